@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "common/NumText.h"
+
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumText, FifteenSignificantDigits)
+{
+    const FormatCase cases[] = {
+        {0.1 + 0.2, "0.3"},
+        {1.5, "1.5"},
+        {-0.125, "-0.125"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {100.0, "100"},
+        {1.2000000000000002, "1.2"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {-1.5e-7, "-1.5E-07"},
+        {1e300, "1E+300"},
+        {2.0 / 3.0, "0.666666666666667"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumText::FromDouble(c.value), c.text) << c.text;
+}
+
+TEST(NumText, SevenDigitsForSingles)
+{
+    EXPECT_EQ(NumText::FromSingle(0.1f), "0.1");
+    EXPECT_EQ(NumText::FromSingle(1234567.0f), "1234567");
+    EXPECT_EQ(NumText::FromSingle(1.0e7f), "1E+07");
+    EXPECT_EQ(NumText::FromSingle(3.14159265f), "3.141593");
+}
+
+TEST(NumText, ParseAcceptsTheOriginalsForms)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case good[] = {
+        {"1.5", 1.5},     {".5", 0.5},      {"-.5", -0.5},   {"1E+16", 1e16}, {"1,234.5", 1234.5},
+        {"  12  ", 12.0}, {"+3", 3.0},      {"1e3", 1000.0}, {"1D2", 100.0},  {"&HFF", 255.0},
+        {"&HFFFF", -1.0}, {"&O17", 15.0},   {"5.", 5.0},     {"1E-400", 0.0},
+    };
+    for (const auto& c : good) {
+        const auto v = NumText::Parse(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+    for (const char* bad : {"", "abc", "1.2.3", "1E", "--1", ",5", "1E+400", ".", "12abc", "&H"}) {
+        EXPECT_FALSE(NumText::Parse(bad).has_value()) << bad;
+    }
+}
+
+TEST(NumText, ParseLeadingStopsAtTheFirstStranger)
+{
+    EXPECT_EQ(NumText::ParseLeading("12abc"), 12.0);
+    EXPECT_EQ(NumText::ParseLeading("1,234"), 1.0);
+    EXPECT_EQ(NumText::ParseLeading(" - 1 . 5 "), -1.5);
+    EXPECT_EQ(NumText::ParseLeading("abc"), 0.0);
+    EXPECT_EQ(NumText::ParseLeading("2e"), 2.0);
+}
+
+TEST(NumText, NormalizeDropsDigitsBeyondFifteen)
+{
+    EXPECT_EQ(NumText::Normalize15(100.00000000000003), 100.0);
+    EXPECT_EQ(NumText::Normalize15(0.1 + 0.2), 0.3);
+}
+
+// Qt sets the process locale; a German one must not change a thing.
+TEST(NumText, IndependentOfTheProcessLocale)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not on this machine";
+    EXPECT_EQ(NumText::FromDouble(0.1 + 0.2), "0.3");
+    EXPECT_EQ(NumText::Parse("1.5").value_or(0), 1.5);
+    EXPECT_EQ(NumText::Parse("1,234.5").value_or(0), 1234.5);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+} // namespace
