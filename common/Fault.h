@@ -17,3 +17,18 @@ public:
 private:
     int number_;
 };
+
+// A file error the original let pass to its caller (file not found, input
+// past the end, path/file access error).
+class FileFault : public std::runtime_error {
+public:
+    static constexpr int FileNotFound = 53;
+    static constexpr int InputPastEnd = 62;
+    static constexpr int PathFileAccess = 75;
+
+    FileFault(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+    int Number() const noexcept { return number_; }
+
+private:
+    int number_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Everything the program asks of the user or the desktop goes through this
+// one interface: message boxes, the input box, file dialogs, the beep,
+// pumping events and the busy cursor. The Qt layer implements it; tests use
+// a recording fake. The core never shows a window itself.
+#include <optional>
+#include <string>
+
+class Services {
+public:
+    enum class Icon { None, Critical, Question, Exclamation, Information };
+    enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+    // Numbered as the original's answers (OK 1, Cancel 2, … Yes 6, No 7).
+    enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+    virtual ~Services() = default;
+
+    virtual Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) = 0;
+    // Empty when the user cancels.
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+    // filter in the original's form: "text|pattern|text|pattern|". Empty on cancel.
+    virtual std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& filter,
+                                                       const std::string& initialName) = 0;
+    virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) = 0;
+    virtual void Beep() = 0;
+    virtual void PumpEvents() = 0;
+    virtual void SetBusy(bool busy) = 0;
+};

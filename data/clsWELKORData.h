@@ -1,0 +1,132 @@
+#pragma once
+// The project store: owns every record of the open project. Callers get
+// copies and hand back whole records; the store issues identifiers (last + 1,
+// never reused), keeps identifier lists consistent, keeps each beam's
+// openings in position order, cascades deletions and tracks unsaved changes.
+// Found flags are 1 or 0. Used from the user-interface thread only.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/List1.h"
+#include "data/AuxLineRecord.h"
+#include "data/AuxTextRecord.h"
+#include "data/FloorRecord.h"
+#include "data/GirderRecord.h"
+#include "data/RingRecord.h"
+#include "data/SleeveRecord.h"
+
+class zKTF5;  // figure object of the drawing members; nullptr = none
+
+class clsWELKORData {
+public:
+    clsWELKORData() { Class_Initialize(); }
+
+    bool prpExamineSys() const { return examineSys_; }
+    void prpExamineSys(bool vblnExamineSys) { examineSys_ = vblnExamineSys; }
+    void WelkorColor(int32_t v) { colours_[0] = v; }
+    void GirKataColor(int32_t v) { colours_[1] = v; }
+    void GirSRCColor(int32_t v) { colours_[2] = v; }
+    void GirSRCKataColor(int32_t v) { colours_[3] = v; }
+    void prpSkwb001SMode(bool v) { skwb001SMode_ = v; }
+
+    // Empties the five record arrays and their counters; flag and modes stay.
+    void Class_Initialize();
+    void Class_Terminate() {}
+
+    // Floors
+    int32_t GetFloorCount() const { return floors_.Count(); }
+    int32_t AddFloor(FloorRecord& floor);
+    FloorRecord GetProjectFloor() const;
+    int32_t GetFloor(int32_t key, FloorRecord& floor, uint8_t byIndex) const;
+    int32_t SetFloor(const FloorRecord& floor, bool markModified);
+    int32_t DeleteFloor(int32_t floorId);
+
+    // Beams
+    int32_t GetGirderCount() const { return girders_.Count(); }
+    int32_t AddGirder(GirderRecord& girder, zKTF5* figure, bool withDefaults);
+    int32_t GetGirderByIndex(int32_t index, GirderRecord& girder) const;
+    std::string GetSleeveLabel(const GirderRecord& girder, int32_t slvId, int32_t& slvOrdinal,
+                               int32_t& girOrdinal) const;
+    int32_t GetGirder(int32_t key, GirderRecord& girder, uint8_t byIndex) const;
+    int32_t SetGirder(const GirderRecord& girder, bool markModified);
+    int32_t DeleteGirder(int32_t girId, zKTF5* figure);
+
+    // Openings
+    int32_t GetSleeveCount() const { return sleeves_.Count(); }
+    int32_t AddSleeve(SleeveRecord& sleeve, zKTF5* figure);
+    int32_t GetSleeve(int32_t key, SleeveRecord& sleeve, uint8_t byIndex) const;
+    int32_t SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool markModified);
+    int32_t SetSleeveFlag(const SleeveRecord& sleeve);
+    int32_t DeleteSleeve(int32_t slvId, zKTF5* figure);
+
+    void SetModified(bool value) { modified_ = value; }
+    bool GetModified() const { return modified_; }
+
+    // Auxiliary lines and texts (one identifier counter for both)
+    int32_t AddAuxLine(AuxLineRecord& line, zKTF5* figure);
+    int32_t AddAuxText(AuxTextRecord& text, zKTF5* figure);
+    int32_t GetAuxLine(int32_t id, AuxLineRecord& line) const;
+    int32_t GetAuxText(int32_t id, AuxTextRecord& text) const;
+    int32_t SetAuxLine(const AuxLineRecord& line, zKTF5* figure);
+    int32_t DeleteAuxLine(int32_t id, zKTF5* figure);
+    int32_t DeleteAuxText(int32_t id, zKTF5* figure);
+    int32_t GetAuxLineCount() const { return auxLines_.Count(); }
+    int32_t GetAuxTextCount() const { return auxTexts_.Count(); }
+
+    // Ordering, snapshots and project options
+    bool MoveGirder(int32_t girId, uint8_t direction);
+    struct GirderSnapshot {
+        List1<GirderRecord> girders;
+        int32_t lastGirderId = 0;
+        List1<SleeveRecord> sleeves;
+        int32_t lastSleeveId = 0;
+    };
+    GirderSnapshot GetGirderSnapshot() const;
+    void SetGirderSnapshot(const GirderSnapshot& snapshot);
+    void SortFloorGirders(int32_t floorId, uint8_t key, zKTF5* figure);
+    uint8_t GetWebTHRatioChk() const;
+    uint8_t GetHariseiChk() const;
+    bool ChkSoseika2(int32_t kouzou, uint8_t girType) const;
+    bool ChkSoseika(uint8_t girType) const;
+    uint8_t GetUseTypeBySize(double holeDia) const;
+    int32_t GetUsableRings(List1<RingRecord>& rings) const;
+    static uint8_t GetRingFamily(uint8_t ringType);
+
+    // Last identifiers, as the project file saves them.
+    int32_t LastFloorId() const { return lastFloorId_; }
+    int32_t LastAuxId() const { return lastAuxId_; }
+    int32_t LastGirderId() const { return lastGirderId_; }
+    int32_t LastSleeveId() const { return lastSleeveId_; }
+
+private:
+    int32_t FloorIndex(int32_t floorId) const;
+    int32_t GirderIndex(int32_t girId) const;
+    int32_t SleeveIndex(int32_t slvId) const;
+    void SortSleeveIds(GirderRecord& girder) const;
+    static void RemoveFirst(List1<int32_t>& list, int32_t id);
+    int32_t DeleteGirderCascade(int32_t girId);
+
+    // Drawing members: they draw only with a figure object.
+    void DrawGirder(GirderRecord& girder, int16_t replace, uint8_t mask, zKTF5* figure);
+    void DrawSleeve(SleeveRecord& sleeve, int16_t replace, zKTF5* figure);
+    void DrawAuxLine(AuxLineRecord& line, int16_t replace, zKTF5* figure);
+    void DrawAuxText(AuxTextRecord& text, int16_t replace, zKTF5* figure);
+    void EraseGirderItems(const GirderRecord& girder, zKTF5* figure);
+    void EraseSleeveItem(int32_t slvId, zKTF5* figure);
+    void EraseAuxItem(int32_t id, bool text, zKTF5* figure);
+
+    bool modified_ = false;
+    bool examineSys_ = false;
+    std::array<int32_t, 4> colours_{};
+    bool skwb001SMode_ = false;
+    List1<FloorRecord> floors_;
+    int32_t lastFloorId_ = 0;
+    List1<AuxLineRecord> auxLines_;
+    int32_t lastAuxId_ = 0;
+    List1<AuxTextRecord> auxTexts_;
+    List1<GirderRecord> girders_;
+    int32_t lastGirderId_ = 0;
+    List1<SleeveRecord> sleeves_;
+    int32_t lastSleeveId_ = 0;
+};

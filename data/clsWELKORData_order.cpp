@@ -1,0 +1,139 @@
+// Ordering of beams, snapshots and the project-wide option queries. The
+// project answers always come from the floor at index 1, the project header.
+#include <cmath>
+
+#include "clsWELKORData.h"
+#include "common/Fp.h"
+#include "common/zQJComProc.h"
+#include "common/zQJSortProc.h"
+#include "data/UseType.h"
+#include "data/modDummyStubs.h"
+#include "data/modMain.h"
+
+bool clsWELKORData::MoveGirder(int32_t girId, uint8_t direction)
+{
+    if (girders_.Count() < 2) return false;
+    const int32_t i = GirderIndex(girId);
+    if (i == 0) return false;
+    int32_t partner;
+    if (direction == 1) {
+        if (i == 1) return false;
+        partner = i - 1;
+    } else if (direction == 2) {
+        if (i == girders_.Count()) return false;
+        partner = i + 1;
+    } else {
+        return false;
+    }
+    // The original exchanged with a beam of another floor while both floors
+    // kept their identifier lists, so each list then named a beam of the
+    // other floor. Only neighbours on the same floor are exchanged.
+    if (girders_[partner].FloorID != girders_[i].FloorID) return false;
+
+    const int32_t idAt = girders_[i].GirID;
+    const int32_t idPartner = girders_[partner].GirID;
+    std::swap(girders_[i], girders_[partner]);
+    girders_[i].GirID = idAt;
+    girders_[partner].GirID = idPartner;
+
+    for (const int32_t at : {i, partner}) {
+        const GirderRecord g = girders_[at];
+        for (int32_t slvId : g.SlvIDs) {
+            SleeveRecord s;
+            if (GetSleeve(slvId, s, 0) == 1) {
+                s.GirID = g.GirID;
+                SetSleeve(s, nullptr, true);
+            }
+        }
+    }
+    return true;
+}
+
+clsWELKORData::GirderSnapshot clsWELKORData::GetGirderSnapshot() const
+{
+    return {girders_, lastGirderId_, sleeves_, lastSleeveId_};
+}
+
+void clsWELKORData::SetGirderSnapshot(const GirderSnapshot& snapshot)
+{
+    girders_ = snapshot.girders;
+    lastGirderId_ = snapshot.lastGirderId;
+    sleeves_ = snapshot.sleeves;
+    lastSleeveId_ = snapshot.lastSleeveId;
+}
+
+void clsWELKORData::SortFloorGirders(int32_t floorId, uint8_t key, zKTF5* figure)
+{
+    FloorRecord floor;
+    if (GetFloor(floorId, floor, 0) != 1 || floor.GirCount() == 0) return;
+
+    zQJSortProc::Lists lists;
+    for (int32_t id : floor.GirIDs) {
+        GirderRecord g;
+        GetGirder(id, g, 0);
+        const std::string text = key == 0 ? g.Name : modDummy::GetToriText(g);
+        lists.glngSortIndex.Add(id);
+        lists.gstrSortKey.Add(zQJComProc::GetNumSortKey(text, 8, 0, ""));
+    }
+    zQJSortProc::SortStrKey(lists, 0);
+    const List1<int32_t> order = lists.glngSortIndex;
+
+    for (int32_t oldId : order) {
+        GirderRecord old;
+        if (GetGirder(oldId, old, 0) != 1) continue;
+        GirderRecord copy = old;
+        copy.SlvIDs.Clear();
+        const int32_t newId = AddGirder(copy, nullptr, false);
+        for (int32_t slvId : old.SlvIDs) {
+            SleeveRecord s;
+            if (GetSleeve(slvId, s, 0) != 1) continue;
+            s.GirID = newId;
+            AddSleeve(s, figure);
+        }
+        DeleteGirder(oldId, nullptr);
+    }
+}
+
+uint8_t clsWELKORData::GetWebTHRatioChk() const
+{
+    return floors_.Count() >= 1 ? floors_[1].WebRatioChk : 1;
+}
+
+uint8_t clsWELKORData::GetHariseiChk() const
+{
+    return floors_.Count() >= 1 ? floors_[1].HariseiChk : 1;
+}
+
+bool clsWELKORData::ChkSoseika2(int32_t, uint8_t girType) const { return ChkSoseika(girType); }
+
+bool clsWELKORData::ChkSoseika(uint8_t girType) const
+{
+    if (girType != 0) return false;
+    return floors_[1].SoseikaChk == 1;
+}
+
+uint8_t clsWELKORData::GetUseTypeBySize(double holeDia) const
+{
+    const int idx = UseType::IndexOf(Fp::RoundHalfEven(holeDia));
+    if (idx < 0) return 1;
+    return floors_[1].UseType[static_cast<size_t>(idx)];
+}
+
+uint8_t clsWELKORData::GetRingFamily(uint8_t ringType)
+{
+    return (ringType == 5 || ringType == 6 || ringType == 7) ? 1 : 0;
+}
+
+int32_t clsWELKORData::GetUsableRings(List1<RingRecord>& rings) const
+{
+    rings.Clear();
+    if (floors_.Count() < 1) return 0;
+    List1<RingRecord> all;
+    modMain::App().gobjWelkor.GetAllData(all);
+    for (const RingRecord& r : all) {
+        const int idx = UseType::IndexOf(Fp::RoundHalfEven(r.HoleDia));
+        if (idx < 0) continue;
+        if (GetRingFamily(r.RingType) == floors_[1].UseType[static_cast<size_t>(idx)]) rings.Add(r);
+    }
+    return rings.Count();
+}

@@ -1,0 +1,463 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/Text.h"
+#include "common/zQJIni.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+class IniTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        for (;;) {
+            dir_ = fs::temp_directory_path() / ("welkor-ini-" + std::to_string(rd()));
+            if (fs::create_directory(dir_)) break;
+        }
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void Put(std::string_view bytes, const std::string& name = "test.ini") const
+    {
+        std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string Get(const std::string& name = "test.ini") const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    // File "test.ini" of the temporary folder, the given section, ready.
+    void Ready(zQJIni& ini, std::string_view section = "Sec") const
+    {
+        ini.prpFileName("test.ini");
+        ini.prpSecName(section);
+    }
+
+    fs::path dir_;
+};
+
+// ---------------------------------------------------------------- naming
+
+TEST(IniFileName, BareNameGoesToTheApplicationFolder)
+{
+    struct Case { const char* folder; const char* name; const char* stored; };
+    const Case cases[] = {
+        {"/opt/welkor", "Welkor3.ini", "/opt/welkor/Welkor3.ini"},
+        {"/opt/welkor/", "Welkor3.ini", "/opt/welkor/Welkor3.ini"},
+        {"/opt/welkor", "DEZADEDE/WELKORPara.ini", "DEZADEDE/WELKORPara.ini"},  // stays relative
+        {"/opt/welkor", "/etc/x.ini", "/etc/x.ini"},
+    };
+    for (const Case& c : cases) {
+        zQJIni ini(c.folder);
+        ini.prpFileName(c.name);
+        EXPECT_EQ(ini.prpFileName(), c.stored) << c.folder << " + " << c.name;
+    }
+}
+
+TEST_F(IniTest, SectionBeforeFileIsNotReady)
+{
+    Put("[Sec]\r\nN=5\r\n");
+    zQJIni ini(dir_.string());
+    ini.prpSecName("Sec");
+    ini.prpFileName("test.ini");
+    EXPECT_EQ(ini.Read_Int("N", 7), 0);
+    EXPECT_EQ(ini.Read_Str("N", "d"), "");
+    EXPECT_EQ(ini.Read_Dbl("N", 2.5), 0.0);
+    ini.Write_Value("N", 9);
+    ini.Delete_KeyName("N");
+    ini.Delete_SecName();
+    EXPECT_EQ(Get(), "[Sec]\r\nN=5\r\n");
+
+    ini.prpSecName("Sec");
+    EXPECT_EQ(ini.Read_Int("N", 7), 5);
+}
+
+TEST_F(IniTest, ReadinessAfterRenaming)
+{
+    Put("[Sec]\r\nN=5\r\n[Two]\r\nN=6\r\n");
+    zQJIni ini(dir_.string());
+    Ready(ini);
+
+    ini.prpSecName("Two");  // once ready, sections change freely
+    EXPECT_EQ(ini.Read_Int("N"), 6);
+
+    ini.prpFileName("   ");  // blank: file and readiness stay
+    EXPECT_EQ(ini.prpFileName(), Path("test.ini"));
+    EXPECT_EQ(ini.Read_Int("N"), 6);
+
+    ini.prpFileName("test.ini");  // the same file again: section needed again
+    EXPECT_EQ(ini.Read_Int("N", 7), 0);
+    EXPECT_EQ(ini.prpSecName(), "Two");
+    ini.prpSecName("Two");
+    EXPECT_EQ(ini.Read_Int("N", 7), 6);
+
+    EXPECT_EQ(ini.Read_Str("", "d"), "");  // empty key: fallback, not default
+    EXPECT_EQ(ini.Read_Int("", 7), 0);
+}
+
+// ---------------------------------------------------------------- reading
+
+TEST_F(IniTest, ReadStrFindsValuesAsTheProfileServicesDid)
+{
+    Put(Text::ToCp932("Top=outside any section\r\n"
+                      "[Other]\r\n"
+                      "A=other\r\n"
+                      "[sec]\r\n"
+                      "A=  plain  \r\n"
+                      "B=\"  ab  \"\r\n"
+                      "C='single'\r\n"
+                      "D=\"\"quoted\"\"\r\n"
+                      "E=\"open\r\n"
+                      "F=\r\n"
+                      "G\r\n"
+                      " H = spaced key \r\n"
+                      "width梁符号=和文\r\n"
+                      "ｗｉｄｔｈ=full width\r\n"
+                      "A=second key\r\n"
+                      "[Sec]\r\n"
+                      "A=second section\r\n"));
+    zQJIni ini(dir_.string());
+    Ready(ini, "SEC");
+    struct Case { const char* key; const char* def; const char* expected; };
+    const Case cases[] = {
+        {"A", "", "plain"},              // first key of the first section
+        {"a", "", "plain"},
+        {"B", "", "  ab"},               // quotes keep leading blanks; trailing ones go
+        {"C", "", "single"},
+        {"D", "", "\"quoted\""},         // one pair only
+        {"E", "", "\"open"},
+        {"F", "dflt", ""},               // present but empty: not the default
+        {"G", "dflt", "dflt"},           // no "=": no key
+        {"H", "", "spaced key"},
+        {" h ", "", "spaced key"},
+        {"WIDTH梁符号", "", "和文"},
+        {"ＷＩＤＴＨ", "", "full width"},
+        {"Top", "dflt", "dflt"},
+        {"Missing", "False", "False"},
+        {"Missing", "", ""},
+        {"Missing", "x  ", "x"},
+        {"Missing", "  x", "  x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ini.Read_Str(c.key, c.def), c.expected) << c.key;
+}
+
+TEST_F(IniTest, StrValueKeepsLeadingBlanks)
+{
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    ini.Write_StrValue("K", "  ab  ");
+    EXPECT_EQ(Get(), "[Sec]\r\nK=\"  ab  \"\r\n");
+    EXPECT_EQ(ini.Read_Str("K"), "  ab");
+}
+
+TEST_F(IniTest, ReadStrBufferLadder)
+{
+    struct Case { const char* what; std::string value; std::string expected; };
+    const std::string x150 = Repeat("x", 150), x10 = Repeat("x", 10);
+    const Case cases[] = {
+        {"300 bytes", Repeat("x", 300), Repeat("x", 300)},
+        {"20001 bytes", Repeat("x", 20001), Repeat("x", 20001)},
+        {"25000 bytes", Repeat("x", 25000), Repeat("x", 20001)},
+        // 30000 bytes: 20001 would split a character, so 20000.
+        {"15000 double-byte", Repeat("あ", 15000), Repeat("あ", 10000)},
+        // The first answer trims to 150 characters, counted as 300 bytes:
+        // asked again, the value comes whole.
+        {"blanks in the first buffer", x150 + Repeat(" ", 200) + "y", x150 + Repeat(" ", 200) + "y"},
+        // The first answer trims to 10 characters: it stands.
+        {"blanks fill the first buffer", x10 + Repeat(" ", 300) + "y", x10},
+    };
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    for (const Case& c : cases) {
+        Put("[Sec]\r\nK=" + Text::ToCp932(c.value) + "\r\n");
+        EXPECT_EQ(ini.Read_Str("K"), c.expected) << c.what;
+    }
+}
+
+TEST_F(IniTest, ReadDbl)
+{
+    struct Case { const char* value; double def; double expected; };
+    const Case cases[] = {
+        {"3.25", 0.0, 3.25},
+        {"abc", 2.5, 2.5},
+        {"", 2.5, 2.5},
+        {" 1.5E3 ", 0.0, 1500.0},
+        {"\"-0.5\"", 0.0, -0.5},
+        {"abc", 1.0 / 3.0, 1.0 / 3.0},  // not converted: the default itself
+    };
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    for (const Case& c : cases) {
+        Put(std::string("[Sec]\r\nK=") + c.value + "\r\n");
+        EXPECT_EQ(ini.Read_Dbl("K", c.def), c.expected) << c.value;
+    }
+
+    // Only 257 bytes are seen: "2" and 256 blanks is the number 2, while
+    // the whole 257 bytes "2", 255 blanks, "9" are no number.
+    Put("[Sec]\r\nK=2" + Repeat(" ", 256) + "9\r\nL=2" + Repeat(" ", 255) + "9\r\n");
+    EXPECT_EQ(ini.Read_Dbl("K", 7.0), 2.0);
+    EXPECT_EQ(ini.Read_Dbl("L", 7.0), 7.0);
+
+    // A missing key answers the default's 15-digit text.
+    EXPECT_EQ(ini.Read_Dbl("Missing", 0.1 + 0.2), 0.3);
+    EXPECT_EQ(ini.Read_Dbl("Missing", 1.0 / 3.0), 0.333333333333333);
+}
+
+TEST_F(IniTest, ReadInt)
+{
+    struct Case { const char* value; int32_t expected; };
+    const Case cases[] = {
+        {"42", 42}, {"-5", -5}, {"+8", 8}, {"\"9\"", 9},
+        {"12abc", 12}, {"3.9", 3}, {"abc", 0},  // leading digits only
+        {"", 7},                                // empty: the default
+    };
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    for (const Case& c : cases) {
+        Put(std::string("[Sec]\r\nK=") + c.value + "\r\n");
+        EXPECT_EQ(ini.Read_Int("K", 7), c.expected) << c.value;
+    }
+    EXPECT_EQ(ini.Read_Int("Missing", 7), 7);
+}
+
+// ---------------------------------------------------------------- names
+
+TEST_F(IniTest, JapaneseNamesAreCp932AndMatchInAnyCase)
+{
+    zQJIni ini(dir_.string());
+    Ready(ini, "dlg印刷");
+    ini.Write_Value("Width梁符号", 1500);
+    // 印刷 88F3 8DFC, 梁符号 97C0 9584 8D86.
+    EXPECT_EQ(Get(), "[dlg\x88\xF3\x8D\xFC]\r\nWidth\x97\xC0\x95\x84\x8D\x86=1500\r\n");
+    ini.prpSecName("DLG印刷");
+    EXPECT_EQ(ini.Read_Int("WIDTH梁符号"), 1500);
+}
+
+TEST_F(IniTest, CaseFoldingNeverTouchesSecondBytes)
+{
+    // "ヂ" is 83 61 and "ア" 83 41: folded byte by byte they would meet.
+    Put("[\x83\x61]\r\nK=1\r\n");
+    zQJIni ini(dir_.string());
+    Ready(ini, "ア");
+    EXPECT_EQ(ini.Read_Int("K", 7), 7);
+    ini.prpSecName("ヂ");
+    EXPECT_EQ(ini.Read_Int("K", 7), 1);
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST_F(IniTest, WriteValueTextForms)
+{
+    struct Case { const char* what; std::function<void(zQJIni&)> write; std::string line; };
+    const Case cases[] = {
+        {"Long", [](zQJIni& i) { i.Write_Value("K", int32_t{1500}); }, "K=1500"},
+        {"Integer", [](zQJIni& i) { i.Write_Value("K", int16_t{-3}); }, "K=-3"},
+        {"Byte", [](zQJIni& i) { i.Write_Value("K", uint8_t{200}); }, "K=200"},
+        {"True", [](zQJIni& i) { i.Write_Value("K", true); }, "K=True"},
+        {"False", [](zQJIni& i) { i.Write_Value("K", Variant(false)); }, "K=False"},
+        {"Single", [](zQJIni& i) { i.Write_Value("K", 0.1f); }, "K=0.1"},
+        {"Single twips", [](zQJIni& i) { i.Write_Value("K", 1234.5f); }, "K=1234.5"},
+        // A float inside a Variant is a double: 15 digits of 0.1f.
+        {"Variant of a Single", [](zQJIni& i) { i.Write_Value("K", Variant(0.1f)); }, "K=0.100000001490116"},
+        {"Double", [](zQJIni& i) { i.Write_Value("K", 1.0 / 3.0); }, "K=0.333333333333333"},
+        {"Text", [](zQJIni& i) { i.Write_Value("K", "abc"); }, "K=abc"},
+        {"Empty", [](zQJIni& i) { i.Write_Value("K", Variant()); }, "K="},
+        {"Quoted", [](zQJIni& i) { i.Write_StrValue("K", "True"); }, "K=\"True\""},
+        // A line break would start a key of its own.
+        {"Line break", [](zQJIni& i) { i.Write_Value("K", "a\r\nB=c"); }, "K=a"},
+    };
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    for (const Case& c : cases) {
+        fs::remove(Path("test.ini"));
+        c.write(ini);
+        EXPECT_EQ(Get(), "[Sec]\r\n" + c.line + "\r\n") << c.what;
+    }
+
+    fs::remove(Path("test.ini"));
+    ini.Write_Value("K", Variant::Null());
+    ini.Write_Value("", 1);
+    EXPECT_FALSE(fs::exists(Path("test.ini")));
+}
+
+TEST_F(IniTest, WritesKeepEveryOtherLineByteForByte)
+{
+    Put(Text::ToCp932("; settings\r\n"
+                      "[frmMain]\r\n"
+                      "Left = 120\r\n"
+                      "Top=80\r\n"
+                      "\r\n"
+                      "; print options\r\n"
+                      "[dlg印刷]\r\n"
+                      "Copies=1"));
+    zQJIni ini(dir_.string());
+    Ready(ini, "FRMMAIN");
+    ini.Write_Value("left", 300);        // the line's own spelling and spacing stay
+    ini.Write_Value("Width", 1024.5f);   // after the section's last key
+    ini.prpSecName("dlg印刷");
+    ini.Write_Value("Orient", 2);        // the last line gets its line end
+    ini.prpSecName("New");
+    ini.Write_StrValue("Flag", "True");  // a new section at the end
+    EXPECT_EQ(Get(), Text::ToCp932("; settings\r\n"
+                                   "[frmMain]\r\n"
+                                   "Left = 300\r\n"
+                                   "Top=80\r\n"
+                                   "Width=1024.5\r\n"
+                                   "\r\n"
+                                   "; print options\r\n"
+                                   "[dlg印刷]\r\n"
+                                   "Copies=1\r\n"
+                                   "Orient=2\r\n"
+                                   "[New]\r\n"
+                                   "Flag=\"True\"\r\n"));
+}
+
+TEST_F(IniTest, NewLinesFollowTheFilesLineEnd)
+{
+    Put("[Sec]\nx=1\n");
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    ini.Write_Value("y", 2);
+    EXPECT_EQ(Get(), "[Sec]\nx=1\ny=2\n");
+}
+
+// ---------------------------------------------------------------- deleting
+
+TEST_F(IniTest, DeleteKeyAndSection)
+{
+    const std::string original = "[A]\r\nx=1\r\nX=dup\r\ny=2\r\n\r\n[B]\r\nz=3\r\n[a]\r\nx=again\r\n";
+    Put(original);
+    zQJIni ini(dir_.string());
+    Ready(ini, "a");
+
+    ini.Delete_KeyName("Missing");
+    EXPECT_EQ(Get(), original);
+    ini.Delete_KeyName("X");
+    EXPECT_EQ(Get(), "[A]\r\ny=2\r\n\r\n[B]\r\nz=3\r\n[a]\r\nx=again\r\n");
+    EXPECT_EQ(ini.Read_Str("x", "gone"), "gone");
+
+    ini.Delete_SecName();  // the current section, every copy of it
+    EXPECT_EQ(Get(), "[B]\r\nz=3\r\n");
+}
+
+TEST_F(IniTest, DeleteSectionWithOnlyTheFileNamed)
+{
+    Put("[A]\r\nx=1\r\n[B]\r\nz=3\r\n");
+    zQJIni ini(dir_.string());
+    Ready(ini, "A");
+    ini.prpFileName("test.ini");  // readiness 1
+    ini.Delete_SecName();
+    EXPECT_EQ(Get(), "[A]\r\nx=1\r\n[B]\r\nz=3\r\n");
+    ini.Delete_SecName("b");
+    EXPECT_EQ(Get(), "[A]\r\nx=1\r\n");
+}
+
+// ---------------------------------------------------------------- files
+
+TEST_F(IniTest, MissingOrUnreadableFileAnswersDefaults)
+{
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    EXPECT_EQ(ini.Read_Str("K", "d"), "d");
+    EXPECT_EQ(ini.Read_Int("K", 7), 7);
+    EXPECT_EQ(ini.Read_Dbl("K", 2.5), 2.5);
+    ini.Delete_SecName();
+    ini.Delete_KeyName("K");
+    EXPECT_FALSE(fs::exists(Path("test.ini")));  // deleting creates nothing
+
+    // A folder where the file should be cannot be read, nor is it replaced.
+    fs::create_directory(Path("test.ini"));
+    EXPECT_EQ(ini.Read_Str("K", "d"), "d");
+    EXPECT_EQ(ini.Read_Int("K", 7), 7);
+    ini.Write_Value("K", 1);
+    EXPECT_TRUE(fs::is_directory(Path("test.ini")));
+    EXPECT_TRUE(fs::is_empty(Path("test.ini")));
+
+    // A missing folder: the write is dropped.
+    ini.prpFileName(Path("none/x.ini"));
+    ini.prpSecName("Sec");
+    ini.Write_Value("K", 1);
+    EXPECT_FALSE(fs::exists(Path("none")));
+}
+
+TEST_F(IniTest, UnreadableFileIsNeverReplaced)
+{
+    Put("[Sec]\r\nK=old\r\n");
+    fs::permissions(Path("test.ini"), fs::perms::owner_write);
+    if (std::ifstream(Path("test.ini")).good()) GTEST_SKIP() << "permissions do not bind this user";
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    EXPECT_EQ(ini.Read_Str("K", "d"), "d");
+    ini.Write_Value("N", 1);  // would keep only N if it wrote
+    ini.Delete_SecName();
+    fs::permissions(Path("test.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
+}
+
+class FailingRename : public zQJIni {
+public:
+    using zQJIni::zQJIni;
+
+protected:
+    bool ReplaceFile(const std::string&, const std::string&) override { return false; }
+};
+
+TEST_F(IniTest, FailedRenameLeavesTheOldFile)
+{
+    Put("[Sec]\r\nK=old\r\n");
+    FailingRename ini(dir_.string());
+    Ready(ini);
+    ini.Write_Value("K", "new");
+    ini.Delete_SecName();
+    EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"test.ini"});  // no temporary file left
+}
+
+TEST_F(IniTest, ReplacementKeepsPermissionsAndLinks)
+{
+    Put("[Sec]\r\nK=old\r\n", "real.ini");
+    fs::permissions(Path("real.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.ini", Path("test.ini"));
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    ini.Write_Value("K", "new");
+    EXPECT_EQ(Get("real.ini"), "[Sec]\r\nK=new\r\n");
+    EXPECT_TRUE(fs::is_symlink(Path("test.ini")));
+    EXPECT_EQ(fs::status(Path("real.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// Records what the program asked of the user and answers from a script.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Services.h"
+
+class FakeServices : public Services {
+public:
+    struct Message {
+        std::string text;
+        Buttons buttons;
+        Icon icon;
+        std::string title;
+    };
+
+    std::vector<Message> messages;
+    std::deque<Answer> answers;                        // MsgBox answers, Ok when empty
+    std::deque<std::optional<std::string>> fileNames;  // dialog answers, cancel when empty
+    std::deque<std::optional<std::string>> inputs;
+    int beeps = 0;
+    int pumps = 0;
+    std::vector<bool> busy;
+
+    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
+    {
+        messages.push_back({text, buttons, icon, title});
+        return Next(answers, Answer::Ok);
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return Next(inputs, std::optional<std::string>{});
+    }
+    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
+    {
+        return Next(fileNames, std::optional<std::string>{});
+    }
+    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override
+    {
+        return Next(fileNames, std::optional<std::string>{});
+    }
+    void Beep() override { ++beeps; }
+    void PumpEvents() override { ++pumps; }
+    void SetBusy(bool b) override { busy.push_back(b); }
+
+private:
+    template <class T>
+    static T Next(std::deque<T>& q, T fallback)
+    {
+        if (q.empty()) return fallback;
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
