@@ -20,6 +20,8 @@ State& App()
     return *g_state;
 }
 
+bool HasApp() { return g_state != nullptr; }
+
 void Install(State* state) { g_state = state; }
 
 ScopedState::ScopedState(State& state) : previous_(g_state) { g_state = &state; }

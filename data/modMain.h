@@ -45,6 +45,7 @@ struct State {
 
 // The installed state; throws std::logic_error when none is installed.
 State& App();
+bool HasApp();
 void Install(State* state);
 
 // Installs a state for the life of the object and restores the previous one.
