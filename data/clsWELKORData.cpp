@@ -337,22 +337,35 @@ int32_t clsWELKORData::DeleteSleeve(int32_t slvId, zKTF5* figure)
 
 // --- Auxiliary lines and texts ---------------------------------------------
 
+int32_t clsWELKORData::ListAuxItem(int32_t floorId, List1<int32_t> FloorRecord::*list)
+{
+    modNale::IncLng(lastAuxId_);
+    FloorRecord floor;
+    if (GetFloor(floorId, floor, 0) == 1) {
+        (floor.*list).Add(lastAuxId_);
+        SetFloor(floor, true);
+    }
+    return lastAuxId_;
+}
+
+void clsWELKORData::UnlistAuxItem(int32_t floorId, int32_t id, List1<int32_t> FloorRecord::*list)
+{
+    FloorRecord floor;
+    if (GetFloor(floorId, floor, 0) == 1) {
+        RemoveFirst(floor.*list, id);
+        SetFloor(floor, true);
+    }
+}
+
 int32_t clsWELKORData::AddAuxLine(AuxLineRecord& line, zKTF5* figure)
 {
     modified_ = true;
     auxLines_.Add(line);
     const int32_t at = auxLines_.Count();
-    modNale::IncLng(lastAuxId_);
-    auxLines_[at].AuxLineID = line.AuxLineID = lastAuxId_;
-    const int32_t newId = lastAuxId_;
-    FloorRecord floor;
-    if (GetFloor(line.FloorID, floor, 0) == 1) {
-        floor.AuxLineIDs.Add(newId);
-        SetFloor(floor, true);
-    }
+    auxLines_[at].AuxLineID = line.AuxLineID = ListAuxItem(line.FloorID, &FloorRecord::AuxLineIDs);
     AuxLineRecord stored = auxLines_[at];
     DrawAuxLine(stored, 0, figure);
-    return newId;
+    return line.AuxLineID;
 }
 
 int32_t clsWELKORData::AddAuxText(AuxTextRecord& text, zKTF5* figure)
@@ -360,16 +373,9 @@ int32_t clsWELKORData::AddAuxText(AuxTextRecord& text, zKTF5* figure)
     modified_ = true;
     auxTexts_.Add(text);
     const int32_t at = auxTexts_.Count();
-    modNale::IncLng(lastAuxId_);
-    auxTexts_[at].AuxTextID = text.AuxTextID = lastAuxId_;
-    const int32_t newId = lastAuxId_;
-    FloorRecord floor;
-    if (GetFloor(text.FloorID, floor, 0) == 1) {
-        floor.AuxTextIDs.Add(newId);
-        SetFloor(floor, true);
-    }
+    auxTexts_[at].AuxTextID = text.AuxTextID = ListAuxItem(text.FloorID, &FloorRecord::AuxTextIDs);
     DrawAuxText(auxTexts_[at], 0, figure);
-    return newId;
+    return text.AuxTextID;
 }
 
 int32_t clsWELKORData::GetAuxLine(int32_t id, AuxLineRecord& line) const
@@ -415,11 +421,7 @@ int32_t clsWELKORData::DeleteAuxLine(int32_t id, zKTF5* figure)
     modified_ = true;
     for (int32_t i = 1; i <= auxLines_.Count(); ++i) {
         if (auxLines_[i].AuxLineID != id) continue;
-        FloorRecord floor;
-        if (GetFloor(auxLines_[i].FloorID, floor, 0) == 1) {
-            RemoveFirst(floor.AuxLineIDs, id);
-            SetFloor(floor, true);
-        }
+        UnlistAuxItem(auxLines_[i].FloorID, id, &FloorRecord::AuxLineIDs);
         EraseAuxItem(id, false, figure);
         RemoveAt(auxLines_, i);
         return 1;
@@ -432,11 +434,7 @@ int32_t clsWELKORData::DeleteAuxText(int32_t id, zKTF5* figure)
     modified_ = true;
     for (int32_t i = 1; i <= auxTexts_.Count(); ++i) {
         if (auxTexts_[i].AuxTextID != id) continue;
-        FloorRecord floor;
-        if (GetFloor(auxTexts_[i].FloorID, floor, 0) == 1) {
-            RemoveFirst(floor.AuxTextIDs, id);
-            SetFloor(floor, true);
-        }
+        UnlistAuxItem(auxTexts_[i].FloorID, id, &FloorRecord::AuxTextIDs);
         if (figure != nullptr) EraseAuxItem(id, true, figure);
         RemoveAt(auxTexts_, i);
         return 1;

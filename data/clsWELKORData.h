@@ -106,6 +106,9 @@ private:
     void SortSleeveIds(GirderRecord& girder) const;
     static void RemoveFirst(List1<int32_t>& list, int32_t id);
     int32_t DeleteGirderCascade(int32_t girId);
+    // Issues the next auxiliary identifier and lists it on its floor.
+    int32_t ListAuxItem(int32_t floorId, List1<int32_t> FloorRecord::*list);
+    void UnlistAuxItem(int32_t floorId, int32_t id, List1<int32_t> FloorRecord::*list);
 
     // Drawing members: they draw only with a figure object.
     void DrawGirder(GirderRecord& girder, int16_t replace, uint8_t mask, zKTF5* figure);
