@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/List1.h"
 #include "data/AuxLineRecord.h"
@@ -33,6 +34,21 @@ public:
     // Empties the five record arrays and their counters; flag and modes stay.
     void Class_Initialize();
     void Class_Terminate() {}
+    // Takes over the modes and drawing colours of another store, so that a
+    // fresh store reads a file as that one would.
+    void CopySettingsFrom(const clsWELKORData& other);
+
+    // Project data file. ReadDataFile answers 0 read, -1 not a project data
+    // file or a damaged one, -2 a chosen ring missing from the catalogue.
+    // The store changes only when it answers 0 (a missing file also answers 0
+    // and empties it). WriteDataFile answers 0 and throws FileFault when the
+    // file cannot be written; the modified flag is cleared only once written.
+    int32_t ReadDataFile(int32_t& closing, const std::string& path, int32_t& version, int32_t& dbVersion);
+    int32_t ReadDataBytes(int32_t& closing, std::string_view cp932, int32_t& version, int32_t& dbVersion);
+    int32_t WriteDataFile(const std::string& path, int32_t dbVersion);
+    // The bytes WriteDataFile writes; drops the openings whose beam is gone.
+    std::string MakeDataBytes(int32_t dbVersion);
+    static std::string Unquote(const std::string& text);
 
     // Floors
     int32_t GetFloorCount() const { return floors_.Count(); }

@@ -17,6 +17,7 @@
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/clsWelkor.h"
+#include "data/WELKOR_Para.h"
 #include "data/zKTComMaterialDummy.h"
 
 namespace modMain {
@@ -40,6 +41,7 @@ struct State {
     std::array<uint8_t, 13> gbytUseType{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     bool gblnSpecialRing = false;
     std::string gstrDataNewPath;
+    ParaRecord gtypPara;           // WELKOR_Para.gtypPara: the parameter record of the run
     Services* services = nullptr;  // not owned
 };
 

@@ -1,0 +1,231 @@
+#pragma once
+// The design engine up to the single-ring check: deriving the check input,
+// section strengths, design forces, applicability rules, NG texts, M-Q
+// interaction, the result record's trace and display rounding, admissible
+// hole positions, range texts and the check of one ring at one opening.
+//
+// Units inside: mm, N, N·mm, N/mm². Routines that read or write working
+// values use the installed engine state (modWelkorCalc_state.h) and are not
+// re-entrant. Arithmetic faults are raised as ArithmeticFault and pass to the
+// caller, except in the interaction judges, which answer false.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CalcInput.h"
+#include "CalcResult.h"
+#include "modWelkorCalc_state.h"
+
+namespace modWelkorCalc {
+
+// ---- check input ---------------------------------------------------------
+
+// The check input of one opening. x receives the position at which the design
+// forces are taken, lhEnd the distance to the end the position rules use, drc
+// the RC depth at the opening.
+RingCheckInput MakeRingCheckInput(const CalcInput& in, double& x, double& lhEnd, double& drc);
+
+// ---- preparation helpers of the single-ring check ---------------------------
+
+// 1 for ring types up to 4, 2 for 5 to 7, 0 for a type the engine cannot check.
+uint8_t GetCheckMethod(uint8_t ringType);
+// F, Fw, Fe, classes and F2 of the engine state from In.Center and In.EndSec.
+void SetSteelStrengths();
+
+// ---- section strengths ---------------------------------------------------
+
+// The whole strength set from the engine state; mode 1 also gives uQd.
+void CalcStrengths(uint8_t mode);
+
+double CalcMue();
+double CalcQue();
+double CalcQueEdge();
+double CalcUQd(double queEdge);
+double CalcQuh(uint8_t type, double que);
+double CalcQuh1(uint8_t type, double que);
+double CalcQuh2();
+double CalcMpf();
+double CalcMuh(double mpf);   // also sets Mpw and Mps
+double CalcMuh1(double mpf);
+double CalcMuh2(double mpf);
+double CalcMuhf(uint8_t type, double muh);
+double CalcMuhf1(uint8_t type, double muh);
+double CalcMuhf2();           // also sets Alpha1 and Beta1
+double CalcMase();            // also sets Ze
+double CalcSQd();
+double CalcMash();            // also sets Z
+double CalcMash1();
+double CalcMash2();
+double CalcMashf(double muhf, double muh, double mash);
+double CalcMashf2();          // also sets Alpha2, Beta2 and Zf
+double CalcQash();
+// Ring-type coefficients of method 1, a·R² + b·R + c with R and d of the state;
+// 0 for types outside 1 to 4.
+double GetCoefA(uint8_t type);
+double GetCoefB(uint8_t type);
+
+// ---- numeric utilities ---------------------------------------------------
+
+double CeilUp(double x);    // smallest whole number not below x
+double IntDown(double x);   // largest whole number not above x
+// Among equal values the earlier argument wins.
+double MaxOf2(double a, double b);
+double MinOf2(double a, double b);
+double MaxOf3(double a, double b, double c);
+double MinOf3(double a, double b, double c);
+double MaxOf4(double a, double b, double c, double d);
+double MinOf4(double a, double b, double c, double d);
+double MaxOf8(double a, double b, double c, double d, double e, double f, double g, double h);
+double RoundOff(double value, int16_t digits);   // half away from zero
+double RoundDown(double value, int16_t digits);  // toward zero
+
+// ---- design forces -------------------------------------------------------
+
+// The ten design forces at Lh (kN·m, kN) from L0, W, Qk, Qm and Mue.
+void CalcDesignStress(uint8_t supportKind);
+double CalcMomentShort(double p);
+double CalcShearShort(double p);
+double CalcMomentUlt(double p);
+double CalcShearUlt(double p);
+
+// ---- applicability, steel, web rank, NG texts -----------------------------
+
+// The applicability code of the prepared ring; sets e1, e2, e3, eAllow, Ecc.
+// The four flags start false and are only ever set.
+uint8_t ChkApplicability(bool vintSoseika, uint8_t vbytSupportKind, uint8_t vbytCallerFlag, uint8_t vbytPinMode,
+                         bool& plasticA, bool& plasticB, bool& eccFlag, bool& webFlag);
+// Strength class 1 ("400", 235), 2 ("490", 325) or 3 (355); F through the argument.
+int16_t GetSteelF(int16_t grade, double& f);
+// Web rank 1 to 4; ratio receives h / tw (0 when tw is 0). steelClass is not used.
+uint8_t GetWebRank(double D, double tw, double tf, double F, int16_t steelClass, double& ratio);
+std::string GetRankText(uint8_t rank);
+std::string GetNGText(uint8_t code);
+
+// ---- M-Q interaction -----------------------------------------------------
+
+// True when (M, Q) lies on or inside the curve from Ma (Q = 0) to Mf (Q = Qa).
+// mode 1 long-term, 2 short-term, 3 ultimate; the power form only in mode 3.
+// Any arithmetic fault answers false.
+bool ChkInteractionEx(uint8_t mode, bool powerForm, double M, double Q, double Ma, double Mf, double Qa, double n,
+                      double& mallow);
+// The same with the power form for check method 2 of the current ring.
+bool ChkInteraction(uint8_t mode, double M, double Q, double Ma, double Mf, double Qa, double n, double& mallow);
+// The long-term, short-term and ultimate checks of the design forces in the
+// state against the hole section's strengths in kN·m and kN: sets MdlRight,
+// MdsRight1/2, MduRight1/2 and the reported directions DirS and DirU (2 only
+// when direction 1 passes and direction 2 fails). The outcome lives in the
+// ratios of FillResult; no code changes here.
+void CheckInteractions();
+// The ultimate curve in k steps: k + 1 points from (0, Muh) to (Quh, Muhf);
+// all zero when n is 0. Faults pass to the caller.
+void GetInteractionCurve(const CalcResult& result, int16_t k, std::vector<double>& M, std::vector<double>& Q);
+
+// ---- result record -------------------------------------------------------
+
+void AddTraceLine(CalcResult& result, const std::string& line);
+// Rounds the displayed fields in place (RoundCur, half away from zero).
+void RoundResult(CalcResult& result);
+// Copies the working values into the record, with unit conversion, ratios
+// and judgements. RangeText, JointShift and the trace are left as they are.
+// raised: the position was moved to Lp + 1 by the web-rank rule.
+void FillResult(CalcResult& result, bool raised);
+// Appends the trace lines of a finished check; a range i is written only
+// when use[i] is 1.
+void AppendTraceLines(CalcResult& result, const std::array<uint8_t, 3>& use, const std::array<double, 3>& from,
+                      const std::array<double, 3>& to);
+
+// ---- admissible hole positions ---------------------------------------------
+
+// Range lists of the position rules and the check: elements 1 and 2 describe
+// range i (use 1 = it exists, from, to in mm); element 0 holds nothing.
+using RangeUse = std::array<uint8_t, 3>;
+using RangeBounds = std::array<double, 3>;
+
+// Fixed ends, simple rule: the whole-millimetre position; rbytCode 12 when the
+// hole section cannot carry the end shears, else 0.
+double CalcLhSimple(uint8_t& rbytCode);
+// Fixed ends, full rule: the governing load, the long-term, short-term and
+// ultimate limits and up to two ranges (the lists cleared by the caller).
+// rbytCode is always 0. With typed forces only the base distance is returned.
+double CalcLh(uint8_t& rbytCode, bool vintStressGiven, uint8_t vbytJointUse, RangeUse& rbytRangeUse,
+              RangeBounds& rdblRangeFrom, RangeBounds& rdblRangeTo);
+// Method 2 ultimate limits by stepwise search: lh2, the upper and the lower
+// range bound. More than kSearchStepCap steps in one phase is a fault.
+void SearchPlasticZone(double r2, double& lh2, double& upper, double& lower);
+inline constexpr int64_t kSearchStepCap = 1000000;
+// Simple beam: the position and up to two ranges in the half span; the raw
+// lists receive the unrounded bounds.
+double CalcLhSimpleBeam(RangeUse& rbytRangeUse, RangeBounds& rdblRangeFrom, RangeBounds& rdblRangeTo,
+                        RangeBounds& rdblRawFrom, RangeBounds& rdblRawTo);
+// Cantilever: the position from the fixed end; the lists are not written.
+double CalcLhCantilever(RangeUse& rbytRangeUse, RangeBounds& rdblRangeFrom, RangeBounds& rdblRangeTo);
+
+// ---- range texts -----------------------------------------------------------
+
+// The ranges seen from the other end of a span L (a～b becomes L−b～L−a).
+// Parts without exactly one "～", "-" among them, stay as they are.
+void MirrorRangeText(double L, std::string& text);
+
+// ---- single-ring check -----------------------------------------------------
+
+// The values of one opening that the check of every candidate ring shares.
+struct CheckRingArgs {
+    bool vintSoseika = false;     // plastic-zone option of the ring selection
+    uint8_t vbytSupportKind = 0;
+    uint8_t vbytLhMethod = 0;
+    double vdblFloorLoad = 0.0;
+    double vdblHoleRatio = 0.0;
+    uint8_t vbytWebRatioChk = 0;
+    uint8_t vbytPinMode = 0;
+    uint8_t vbytJointUse = 0;
+    double vdblLh = 0.0;          // the entered position
+    double vdblLhCheck = 0.0;     // x in the effective span: the forces are taken there
+    double vdblLw = 0.0;
+    uint8_t vbytIsSRC = 0;
+    double vdblDrc = 0.0;         // RC depth at the opening
+    double vdblGirderValue = 0.0; // carried, not read
+    bool vintStressGiven = false; // typed forces: the applicability code is the answer
+    uint8_t vbytHariseiChk = 0;
+    uint8_t vbytWDirectUse = 0;
+    double vdblWDirect = 0.0;
+    uint8_t vbytCallerFlag = 0;
+    uint8_t vbytFloorLoadUse = 0;
+    uint8_t vbytMpLimitUse = 0;
+    uint8_t vbytLambdaUse = 0;
+    double vdblLambda = 0.0;
+    uint8_t vbytDeflUse = 0;
+    double vdblDeflN = 0.0;
+    bool vintMultiHole = false;   // a further opening inside the plastic zone
+};
+
+// What the check answers beside its code and the result record.
+struct CheckRingOutput {
+    double rdblLh = 0.0;          // admissible position
+    double rdblEAllow = 0.0;      // allowed eccentricity, whole mm down
+    double rdblLh0 = 0.0;         // minimum end distance
+    uint8_t rbytWebRank = 0;
+    RangeUse rbytRangeUse{};
+    RangeBounds rdblRangeFrom{};
+    RangeBounds rdblRangeTo{};
+    uint8_t rbytNG2 = 0;          // second code: 0, 5 or 14
+};
+
+// The arguments of one opening from its CalcInput: x and drc as the check
+// input was derived (MakeRingCheckInput), soseika and multiHole from the
+// ring selection.
+CheckRingArgs MakeCheckRingArgs(const CalcInput& in, bool soseika, double x, double drc, bool multiHole);
+
+// Checks one catalogue ring at one opening: NG code 0 when it passes. The
+// record is cleared and filled with the trace; any arithmetic fault answers
+// 13 with the outputs as far as they were written and no trace.
+uint8_t CheckRing(const RingCheckInput& rtypRingInput, const RingRecord& rtypRing, const CheckRingArgs& args,
+                  CheckRingOutput& out, CalcResult& rtypResult);
+
+// The code after a fixed-end position rule reported lhCode: an applicability
+// fault shown as "NG" stays, any other code gives way.
+uint8_t TakeLhCode(uint8_t code, uint8_t lhCode);
+// The final code and second code from the eccentricity and web flags.
+uint8_t SettleCode(uint8_t code, bool eccFlag, bool webFlag, uint8_t& rbytNG2);
+
+} // namespace modWelkorCalc

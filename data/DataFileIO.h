@@ -1,0 +1,85 @@
+#pragma once
+// The sequential text of the project data file, read and written as the
+// original's Write #, Input # and Line Input did: CP932 bytes, one value a
+// line ending in CR LF (a bare LF is accepted on reading), UTF-8 inside.
+//
+// Reading works on the bytes in memory and never reads past them: a read at
+// the end throws DataFileEnd, which the data-file reader turns into its
+// "damaged file" answer. A field that does not convert to its variable leaves
+// the variable as it was, as the original's reader carried on past it.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Reading went past the end of the data.
+class DataFileEnd : public std::runtime_error {
+public:
+    DataFileEnd() : std::runtime_error("project data file ends early") {}
+};
+
+class DataFileReader {
+public:
+    // The reader keeps a view: the bytes must outlive it.
+    explicit DataFileReader(std::string_view cp932) : data_(cp932) {}
+    explicit DataFileReader(const char* cp932) : data_(cp932) {}
+    explicit DataFileReader(std::string&&) = delete;
+
+    bool Eof() const { return pos_ >= data_.size(); }
+    std::size_t Remaining() const { return data_.size() - pos_; }
+
+    // Line Input: the rest of the current line, without its line end.
+    std::string LineInput();
+    // Input #: one field up to a comma or the line end; a quoted field is the
+    // text between its quotes (a quote cannot occur inside it).
+    std::string InputField();
+
+    void Input(int32_t& v);
+    void Input(int16_t& v);
+    void Input(uint8_t& v);
+    void Input(double& v);
+    void Input(bool& v);
+    // A whole line with its quotes removed by the Unquote rule.
+    void InputText(std::string& v);
+    // Reads one line and drops it.
+    void SkipLine() { (void)LineInput(); }
+    // Skips fields up to and including the record trailer "$$-+-$$".
+    void SkipToTrailer();
+
+    // The largest number of list entries the rest of the data can still hold:
+    // every entry takes at least one byte (an empty field and its comma).
+    int64_t MaxEntries() const { return static_cast<int64_t>(Remaining()) + 1; }
+
+private:
+    // The field as a number: empty field 0, "#TRUE#" -1, "#FALSE#" 0.
+    static bool Number(const std::string& field, double& out);
+    bool Whole(double lo, double hi, double& out);
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+};
+
+class DataFileWriter {
+public:
+    void Long(int32_t v);
+    void Byte(uint8_t v) { Long(v); }
+    void Int(int16_t v) { Long(v); }
+    void Dbl(double v);
+    void Bool(bool v);
+    // A quoted text; quotes inside are doubled so that Unquote gives the text
+    // back, and line breaks (which would split the record) become blanks.
+    void Text(std::string_view utf8);
+
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    void Line(std::string_view utf8);
+    std::string bytes_;  // CP932
+};
+
+namespace DataFile {
+
+inline constexpr const char* kTrailer = "$$-+-$$";
+inline constexpr const char* kLineBreakMark = "*****@*****";
+
+} // namespace DataFile

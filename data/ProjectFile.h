@@ -1,0 +1,24 @@
+#pragma once
+// The .WKR project file: the project data file with every byte b stored as
+// 255 - b, no header. Encoding and decoding are the same operation.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ProjectFile {
+
+void Complement(std::string& bytes);
+// Complements the source file into the target, which is created or
+// truncated first. False on any failure.
+bool ComplementFile(const std::string& source, const std::string& target);
+// Gives the file exactly these bytes without ever leaving it half written:
+// a temporary file in the same folder is written, flushed to the disk and
+// renamed over it. On failure the old file is untouched and false comes back.
+bool WriteReplacing(const std::string& path, std::string_view bytes);
+
+// Tests only: WriteReplacing fails as on a full disk once this many bytes
+// are written; nullopt returns to normal.
+void SetDiskSpaceForTesting(std::optional<std::size_t> bytes);
+
+} // namespace ProjectFile

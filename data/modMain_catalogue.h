@@ -1,0 +1,52 @@
+#pragma once
+// The catalogue databases of the application folder and what is made of
+// them: ring families and database version, the ring catalogue, rolled H
+// sections; section resolution of a beam and the minimum hole pitch.
+//
+// Each look-up opens its file read-only with the password and closes it
+// again; nothing is cached. The loaders report failures to the user and
+// carry on; the rolled-section procedures throw Dao::Error (a missing file or
+// table, a null value) to their caller, who must catch it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/List1.h"
+#include "data/GirderRecord.h"
+#include "data/SectionData.h"
+#include "platform/db/Dao.h"
+
+namespace modMain {
+
+inline constexpr const char* kDbPassword = "w7351";
+inline constexpr const char* kDataDb = "DATA.mdb";         // ring types 1 to 4
+inline constexpr const char* kDataNewDb = "DATA_new.mdb";  // ring types 5 to 7, rolled H
+inline constexpr const char* kDataWkrDb = "DataWKR.mdb";   // ring families, version
+
+// Sets gbytUseType (defaults first: 0 up to 400 mm, 1 from 450 mm) and
+// glngDBVersion from "DataWKR.mdb" in the application folder.
+void LoadUseTypeTable();
+// Fills gobjWelkor from "DATA.mdb" and "DATA_new.mdb"; 0 after success (also
+// when "DATA_new.mdb" is missing), -1 after a failure (catalogue untouched).
+int16_t LoadRingCatalog();
+// The size names of series 1 (rolled, inner dimensions) or 2 (outer), in the
+// order of depth, width, web and flange thickness; empty for any other
+// series. The caller fills its size list with them.
+std::vector<std::string> FillRollHSizeCombo(int32_t series);
+// The rolled section of that size name into D, B, Tw, Tf and R; false, and
+// the section unchanged, when the size is not listed.
+bool GetRollHInner(const std::string& size, SectionData& section);
+bool GetRollHOuter(const std::string& size, SectionData& section);
+
+// Sec from Series, Size and Zai, then SecLF by ResolveEndSection.
+void ResolveGirderSection(GirderRecord& girder);
+// SecLF from SeriesLF, SizeLF and ZaiLF.
+void ResolveEndSection(GirderRecord& girder);
+// "H*B*tw*tf" into dims[1] to dims[4]; missing pieces 0, further ones ignored.
+void ParseDims4(const std::string& size, List1<double>& dims);
+// Minimum pitch of two neighbouring openings with these rings (structure
+// 2 = SRC takes the SRC factor), as text with at most 3 decimals; "" when
+// a mark is not in the catalogue.
+std::string GetMinHolePitch(const std::string& mark1, const std::string& mark2, int32_t kouzou);
+
+} // namespace modMain

@@ -1,0 +1,62 @@
+#include "PrintFont.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace PrintFontMap {
+
+QString Family(std::string_view name)
+{
+    static constexpr std::array<std::pair<std::string_view, const char*>, 13> kMap{{
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"MS Mincho", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"MS PMincho", "IPAPMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"MS Gothic", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"MS PGothic", "IPAPGothic"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"Century", "Liberation Serif"},
+        {"Tahoma", "Liberation Sans"},
+    }};
+    for (const auto& [from, to] : kMap)
+        if (name == from) return QString::fromLatin1(to);
+    return QString::fromStdString(std::string(name));
+}
+
+QFont MakeFont(const PrintFont& font)
+{
+    QFont f(Family(font.Name));
+    const double twips = std::isfinite(font.Size) ? font.Size * 20.0 : 200.0;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(twips, 20000.0)))));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    // Hinting would fit glyphs to screen pixels and change widths by size.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    // Columns are aligned with blanks; kerning would break that.
+    f.setKerning(false);
+    return f;
+}
+
+double LineHeight(const QFont& font)
+{
+    return std::round(QFontMetricsF(font).height());
+}
+
+double Ascent(const QFont& font)
+{
+    return std::round(QFontMetricsF(font).ascent());
+}
+
+double Width(const QFont& font, const QString& line)
+{
+    return std::round(QFontMetricsF(font).horizontalAdvance(line));
+}
+
+} // namespace PrintFontMap

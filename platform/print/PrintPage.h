@@ -1,0 +1,86 @@
+#pragma once
+// A recorded page: every drawing step resolved to Qt values in twips from
+// the page's top-left corner. Replaying a page onto a painter whose unit is
+// one twip gives the page on any device; scaling belongs to the painter.
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPen>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace PrintOps {
+
+// One line of text. The line box's top-left corner is topLeft + offset,
+// the offset measured along the text after turning it about topLeft.
+struct Text {
+    QPointF topLeft;
+    QPointF offset;
+    QString text;
+    QFont font;
+    QColor color;
+    double ascent = 0;
+    double angle = 0;             // degrees, counter-clockwise
+    std::optional<QRectF> clip;   // table cells cut their text
+};
+struct Line {
+    QLineF line;
+    QPen pen;
+};
+struct Rect {
+    QRectF rect;
+    QPen pen;
+    QBrush brush;
+};
+struct Ellipse {
+    QRectF rect;
+    QPen pen;
+    QBrush brush;
+};
+struct Polygon {
+    QPolygonF points;
+    QPen pen;
+    QBrush brush;
+};
+struct Picture {
+    QRectF target;
+    QImage image;
+};
+
+using Op = std::variant<Text, Line, Rect, Ellipse, Polygon, Picture>;
+
+} // namespace PrintOps
+
+struct PrintPage {
+    static constexpr double A4Short = 11906;  // 210 mm
+    static constexpr double A4Long = 16838;   // 297 mm
+
+    bool Landscape = false;
+    std::vector<PrintOps::Op> Ops;
+
+    double Width() const { return Landscape ? A4Long : A4Short; }
+    double Height() const { return Landscape ? A4Short : A4Long; }
+};
+
+namespace PrintPageOut {
+
+// The painter's unit must be one twip, origin at the page's top-left.
+void Paint(const PrintPage& page, QPainter& painter);
+
+// Pages onto a paged device (a PDF writer, a printer), each in its own
+// orientation. False when the device cannot be painted on.
+bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch);
+
+bool WritePdf(const std::vector<PrintPage>& pages, const QString& path);
+bool Print(const std::vector<PrintPage>& pages, QPrinter& printer);
+
+} // namespace PrintPageOut

@@ -1,0 +1,348 @@
+#include "VSPrinter.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <algorithm>
+#include <cmath>
+
+#include "VSPrinterTable.h"
+#include "common/NumText.h"
+
+QColor VSColor(int32_t bgr)
+{
+    if (bgr < 0) return Qt::black;
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+namespace {
+
+// "\r\n", "\r" and "\n" all break a line.
+QStringList SplitLines(std::string_view text)
+{
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s.split(QLatin1Char('\n'));
+}
+
+bool Finite(double v) { return std::isfinite(v); }
+
+} // namespace
+
+VSPrinter::VSPrinter(QWidget* parent) : QWidget(parent), printer_(QPrinter::HighResolution)
+{
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    BuildPreview();
+}
+
+VSPrinter::~VSPrinter() = default;
+
+// --- document -------------------------------------------------------------
+
+void VSPrinter::StartDoc()
+{
+    table_.reset();
+    pages_.clear();
+    open_ = true;
+    finished_ = false;
+    OpenPage();
+    RefreshPreview();
+}
+
+void VSPrinter::EndDoc()
+{
+    if (!Drawing()) return;
+    ClosePage();
+    open_ = false;
+    finished_ = true;
+    previewPage_ = 1;
+    RefreshPreview();
+}
+
+void VSPrinter::NewPage()
+{
+    if (!Drawing()) return;
+    ClosePage();
+    OpenPage();
+}
+
+void VSPrinter::OpenPage()
+{
+    PrintPage page;
+    page.Landscape = orientation_ == 1;
+    pages_.push_back(std::move(page));
+    x_ = LeftLimit();
+    y_ = TopLimit();
+}
+
+void VSPrinter::ClosePage()
+{
+    // A table left open still belongs to this page.
+    if (table_) EndTable();
+    DrawHeaderFooter(header_, true);
+    DrawHeaderFooter(footer_, false);
+}
+
+void VSPrinter::Orientation(int16_t value)
+{
+    if (value != 0 && value != 1) return;
+    orientation_ = value;
+    if (Drawing() && Page().Ops.empty()) Page().Landscape = value == 1;
+}
+
+void VSPrinter::AddOp(PrintOps::Op op)
+{
+    if (Drawing()) Page().Ops.push_back(std::move(op));
+}
+
+double VSPrinter::PageWidth() const
+{
+    if (Drawing()) return pages_.back().Width();
+    return orientation_ == 1 ? PrintPage::A4Long : PrintPage::A4Short;
+}
+
+double VSPrinter::PageHeight() const
+{
+    if (Drawing()) return pages_.back().Height();
+    return orientation_ == 1 ? PrintPage::A4Short : PrintPage::A4Long;
+}
+
+double VSPrinter::LeftLimit() const { return std::max(0.0, Finite(marginLeft_) ? marginLeft_ : 0.0); }
+double VSPrinter::RightLimit() const
+{
+    return std::max(LeftLimit(), PageWidth() - std::max(0.0, Finite(marginRight_) ? marginRight_ : 0.0));
+}
+double VSPrinter::TopLimit() const { return std::max(0.0, Finite(marginTop_) ? marginTop_ : 0.0); }
+double VSPrinter::BottomLimit() const
+{
+    return std::max(TopLimit(), PageHeight() - std::max(0.0, Finite(marginBottom_) ? marginBottom_ : 0.0));
+}
+
+void VSPrinter::DrawHeaderFooter(const std::string& text, bool top)
+{
+    if (text.empty() || !Drawing()) return;
+    // Three parts; a further bar stays in the right part.
+    std::string parts[3];
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t bar = i < 2 ? text.find('|', start) : std::string::npos;
+        parts[i] = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    PrintFont f = headerFont_;
+    f.Bold = false;
+    const QFont font = PrintFontMap::MakeFont(f);
+    const double lh = PrintFontMap::LineHeight(font);
+    // Without a margin the band is half an inch, so the texts stay on the sheet.
+    const auto band = [](double m) { return Finite(m) && m > 0 ? m : 720.0; };
+    const double left = band(marginLeft_);
+    const double right = PageWidth() - band(marginRight_);
+    QStringList lines[3];
+    qsizetype most = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!parts[i].empty()) lines[i] = SplitLines(parts[i]);
+        most = std::max(most, lines[i].size());
+    }
+    const double blockH = static_cast<double>(most) * lh;
+    const double bandH = band(top ? marginTop_ : marginBottom_);
+    const double y0 = (top ? 0.0 : PageHeight() - bandH) + std::max(0.0, (bandH - blockH) / 2.0);
+    for (int i = 0; i < 3; ++i) {
+        for (qsizetype k = 0; k < lines[i].size(); ++k) {
+            const QString& line = lines[i][k];
+            if (line.isEmpty()) continue;
+            const double w = PrintFontMap::Width(font, line);
+            const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2.0 : right - w;
+            AddText(font, Qt::black, QPointF(x, y0 + static_cast<double>(k) * lh), QPointF(0, 0), line, 0);
+        }
+    }
+}
+
+// --- text -----------------------------------------------------------------
+
+void VSPrinter::FontSize(double points)
+{
+    if (Finite(points) && points > 0) font_.Size = points;
+}
+
+void VSPrinter::AddText(const QFont& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
+                        double angle, std::optional<QRectF> clip)
+{
+    if (!Drawing() || line.isEmpty()) return;
+    PrintOps::Text t;
+    t.topLeft = pivot;
+    t.offset = offset;
+    t.text = line;
+    t.font = font;
+    t.color = color;
+    t.ascent = PrintFontMap::Ascent(font);
+    t.angle = angle;
+    t.clip = clip;
+    AddOp(std::move(t));
+}
+
+double VSPrinter::TextHeight(std::string_view text) const
+{
+    const QFont font = PrintFontMap::MakeFont(font_);
+    return static_cast<double>(SplitLines(text).size()) * PrintFontMap::LineHeight(font);
+}
+
+double VSPrinter::TextWidth(std::string_view text) const
+{
+    const QFont font = PrintFontMap::MakeFont(font_);
+    double w = 0;
+    for (const QString& line : SplitLines(text)) w = std::max(w, PrintFontMap::Width(font, line));
+    return w;
+}
+
+void VSPrinter::Paragraph(std::string_view text)
+{
+    if (!Drawing()) return;
+    const QFont font = PrintFontMap::MakeFont(font_);
+    const double lh = PrintFontMap::LineHeight(font);
+    const QStringList lines = SplitLines(text);
+    double y = std::max(Finite(y_) ? y_ : 0.0, TopLimit());
+    const double h = static_cast<double>(lines.size()) * lh;
+    if (y + h > BottomLimit() && y > TopLimit()) {
+        NewPage();
+        y = TopLimit();
+    }
+    const double left = std::clamp(Finite(x_) ? x_ : 0.0, LeftLimit(), RightLimit());
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const double w = PrintFontMap::Width(font, lines[k]);
+        const int16_t h3 = static_cast<int16_t>(textAlign_ % 3);
+        const double x = h3 == 2 ? RightLimit() - w : h3 == 1 ? (left + RightLimit() - w) / 2.0 : left;
+        AddText(font, VSColor(textColor_), QPointF(x, y + static_cast<double>(k) * lh), QPointF(0, 0), lines[k], 0);
+    }
+    x_ = LeftLimit();
+    y_ = y + h;
+}
+
+void VSPrinter::Text(std::string_view text)
+{
+    if (!Drawing()) return;
+    const QFont font = PrintFontMap::MakeFont(font_);
+    const double lh = PrintFontMap::LineHeight(font);
+    const QStringList lines = SplitLines(text);
+    const QPointF pivot(std::clamp(Finite(x_) ? x_ : 0.0, LeftLimit(), RightLimit()),
+                        std::max(Finite(y_) ? y_ : 0.0, TopLimit()));
+    const double angle = Finite(textAngle_) ? textAngle_ / 10.0 : 0.0;
+    const int16_t h3 = static_cast<int16_t>(textAlign_ % 3);
+    double lastW = 0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        lastW = PrintFontMap::Width(font, lines[k]);
+        const double dx = h3 == 2 ? -lastW : h3 == 1 ? -lastW / 2.0 : 0.0;
+        AddText(font, VSColor(textColor_), pivot, QPointF(dx, static_cast<double>(k) * lh), lines[k], angle);
+    }
+    x_ = h3 == 0 ? pivot.x() + lastW : pivot.x();
+    y_ = pivot.y();
+}
+
+// --- shapes ---------------------------------------------------------------
+
+QPen VSPrinter::MakePen() const
+{
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    const Qt::PenStyle style = penStyle_ >= 0 && penStyle_ <= 5 ? kStyles[penStyle_] : Qt::SolidLine;
+    QPen pen(VSColor(penColor_));
+    pen.setStyle(style);
+    const double w = Finite(penWidth_) ? penWidth_ : 0.0;
+    if (w > 0) {
+        pen.setWidthF(w);
+    } else {
+        pen.setWidth(0);  // one device pixel
+        pen.setCosmetic(true);
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QBrush VSPrinter::MakeBrush() const
+{
+    return brushStyle_ == 0 ? QBrush(VSColor(brushColor_)) : QBrush(Qt::NoBrush);
+}
+
+void VSPrinter::DrawLine(double x1, double y1, double x2, double y2)
+{
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    AddOp(PrintOps::Line{QLineF(x1, y1, x2, y2), MakePen()});
+}
+
+void VSPrinter::DrawRectangle(double x1, double y1, double x2, double y2)
+{
+    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+    AddOp(PrintOps::Rect{QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), MakePen(), MakeBrush()});
+}
+
+void VSPrinter::DrawCircle(double x, double y, double radius)
+{
+    if (!Finite(x) || !Finite(y) || !Finite(radius) || radius <= 0) return;
+    AddOp(PrintOps::Ellipse{QRectF(x - radius, y - radius, 2 * radius, 2 * radius), MakePen(), MakeBrush()});
+}
+
+void VSPrinter::Polygon(std::string_view points)
+{
+    std::vector<double> v;
+    size_t start = 0;
+    while (start <= points.size()) {
+        const size_t comma = points.find(',', start);
+        const std::string_view token = points.substr(start, comma == std::string_view::npos ? points.npos : comma - start);
+        const auto n = NumText::Parse(token);
+        if (!n || !Finite(*n)) return;
+        v.push_back(*n);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (v.size() < 4) return;
+    QPolygonF poly;
+    for (size_t i = 0; i + 1 < v.size(); i += 2) poly << QPointF(v[i], v[i + 1]);
+    AddOp(PrintOps::Polygon{poly, MakePen(), MakeBrush()});
+}
+
+void VSPrinter::DrawPicture(const QImage& picture, double x, double y, std::optional<double> width,
+                            std::optional<double> height)
+{
+    if (picture.isNull() || !Finite(x) || !Finite(y)) return;
+    // Pictures come from forms laid out at 96 pixels an inch.
+    const double w = width && Finite(*width) ? *width : picture.width() * 15.0;
+    const double h = height && Finite(*height) ? *height : picture.height() * 15.0;
+    if (w <= 0 || h <= 0) return;
+    AddOp(PrintOps::Picture{QRectF(x, y, w, h), picture});
+}
+
+// --- output ---------------------------------------------------------------
+
+void VSPrinter::paintPage(int n, QPainter& painter) const
+{
+    if (n < 1 || n > PageCount()) return;
+    PrintPageOut::Paint(pages_[static_cast<size_t>(n - 1)], painter);
+}
+
+bool VSPrinter::ExportPdf(const std::string& path) const
+{
+    if (!finished_ || path.empty()) return false;
+    return PrintPageOut::WritePdf(pages_, QString::fromStdString(path));
+}
+
+bool VSPrinter::PrintDialog(int16_t /*kind*/)
+{
+    try {
+        QPrintDialog dialog(&printer_, this);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        return dialog.exec() == QDialog::Accepted;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool VSPrinter::PrintDoc(bool /*print*/)
+{
+    if (!finished_) return false;
+    try {
+        return PrintPageOut::Print(pages_, printer_);
+    } catch (...) {
+        return false;
+    }
+}

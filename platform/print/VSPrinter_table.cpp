@@ -1,0 +1,326 @@
+// Tables: built cell by cell between StartTable and EndTable, drawn whole
+// at EndTable. A setting given for all rows, all columns or a range is kept
+// as given, so rows added later take it too; the newest setting wins.
+#include <QPen>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "VSPrinter.h"
+#include "VSPrinterTable.h"
+#include "common/NumText.h"
+#include "common/zQJComProc.h"
+
+namespace {
+
+constexpr int32_t kMaxRows = 4000;
+constexpr double kPadX = 40;       // text inset from the cell's sides
+constexpr double kPadY = 30;       // above and below text in a fitted row
+constexpr double kThinRule = 6;    // twips
+
+enum class Scope { Table, Row, Column, Cell };
+
+Scope ScopeOf(int32_t setting)
+{
+    switch (setting) {
+    case 0:
+    case VSPrinter::CellRows: return Scope::Table;
+    case VSPrinter::CellRowHeight:
+    case VSPrinter::CellRowRuleAbove:
+    case VSPrinter::CellRuleAbove:
+    case VSPrinter::CellRuleBelow: return Scope::Row;
+    case VSPrinter::CellRuleLeft:
+    case VSPrinter::CellRuleRight: return Scope::Column;
+    default: return Scope::Cell;
+    }
+}
+
+QStringList SplitCellLines(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s.split(QLatin1Char('\n'));
+}
+
+std::string TextOf(const Variant& v)
+{
+    switch (v.GetKind()) {
+    case Variant::Kind::Text: return v.AsText();
+    case Variant::Kind::Integer:
+    case Variant::Kind::Double: return NumText::FromDouble(zQJComProc::SafeCDbl(v));
+    case Variant::Kind::Boolean: return v.AsBool() ? "True" : "False";
+    default: return {};
+    }
+}
+
+} // namespace
+
+VSPrinter::TableCellRef& VSPrinter::TableCellRef::operator=(const Variant& value)
+{
+    owner_.SetTableCell(setting_, r1_, c1_, r2_, c2_, value);
+    return *this;
+}
+
+Variant VSPrinter::TableCellRef::Value() const
+{
+    return owner_.GetTableCell(setting_, r1_, c1_);
+}
+
+VSPrinter::TableCellRef VSPrinter::TableCell(int32_t setting, TableIndex row1, TableIndex col1, TableIndex row2,
+                                             TableIndex col2)
+{
+    return TableCellRef(*this, setting, row1, col1, row2, col2);
+}
+
+void VSPrinter::StartTable()
+{
+    // A table left open is drawn rather than lost.
+    if (table_) EndTable();
+    if (!Drawing()) return;
+    table_ = std::make_unique<TableState>();
+    table_->font = font_;
+    table_->color = textColor_;
+}
+
+void VSPrinter::AddTable(std::string_view format, std::string_view /*header*/, std::string_view body)
+{
+    if (!table_) return;
+    std::vector<double> widths;
+    size_t start = 0;
+    while (start <= format.size()) {
+        const size_t bar = format.find('|', start);
+        std::string_view token = format.substr(start, bar == std::string_view::npos ? format.npos : bar - start);
+        // Alignment marks before a width are the platform's habit; only the width counts here.
+        while (!token.empty() && std::string_view("<>^=+~!").find(token.front()) != std::string_view::npos)
+            token.remove_prefix(1);
+        const double w = NumText::ParseLeading(token);
+        widths.push_back(std::isfinite(w) && w > 0 ? std::min(w, 100000.0) : 0.0);
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    if (format.empty()) widths.clear();
+    table_->widths = std::move(widths);
+    if (body.empty()) return;
+    size_t rowStart = 0;
+    while (rowStart <= body.size() && table_->rows < kMaxRows) {
+        const size_t semi = body.find(';', rowStart);
+        const std::string_view row = body.substr(rowStart, semi == std::string_view::npos ? body.npos : semi - rowStart);
+        const int32_t r = ++table_->rows;
+        size_t cellStart = 0;
+        for (int32_t c = 1; cellStart <= row.size(); ++c) {
+            const size_t bar = row.find('|', cellStart);
+            const std::string_view cell = row.substr(cellStart, bar == std::string_view::npos ? row.npos : bar - cellStart);
+            if (c <= static_cast<int32_t>(table_->widths.size()))
+                TableState::Put(table_->byCell[{r, c}], CellText, Variant(std::string(cell)), ++table_->seq);
+            if (bar == std::string_view::npos) break;
+            cellStart = bar + 1;
+        }
+        if (semi == std::string_view::npos) break;
+        rowStart = semi + 1;
+    }
+}
+
+void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2,
+                             const Variant& v)
+{
+    if (!table_) return;
+    TableState& t = *table_;
+    const uint64_t seq = ++t.seq;
+    const Scope scope = ScopeOf(setting);
+    if (scope == Scope::Table) {
+        if (setting == CellRows) t.rows = std::clamp(zQJComProc::SafeCLng(v), 0, kMaxRows);
+        else TableState::Put(t.all, setting, v, seq);
+        return;
+    }
+    // Row settings ignore the column index, column settings the row index.
+    if (scope == Scope::Row) c1.reset();
+    if (scope == Scope::Column) r1.reset();
+    const auto range = [](TableIndex a, TableIndex b, int32_t limit) {
+        int32_t lo = *a, hi = b ? *b : *a;
+        if (lo > hi) std::swap(lo, hi);
+        return std::pair{std::max(lo, 1), std::min(hi, limit)};
+    };
+    const int32_t cols = static_cast<int32_t>(t.widths.size());
+    if (!r1 && !c1) {
+        TableState::Put(t.all, setting, v, seq);
+    } else if (!c1) {
+        const auto [lo, hi] = range(r1, r2, kMaxRows);
+        for (int32_t r = lo; r <= hi; ++r) TableState::Put(t.byRow[r], setting, v, seq);
+    } else if (!r1) {
+        const auto [lo, hi] = range(c1, c2, scope == Scope::Column ? std::max(cols, 1) : cols);
+        for (int32_t c = lo; c <= hi; ++c) TableState::Put(t.byCol[c], setting, v, seq);
+    } else {
+        const auto [rlo, rhi] = range(r1, r2, kMaxRows);
+        const auto [clo, chi] = range(c1, c2, cols);
+        for (int32_t r = rlo; r <= rhi; ++r)
+            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.byCell[{r, c}], setting, v, seq);
+    }
+}
+
+Variant VSPrinter::GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const
+{
+    if (!table_) return {};
+    if (setting == CellRows) return Variant(table_->rows);
+    const Variant v = table_->Get(setting, r1.value_or(1), c1.value_or(1));
+    if (setting == CellText && v.IsEmpty()) return Variant(std::string());
+    return v;
+}
+
+void VSPrinter::EndTable()
+{
+    if (!table_) return;
+    // Taken out first: a page break inside must not end the table again.
+    std::unique_ptr<TableState> t = std::move(table_);
+    if (Drawing()) DrawTable(*t);
+}
+
+void VSPrinter::DrawTable(TableState& t)
+{
+    const int32_t R = t.rows;
+    const int32_t C = static_cast<int32_t>(t.widths.size());
+    if (R <= 0 || C <= 0) return;
+
+    struct Cell {
+        bool covered = false;
+        int32_t rowSpan = 1, colSpan = 1;
+        QStringList lines;
+        QFont font;
+        double lineHeight = 0;
+    };
+    std::vector<Cell> cells(static_cast<size_t>(R) * static_cast<size_t>(C));
+    const auto at = [&](int32_t r, int32_t c) -> Cell& {
+        return cells[static_cast<size_t>(r - 1) * static_cast<size_t>(C) + static_cast<size_t>(c - 1)];
+    };
+    for (int32_t r = 1; r <= R; ++r) {
+        for (int32_t c = 1; c <= C; ++c) {
+            Cell& cell = at(r, c);
+            if (cell.covered) continue;
+            cell.colSpan = std::clamp(static_cast<int32_t>(t.Num(CellColSpan, r, c)), 1, C - c + 1);
+            cell.rowSpan = std::clamp(static_cast<int32_t>(t.Num(CellRowSpan, r, c)), 1, R - r + 1);
+            for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
+                for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
+                    if (rr != r || cc != c) at(rr, cc).covered = true;
+            PrintFont f = t.font;
+            const double size = t.Num(CellFontSize, r, c);
+            if (size > 0 && std::isfinite(size)) f.Size = size;
+            const Variant bold = t.Get(CellFontBold, r, c);
+            if (!bold.IsEmpty()) f.Bold = zQJComProc::SafeCBool(bold);
+            cell.font = PrintFontMap::MakeFont(f);
+            cell.lineHeight = PrintFontMap::LineHeight(cell.font);
+            const std::string text = TextOf(t.Get(CellText, r, c));
+            if (!text.empty()) cell.lines = SplitCellLines(text);
+        }
+    }
+
+    std::vector<double> heights(static_cast<size_t>(R) + 1, 0.0);
+    const double tableLine = PrintFontMap::LineHeight(PrintFontMap::MakeFont(t.font));
+    for (int32_t r = 1; r <= R; ++r) {
+        const double h = t.Num(CellRowHeight, r, 0);
+        if (h > 0 && std::isfinite(h)) {
+            heights[static_cast<size_t>(r)] = h;
+            continue;
+        }
+        double fit = tableLine;
+        for (int32_t c = 1; c <= C; ++c) {
+            const Cell& cell = at(r, c);
+            if (cell.covered || cell.rowSpan > 1) continue;
+            fit = std::max(fit, static_cast<double>(std::max<qsizetype>(cell.lines.size(), 1)) * cell.lineHeight);
+        }
+        heights[static_cast<size_t>(r)] = fit + 2 * kPadY;
+    }
+
+    std::vector<double> xs(static_cast<size_t>(C) + 1);
+    xs[0] = LeftLimit();
+    for (int32_t c = 1; c <= C; ++c) xs[static_cast<size_t>(c)] = xs[static_cast<size_t>(c) - 1] + t.widths[static_cast<size_t>(c) - 1];
+    const double tableRight = xs[static_cast<size_t>(C)];
+
+    const auto ruleAbove = [&](int32_t r) {
+        const Variant v = t.Get(CellRowRuleAbove, r, 0);
+        return v.IsEmpty() || zQJComProc::SafeCBool(v);
+    };
+
+    // Rows first..last stand on this page from y0 down.
+    const auto drawSegment = [&](int32_t first, int32_t last, double y0) {
+        std::vector<double> ys(static_cast<size_t>(last - first) + 2);
+        ys[0] = y0;
+        for (int32_t r = first; r <= last; ++r)
+            ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + heights[static_cast<size_t>(r)];
+        const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
+        std::set<std::array<double, 4>> thin;
+        for (int32_t r = first; r <= last; ++r) {
+            for (int32_t c = 1; c <= C; ++c) {
+                const Cell& cell = at(r, c);
+                if (cell.covered) continue;  // also when its span began on an earlier page
+                const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
+                const int32_t c2 = c + cell.colSpan - 1;
+                const QRectF rect(QPointF(xs[static_cast<size_t>(c) - 1], yTop(r)),
+                                  QPointF(xs[static_cast<size_t>(c2)], yTop(r2 + 1)));
+                const Variant back = t.Get(CellBackColor, r, c);
+                if (!back.IsEmpty())
+                    AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(zQJComProc::SafeCLng(back)))});
+                if (!cell.lines.isEmpty() && rect.width() > 0) {
+                    const Variant fore = t.Get(CellForeColor, r, c);
+                    const QColor color = VSColor(fore.IsEmpty() ? t.color : zQJComProc::SafeCLng(fore));
+                    const int32_t align = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3;
+                    const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+                    const double ty = rect.top() + (rect.height() - blockH) / 2.0;
+                    for (qsizetype k = 0; k < cell.lines.size(); ++k) {
+                        const double w = PrintFontMap::Width(cell.font, cell.lines[k]);
+                        const double tx = align == 2   ? rect.right() - kPadX - w
+                                          : align == 1 ? rect.left() + (rect.width() - w) / 2.0
+                                                       : rect.left() + kPadX;
+                        AddText(cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight),
+                                QPointF(0, 0), cell.lines[k], 0, rect);
+                    }
+                }
+                if (tableBorder_ != 0) {
+                    const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
+                    if (r == first || ruleAbove(r)) thin.insert({l, tp, rt, tp});
+                    if (r2 == last || ruleAbove(r2 + 1)) thin.insert({l, b, rt, b});
+                    thin.insert({l, tp, l, b});
+                    thin.insert({rt, tp, rt, b});
+                }
+            }
+        }
+        QPen thinPen(Qt::black, kThinRule);
+        thinPen.setCapStyle(Qt::SquareCap);
+        for (const auto& l : thin) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+        const auto rule = [&](double width, QLineF line) {
+            if (!(width > 0) || !std::isfinite(width)) return;
+            QPen pen(Qt::black, std::max(width, kThinRule));
+            pen.setCapStyle(Qt::SquareCap);
+            AddOp(PrintOps::Line{line, pen});
+        };
+        const double bottom = ys.back();
+        for (int32_t r = first; r <= last; ++r) {
+            rule(t.Num(CellRuleAbove, r, 0), QLineF(xs[0], yTop(r), tableRight, yTop(r)));
+            rule(t.Num(CellRuleBelow, r, 0), QLineF(xs[0], yTop(r + 1), tableRight, yTop(r + 1)));
+        }
+        for (int32_t c = 1; c <= C; ++c) {
+            rule(t.Num(CellRuleLeft, 0, c), QLineF(xs[static_cast<size_t>(c) - 1], y0, xs[static_cast<size_t>(c) - 1], bottom));
+            rule(t.Num(CellRuleRight, 0, c), QLineF(xs[static_cast<size_t>(c)], y0, xs[static_cast<size_t>(c)], bottom));
+        }
+        return bottom;
+    };
+
+    // Rows that would cross the bottom margin go on to a new page; a row at
+    // the top of a page stays there, however tall.
+    double y = std::max(std::isfinite(y_) ? y_ : 0.0, TopLimit());
+    int32_t first = 1;
+    double y0 = y;
+    for (int32_t r = 1; r <= R; ++r) {
+        const double h = heights[static_cast<size_t>(r)];
+        if (y + h > BottomLimit() && y > TopLimit()) {
+            if (r > first) drawSegment(first, r - 1, y0);
+            NewPage();
+            first = r;
+            y0 = y = TopLimit();
+        }
+        y += h;
+    }
+    y_ = drawSegment(first, R, y0);
+    x_ = LeftLimit();
+}

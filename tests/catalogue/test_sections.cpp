@@ -1,0 +1,149 @@
+#include "CatalogueFixture.h"
+
+namespace {
+
+class Sections : public CatalogueTest {};
+
+GirderRecord Beam(int32_t series, const std::string& size, const std::string& grade)
+{
+    GirderRecord g;
+    g.Series = series;
+    g.Size = size;
+    g.Zai = grade;
+    g.SeriesLF = series;
+    g.SizeLF = size;
+    g.ZaiLF = grade;
+    for (SectionData* s : {&g.Sec, &g.SecLF}) {
+        s->D = 1;
+        s->B = 2;
+        s->Tw = 3;
+        s->Tf = 4;
+        s->R = 5;
+        s->BuiltUp = 7;
+    }
+    return g;
+}
+
+TEST_F(Sections, BuiltUpSizesAreSplitAtStars)
+{
+    struct Case {
+        const char* size;
+        double d, b, tw, tf;
+    };
+    const Case cases[] = {
+        {"400*200*8*13", 400, 200, 8, 13},
+        {"400*200", 400, 200, 3, 4},         // only the pieces present
+        {"", 1, 2, 3, 4},                     // no piece at all
+        {"400*200*8*13*99", 400, 200, 8, 13}, // a fifth piece is ignored
+        {"abc*200.5", 0, 200.5, 3, 4},        // not a number: 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        GirderRecord g = Beam(3, c.size, "400");
+        modMain::ResolveGirderSection(g);
+        for (const SectionData* s : {&g.Sec, &g.SecLF}) {
+            EXPECT_EQ(s->D, c.d);
+            EXPECT_EQ(s->B, c.b);
+            EXPECT_EQ(s->Tw, c.tw);
+            EXPECT_EQ(s->Tf, c.tf);
+            EXPECT_EQ(s->R, 5);  // a built-up section gets no fillet here
+            EXPECT_EQ(s->BuiltUp, 1);
+            EXPECT_EQ(s->ShapeKind, 1);
+            EXPECT_EQ(s->FlangeMat, 1);  // "400"
+            EXPECT_EQ(s->WebMat, 1);
+        }
+    }
+}
+
+TEST_F(Sections, RolledSizesComeFromTheDatabase)
+{
+    Db("DATA_new.mdb", fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)",
+                                          "(1, '400*200*9*19', 400, 200, 9, 19, 13)"));
+    GirderRecord g = Beam(1, "400*200*8*13", "490");
+    g.SeriesLF = 2;
+    g.SizeLF = "400*200*9*19";
+    g.ZaiLF = "520";
+    modMain::ResolveGirderSection(g);
+    EXPECT_EQ(g.Sec.D, 400);
+    EXPECT_EQ(g.Sec.R, 13);
+    EXPECT_EQ(g.Sec.BuiltUp, 0);
+    EXPECT_EQ(g.Sec.FlangeMat, 2);
+    EXPECT_EQ(g.SecLF.Tf, 19);
+    EXPECT_EQ(g.SecLF.BuiltUp, 0);
+    EXPECT_EQ(g.SecLF.WebMat, 7);
+
+    GirderRecord unknown = Beam(1, "999*1*1*1", "xx");
+    modMain::ResolveGirderSection(unknown);
+    EXPECT_EQ(unknown.Sec.D, 1);
+    EXPECT_EQ(unknown.Sec.R, 5);
+    EXPECT_EQ(unknown.Sec.BuiltUp, 0);
+    EXPECT_EQ(unknown.Sec.FlangeMat, 0);
+}
+
+TEST_F(Sections, OtherSeriesOnlySetShapeAndGrade)
+{
+    GirderRecord g = Beam(0, "400*200*8*13", "400");
+    g.SeriesRG = 3;
+    g.SizeRG = "500*200*10*16";
+    modMain::ResolveGirderSection(g);
+    EXPECT_EQ(g.Sec.D, 1);
+    EXPECT_EQ(g.Sec.BuiltUp, 7);
+    EXPECT_EQ(g.Sec.ShapeKind, 1);
+    EXPECT_EQ(g.Sec.FlangeMat, 1);
+}
+
+TEST(ParseDims4, FourPiecesAtIndexesOneToFour)
+{
+    List1<double> d{9, 9, 9, 9, 9, 9};
+    modMain::ParseDims4("400*200*8*13*5", d);
+    EXPECT_EQ(d, (List1<double>{400, 200, 8, 13}));
+    EXPECT_EQ(d[0], 0);
+    modMain::ParseDims4("350*x", d);
+    EXPECT_EQ(d, (List1<double>{350, 0, 0, 0}));
+    modMain::ParseDims4("", d);
+    EXPECT_EQ(d, (List1<double>{0, 0, 0, 0}));
+}
+
+class MinHolePitch : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        List1<RingRecord> rings;
+        for (const auto& [mark, d3] : {std::pair{"200A", 300.0}, {"200B", 250.0}, {"200C", 250.002}}) {
+            RingRecord r;
+            r.Mark = mark;
+            r.HoleDia = 200;
+            r.D3 = d3;
+            rings.Add(r);
+        }
+        app.gobjWelkor.SetAllData(rings.Count(), rings);
+        FloorRecord f;
+        f.Pitch = 1.5;
+        f.PitchSRC = 3.0;
+        app.gobjWelkorData->AddFloor(f);
+    }
+};
+
+TEST_F(MinHolePitch, FactorTimesMeanDiameterAtLeastFiftyClear)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int32_t kouzou;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"200A", "200A", 1, "350"},      // P 300, clear 0: 150 + 50 + 150
+        {"200B", "200B", 1, "300"},      // clear exactly 50 keeps P
+        {"200B", "200C", 1, "300.001"},  // clear 49.999 raises P
+        {"200A", "200A", 2, "600"},      // SRC factor 3
+        {"200A", "200A", 0, "350"},      // anything but 2 is steel
+        {"200A", "200X", 1, ""},
+        {"200x", "200A", 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modMain::GetMinHolePitch(c.a, c.b, c.kouzou), c.expected) << c.a << " " << c.b << " " << c.kouzou;
+}
+
+} // namespace

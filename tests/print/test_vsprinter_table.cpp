@@ -1,0 +1,241 @@
+// Tables built cell by cell. Heights and widths by hand: "ＭＳ 明朝" 10 pt
+// has lines of 220 twips (1.102 em) and full-width glyphs of 200; a fitted
+// row adds 30 twips above and below its text; text sits 40 twips in from a
+// side and is centred top to bottom.
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "common/zQJComProc.h"
+
+namespace {
+
+using PrintTest::Find;
+using PrintTest::OpsOf;
+using PrintTest::Texts;
+
+class PrintTable : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        vs.FontName("ＭＳ 明朝");
+        vs.FontSize(10);
+        vs.MarginLeft(800);
+        vs.MarginTop(800);
+        vs.MarginBottom(1440);
+        vs.StartDoc();
+        vs.CurrentY(1440);
+    }
+    void Start(const char* widths, int rows)
+    {
+        vs.StartTable();
+        vs.AddTable(widths, "", "");
+        vs.TableCell(VSPrinter::CellRows) = rows;
+    }
+    VSPrinter vs;
+};
+
+TEST_F(PrintTable, EndTableLeavesTheCursorBelowTheRows)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> heights;  // 0: fitted
+        double below;
+    };
+    const Case cases[] = {
+        {"fixed", {180, 180, 180}, 540},
+        {"mixed", {600, 0, 230}, 600 + 280 + 230},
+        {"fitted", {0, 0}, 560},
+    };
+    for (const Case& c : cases) {
+        vs.StartDoc();
+        vs.CurrentY(1440);
+        Start("1400|750|750", static_cast<int>(c.heights.size()));
+        for (size_t r = 0; r < c.heights.size(); ++r)
+            if (c.heights[r] > 0) vs.TableCell(VSPrinter::CellRowHeight, static_cast<int>(r + 1), 0) = c.heights[r];
+        vs.EndTable();
+        EXPECT_EQ(vs.CurrentY(), 1440 + c.below) << c.what;
+        EXPECT_EQ(vs.CurrentX(), 800) << c.what;
+    }
+}
+
+TEST_F(PrintTable, CellsAreWrittenAndReadBack)
+{
+    Start("1000|1000|1000", 3);
+    vs.TableCell(VSPrinter::CellText, 2, 3) = "梁符号";
+    vs.TableCell(VSPrinter::CellText, 1, 1) = 12.5;
+    EXPECT_EQ(vs.TableCell(VSPrinter::CellText, 2, 3).Value().AsText(), "梁符号");
+    EXPECT_EQ(vs.TableCell(VSPrinter::CellText, 3, 3).Value().AsText(), "");
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellRows)), 3);
+
+    // A left-out index means every row or column; the newest setting wins.
+    vs.TableCell(VSPrinter::CellFontBold) = 1;
+    vs.TableCell(VSPrinter::CellFontBold, 1, 1) = 0;
+    vs.TableCell(VSPrinter::CellAlign, std::nullopt, 2) = 8;
+    vs.TableCell(VSPrinter::CellAlign, 1, 1, 2, 3) = 7;
+    struct Case {
+        int setting, row, col, value;
+    };
+    const Case cases[] = {
+        {VSPrinter::CellFontBold, 1, 1, 0}, {VSPrinter::CellFontBold, 3, 2, 1}, {VSPrinter::CellAlign, 2, 2, 7},
+        {VSPrinter::CellAlign, 3, 2, 8},    {VSPrinter::CellAlign, 3, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(c.setting, c.row, c.col)), c.value)
+            << c.setting << " " << c.row << "," << c.col;
+    vs.TableCell(VSPrinter::CellFontBold) = 1;
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellFontBold, 1, 1)), 1);
+}
+
+TEST_F(PrintTable, HeaderIndexZeroAndColumnsPastTheEndChangeNothing)
+{
+    Start("1000|1000", 2);
+    vs.TableCell(VSPrinter::CellFontBold, 0, 0, 0, 15) = true;
+    vs.TableCell(VSPrinter::CellAlign, 0, 0, 38, 100) = 7;
+    EXPECT_TRUE(vs.TableCell(VSPrinter::CellFontBold, 1, 1).Value().IsEmpty());
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, 2, 2)), 7);
+    vs.EndTable();
+}
+
+TEST_F(PrintTable, RowSettingsGivenBeforeTheRowsExistApplyWhenTheyAreAdded)
+{
+    // As a page head does: one row, heights for the rows still to come.
+    Start("1000|1000", 1);
+    vs.TableCell(VSPrinter::CellRowHeight, 1) = 600;
+    vs.TableCell(VSPrinter::CellRowHeight, 2, std::nullopt, 31) = 230;
+    vs.TableCell(VSPrinter::CellRows) = 3;
+    vs.EndTable();
+    EXPECT_EQ(vs.CurrentY(), 1440 + 600 + 230 + 230);
+}
+
+TEST_F(PrintTable, SpansAndAlignmentPlaceTheText)
+{
+    Start("1400|750|750", 3);
+    vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 3) = 200;
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "結合";
+    vs.TableCell(VSPrinter::CellColSpan, 1, 1) = 2;
+    vs.TableCell(VSPrinter::CellAlign, 1, 1) = 7;
+    vs.TableCell(VSPrinter::CellText, 2, 3) = "縦";
+    vs.TableCell(VSPrinter::CellRowSpan, 2, 3) = 2;
+    vs.TableCell(VSPrinter::CellText, 2, 1) = "左";
+    vs.TableCell(VSPrinter::CellAlign, 2, 1) = 6;
+    vs.TableCell(VSPrinter::CellText, 3, 1) = "右";
+    vs.TableCell(VSPrinter::CellAlign, 3, 1) = 8;
+    vs.TableCell(VSPrinter::CellText, 1, 2) = "隠";  // under the span
+    vs.EndTable();
+
+    const auto texts = Texts(vs, 1);
+    EXPECT_EQ(Find(texts, "隠"), nullptr);
+    const auto* joined = Find(texts, "結合");
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(*joined->op->clip, QRectF(800, 1440, 2150, 200));
+    EXPECT_EQ(joined->x, 800 + (2150 - 400) / 2.0);
+    const auto* tall = Find(texts, "縦");
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(*tall->op->clip, QRectF(2950, 1640, 750, 400));
+    EXPECT_EQ(tall->y, 1640 + (400 - 220) / 2.0);
+    EXPECT_EQ(Find(texts, "左")->x, 840);
+    EXPECT_EQ(Find(texts, "右")->x, 2200 - 40 - 200);
+}
+
+TEST_F(PrintTable, CellColoursAndFonts)
+{
+    Start("1000|1000", 1);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "NG";
+    vs.TableCell(VSPrinter::CellForeColor, 1, 1) = 255;
+    vs.TableCell(VSPrinter::CellBackColor, 1, 1) = 0xC0FFC0;
+    vs.TableCell(VSPrinter::CellFontSize, 1, 1) = 5;
+    vs.TableCell(VSPrinter::CellFontBold, 1, 1) = 1;
+    vs.TableCell(VSPrinter::CellText, 1, 2) = "OK";
+    vs.EndTable();
+    const auto texts = Texts(vs, 1);
+    const auto* ng = Find(texts, "NG");
+    ASSERT_NE(ng, nullptr);
+    EXPECT_EQ(ng->op->color, QColor(255, 0, 0));
+    EXPECT_EQ(ng->op->font.pixelSize(), 100);
+    EXPECT_TRUE(ng->op->font.bold());
+    EXPECT_EQ(Find(texts, "OK")->op->color, QColor(0, 0, 0));
+    EXPECT_FALSE(Find(texts, "OK")->op->font.bold());
+    const auto rects = OpsOf<PrintOps::Rect>(vs, 1);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0]->brush.color(), QColor(0xC0, 0xFF, 0xC0));
+}
+
+TEST_F(PrintTable, RulesFollowTheBorderAndTheRuleSettings)
+{
+    const auto horizontalAt = [&](double y) {
+        int n = 0;
+        for (const auto* l : OpsOf<PrintOps::Line>(vs, 1))
+            if (l->line.y1() == y && l->line.y2() == y) ++n;
+        return n;
+    };
+    vs.TableBorder(0);
+    Start("1000|1000", 2);
+    vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 2) = 200;
+    vs.EndTable();
+    EXPECT_TRUE(OpsOf<PrintOps::Line>(vs, 1).empty());
+
+    vs.StartDoc();
+    vs.CurrentY(1440);
+    Start("1000|1000", 2);
+    vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 2) = 200;
+    vs.TableCell(VSPrinter::CellRuleBelow, 1, 0) = 15;
+    vs.EndTable();
+    const auto lines = OpsOf<PrintOps::Line>(vs, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->line, QLineF(800, 1640, 2800, 1640));
+    EXPECT_EQ(lines[0]->pen.widthF(), 15.0);
+
+    vs.TableBorder(7);
+    vs.StartDoc();
+    vs.CurrentY(1440);
+    Start("1000|1000", 3);
+    vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 3) = 200;
+    vs.TableCell(VSPrinter::CellRowRuleAbove, 3, 0) = false;
+    vs.EndTable();
+    EXPECT_EQ(horizontalAt(1440), 2);
+    EXPECT_EQ(horizontalAt(1640), 2);
+    EXPECT_EQ(horizontalAt(1840), 0);  // no rule above row 3
+    EXPECT_EQ(horizontalAt(2040), 2);
+}
+
+TEST_F(PrintTable, ATableTooLongForThePageGoesOnOnTheNext)
+{
+    vs.CurrentY(12000);
+    Start("2000", 10);
+    vs.TableCell(VSPrinter::CellRowHeight) = 1000;
+    for (int r = 1; r <= 10; ++r) vs.TableCell(VSPrinter::CellText, r, 1) = "行" + std::to_string(r);
+    vs.EndTable();
+    // Bottom limit 16838 - 1440 = 15398: rows 1 to 3 end at 15000.
+    ASSERT_EQ(vs.PageCount(), 2);
+    EXPECT_NE(Find(Texts(vs, 1), "行3"), nullptr);
+    EXPECT_EQ(Find(Texts(vs, 1), "行4"), nullptr);
+    EXPECT_EQ(Find(Texts(vs, 2), "行4")->y, 800 + (1000 - 220) / 2);
+    EXPECT_EQ(vs.CurrentY(), 800 + 7000);
+}
+
+TEST_F(PrintTable, ATableLeftOpenIsDrawnWhenThePageCloses)
+{
+    Start("2000", 1);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "残り";
+    vs.EndDoc();
+    EXPECT_NE(Find(Texts(vs, 1), "残り"), nullptr);
+}
+
+TEST_F(PrintTable, CellsWithoutATableAreIgnored)
+{
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "x";
+    EXPECT_TRUE(vs.TableCell(VSPrinter::CellText, 1, 1).Value().IsEmpty());
+    vs.EndTable();
+    EXPECT_TRUE(vs.Pages()[0].Ops.empty());
+}
+
+TEST_F(PrintTable, TheBodyTextFillsRows)
+{
+    Start("1000|1000", 0);
+    vs.AddTable("1000|1000", "", "a|b;c|d");
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellRows)), 2);
+    EXPECT_EQ(vs.TableCell(VSPrinter::CellText, 2, 1).Value().AsText(), "c");
+    vs.EndTable();
+}
+
+} // namespace

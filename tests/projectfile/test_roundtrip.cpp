@@ -1,0 +1,275 @@
+// A project written and read back comes back equal except the normalisations
+// the file format makes.
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "common/NumText.h"
+#include "common/zQJCADProc.h"
+
+namespace {
+
+class RoundTrip : public ProjectFixture {
+protected:
+    RoundTrip()
+    {
+        src.prpExamineSys(true);
+        FloorRecord f;
+        f.FloorName = "1F, \"東\"";
+        f.Date = "24/05/06";
+        f.Person = "設計係員";
+        f.Bukken = "物件名\r\n二行目\r\n";
+        f.Pitch = 2;
+        f.PitchSRC = 3.5;
+        f.HoleRatio = 2.0 / 3.0;
+        f.FutanMenseki = 1;
+        f.WebRatioChk = 1;
+        f.HariseiChk = 0;
+        f.SoseikaChk = 1;
+        f.PrintFlag = 1;
+        f.Mode = 1;
+        f.CalcMode = 1;
+        f.UseType = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+        f.SpareDbl1 = 0.1 + 0.2;
+        f.KeyPlan = true;
+        f.KeyPlan1 = -1e16;
+        src.AddFloor(f);
+        FloorRecord f2;
+        f2.FloorName = "\"";
+        f2.Date = "99/01/01";
+        f2.Pitch = 9;
+        f2.PrintFlag = 0;
+        f2.CalcMode = 0;
+        src.AddFloor(f2);
+        f2.DispOrder = 0;
+        src.SetFloor(f2, true);
+
+        // Beams: S and SRC, all three support kinds, built-up and rolled.
+        const struct {
+            int32_t floor;
+            uint8_t type;
+            int32_t kouzou, series;
+            const char* size;
+            uint8_t sekkei;
+        } beams[] = {
+            {1, 0, 1, 3, "400*200*8*13", 1},
+            {1, 1, 2, 1, "H-400x200", 0},
+            {2, 2, 1, 2, "H-300x150", 1},
+            {2, 0, 1, 1, "H-500x200", 1},  // deleted below: its opening is orphaned
+        };
+        for (const auto& b : beams) {
+            GirderRecord g;
+            g.FloorID = b.floor;
+            g.Name = "G\"1,2";
+            g.GirType = b.type;
+            g.Kouzou = b.kouzou;
+            g.Series = b.series;
+            g.Size = b.size;
+            g.Zai = "490";
+            g.ZaiLF = "400";
+            g.SizeLF = b.size;
+            g.SeriesLF = b.series;
+            g.ZaiRG = "";  // comes back as "490"
+            g.Sekkei = b.sekkei;
+            g.Span = 6000.4;
+            g.JointDisLF = 300.5;
+            g.JointDisRG = 99.4;
+            g.FutanHaba = 2500.5;
+            g.YukaKajyu = 8000.04;
+            g.Lp = 120.26;
+            g.Lw = 3000.25;
+            g.Tori = "X1,Y2";
+            g.HoleExclude = "100,125";
+            g.PlanLine = {1, 2, 3, 4};
+            g.PlanOutline[7] = 1.0 / 3.0;
+            g.W1 = 12.345678901234567;
+            g.WCode3 = -3;
+            g.JointUse = 0;
+            g.SpareLong = -7;
+            src.AddGirder(g, nullptr, false);
+        }
+        for (int32_t gir = 1; gir <= 4; ++gir) {
+            SleeveRecord s;
+            GirderRecord g;
+            src.GetGirder(gir, g, 0);
+            s.FloorID = g.FloorID;
+            s.GirID = gir;
+            s.HolePos = 1500.6;
+            s.Dia = 150;
+            s.Henshin = 200.26;
+            s.WelkorKind = 1;
+            s.WelkorDia = 150;
+            s.WelkorName = "150J";
+            s.JointC = 1;
+            s.MDL = 1;
+            s.QDL = 2;
+            s.MDS = 3;
+            s.QDS = 4;
+            s.MDS2 = 5;
+            s.QDS2 = 6;
+            s.MDU = 7;
+            s.QDU = 8;
+            s.MDU2 = 9;
+            s.QDU2 = 10;
+            s.MDLManual = 11;
+            s.QDLManual = 12;
+            s.MDSManual = 13;
+            s.QDSManual = 14;
+            s.MDS2Manual = 15;
+            s.QDS2Manual = 16;
+            s.MDUManual = 17;
+            s.QDUManual = 18;
+            s.MDU2Manual = 19;
+            s.QDU2Manual = 20;
+            s.FigView = 1;
+            s.Lp = 0.5;
+            s.SpareByte3 = 200;
+            src.AddSleeve(s, nullptr);
+        }
+        SleeveRecord second;
+        src.GetSleeve(1, second, 0);
+        second.HolePos = 3000;
+        second.WelkorKind = 0;
+        second.WelkorName = "";
+        src.AddSleeve(second, nullptr);
+        src.DeleteGirder(4, nullptr);
+
+        AuxLineRecord a{1, 0, 1.5, 2.5, 3.5, 4.5};
+        src.AddAuxLine(a, nullptr);
+        AuxTextRecord t;
+        t.FloorID = 2;
+        t.Text = "注記 \"A\"";
+        t.FontName = "ＭＳ ゴシック";
+        t.Geom = {1, 2, 3, 4, 5};
+        src.AddAuxText(t, nullptr);
+    }
+
+    clsWELKORData src;
+};
+
+TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
+{
+    const std::string path = dir / "Backup.dat";
+    ASSERT_TRUE(src.GetModified());
+    ASSERT_EQ(src.WriteDataFile(path, 42), 0);
+    EXPECT_FALSE(src.GetModified());
+    EXPECT_EQ(src.GetSleeveCount(), 4);  // the orphan is gone from the store too
+
+    clsWELKORData back;
+    back.prpExamineSys(true);
+    back.SetModified(true);
+    int32_t closing = -1, version = 0, db = 0;
+    ASSERT_EQ(back.ReadDataFile(closing, path, version, db), 0);
+    EXPECT_EQ(closing, 0);
+    EXPECT_EQ(version, 1240);
+    EXPECT_EQ(db, 42);
+    EXPECT_FALSE(back.GetModified());
+    EXPECT_EQ(back.LastFloorId(), src.LastFloorId());
+    EXPECT_EQ(back.LastGirderId(), 4);  // identifiers go on after the deleted beam
+    EXPECT_EQ(back.LastSleeveId(), 5);
+    EXPECT_EQ(back.LastAuxId(), 2);
+
+    ASSERT_EQ(back.GetFloorCount(), 2);
+    FloorRecord f1 = src.GetProjectFloor();
+    f1.HoleRatio = NumText::Normalize15(2.0 / 3.0);
+    f1.SpareDbl1 = NumText::Normalize15(0.1 + 0.2);
+    FloorRecord got;
+    back.GetFloor(1, got, 1);
+    EXPECT_EQ(got, f1);
+    EXPECT_EQ(got.Bukken, "物件名\r\n二行目\r\n");
+    EXPECT_EQ(got.FloorName, "1F, \"東\"");
+
+    FloorRecord f2;
+    src.GetFloor(2, f2, 1);
+    // The header fields of the first floor are copied to every floor.
+    f2.Date = f1.Date;
+    f2.Person = f1.Person;
+    f2.Bukken = f1.Bukken;
+    f2.Pitch = f1.Pitch;
+    f2.PitchSRC = f1.PitchSRC;
+    f2.FutanMenseki = f1.FutanMenseki;
+    f2.HoleRatio = f1.HoleRatio;
+    f2.WebRatioChk = f1.WebRatioChk;
+    f2.HariseiChk = f1.HariseiChk;
+    f2.SoseikaChk = f1.SoseikaChk;
+    f2.UseType = f1.UseType;
+    f2.DispOrder = 2;  // a saved 0 becomes the floor's position
+    back.GetFloor(2, got, 1);
+    EXPECT_EQ(got, f2);
+    EXPECT_EQ(got.FloorName, "\"");
+    EXPECT_EQ(got.PrintFlag, 0);  // not a header field
+    EXPECT_EQ(got.CalcMode, 0);
+
+    ASSERT_EQ(back.GetGirderCount(), 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        GirderRecord want;
+        src.GetGirderByIndex(i, want);
+        want.Span = 6000;
+        want.JointDisLF = 301;
+        want.JointDisRG = 99;
+        want.FutanHaba = 2501;
+        want.YukaKajyu = 8000;
+        want.Lp = zQJCADProc::RoundDbl(120.26, 1, 0);
+        want.ZaiRG = "490";
+        want.PlanOutline[7] = NumText::Normalize15(1.0 / 3.0);
+        want.W1 = NumText::Normalize15(want.W1);
+        GirderRecord g;
+        back.GetGirderByIndex(i, g);
+        EXPECT_EQ(g, want) << "beam " << i;
+        EXPECT_EQ(g.Lw, 3000.25);  // not rounded
+        EXPECT_EQ(g.JointUse, 0);  // a 1240 file keeps 0
+    }
+
+    ASSERT_EQ(back.GetSleeveCount(), 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        SleeveRecord want;
+        src.GetSleeve(i, want, 1);
+        GirderRecord g;
+        src.GetGirder(want.GirID, g, 0);
+        want.HolePos = want.HolePos == 1500.6 ? 1501 : want.HolePos;
+        want.Henshin = zQJCADProc::RoundDbl(200.26, 1, 0);
+        if (g.Sekkei == 1) {
+            want.MDS2 = want.QDS2 = want.MDU2 = want.QDU2 = 0;  // not saved
+        } else {
+            want.MDL = 11, want.QDL = 12, want.MDS = 13, want.QDS = 14, want.MDS2 = 15;
+            want.QDS2 = 16, want.MDU = 17, want.QDU = 18, want.MDU2 = 19, want.QDU2 = 20;
+        }
+        SleeveRecord s;
+        back.GetSleeve(i, s, 1);
+        EXPECT_EQ(s, want) << "opening " << i;
+    }
+
+    AuxLineRecord a;
+    ASSERT_EQ(back.GetAuxLine(1, a), 1);
+    EXPECT_EQ(a, (AuxLineRecord{1, 1, 1.5, 2.5, 3.5, 4.5}));
+    AuxTextRecord t, tw;
+    ASSERT_EQ(back.GetAuxText(2, t), 1);
+    src.GetAuxText(2, tw);
+    EXPECT_EQ(t, tw);
+}
+
+TEST_F(RoundTrip, WritesTheCurrentLayoutInCp932)
+{
+    const std::string bytes = src.MakeDataBytes(0);
+    const std::string head = Text::ToCp932("\"ウェルコル情報取り込みシステムデータファイル\"\r\n\"1240\"\r\n2\r\n2\r\n1\r\n");
+    EXPECT_EQ(bytes.substr(0, head.size()), head);
+    EXPECT_NE(bytes.find(Text::ToCp932("\"物件名*****@*****二行目*****@*****\"\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find("\"1F, \"\"" + Text::ToCp932("東") + "\"\"\"\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
+}
+
+TEST_F(RoundTrip, IdentifiersGoOnFromTheFile)
+{
+    ASSERT_EQ(src.WriteDataFile(dir / "d.dat", 0), 0);
+    clsWELKORData back;
+    back.prpExamineSys(true);
+    int32_t c = 0, v = 0, d = 0;
+    ASSERT_EQ(back.ReadDataFile(c, dir / "d.dat", v, d), 0);
+    GirderRecord g;
+    g.FloorID = 1;
+    EXPECT_EQ(back.AddGirder(g, nullptr, false), 5);
+    AuxLineRecord a;
+    a.FloorID = 1;
+    EXPECT_EQ(back.AddAuxLine(a, nullptr), 3);
+}
+
+} // namespace
