@@ -15,7 +15,8 @@ public:
     explicit List1(int32_t count) : v_(static_cast<std::size_t>(count < 0 ? 0 : count) + 1) {}
     List1(std::initializer_list<T> items) : v_(1)
     {
-        v_.insert(v_.end(), items.begin(), items.end());
+        v_.reserve(items.size() + 1);
+        for (const T& item : items) v_.push_back(item);
     }
 
     int32_t Count() const noexcept { return static_cast<int32_t>(v_.size() - 1); }

@@ -1,8 +1,9 @@
 #pragma once
 // Everything the program asks of the user or the desktop goes through this
 // one interface: message boxes, the input box, file dialogs, the beep,
-// pumping events and the busy cursor. The Qt layer implements it; tests use
+// opening documents, pumping events, sleeping and the busy cursor. The Qt layer implements it; tests use
 // a recording fake. The core never shows a window itself.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,12 @@ public:
                                                        const std::string& initialName) = 0;
     virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) = 0;
     virtual void Beep() = 0;
+    // Opens a document (a full path, or a name in folder) with the program
+    // the desktop associates with it. 0 when done, else the shell's error
+    // code (2 a missing file). Shows no message.
+    virtual int32_t ShellOpen(const std::string& file, const std::string& folder) = 0;
     virtual void PumpEvents() = 0;
+    // Waits without pumping events.
+    virtual void Sleep(int32_t milliseconds) = 0;
     virtual void SetBusy(bool busy) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Records what the program asked of the user and answers from a script.
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
     std::deque<std::optional<std::string>> inputs;
     int beeps = 0;
     int pumps = 0;
+    std::vector<std::string> opened;   // ShellOpen: folder + file
+    std::deque<int32_t> shellAnswers;  // 0 when empty
+    std::vector<int32_t> sleeps;       // milliseconds asked for
     std::vector<bool> busy;
 
     Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
@@ -42,7 +46,13 @@ public:
         return Next(fileNames, std::optional<std::string>{});
     }
     void Beep() override { ++beeps; }
+    int32_t ShellOpen(const std::string& file, const std::string& folder) override
+    {
+        opened.push_back(folder + file);
+        return Next(shellAnswers, int32_t{0});
+    }
     void PumpEvents() override { ++pumps; }
+    void Sleep(int32_t milliseconds) override { sleeps.push_back(milliseconds); }
     void SetBusy(bool b) override { busy.push_back(b); }
 
 private:

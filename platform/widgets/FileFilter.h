@@ -1,0 +1,35 @@
+#pragma once
+// The original's file-dialog filter, "description|pattern|description|
+// pattern|", for Qt's file dialogs. Patterns of one entry are separated by
+// ";" as on Windows. Names match without regard to letter case, as they did
+// there: "*.WKR" finds "a.WKR" and "b.wkr".
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+namespace FileFilter {
+
+struct Entry {
+    std::string description;
+    std::vector<std::string> patterns;  // "*.WKR"; "*.*" stands for every file
+};
+
+// The pairs in order; a description without a pattern is dropped.
+std::vector<Entry> Parse(const std::string& filter);
+
+// One Qt name filter per entry, "description (patterns)", the letters of each
+// pattern written as [xX] classes so that a case-sensitive file system still
+// matches both cases. Use it with QFileDialog::HideNameFilterDetails to show
+// the description alone. Empty for an empty filter.
+QStringList ToQt(const std::string& filter);
+
+// Whether the file name (no folder) matches the entry at index, counted from
+// 0 as in ToQt's list. False for an index out of range.
+bool Matches(const std::string& filter, int index, const std::string& fileName);
+
+// Wildcard match of one pattern ("*", "?"), ASCII letters folded; "?" is one
+// character, not one byte.
+bool MatchPattern(const std::string& pattern, const std::string& fileName);
+
+} // namespace FileFilter

@@ -1,0 +1,57 @@
+// The original's dialog filters as Qt name filters, and which names they let
+// through.
+#include <gtest/gtest.h>
+
+#include "platform/widgets/FileFilter.h"
+
+namespace {
+
+constexpr const char* kProject = "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|";
+
+TEST(FileFilter, ProjectFilterBecomesOneCaseBlindQtFilter)
+{
+    const QStringList qt = FileFilter::ToQt(kProject);
+    ASSERT_EQ(qt.size(), 1);
+    EXPECT_EQ(qt[0].toStdString(), "ウェルコルⅡ工法検討システムファイル(*.WKR) (*.[wW][kK][rR])");
+}
+
+TEST(FileFilter, PairsSplitAndSeveralPatterns)
+{
+    const auto entries = FileFilter::Parse("Text (*.txt;*.csv)|*.txt; *.csv|All|*.*");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].description, "Text (*.txt;*.csv)");
+    EXPECT_EQ(entries[0].patterns, (std::vector<std::string>{"*.txt", "*.csv"}));
+    EXPECT_EQ(FileFilter::ToQt("All|*.*")[0].toStdString(), "All (*)");
+    EXPECT_TRUE(FileFilter::ToQt("").isEmpty());
+    EXPECT_TRUE(FileFilter::Parse("only a description").empty());
+}
+
+TEST(FileFilter, Matches)
+{
+    struct Case {
+        const char* filter;
+        int index;
+        const char* name;
+        bool expected;
+    };
+    const Case cases[] = {
+        {kProject, 0, "a.WKR", true},
+        {kProject, 0, "b.wkr", true},
+        {kProject, 0, "ビル新築.Wkr", true},
+        {kProject, 0, "a.WKR.bak", false},
+        {kProject, 0, "aWKR", false},
+        {kProject, 1, "a.WKR", false},  // no such entry
+        {kProject, -1, "a.WKR", false},
+        {"Text|*.txt;*.csv|All|*.*", 0, "x.CSV", true},
+        {"Text|*.txt;*.csv|All|*.*", 0, "x.doc", false},
+        {"Text|*.txt;*.csv|All|*.*", 1, "README", true},  // "*.*" is every file
+        {"One|?.dat|", 0, "階.dat", true},                  // "?" is one character
+        {"One|?.dat|", 0, "ab.dat", false},
+        {"Star|a*b*c|", 0, "aXbYbZc", true},
+        {"Star|a*b*c|", 0, "aXbYbZ", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileFilter::Matches(c.filter, c.index, c.name), c.expected) << c.filter << " " << c.name;
+}
+
+} // namespace
