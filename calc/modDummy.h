@@ -3,10 +3,19 @@
 // and every floor added later start with one floor, one beam "G1" on it and
 // one opening on that beam.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
+#include "CalcInput.h"
+#include "CalcResult.h"
+#include "ZoneTable.h"
+#include "common/List1.h"
 #include "data/GirderRecord.h"
+#include "data/RingRecord.h"
+#include "data/SectionData.h"
 #include "data/SleeveRecord.h"
+#include "data/clsWELKORData.h"
+#include "modWelkorCalc.h"
 
 namespace modDummy {
 
@@ -18,5 +27,103 @@ int32_t MakeNewProject();
 void AddDefaultGirder(GirderRecord& girder, SleeveRecord& sleeve, int32_t floorId);
 // Today as "YY/MM/DD".
 std::string TodayText();
+
+// ---- evaluation of openings --------------------------------------------------
+//
+// The store argument is the project the beam belongs to: its options and the
+// beam's other openings are read from it (the program passes the open
+// project). The engine state must be installed; it is not re-entrant.
+
+// What the evaluation keeps from one call to the next: the stamp of the
+// parameter file it last read, so that an unchanged file is not read again.
+// Without an installed one the file is read on every evaluation.
+struct EvalState {
+    bool paraValid = false;
+    const void* paraRecord = nullptr;   // the record that was filled
+    std::filesystem::path paraPath;     // absolute
+    bool paraExists = false;
+    std::filesystem::file_time_type paraTime{};
+    std::uintmax_t paraSize = 0;
+};
+EvalState& Evaluation();
+bool HasEvaluation();
+void InstallEvaluation(EvalState* state);
+class ScopedEvaluation {
+public:
+    explicit ScopedEvaluation(EvalState& state);
+    ~ScopedEvaluation();
+    ScopedEvaluation(const ScopedEvaluation&) = delete;
+    ScopedEvaluation& operator=(const ScopedEvaluation&) = delete;
+
+private:
+    EvalState* previous_;
+};
+
+// The three candidate lists of one opening (items 1 to the count): list 1
+// the opening at its own position, list 2 the part outside the joints,
+// list 3 the end-member zone inside the joints. Without the joint lists 2
+// and 3 are copies of list 1.
+struct HoleEvaluation {
+    double HoleDia = 0.0;
+    List1<uint8_t> Types;             // list 1
+    List1<uint8_t> Codes;             // list 1, after the typed-force re-check
+    List1<uint8_t> Codes2;            // list 1
+    List1<std::string> Marks;         // list 1
+    List1<CalcResult> Results;        // list 1
+    List1<CalcResult> ResultsOut;     // list 2
+    List1<CalcResult> ResultsIn;      // list 3
+    std::string NGText;               // text of Code
+    uint8_t Code = 0;                 // overall code, 0 when a candidate passes
+    uint8_t WebRank = 0;
+    List1<std::string> ERangesOut;    // list 2
+    List1<std::string> ERangesIn;     // list 3
+    List1<uint8_t> CodesOut;          // list 2
+    List1<uint8_t> CodesIn;           // list 3
+    bool OutsideFlag = false;         // list 2 is list 1 itself
+    uint8_t WebRankOut = 0;
+    uint8_t WebRankIn = 0;            // written only when the joint applies
+    int16_t Index = 0;                // candidate to report
+    bool EndZone = false;             // the opening lies within the joint distance of a fixed end
+};
+
+// Evaluates one opening of the beam with every candidate ring. The beam's
+// sections must be resolved; the opening need not be stored. zoneEvaluation
+// and callerFlag 1 only for the installation zones. Answers the number of
+// candidates.
+int32_t EvaluateHole(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                     bool zoneEvaluation, uint8_t callerFlag, HoleEvaluation& out);
+
+// The ring selection with the candidates regrouped by ring type: the first
+// of each type 1 to 6, then every type-7 one. Answers the selection's count.
+int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double& rdblHoleDia,
+                         modWelkorCalc::RingCandidates& out, uint8_t& rbytWebRank, uint8_t& rbytCode,
+                         int16_t& rintIndex);
+
+// True when Lh lies within Lt of an end that the pin mode leaves fixed.
+bool ChkEndZone(double Lh, double Lt, double Lo, uint8_t pinMode);
+bool ChkHoleEndZone(const GirderRecord& girder, const SleeveRecord& sleeve);
+// True when the ring fits the web and the section at the opening.
+bool ChkRingFit(const SectionData& section, const RingRecord& ring);
+// False for code 14, or for a web too slender under the project's web option.
+bool ChkResultValid(const clsWELKORData& store, const CalcResult& result, uint8_t code);
+
+// Installation zones of every hole diameter the beam admits (synthetic
+// opening at mid-span, hole centre at mid-depth). dias receives the admitted
+// diameters; W and lhNo come from the last diameter with candidates and keep
+// the caller's values otherwise. Answers the number of admitted diameters.
+int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& girder, List1<double>& dias,
+                            ZoneTable& table, uint8_t& rbytWebRank, uint8_t& rbytWebRankOut,
+                            uint8_t& rbytWebRankIn, bool marking, double& W, int16_t& lhNo);
+
+// Evaluates every opening of the project; mode 1 stores each opening's first
+// passing ring (kind, diameter, name) or its overall code.
+void SelectAllRings(clsWELKORData& store, uint8_t mode);
+
+// The opening judged against its neighbours on the beam: 0 when no pair
+// concerns it, else 7, 8 or 16, with text "P_NG↓" (pair with the following
+// opening), "P_NG↑" (with the preceding one) and so on. text is written only
+// when a pair decides.
+uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                               std::string& text);
 
 } // namespace modDummy

@@ -15,6 +15,7 @@
 
 #include "CalcInput.h"
 #include "CalcResult.h"
+#include "common/List1.h"
 #include "modWelkorCalc_state.h"
 
 namespace modWelkorCalc {
@@ -196,7 +197,7 @@ struct CheckRingArgs {
     double vdblLambda = 0.0;
     uint8_t vbytDeflUse = 0;
     double vdblDeflN = 0.0;
-    bool vintMultiHole = false;   // a further opening inside the plastic zone
+    bool vintMultiHole = false;   // True: not held back by the openings before it (may stay in the plastic zone)
 };
 
 // What the check answers beside its code and the result record.
@@ -227,5 +228,89 @@ uint8_t CheckRing(const RingCheckInput& rtypRingInput, const RingRecord& rtypRin
 uint8_t TakeLhCode(uint8_t code, uint8_t lhCode);
 // The final code and second code from the eccentricity and web flags.
 uint8_t SettleCode(uint8_t code, bool eccFlag, bool webFlag, uint8_t& rbytNG2);
+
+// ---- neighbouring openings -------------------------------------------------
+
+// True when the opening (in.HoleIndex in in.HoleDias / in.HolePos) is not
+// held back by its neighbours; false when it is a further opening inside the
+// plastic zone of its end. drc: RC depth at the opening.
+bool ChkMultiHole(bool vintSoseika, double vdblDrc, const CalcInput& in);
+
+// A failing pair of neighbouring openings N and N + 1: code 7 (pitch) or 8
+// (clear distance between the rings).
+struct HoleArrangementEntry {
+    int32_t N = 0;
+    uint8_t Code = 0;
+    bool operator==(const HoleArrangementEntry&) const = default;
+};
+
+// Checks each neighbouring pair of the first vintCount openings (positions,
+// hole diameters and ring marks, items 1 to vintCount, in the beam's order)
+// with the catalogue rings of their marks; a pair with a mark the catalogue
+// does not know is skipped. The required pitch is the factor (SRC factor when
+// vbytSRC is 1) times the mean hole diameter of the two rings. entries is
+// rewritten (items 1 to the result). vdblLo, vbytPinMode and dias are taken
+// but no rule reads them; the plastic option drives no rule either.
+int32_t CheckHoleArrangement(bool vintSoseika, double vdblLo, uint8_t vbytPinMode, int32_t vintCount,
+                             const List1<double>& positions, const List1<double>& dias,
+                             const List1<std::string>& marks, List1<HoleArrangementEntry>& entries,
+                             uint8_t vbytSRC, double vdblPitch, double vdblPitchSRC);
+
+// ---- ring selection for one opening -----------------------------------------
+
+// Candidate rings of one opening as parallel lists, items 1 to Count().
+struct RingCandidates {
+    List1<std::string> marks;
+    List1<uint8_t> types;
+    List1<std::string> eTexts;   // allowed eccentricity, whole mm
+    List1<std::string> eRanges;  // admissible hole-centre heights "D/2-e～D/2+e"
+    List1<uint8_t> codes;
+    List1<uint8_t> codes2;       // 0, 5 or 14
+    List1<double> lh0s;          // minimum end distance
+    List1<double> lhs;           // admissible position
+    List1<CalcResult> results;
+
+    int32_t Count() const noexcept { return marks.Count(); }
+    // Every list sized to n; new items empty.
+    void Resize(int32_t n);
+    void Clear() { Resize(0); }
+};
+
+// What the single-ring check answered for each ring of the diameter, items
+// 1 to Count(), in catalogue order.
+struct RingEvaluation {
+    List1<double> lh0;
+    List1<std::string> mark;
+    List1<uint8_t> type;
+    List1<double> lh;
+    List1<double> eAllow;
+    List1<uint8_t> code;         // 10: mark without catalogue record
+    List1<uint8_t> code2;
+    List1<uint8_t> use1, use2;   // range i exists when 1
+    List1<double> from1, to1, from2, to2;
+    List1<CalcResult> result;
+
+    int32_t Count() const noexcept { return mark.Count(); }
+    void Clear();
+};
+
+// Checks every catalogue ring of the diameter whose type lies in the family's
+// window (0 types 1-4, 1 types 5-7, 10 types 1-7, anything else none); type 1
+// only with allowJ, type 4 of 100 to 300 mm only with allowMAll. lastLh0 and
+// webRank are those of the last ring checked. Answers the number of rings.
+int32_t EvaluateRings(double vdblHoleDia, const RingCheckInput& ri, const CheckRingArgs& args,
+                      uint8_t vbytRingFamily, uint8_t vbytAllowJ, uint8_t vbytAllowMAll, double& rdblLastLh0,
+                      uint8_t& rbytWebRank, RingEvaluation& out);
+
+// The overall code of the candidates 1 to count and, through index, the
+// candidate to report (0: none in particular).
+uint8_t ChooseCandidate(int32_t count, const List1<uint8_t>& codes, const List1<double>& lhs, int16_t& index);
+
+// The ring selection for one opening: candidates in catalogue order (codes 3
+// and 4 last, code 10 left out) with the position and end-distance rules
+// applied, the web rank, the overall code and the index to report. Answers
+// the number of candidates. The engine state keeps the last ring's check.
+int32_t SelectRing(bool vintSoseika, const CalcInput& in, double& rdblHoleDia, RingCandidates& out,
+                   uint8_t& rbytWebRank, uint8_t& rbytCode, int16_t& rintIndex);
 
 } // namespace modWelkorCalc

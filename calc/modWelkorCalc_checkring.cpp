@@ -234,7 +234,7 @@ std::string GirderRangeText(const CheckRingArgs& a, Prepared& p, bool jointShift
 
     if (a.vbytPinMode == 2) MirrorRangeText(Lo, t);
 
-    // Out of the plastic zone, unless the opening is a further one inside it.
+    // An opening held back by the ones before it must leave the plastic zone.
     if (!a.vintMultiHole) {
         const double P = s.Lp + 1.0;
         bool moveA = false, moveB = false;

@@ -160,7 +160,8 @@ int32_t clsWELKORData::AddGirder(GirderRecord& girder, zKTF5* figure, bool withD
     }
     if (!examineSys_) {
         GirderRecord stored = girders_[at];
-        DrawGirder(stored, 0, 255, figure);
+        int32_t drawResult = 0;
+        DrawGirder(stored, 0, 255, figure, drawResult);
     }
     return newId;
 }
@@ -277,7 +278,8 @@ int32_t clsWELKORData::AddSleeve(SleeveRecord& sleeve, zKTF5* figure)
     }
     if (!examineSys_) {
         SleeveRecord stored = sleeves_[at];
-        DrawSleeve(stored, 0, figure);
+        int32_t drawResult = 0;
+        DrawSleeve(stored, 0, figure, drawResult);
     }
     return newId;
 }
@@ -307,7 +309,8 @@ int32_t clsWELKORData::SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool
     }
     if (figure != nullptr) {
         SleeveRecord stored = sleeves_[i];
-        DrawSleeve(stored, 1, figure);
+        int32_t drawResult = 0;
+        DrawSleeve(stored, 1, figure, drawResult);
     }
     return 1;
 }
@@ -364,7 +367,8 @@ int32_t clsWELKORData::AddAuxLine(AuxLineRecord& line, zKTF5* figure)
     const int32_t at = auxLines_.Count();
     auxLines_[at].AuxLineID = line.AuxLineID = ListAuxItem(line.FloorID, &FloorRecord::AuxLineIDs);
     AuxLineRecord stored = auxLines_[at];
-    DrawAuxLine(stored, 0, figure);
+    int32_t drawResult = 0;
+    DrawAuxLine(stored, 0, figure, drawResult);
     return line.AuxLineID;
 }
 
@@ -374,7 +378,8 @@ int32_t clsWELKORData::AddAuxText(AuxTextRecord& text, zKTF5* figure)
     auxTexts_.Add(text);
     const int32_t at = auxTexts_.Count();
     auxTexts_[at].AuxTextID = text.AuxTextID = ListAuxItem(text.FloorID, &FloorRecord::AuxTextIDs);
-    DrawAuxText(auxTexts_[at], 0, figure);
+    int32_t drawResult = 0;
+    DrawAuxText(auxTexts_[at], 0, figure, drawResult);
     return text.AuxTextID;
 }
 
@@ -408,7 +413,8 @@ int32_t clsWELKORData::SetAuxLine(const AuxLineRecord& line, zKTF5* figure)
             l = line;
             if (figure != nullptr) {
                 AuxLineRecord stored = l;
-                DrawAuxLine(stored, 1, figure);
+                int32_t drawResult = 0;
+                DrawAuxLine(stored, 1, figure, drawResult);
             }
             return 1;
         }

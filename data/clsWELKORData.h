@@ -6,14 +6,20 @@
 // Found flags are 1 or 0. Used from the user-interface thread only.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "common/Geometry.h"
 #include "common/List1.h"
+#include "common/clsIndexMan_ID.h"
 #include "data/AuxLineRecord.h"
 #include "data/AuxTextRecord.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
+#include "data/HoleArrangementCheck.h"
 #include "data/RingRecord.h"
 #include "data/SleeveRecord.h"
 
@@ -109,6 +115,51 @@ public:
     int32_t GetUsableRings(List1<RingRecord>& rings) const;
     static uint8_t GetRingFamily(uint8_t ringType);
 
+    // Drawing members. They hand the plan of floors, beams, openings and
+    // auxiliary items to a figure object and draw nothing without one; they
+    // never change the store. The trailing out value stays 0. A replace flag
+    // other than 0 removes the record's item before drawing it anew.
+    void DrawFloorPlan(int32_t floorId, zKTF5* figure, int32_t& rlngResult) const;
+    void DrawGirder(GirderRecord& girder, int16_t replace, uint8_t mask, zKTF5* figure, int32_t& rlngResult) const;
+    // Asks the hole-arrangement check set with SetHoleArrangementCheck.
+    void DrawSleeve(SleeveRecord& sleeve, int16_t replace, zKTF5* figure, int32_t& rlngResult) const;
+    void DrawSleeveDetail(GirderRecord& girder, SleeveRecord& sleeve, int16_t replace, zKTF5* figure,
+                          int32_t& rlngResult) const;
+    void DrawAuxLine(AuxLineRecord& line, int16_t replace, zKTF5* figure, int32_t& rlngResult) const;
+    // Writes the font number the figure object gives into text.FontIndex.
+    void DrawAuxText(AuxTextRecord& text, int16_t replace, zKTF5* figure, int32_t& rlngResult) const;
+    // Pin mark of a beam with one pinned end: two lines from the plan line's
+    // end on the pinned side (pin side 1: far end, 2: start end) to the long
+    // sides of the outline, as far in as the beam is wide. The end must lie on
+    // the outline's end side P0-P1 or P2-P3 (within 0.001); else no lines.
+    static void IntersectGirderLine(const std::array<double, 4>& planLine, const std::array<double, 8>& outline,
+                                    uint8_t pinSide, List1<SegmentRecord>& rLines, int32_t& rlngCount);
+    // The line lengthened by 200 at each end.
+    static void ExtendGirderLine(const std::array<double, 4>& line, std::array<double, 4>& rLine);
+    // Over all openings: the distinct hole diameters above 0 ascending, the
+    // distinct negative Henshin values descending and the distinct SpareDbl
+    // values descending, each as (decimal text, value).
+    void GetSleeveCoordLists(int32_t& rlngCount1, List1<std::string>& rTexts1, List1<double>& rValues1,
+                             int32_t& rlngCount2, List1<std::string>& rTexts2, List1<double>& rValues2,
+                             int32_t& rlngCount3, List1<std::string>& rTexts3, List1<double>& rValues3) const;
+
+    // Selection-zone targets of the beam drawing: plan kind 4 beams are
+    // looked up by PlanID in the first registry, plan kind 5 in the second;
+    // the registry's index is the slot of the matching list.
+    struct DrawTargetEntry {
+        uint8_t Kind = 0;        // support kind, 2 = cantilever
+        double Fraction1 = 0.0;  // zone lines at these fractions of the span,
+        double Fraction2 = 0.0;  // from each end; both 0 = the default factors
+    };
+    void SetDrawTargets(std::shared_ptr<const clsIndexMan_ID> targets1, std::shared_ptr<const clsIndexMan_ID> targets2,
+                        const List1<DrawTargetEntry>& list1, const List1<DrawTargetEntry>& list2);
+
+    // The pitch and clear-distance rule of neighbouring openings belongs to
+    // the engine, which sits above this folder. The program sets the check on
+    // the store at start-up (a test sets its own); without one, DrawSleeve
+    // treats every arrangement as free.
+    void SetHoleArrangementCheck(HoleArrangementCheck check) { holeArrangement_ = std::move(check); }
+
     // Last identifiers, as the project file saves them.
     int32_t LastFloorId() const { return lastFloorId_; }
     int32_t LastAuxId() const { return lastAuxId_; }
@@ -126,14 +177,12 @@ private:
     int32_t ListAuxItem(int32_t floorId, List1<int32_t> FloorRecord::*list);
     void UnlistAuxItem(int32_t floorId, int32_t id, List1<int32_t> FloorRecord::*list);
 
-    // Drawing members: they draw only with a figure object.
-    void DrawGirder(GirderRecord& girder, int16_t replace, uint8_t mask, zKTF5* figure);
-    void DrawSleeve(SleeveRecord& sleeve, int16_t replace, zKTF5* figure);
-    void DrawAuxLine(AuxLineRecord& line, int16_t replace, zKTF5* figure);
-    void DrawAuxText(AuxTextRecord& text, int16_t replace, zKTF5* figure);
-    void EraseGirderItems(const GirderRecord& girder, zKTF5* figure);
-    void EraseSleeveItem(int32_t slvId, zKTF5* figure);
-    void EraseAuxItem(int32_t id, bool text, zKTF5* figure);
+    // Removing a record's items from the drawing; nothing without a figure.
+    void EraseGirderItems(const GirderRecord& girder, zKTF5* figure) const;
+    void EraseSleeveItem(int32_t slvId, zKTF5* figure) const;
+    void EraseAuxItem(int32_t id, bool text, zKTF5* figure) const;
+    // The hole-arrangement findings of the opening's beam (none without a check).
+    std::vector<HoleArrangementFinding> AskHoleArrangement(const GirderRecord& girder) const;
 
     bool modified_ = false;
     bool examineSys_ = false;
@@ -148,4 +197,9 @@ private:
     int32_t lastGirderId_ = 0;
     List1<SleeveRecord> sleeves_;
     int32_t lastSleeveId_ = 0;
+    std::shared_ptr<const clsIndexMan_ID> drawTargets1_;
+    std::shared_ptr<const clsIndexMan_ID> drawTargets2_;
+    List1<DrawTargetEntry> drawTargetList1_;
+    List1<DrawTargetEntry> drawTargetList2_;
+    HoleArrangementCheck holeArrangement_;
 };

@@ -518,6 +518,7 @@ void clsWELKORData::CopySettingsFrom(const clsWELKORData& other)
     examineSys_ = other.examineSys_;
     colours_ = other.colours_;
     skwb001SMode_ = other.skwb001SMode_;
+    holeArrangement_ = other.holeArrangement_;
 }
 
 int32_t clsWELKORData::ReadDataFile(int32_t& closing, const std::string& path, int32_t& version,

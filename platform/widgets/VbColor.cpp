@@ -11,6 +11,8 @@ QColor ToQColor(int32_t value)
     if ((v & 0xFF000000u) == 0x80000000u) {
         const QPalette pal = QGuiApplication::palette();
         switch (v & 0xFFu) {
+        case 0x02: return pal.color(QPalette::Active, QPalette::Highlight);  // active title bar
+        case 0x03: return pal.color(QPalette::Mid);              // inactive title bar
         case 0x05: return pal.color(QPalette::Base);             // window
         case 0x08: return pal.color(QPalette::Text);             // window text
         case 0x0D: return pal.color(QPalette::Highlight);

@@ -1,0 +1,156 @@
+// The design engine on the shipped catalogue: one opening of the reference
+// beam, the zone table of that beam, and the re-selection of a project of
+// 10 floors × 20 beams × 3 openings. Run with
+// --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "calc/modDummy.h"
+#include "calc/modWelkorCalc.h"
+#include "common/AppFolder.h"
+#include "data/modMain.h"
+#include "data/modMain_catalogue.h"
+
+namespace {
+
+const std::string kApp = WELKOR_APP_DIR;
+
+const char* const kParaFile =
+    "[FileRead]\r\nScan_Gosa=0.5\r\nTextConvCt=2\r\nTextConv_Before1=g\r\nTextConv_After1=G\r\n"
+    "TextConv_Before2=b\r\nTextConv_After2=B\r\nTextSplitCt=1\r\nTextSplit1=,\r\n"
+    "[Master]\r\nImport_UseFloor=1\r\nNameSep=-\r\nKindCt=2\r\nKind_ID1=0\r\nKind_Str1=G\r\n"
+    "Kind_ID2=1\r\nKind_Str2=B\r\nGosa_Search=10\r\nLayCom_Girder=GIRDER\r\nGirderColor=255\r\n"
+    "[Mark]\r\nCalcMode=1\r\nNValue=10000\r\nNValueBeam=10000\r\nMinPitch=1.5\r\nRubFont=MS Gothic\r\n"
+    "RubHeight=250\r\nRubWidth=200\r\nRubPitch=50\r\nCount=2\r\n"
+    "[Mark1]\r\nlngF5GroupeNo=1\r\nblnUseFlg=1\r\ndblDia=150\r\n"
+    "[Mark2]\r\nlngF5GroupeNo=2\r\nblnUseFlg=1\r\ndblDia=200\r\n";
+
+// The program's shared objects with the catalogues loaded and a new project.
+struct Program {
+    Program()
+    {
+        const std::string writable = (std::filesystem::temp_directory_path() / "welkor-bench").string() + "/";
+        std::filesystem::create_directories(writable + "DEZADEDE");
+        // A parameter file as the program finds it beside its drawings.
+        std::ofstream(writable + "DEZADEDE/WELKORPara.ini", std::ios::binary) << kParaFile;
+        saved = std::filesystem::current_path();
+        std::filesystem::current_path(writable);
+        AppFolder::SetForTesting(kApp, writable);
+        app = std::make_unique<modMain::State>();
+        useApp = std::make_unique<modMain::ScopedState>(*app);
+        app->gstrDataNewPath = kApp + "DATA_new.mdb";
+        modMain::LoadUseTypeTable();
+        modMain::LoadRingCatalog();
+        useEngine = std::make_unique<modWelkorCalc::ScopedState>(engine);
+        useEval = std::make_unique<modDummy::ScopedEvaluation>(eval);
+    }
+    ~Program()
+    {
+        std::error_code ec;
+        std::filesystem::current_path(saved, ec);
+    }
+    clsWELKORData& store() { return *app->gobjWelkorData; }
+
+    // The reference beam: 大梁, H 400*200*8*13 "400", span 6000, the new
+    // beam's loading; openings of 150 mm at mid-depth at the given places.
+    GirderRecord ReferenceBeam(int32_t girId, std::initializer_list<double> positions)
+    {
+        GirderRecord g;
+        store().GetGirder(girId, g, 0);
+        g.Span = 6000;
+        store().SetGirder(g, true);
+        std::size_t k = 0;
+        for (double lh : positions) {
+            SleeveRecord s;
+            if (k < static_cast<std::size_t>(g.SlvCount())) {
+                store().GetSleeve(g.SlvIDs[static_cast<int32_t>(k) + 1], s, 0);
+            } else {
+                s.FloorID = g.FloorID;
+                s.GirID = g.GirID;
+            }
+            s.Dia = 150;
+            s.HolePos = lh;
+            s.Henshin = 200;
+            if (s.SlvID != 0) store().SetSleeve(s, nullptr, true);
+            else store().AddSleeve(s, nullptr);
+            ++k;
+        }
+        store().GetGirder(girId, g, 0);
+        modMain::ResolveGirderSection(g);
+        return g;
+    }
+
+    std::unique_ptr<modMain::State> app;
+    std::unique_ptr<modMain::ScopedState> useApp;
+    modWelkorCalc::State engine;
+    std::unique_ptr<modWelkorCalc::ScopedState> useEngine;
+    modDummy::EvalState eval;
+    std::unique_ptr<modDummy::ScopedEvaluation> useEval;
+    std::filesystem::path saved;
+};
+
+void BM_EvaluateHole(benchmark::State& st)
+{
+    Program p;
+    const int32_t floorId = modDummy::MakeNewProject();
+    GirderRecord g;
+    p.store().GetGirder(1, g, 1);
+    (void)floorId;
+    g = p.ReferenceBeam(g.GirID, {1500});
+    SleeveRecord s;
+    p.store().GetSleeve(g.SlvIDs[1], s, 0);
+    // Argument 0: the parameter file is read on every evaluation (no
+    // evaluation state); 1: only when it changed.
+    if (st.range(0) == 0) p.useEval.reset();
+    modDummy::HoleEvaluation ev;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(modDummy::EvaluateHole(p.store(), g, s, false, 0, ev));
+    }
+    if (ev.Code != 0) st.SkipWithError("the reference opening should pass");
+}
+BENCHMARK(BM_EvaluateHole)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateGirderHoles(benchmark::State& st)
+{
+    Program p;
+    modDummy::MakeNewProject();
+    GirderRecord g;
+    p.store().GetGirder(1, g, 1);
+    g = p.ReferenceBeam(g.GirID, {1500});
+    List1<double> dias;
+    ZoneTable table;
+    uint8_t r1 = 0, r2 = 0, r3 = 0;
+    double W = 0;
+    int16_t no = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(modDummy::EvaluateGirderHoles(p.store(), g, dias, table, r1, r2, r3, true, W, no));
+    }
+}
+BENCHMARK(BM_EvaluateGirderHoles)->Unit(benchmark::kMicrosecond);
+
+void BM_SelectAllRings(benchmark::State& st)
+{
+    Program p;
+    for (int f = 0; f < 10; ++f) {
+        const int32_t floorId = modDummy::MakeNewProject();
+        for (int b = 1; b < 20; ++b) {
+            GirderRecord g;
+            SleeveRecord s;
+            modDummy::AddDefaultGirder(g, s, floorId);
+        }
+    }
+    for (int32_t i = 1; i <= p.store().GetGirderCount(); ++i) {
+        GirderRecord g;
+        p.store().GetGirder(i, g, 1);
+        p.ReferenceBeam(g.GirID, {1500, 3000, 4500});
+    }
+    if (p.store().GetSleeveCount() != 600) st.SkipWithError("the project should have 600 openings");
+    for (auto _ : st) modDummy::SelectAllRings(p.store(), 1);
+}
+BENCHMARK(BM_SelectAllRings)->Unit(benchmark::kMillisecond);
+
+} // namespace

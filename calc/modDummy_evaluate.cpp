@@ -1,0 +1,417 @@
+// The evaluation of one opening with every candidate ring: the engine input
+// from the beam and the opening, the preliminary and the real selection,
+// the re-check against typed forces and the two joint lists; beside it the
+// end-zone, ring-fit and result-validity checks.
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "WELKOR_Data_curve.h"
+#include "common/zQJCADProc.h"
+#include "common/zQJFile.h"
+#include "data/WELKOR_Data.h"
+#include "data/WELKOR_Para.h"
+#include "data/modMain.h"
+#include "modDummy.h"
+#include "modDummy_range.h"
+
+namespace modDummy {
+namespace {
+
+EvalState* g_evaluation = nullptr;
+
+const char* const kParaFile = "WELKORPara.ini";
+
+// An edited parameter file takes effect at the next evaluation; an unchanged
+// one (same path, time and size, same record) is not read again.
+void RefreshParaFile()
+{
+    ParaRecord& para = modMain::App().gtypPara;
+    if (g_evaluation == nullptr) {
+        WELKOR_Para::ReadParaFile(para, "", kParaFile);
+        return;
+    }
+    namespace fs = std::filesystem;
+    EvalState& st = *g_evaluation;
+    std::error_code ec;
+    const fs::path path = fs::absolute(fs::path(WELKOR_Data::GetDataFolder()) / kParaFile, ec);
+    bool known = !ec;
+    bool exists = false;
+    fs::file_time_type time{};
+    std::uintmax_t size = 0;
+    if (known) {
+        const fs::file_status status = fs::status(path, ec);
+        if (ec && status.type() != fs::file_type::not_found) known = false;
+        exists = fs::exists(status);
+    }
+    if (known && exists) {
+        time = fs::last_write_time(path, ec);
+        if (ec) known = false;
+        size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+        if (ec) known = false;
+    }
+    if (known && st.paraValid && st.paraRecord == &para && st.paraPath == path && st.paraExists == exists &&
+        st.paraTime == time && st.paraSize == size)
+        return;
+
+    // The stamp is taken before the reading: a change during it is seen next time.
+    WELKOR_Para::ReadParaFile(para, "", kParaFile);
+    st.paraValid = known;
+    st.paraRecord = &para;
+    st.paraPath = path;
+    st.paraExists = exists;
+    st.paraTime = time;
+    st.paraSize = size;
+}
+
+bool IsNgLike(uint8_t code)
+{
+    const std::string t = modWelkorCalc::GetNGText(code);
+    return t == "NG" || t == "Q_NG" || t == "はり成NG";
+}
+
+CalcInput MakeCalcInput(const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
+                        uint8_t callerFlag)
+{
+    CalcInput in;
+    const int32_t n = g.SlvCount();
+    in.HoleDias.Resize(n);
+    in.HolePos.Resize(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        if (g.SlvIDs[i] == s.SlvID) {
+            in.HoleDias[i] = s.Dia;
+            in.HolePos[i] = s.HolePos;
+            in.HoleIndex = static_cast<int16_t>(i);
+        } else {
+            SleeveRecord other;
+            store.GetSleeve(g.SlvIDs[i], other, 0);
+            in.HoleDias[i] = other.Dia;
+            in.HolePos[i] = other.HolePos;
+        }
+    }
+
+    in.SupportKind = g.GirType;
+    in.LhMethod = 2;
+    in.HoleDia = s.Dia;
+    in.Center = g.Sec;
+    in.Lo = g.Span;
+    in.E = -s.Henshin;
+    in.Lh = s.HolePos;
+    in.HoleRatio = g.HoleRatio;
+    in.AllowJ = 1;
+    in.AllowMAll = 1;
+    in.PinMode = g.Kata;
+    in.WebRatioChk = store.GetWebTHRatioChk();
+    in.HariseiChk = store.GetHariseiChk();
+    in.RingFamily = store.GetUseTypeBySize(s.Dia);
+    in.Lt = g.JointLF == 1 ? g.JointDisLF : 0.0;
+    if (g.JointLF == 1 && (g.GirType == 0 || g.GirType == 2) && g.MemberLF == 1) {
+        in.EndSec = g.SecLF;
+        in.DrcEnd = g.RCHariseiLF;
+    } else {
+        in.EndSec = g.Sec;
+        in.DrcEnd = g.RCHarisei;
+    }
+    in.JointUse = g.JointUse;
+    in.IsSRC = g.Kouzou == 2 ? 1 : 0;
+    in.Drc = g.RCHarisei;
+    in.GirderValue = g.Lp;
+    in.LoadCode = g.ToubunOn == 1 ? 1 : g.FutanMenseki;
+    if (g.ToubunOn == 1 && g.Toubun > 0.0) {
+        in.WDirectUse = 1;
+        in.WDirect = g.Toubun;
+    }
+    if (g.ToubunOn != 1) {
+        in.FloorLoadUse = g.YukaKajyuOn;
+        in.FloorLoad = g.YukaKajyu;
+        in.Lw = g.Lw;
+        in.LambdaUse = g.DirectLambdaOn;
+        in.Lambda = g.DirectLambda;
+        in.DeflUse = g.DirectDeltaOn;
+        in.DeflN = g.DirectDelta;
+        in.MpLimitUse = g.Use4;
+    }
+    in.StressTypedFlag = g.Sekkei == 0;
+    if (g.Sekkei == 0) {
+        in.StressGiven = true;
+        in.MDL = s.MDLManual;
+        in.QDL = s.QDLManual;
+        in.MDS = s.MDSManual;
+        in.QDS = s.QDSManual;
+        in.MDS2 = s.MDS2Manual;
+        in.QDS2 = s.QDS2Manual;
+        in.MDU = s.MDUManual;
+        in.QDU = s.QDUManual;
+        in.MDU2 = s.MDU2Manual;
+        in.QDU2 = s.QDU2Manual;
+    }
+    in.CallerFlag = callerFlag;
+    return in;
+}
+
+// False when the typed forces exceed what the ring's hole section carries;
+// a small beam is judged on the long-term forces only.
+bool PassesTypedForces(const SleeveRecord& s, const CalcResult& r, uint8_t girType, bool power)
+{
+    if (!WELKOR_Data::ChkCombinedStress(s.MDLManual, s.QDLManual, r.Malh, r.Malhf, r.Qalh)) return false;
+    if (girType == 1) return true;
+    if (!WELKOR_Data::ChkCombinedStress(s.MDSManual, s.QDSManual, r.Mash, r.Mashf, r.Qash)) return false;
+    if (!WELKOR_Data::ChkCombinedStress(s.MDS2Manual, s.QDS2Manual, r.Mash, r.Mashf, r.Qash)) return false;
+    double mallow = 0.0;
+    if (!modWelkorCalc::ChkInteractionEx(3, power, s.MDUManual, s.QDUManual, r.Muh, r.Muhf, r.Quh, r.n, mallow))
+        return false;
+    return modWelkorCalc::ChkInteractionEx(3, power, s.MDU2Manual, s.QDU2Manual, r.Muh, r.Muhf, r.Quh, r.n,
+                                           mallow);
+}
+
+} // namespace
+
+EvalState& Evaluation()
+{
+    if (g_evaluation == nullptr) throw std::logic_error("modDummy: no evaluation state installed");
+    return *g_evaluation;
+}
+
+bool HasEvaluation() { return g_evaluation != nullptr; }
+
+void InstallEvaluation(EvalState* state) { g_evaluation = state; }
+
+ScopedEvaluation::ScopedEvaluation(EvalState& state) : previous_(g_evaluation) { g_evaluation = &state; }
+ScopedEvaluation::~ScopedEvaluation() { g_evaluation = previous_; }
+
+int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double& rdblHoleDia,
+                         modWelkorCalc::RingCandidates& out, uint8_t& rbytWebRank, uint8_t& rbytCode,
+                         int16_t& rintIndex)
+{
+    const bool soseika = store.ChkSoseika(in.SupportKind);
+    modWelkorCalc::RingCandidates c;  // taken apart below
+    int16_t k = 0;
+    const int32_t n = modWelkorCalc::SelectRing(soseika, in, rdblHoleDia, c, rbytWebRank, rbytCode, k);
+
+    out.Clear();
+    out.Resize(n);
+    rintIndex = 0;
+    const uint8_t t0 = k >= 1 ? c.types[k] : 0;
+    int32_t j = 0;
+    for (uint8_t t = 1; t <= 7; ++t) {
+        for (int32_t i = 1; i <= n; ++i) {
+            if (c.types[i] != t) continue;
+            ++j;
+            out.marks[j] = std::move(c.marks[i]);
+            out.types[j] = c.types[i];
+            out.eTexts[j] = std::move(c.eTexts[i]);
+            out.eRanges[j] = std::move(c.eRanges[i]);
+            out.codes[j] = c.codes[i];
+            out.codes2[j] = c.codes2[i];
+            out.lh0s[j] = c.lh0s[i];
+            out.lhs[j] = c.lhs[i];
+            out.results[j] = std::move(c.results[i]);
+            if (t == t0) rintIndex = static_cast<int16_t>(j);
+            if (t < 7) break;
+        }
+    }
+    return n;
+}
+
+int32_t EvaluateHole(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                     bool zoneEvaluation, uint8_t callerFlag, HoleEvaluation& out)
+{
+    RefreshParaFile();
+    CalcInput in = MakeCalcInput(store, girder, sleeve, callerFlag);
+
+    if (zoneEvaluation) {
+        // Keeps the zone view working while the span or joint distance is still 0.
+        if (zQJCADProc::IsEqualTol(in.Lo, 0.0, 0.001)) in.Lo = 1.0;
+        if (girder.JointLF == 1 && zQJCADProc::IsEqualTol(in.Lt, 0.0, 0.001)) in.Lt = 0.000001;
+    }
+
+    // The preliminary run leaves the loads of forces not typed in the engine
+    // state; with typed forces the real run's checks of a fixed-end beam keep
+    // them. Without typed forces it would be the real run itself, done twice:
+    // every check then computes those loads afresh, so it is left out.
+    modWelkorCalc::RingCandidates list1;
+    if (in.StressGiven) {
+        in.StressGiven = false;
+        SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
+        in.StressGiven = true;
+    }
+    int32_t count = SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
+
+    if (girder.Sekkei == 0) {
+        const int32_t kind = sleeve.WelkorKind;
+        const bool power = kind >= 0 && kind <= 255 && clsWELKORData::GetRingFamily(static_cast<uint8_t>(kind)) != 0;
+        for (int32_t i = 1; i <= count; ++i) {
+            if (list1.codes[i] != 0) continue;
+            if (!PassesTypedForces(sleeve, list1.results[i], girder.GirType, power)) list1.codes[i] = 13;
+        }
+    }
+    out.NGText = modWelkorCalc::GetNGText(out.Code);
+
+    out.Types = list1.types;
+    out.Codes = list1.codes;
+    out.Codes2 = list1.codes2;
+    out.Marks = list1.marks;
+    out.EndZone = false;
+
+    if (girder.JointLF != 1) {
+        out.Results = std::move(list1.results);
+        out.ResultsOut = out.Results;
+        out.ResultsIn = out.Results;
+        out.ERangesOut = list1.eRanges;
+        out.ERangesIn = std::move(list1.eRanges);
+        out.CodesOut = out.Codes;
+        out.CodesIn = out.Codes;
+        out.WebRankOut = out.WebRank;
+        out.OutsideFlag = true;
+        return count;
+    }
+
+    if (zoneEvaluation && (girder.GirType == 0 || girder.GirType == 2) && girder.MemberLF == 1)
+        in.E = -(in.EndSec.D) / 2.0;
+    out.EndZone = ChkEndZone(in.Lh, in.Lt, in.Lo, in.PinMode);
+    const double Lt = in.Lt;
+    const std::string openAtLt = modMain::FormatNum3(Lt) + "～";
+    const bool depthsDiffer = girder.Sec.D != girder.SecLF.D;
+
+    modWelkorCalc::RingCandidates joint;
+    double dia = 0.0;
+    uint8_t jointCode = 0;
+    int16_t jointIndex = 0;
+
+    if (!out.EndZone) {
+        // Outside the end-member zone: list 3 is the opening moved to the joint.
+        out.OutsideFlag = true;
+        out.Results = std::move(list1.results);
+        out.ResultsOut = out.Results;
+        out.ERangesOut = std::move(list1.eRanges);
+        out.CodesOut = out.Codes;
+        out.WebRankOut = out.WebRank;
+
+        in.Lh = in.Lt;
+        count = SelectRingByType(store, in, dia, joint, out.WebRankIn, jointCode, jointIndex);
+        out.ResultsIn = std::move(joint.results);
+        out.ERangesIn = std::move(joint.eRanges);
+        out.CodesIn = std::move(joint.codes);
+
+        for (int32_t i = 1; i <= count; ++i) {
+            std::string& textIn = out.ResultsIn[i].RangeText;
+            if (out.ResultsOut[i].RangeText == openAtLt)
+                out.ResultsOut[i].RangeText.clear();
+            else
+                textIn = ClipRangeText(textIn, Lt);
+            if (zoneEvaluation) {
+                if (out.CodesIn[i] != 0) {
+                    textIn = "適用不可";
+                    out.ERangesIn[i] = "　  －";
+                }
+                if (depthsDiffer) {
+                    textIn = "－";
+                    out.Index = jointIndex;
+                }
+            } else {
+                if (IsNgLike(out.CodesIn[i])) {
+                    textIn = "-";
+                    out.ERangesIn[i] = "-";
+                }
+                if (girder.MemberLF == 1 && depthsDiffer) {
+                    textIn = "-";
+                    out.ERangesIn[i] = "-";
+                    out.Index = jointIndex;
+                }
+            }
+        }
+    } else {
+        // Inside the end-member zone: list 2 is the opening moved to mid-span.
+        out.OutsideFlag = false;
+        List1<std::string> kept(count);
+        for (int32_t i = 1; i <= count; ++i) kept[i] = list1.results[i].RangeText;
+        for (int32_t i = 1; i <= count; ++i) {
+            if (zoneEvaluation) {
+                if (out.Codes[i] != 0) list1.eRanges[i] = "　 －";
+            } else if (IsNgLike(out.Codes[i])) {
+                list1.eRanges[i] = "-";
+            }
+        }
+        out.ERangesIn = std::move(list1.eRanges);
+        out.CodesIn = out.Codes;
+        out.WebRankIn = out.WebRank;
+
+        in.Lh = in.Lo / 2.0;
+        count = SelectRingByType(store, in, dia, joint, out.WebRankOut, jointCode, jointIndex);
+        out.ResultsOut = std::move(joint.results);
+        out.ERangesOut = std::move(joint.eRanges);
+        out.CodesOut = std::move(joint.codes);
+
+        for (int32_t i = 1; i <= count; ++i) {
+            std::string& text1 = list1.results[i].RangeText;
+            if (out.ResultsOut[i].RangeText == openAtLt) {
+                out.ResultsOut[i].RangeText.clear();
+                text1 = kept[i];
+            } else {
+                text1 = ClipRangeText(kept[i], Lt);
+            }
+        }
+        out.Results = std::move(list1.results);
+        out.ResultsIn = out.Results;
+        for (int32_t i = 1; i <= count; ++i) {
+            if (girder.MemberLF == 1 && depthsDiffer) {
+                out.ResultsIn[i].RangeText = "-";
+                out.Index = jointIndex;
+            }
+        }
+        for (int32_t i = 1; i <= count; ++i) {
+            if (zoneEvaluation) {
+                if (out.CodesOut[i] != 0) {
+                    out.ResultsOut[i].RangeText = "適用不可";
+                    out.ERangesOut[i] = "　  －";
+                }
+            } else if (IsNgLike(out.CodesOut[i])) {
+                out.ResultsOut[i].RangeText = "-";
+                out.ERangesOut[i] = "-";
+            }
+        }
+    }
+    RaiseRangeStart(Lt, out.ResultsOut);
+    return count;
+}
+
+bool ChkEndZone(double Lh, double Lt, double Lo, uint8_t pinMode)
+{
+    if (!(Lt > 0.0)) return false;
+    const double far = Lo - Lt;
+    switch (pinMode) {
+    case 1: return Lh <= Lt;
+    case 2: return Lh >= far;
+    default: return Lh <= Lt || Lh >= far;
+    }
+}
+
+bool ChkHoleEndZone(const GirderRecord& girder, const SleeveRecord& sleeve)
+{
+    return ChkEndZone(sleeve.HolePos, girder.JointDisLF, girder.Span, girder.Kata);
+}
+
+bool ChkRingFit(const SectionData& section, const RingRecord& ring)
+{
+    switch (ring.RingType) {
+    case 1: case 2: case 3: case 4: {
+        const double width = ring.Bs - ring.Bsf;
+        return width >= section.Tw;
+    }
+    case 5: case 6: case 7: {
+        const double most = 3.0 * ring.A;
+        const double edge = section.D / 2.0 - (section.Tf + section.R + ring.D3 / 2.0 + 5.0);
+        return ring.A <= section.Tw && section.Tw <= most && edge >= 0.0;
+    }
+    default: return false;
+    }
+}
+
+bool ChkResultValid(const clsWELKORData& store, const CalcResult& result, uint8_t code)
+{
+    if (code == 14) return false;
+    if (store.GetWebTHRatioChk() == 1 && result.HtwRatio > 95.0 && result.WebRank == 4) return false;
+    return true;
+}
+
+} // namespace modDummy

@@ -1,0 +1,225 @@
+// Drivers over a whole beam and the whole project: the installation zones of
+// every admitted hole diameter, the re-selection of every opening, and the
+// arrangement text of an opening among its neighbours.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/zQJCADProc.h"
+#include "data/modMain.h"
+#include "data/modMain_catalogue.h"
+#include "data/modWelkor.h"
+#include "modDummy.h"
+
+namespace modDummy {
+namespace {
+
+std::string WithoutTinyJoint(std::string text)
+{
+    // A joint distance of 0 is evaluated as 0.000001; the texts do not show it.
+    const std::string tiny = ".000001";
+    for (std::size_t p = text.find(tiny); p != std::string::npos; p = text.find(tiny, p)) text.erase(p, tiny.size());
+    return text;
+}
+
+uint8_t KindByte(int32_t kind) { return kind >= 0 && kind <= 255 ? static_cast<uint8_t>(kind) : 0; }
+
+// Sections of the beams of one run: beams of the same sizes and grades share
+// one look-up in the catalogue database. The sections a beam brings along
+// are part of the key, as an unknown size leaves them as they were.
+class SectionMemo {
+public:
+    void Resolve(GirderRecord& g)
+    {
+        for (const Entry& e : memo_) {
+            if (e.series == g.Series && e.seriesLF == g.SeriesLF && e.size == g.Size && e.zai == g.Zai &&
+                e.sizeLF == g.SizeLF && e.zaiLF == g.ZaiLF && e.secIn == g.Sec && e.secLFIn == g.SecLF) {
+                g.Sec = e.sec;
+                g.SecLF = e.secLF;
+                return;
+            }
+        }
+        Entry e{g.Series, g.SeriesLF, g.Size, g.Zai, g.SizeLF, g.ZaiLF, g.Sec, g.SecLF, {}, {}};
+        modMain::ResolveGirderSection(g);
+        e.sec = g.Sec;
+        e.secLF = g.SecLF;
+        memo_.push_back(std::move(e));
+    }
+
+private:
+    struct Entry {
+        int32_t series, seriesLF;
+        std::string size, zai, sizeLF, zaiLF;
+        SectionData secIn, secLFIn, sec, secLF;
+    };
+    std::vector<Entry> memo_;
+};
+
+} // namespace
+
+int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& girder, List1<double>& dias,
+                            ZoneTable& table, uint8_t& rbytWebRank, uint8_t& rbytWebRankOut,
+                            uint8_t& rbytWebRankIn, bool marking, double& W, int16_t& lhNo)
+{
+    List1<double> sizes;
+    modMain::App().gobjWelkor.Get_SizeList(sizes);
+    table.Clear();
+    dias.Clear();
+    int32_t admitted = 0;
+    const double D = girder.Sec.D;
+
+    for (const double d : sizes) {
+        if (girder.Kouzou == 1) {
+            if (!(D > 0.0)) continue;
+            const double ratio = d / D;
+            if (!(ratio <= girder.HoleRatio)) continue;
+        } else {
+            const double bySteel = 0.7 * D;
+            const double byConcrete = 0.4 * girder.RCHarisei;
+            if (!(d <= bySteel && d <= byConcrete)) continue;
+        }
+
+        SleeveRecord synthetic;
+        synthetic.Dia = d;
+        synthetic.Henshin = D / 2.0;
+        synthetic.HolePos = zQJCADProc::RoundDbl(girder.Span / 2.0, 0, 0);
+        HoleEvaluation ev;
+        ev.WebRank = rbytWebRank;
+        ev.WebRankOut = rbytWebRankOut;
+        ev.WebRankIn = rbytWebRankIn;
+        const int32_t count = EvaluateHole(store, girder, synthetic, true, 1, ev);
+        rbytWebRank = ev.WebRank;
+        rbytWebRankOut = ev.WebRankOut;
+        rbytWebRankIn = ev.WebRankIn;
+
+        ++admitted;
+        dias.Resize(admitted);
+        dias[admitted] = d;
+
+        if (count > 0) {
+            W = ev.Results[1].W;
+            lhNo = ev.Results[1].LhNo;
+        }
+
+        uint8_t first = 0, last = 0;
+        switch (store.GetUseTypeBySize(d)) {
+        case 0: first = 1; last = 4; break;
+        case 1: first = 5; last = 6; break;  // type 7 never gets a row
+        default: break;
+        }
+        for (uint8_t t = first; t != 0 && t <= last; ++t) {
+            int32_t j = 0;
+            for (int32_t k = 1; k <= count; ++k) {
+                if (ev.Types[k] == t) {
+                    j = k;
+                    break;
+                }
+            }
+            if (j == 0) continue;
+
+            const int32_t row = table.AddRow();
+            table.HoleDia[row] = ev.HoleDia;
+            table.RingType[row] = t;
+            table.Mark[row] = modWelkor::GetRingMark(ev.HoleDia, t, "");
+            table.RangeOut[row] = WithoutTinyJoint(ev.ResultsOut[j].RangeText);
+            table.RangeIn[row] = WithoutTinyJoint(ev.ResultsIn[j].RangeText);
+            table.ERangeOut[row] = ev.ERangesOut[j];
+            table.ERangeIn[row] = ev.ERangesIn[j];
+            table.NGCode[row] = ev.Codes[j];
+            if (table.RangeOut[row].empty() && table.RangeIn[row].empty()) table.NGCode[row] = 13;
+            if (girder.Sekkei == 0) {
+                table.RangeOut[row] = "　";
+                table.RangeIn[row] = "　";
+            }
+            table.NGOut[row] = ev.CodesOut[j];
+            table.NGIn[row] = ev.CodesIn[j];
+            if (marking && girder.Sekkei == 0) table.NGCode[row] = 13;
+            table.Result[row] = ev.ResultsOut[j];
+        }
+    }
+    return admitted;
+}
+
+void SelectAllRings(clsWELKORData& store, uint8_t mode)
+{
+    SectionMemo sections;
+    HoleEvaluation ev;
+    for (int32_t gi = 1; gi <= store.GetGirderCount(); ++gi) {
+        GirderRecord g;
+        if (store.GetGirder(gi, g, 1) == 0) continue;
+        sections.Resolve(g);
+        for (int32_t si = 1; si <= g.SlvCount(); ++si) {
+            SleeveRecord s;
+            store.GetSleeve(g.SlvIDs[si], s, 0);
+            EvaluateHole(store, g, s, false, 0, ev);
+            if (mode != 1) continue;
+            if (ev.Code != 0) {
+                s.WelkorKind = 0;
+                s.WelkorName.clear();  // no ring, so no ring name either
+                s.NGCode = ev.Code;
+            } else {
+                for (int32_t j = 1; j <= ev.Codes.Count(); ++j) {
+                    if (ev.Codes[j] != 0) continue;
+                    s.WelkorKind = ev.Types[j];
+                    s.WelkorDia = ev.HoleDia;
+                    s.WelkorName = ev.Marks[j];  // the arrangement check reads the ring by this name
+                    s.NGCode = 0;
+                    break;
+                }
+            }
+            store.SetSleeve(s, nullptr, true);
+        }
+    }
+}
+
+uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                               std::string& text)
+{
+    const int32_t n = girder.SlvCount();
+    List1<double> positions(n), diameters(n);
+    List1<std::string> marks(n);
+    int32_t k = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        SleeveRecord s;
+        store.GetSleeve(girder.SlvIDs[i], s, 0);
+        positions[i] = s.HolePos;
+        diameters[i] = s.Dia;
+        marks[i] = s.WelkorKind > 0 ? s.WelkorName : modWelkor::GetRingMark(s.Dia, KindByte(s.TempKind), "");
+        if (girder.SlvIDs[i] == sleeve.SlvID) k = i;
+    }
+
+    const uint8_t src = girder.Kouzou == 1 ? 0 : 1;
+    const FloorRecord project = store.GetProjectFloor();
+    const bool soseika = store.ChkSoseika2(girder.Kouzou, girder.GirType);
+    List1<modWelkorCalc::HoleArrangementEntry> entries, plain;
+    modWelkorCalc::CheckHoleArrangement(soseika, girder.Span, girder.Kata, n, positions, diameters, marks, entries,
+                                        src, project.Pitch, project.PitchSRC);
+    if (soseika)
+        modWelkorCalc::CheckHoleArrangement(false, girder.Span, girder.Kata, n, positions, diameters, marks, plain,
+                                            src, project.Pitch, project.PitchSRC);
+    else
+        plain = entries;
+
+    uint8_t code = 0;
+    for (const auto& e : entries) {
+        if (code == 7) break;  // a pitch failure is never overridden
+        if (e.N == k - 1) {
+            uint8_t y = 0;
+            for (const auto& p : plain) {
+                if (p.N == e.N) {
+                    y = p.Code;
+                    break;
+                }
+            }
+            if (e.Code == 16 && y == 0) continue;
+            text = modWelkorCalc::GetNGText(y) + "↑";
+            code = e.Code;
+        } else if (e.N == k) {
+            text = e.Code == 16 ? modWelkorCalc::GetNGText(16) : modWelkorCalc::GetNGText(e.Code) + "↓";
+            code = e.Code;
+        }
+    }
+    return code;
+}
+
+} // namespace modDummy

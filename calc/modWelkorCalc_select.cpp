@@ -1,0 +1,272 @@
+// The ring selection for one opening: every catalogue ring of the hole
+// diameter within the ring family is checked, the results become an ordered
+// candidate list with position codes, and one candidate and one code are
+// chosen to stand for the opening.
+#include <string>
+
+#include "common/NumText.h"
+#include "common/zQJCADProc.h"
+#include "data/modMain.h"
+#include "modWelkorCalc.h"
+
+namespace modWelkorCalc {
+namespace {
+
+const char* const kTilde = "～";
+
+bool TypeInFamily(uint8_t family, uint8_t type)
+{
+    switch (family) {
+    case 0: return type >= 1 && type <= 4;
+    case 1: return type >= 5 && type <= 7;
+    case 10: return type >= 1 && type <= 7;
+    default: return false;
+    }
+}
+
+// A code that gives way to a position code is kept as the second code.
+void KeepAsSecond(uint8_t code, uint8_t& code2)
+{
+    if (code == 5 || code == 14) code2 = code;
+}
+
+} // namespace
+
+void RingCandidates::Resize(int32_t n)
+{
+    marks.Resize(n);
+    types.Resize(n);
+    eTexts.Resize(n);
+    eRanges.Resize(n);
+    codes.Resize(n);
+    codes2.Resize(n);
+    lh0s.Resize(n);
+    lhs.Resize(n);
+    results.Resize(n);
+}
+
+void RingEvaluation::Clear() { *this = RingEvaluation{}; }
+
+int32_t EvaluateRings(double vdblHoleDia, const RingCheckInput& ri, const CheckRingArgs& args,
+                      uint8_t vbytRingFamily, uint8_t vbytAllowJ, uint8_t vbytAllowMAll, double& rdblLastLh0,
+                      uint8_t& rbytWebRank, RingEvaluation& out)
+{
+    out.Clear();
+    rbytWebRank = 0;
+    if (vbytRingFamily != 0 && vbytRingFamily != 1 && vbytRingFamily != 10) return 0;
+
+    const clsWelkor& catalogue = modMain::App().gobjWelkor;
+    List1<std::string> marks;
+    List1<uint8_t> types;
+    catalogue.Get_MarkBySize(vdblHoleDia, marks, types);
+
+    for (int32_t i = 1; i <= marks.Count(); ++i) {
+        const uint8_t t = types[i];
+        if (!TypeInFamily(vbytRingFamily, t)) continue;
+        if (t == 1 && vbytAllowJ == 0) continue;
+        if (vbytAllowMAll == 0 && t == 4 && !(vdblHoleDia < 100.0 || vdblHoleDia > 300.0)) continue;
+
+        const int32_t j = out.Count() + 1;
+        out.lh0.Resize(j);
+        out.mark.Resize(j);
+        out.type.Resize(j);
+        out.lh.Resize(j);
+        out.eAllow.Resize(j);
+        out.code.Resize(j);
+        out.code2.Resize(j);
+        out.use1.Resize(j);
+        out.from1.Resize(j);
+        out.to1.Resize(j);
+        out.use2.Resize(j);
+        out.from2.Resize(j);
+        out.to2.Resize(j);
+        out.result.Resize(j);
+        out.mark[j] = marks[i];
+
+        RingRecord ring;
+        if (catalogue.GetDataByMark(marks[i], ring) == 0) {
+            out.code[j] = 10;
+            continue;
+        }
+        out.type[j] = ring.RingType;
+        CheckRingOutput o;
+        out.code[j] = CheckRing(ri, ring, args, o, out.result[j]);
+        out.code2[j] = o.rbytNG2;
+        out.lh[j] = o.rdblLh;
+        out.eAllow[j] = o.rdblEAllow;
+        out.lh0[j] = o.rdblLh0;
+        out.use1[j] = o.rbytRangeUse[1];
+        out.from1[j] = o.rdblRangeFrom[1];
+        out.to1[j] = o.rdblRangeTo[1];
+        out.use2[j] = o.rbytRangeUse[2];
+        out.from2[j] = o.rdblRangeFrom[2];
+        out.to2[j] = o.rdblRangeTo[2];
+        rbytWebRank = o.rbytWebRank;
+        rdblLastLh0 = o.rdblLh0;
+    }
+    return out.Count();
+}
+
+uint8_t ChooseCandidate(int32_t count, const List1<uint8_t>& codes, const List1<double>& lhs, int16_t& index)
+{
+    index = 0;
+    int32_t firstOk = 0;
+    bool allOk = true;
+    List1<int32_t> ng;
+    for (int32_t i = 1; i <= count; ++i) {
+        if (codes[i] == 0) {
+            if (firstOk == 0) firstOk = i;
+        } else {
+            allOk = false;
+            ng.Add(i);
+        }
+    }
+    if (firstOk != 0) {
+        index = allOk ? 0 : static_cast<int16_t>(firstOk);
+        return 0;
+    }
+    if (ng.Empty()) return 0;
+
+    // The nearest admissible position among the position failures.
+    int32_t lhCand = 0;
+    double lhMin = 999999.0;
+    int32_t eCand = 0;
+    for (int32_t i : ng) {
+        const std::string text = GetNGText(codes[i]);
+        if (text == "Lh_NG" && !zQJCADProc::IsEqualTol(lhs[i], lhMin, 0.001) && lhs[i] < lhMin) {
+            lhMin = lhs[i];
+            lhCand = i;
+        }
+        if (text == "e_NG" && eCand == 0) eCand = i;
+    }
+
+    // The opening's code: a position failure first, then eccentricity, then
+    // the general and shear failures, else whatever failed first.
+    std::string chosen;
+    uint8_t code = codes[ng[1]];
+    for (const char* want : {"Lh_NG", "e_NG", "NG", "Q_NG"}) {
+        bool found = false;
+        for (int32_t i : ng) {
+            if (GetNGText(codes[i]) == want) {
+                code = codes[i];
+                chosen = want;
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+
+    if (chosen == "Lh_NG") {
+        if (eCand != 0) {
+            index = static_cast<int16_t>(eCand);
+            code = codes[eCand];
+        } else {
+            index = static_cast<int16_t>(lhCand);
+        }
+    } else if (chosen == "e_NG") {
+        index = static_cast<int16_t>(eCand);
+    }
+    return code;
+}
+
+int32_t SelectRing(bool vintSoseika, const CalcInput& in, double& rdblHoleDia, RingCandidates& out,
+                   uint8_t& rbytWebRank, uint8_t& rbytCode, int16_t& rintIndex)
+{
+    out.Clear();
+    rbytWebRank = 0;
+    rbytCode = 0;
+    rintIndex = 0;
+    rdblHoleDia = in.HoleDia;
+
+    double x = 0.0, lhEnd = 0.0, drc = 0.0;
+    const RingCheckInput ri = MakeRingCheckInput(in, x, lhEnd, drc);
+    const bool multi = ChkMultiHole(vintSoseika, drc, in);
+    const CheckRingArgs args = MakeCheckRingArgs(in, vintSoseika, x, drc, multi);
+
+    RingEvaluation ev;
+    double lh0Last = 0.0;
+    const int32_t n =
+        EvaluateRings(in.HoleDia, ri, args, in.RingFamily, in.AllowJ, in.AllowMAll, lh0Last, rbytWebRank, ev);
+
+    const double c = CeilUp(in.Lo / 2.0);
+    const double halfD = ri.Center.D / 2.0;
+    const bool actual = in.CallerFlag == 0;
+
+    out.Resize(n);
+    int32_t count = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int32_t j = 1; j <= n; ++j) {
+            const uint8_t code = ev.code[j];
+            if (code == 10) continue;
+            const bool last = code == 3 || code == 4;
+            if ((pass == 1) == last) continue;
+
+            const int32_t i = ++count;
+            out.marks[i] = ev.mark[j];
+            out.types[i] = ev.type[j];
+            out.eTexts[i] = NumText::FromDouble(ev.eAllow[j]);
+            out.eRanges[i] =
+                NumText::FromDouble(halfD - ev.eAllow[j]) + kTilde + NumText::FromDouble(halfD + ev.eAllow[j]);
+            out.codes[i] = code;
+            out.codes2[i] = ev.code2[j];
+            out.lh0s[i] = ev.lh0[j];
+            out.lhs[i] = ev.lh[j];
+            out.results[i] = std::move(ev.result[j]);
+
+            uint8_t& ci = out.codes[i];
+            uint8_t& c2 = out.codes2[i];
+            CalcResult& res = out.results[i];
+            const double lhi = out.lhs[i];
+            const bool emptyOnWeb = in.StressGiven && res.WebRank == 4 && res.LhAtPlasticZone;
+
+            if ((ci != 0 && ci != 5) || !actual) {
+                if (c == lhi && ri.EndFlag) {
+                    res.RangeText = "-";
+                    KeepAsSecond(ci, c2);
+                    ci = 20;
+                }
+                continue;
+            }
+            const bool anyRange = ev.use1[j] == 1 || ev.use2[j] == 1;
+            if (anyRange) {
+                const bool in1 = ev.use1[j] == 1 && ev.from1[j] <= lhEnd && lhEnd <= ev.to1[j];
+                const bool in2 = ev.use2[j] == 1 && ev.from2[j] <= lhEnd && lhEnd <= ev.to2[j];
+                if (!in1 && !in2 && ((ev.use1[j] == 1 && ev.from1[j] == lhi) || lhEnd < lhi)) {
+                    KeepAsSecond(ci, c2);
+                    ci = 11;
+                    if (emptyOnWeb) res.RangeText.clear();
+                }
+            } else if (c == lhi && ri.EndFlag) {
+                res.RangeText = "-";
+                KeepAsSecond(ci, c2);
+                ci = 20;
+            } else if (lhEnd < lhi) {
+                KeepAsSecond(ci, c2);
+                if (c >= lhi) {
+                    ci = 11;
+                    if (emptyOnWeb) res.RangeText.clear();
+                } else {
+                    ci = res.LhAtPlasticZone ? 17 : 11;
+                }
+            }
+            if (in.StressGiven && ci == 0) res.RangeText.clear();
+        }
+    }
+    out.Resize(count);
+
+    // Too near the end for the last ring checked.
+    if (actual) {
+        for (int32_t i = 1; i <= count; ++i) {
+            if ((out.codes[i] == 0 || out.codes[i] == 5) && lh0Last > lhEnd) {
+                if (out.codes[i] == 5) out.codes2[i] = 5;
+                out.codes[i] = 9;
+            }
+        }
+    }
+
+    rbytCode = ChooseCandidate(count, out.codes, out.lhs, rintIndex);
+    return count;
+}
+
+} // namespace modWelkorCalc
