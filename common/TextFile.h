@@ -1,29 +1,10 @@
 #pragma once
-// Sequential text files as the original read and wrote them: CP932 on disk,
-// CR LF line ends (a bare LF is accepted on reading), UTF-8 inside.
-// LineInput reads a whole line; InputField reads one comma- or
-// line-separated field, a quoted text taken whole without its quotes.
+// Sequential text files as the original wrote them with Print #: CP932 on
+// disk, CR LF line ends, UTF-8 inside. (Reading: data/DataFileIO.h.)
 #include <string>
 #include <string_view>
 
 #include "Fault.h"
-
-class TextFileReader {
-public:
-    // Throws FileFault(FileNotFound) when the file cannot be opened.
-    explicit TextFileReader(const std::string& path);
-
-    bool Eof() const { return pos_ >= data_.size(); }
-    // Throws FileFault(InputPastEnd) at the end of the file.
-    std::string LineInput();
-    std::string InputField();
-    // InputField read as a number; a field that is no number reads as 0.
-    double InputNumber();
-
-private:
-    std::string data_;  // raw CP932 bytes
-    size_t pos_ = 0;
-};
 
 class TextFileWriter {
 public:

@@ -1,9 +1,13 @@
 #include "clsWelkor.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/NumText.h"
+#include "common/Fault.h"
 #include "common/TextFile.h"
+#include "data/DataFileIO.h"
 #include "common/zQJComProc.h"
 
 namespace {
@@ -33,17 +37,23 @@ void clsWelkor::ReadMasterFile(const std::string& fileName, List1<RingRecord>& r
     records.Clear();
     const std::string path = folder + fileName;
     if (!FileExists(path)) return;
-    TextFileReader in(path);
-    in.LineInput();  // title
-    in.LineInput();  // version
-    const int32_t n = zQJComProc::SafeCLng(in.InputField());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw FileFault(FileFault::FileNotFound, "File not found: " + path);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    DataFileReader in(bytes);
+    in.SkipLine();  // title
+    in.SkipLine();  // version
+    int32_t n = 0;
+    in.Input(n);
+    // A count the file cannot hold is a damaged file, not an allocation.
+    if (n < 0 || n > in.MaxEntries()) throw DataFileEnd();
     records.Resize(n);
     for (int32_t i = 1; i <= n; ++i) {
         RingRecord r;
         r.Mark = in.LineInput();
-        r.RingType = zQJComProc::SafeCByte(in.InputNumber());
+        in.Input(r.RingType);
         auto values = Values(r);
-        for (int k = 0; k < valueCount; ++k) *values[static_cast<size_t>(k)] = in.InputNumber();
+        for (int k = 0; k < valueCount; ++k) in.Input(*values[static_cast<size_t>(k)]);
         while (!in.Eof() && in.LineInput() != kSeparator) {
         }
         records[i] = r;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "common/Fault.h"
 #include "common/Text.h"
@@ -144,7 +145,10 @@ TEST_F(MasterFiles, ShortFileIsAnError)
     out << "title\r\n1.01\r\n3\r\n150J\r\n1,12,150\r\n";
     out.close();
     clsWelkor c;
-    EXPECT_THROW(c.ReadData(folder), FileFault);
+    EXPECT_THROW(c.ReadData(folder), std::runtime_error);
+    // A count no file of this size can hold is refused before allocating.
+    std::ofstream(folder + "RedIZAVU.mst", std::ios::binary) << "title\r\n1.01\r\n2000000000\r\n150J\r\n";
+    EXPECT_THROW(c.ReadData(folder), std::runtime_error);
     clsWelkor none;
     EXPECT_EQ(none.ReadData(folder + "missing/"), 0);
     EXPECT_EQ(none.Count(), 0);
