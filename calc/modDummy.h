@@ -9,6 +9,7 @@
 #include "CalcInput.h"
 #include "CalcResult.h"
 #include "ZoneTable.h"
+#include "common/Installed.h"
 #include "common/List1.h"
 #include "data/GirderRecord.h"
 #include "data/RingRecord.h"
@@ -48,16 +49,7 @@ struct EvalState {
 EvalState& Evaluation();
 bool HasEvaluation();
 void InstallEvaluation(EvalState* state);
-class ScopedEvaluation {
-public:
-    explicit ScopedEvaluation(EvalState& state);
-    ~ScopedEvaluation();
-    ScopedEvaluation(const ScopedEvaluation&) = delete;
-    ScopedEvaluation& operator=(const ScopedEvaluation&) = delete;
-
-private:
-    EvalState* previous_;
-};
+using ScopedEvaluation = Installed<EvalState>::Scoped;
 
 // The three candidate lists of one opening (items 1 to the count): list 1
 // the opening at its own position, list 2 the part outside the joints,

@@ -18,8 +18,6 @@
 namespace modDummy {
 namespace {
 
-EvalState* g_evaluation = nullptr;
-
 const char* const kParaFile = "WELKORPara.ini";
 
 // An edited parameter file takes effect at the next evaluation; an unchanged
@@ -27,12 +25,12 @@ const char* const kParaFile = "WELKORPara.ini";
 void RefreshParaFile()
 {
     ParaRecord& para = modMain::App().gtypPara;
-    if (g_evaluation == nullptr) {
+    if (!Installed<EvalState>::Has()) {
         WELKOR_Para::ReadParaFile(para, "", kParaFile);
         return;
     }
     namespace fs = std::filesystem;
-    EvalState& st = *g_evaluation;
+    EvalState& st = Installed<EvalState>::Get("modDummy");
     std::error_code ec;
     const fs::path path = fs::absolute(fs::path(WELKOR_Data::GetDataFolder()) / kParaFile, ec);
     bool known = !ec;
@@ -166,18 +164,13 @@ bool PassesTypedForces(const SleeveRecord& s, const CalcResult& r, uint8_t girTy
 
 } // namespace
 
-EvalState& Evaluation()
-{
-    if (g_evaluation == nullptr) throw std::logic_error("modDummy: no evaluation state installed");
-    return *g_evaluation;
-}
+EvalState& Evaluation() { return Installed<EvalState>::Get("modDummy"); }
 
-bool HasEvaluation() { return g_evaluation != nullptr; }
+bool HasEvaluation() { return Installed<EvalState>::Has(); }
 
-void InstallEvaluation(EvalState* state) { g_evaluation = state; }
+void InstallEvaluation(EvalState* state) { Installed<EvalState>::Install(state); }
 
-ScopedEvaluation::ScopedEvaluation(EvalState& state) : previous_(g_evaluation) { g_evaluation = &state; }
-ScopedEvaluation::~ScopedEvaluation() { g_evaluation = previous_; }
+
 
 int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double& rdblHoleDia,
                          modWelkorCalc::RingCandidates& out, uint8_t& rbytWebRank, uint8_t& rbytCode,

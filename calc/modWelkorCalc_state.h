@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/Installed.h"
+
 #include "CalcInput.h"
 #include "data/RingRecord.h"
 
@@ -102,15 +104,6 @@ bool HasEngine();
 void Install(State* state);
 
 // Installs a state for the life of the object and restores the previous one.
-class ScopedState {
-public:
-    explicit ScopedState(State& state);
-    ~ScopedState();
-    ScopedState(const ScopedState&) = delete;
-    ScopedState& operator=(const ScopedState&) = delete;
-
-private:
-    State* previous_;
-};
+using ScopedState = Installed<State>::Scoped;
 
 } // namespace modWelkorCalc

@@ -7,25 +7,12 @@
 #include "common/zQJCADProc.h"
 
 namespace modMain {
-namespace {
-State* g_state = nullptr;
-}
-
 State::State() : gobjIni(AppFolder::WritableDir()), gobjWelkorData(std::make_unique<clsWELKORData>()) {}
 State::~State() = default;
 
-State& App()
-{
-    if (g_state == nullptr) throw std::logic_error("modMain: no application state installed");
-    return *g_state;
-}
-
-bool HasApp() { return g_state != nullptr; }
-
-void Install(State* state) { g_state = state; }
-
-ScopedState::ScopedState(State& state) : previous_(g_state) { g_state = &state; }
-ScopedState::~ScopedState() { g_state = previous_; }
+State& App() { return Installed<State>::Get("modMain"); }
+bool HasApp() { return Installed<State>::Has(); }
+void Install(State* state) { Installed<State>::Install(state); }
 
 void MsgError(const std::string& text)
 {

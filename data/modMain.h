@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Installed.h"
 #include "common/Services.h"
 #include "common/zQJFile.h"
 #include "common/zQJIni.h"
@@ -51,16 +52,7 @@ bool HasApp();
 void Install(State* state);
 
 // Installs a state for the life of the object and restores the previous one.
-class ScopedState {
-public:
-    explicit ScopedState(State& state);
-    ~ScopedState();
-    ScopedState(const ScopedState&) = delete;
-    ScopedState& operator=(const ScopedState&) = delete;
-
-private:
-    State* previous_;
-};
+using ScopedState = Installed<State>::Scoped;
 
 // Critical message, OK button, the program's title.
 void MsgError(const std::string& text);
