@@ -139,29 +139,7 @@ void zQJFlex7::CommitInput()
         }
         break;
     }
-    case 8: {
-        if (!mobjInputCls || !box) return;
-        if (!valid(box)) {
-            out = Outcome::PutBack;
-            break;
-        }
-        const std::string text = box->text().toStdString();
-        if (text.empty() && mobjInputCls->NullStringOK()) {
-            if (text == cellText) return;
-            ans = zQJFlex7Ans::Integer(-1);
-            out = Outcome::Commit;
-            break;
-        }
-        const int32_t colour = zQJFlex7Text::ParseHexColor(text);
-        if (colour == -1) {
-            out = Outcome::PutBack;
-            break;
-        }
-        ans = zQJFlex7Ans::Long(colour);
-        box->setText(QString::fromStdString(ColorToHexText(colour)));
-        out = box->text().toStdString() == cellText ? Outcome::None : Outcome::Commit;
-        break;
-    }
+    case 8:
     case 11: {
         if (!mobjInputCls || !box) return;
         if (!valid(box)) {
@@ -175,14 +153,27 @@ void zQJFlex7::CommitInput()
             out = Outcome::Commit;
             break;
         }
-        bool ok = false;
-        const QDate date = zQJFlex7Text::ParseDate(text, ok, QDate::currentDate());
-        if (!ok) {
-            out = Outcome::PutBack;
-            break;
+        // The box's own reading of the text, shown back in its own form.
+        std::string shown;
+        if (mintInputMode == 8) {
+            const int32_t colour = zQJFlex7Text::ParseHexColor(text);
+            if (colour == -1) {
+                out = Outcome::PutBack;
+                break;
+            }
+            ans = zQJFlex7Ans::Long(colour);
+            shown = ColorToHexText(colour);
+        } else {
+            bool ok = false;
+            const QDate date = zQJFlex7Text::ParseDate(text, ok, QDate::currentDate());
+            if (!ok) {
+                out = Outcome::PutBack;
+                break;
+            }
+            ans = zQJFlex7Ans::Date(date);
+            shown = zQJFlex7Text::FormatDate(date, mstrDateFormat);
         }
-        ans = zQJFlex7Ans::Date(date);
-        box->setText(QString::fromStdString(zQJFlex7Text::FormatDate(date, mstrDateFormat)));
+        box->setText(QString::fromStdString(shown));
         out = box->text().toStdString() == cellText ? Outcome::None : Outcome::Commit;
         break;
     }
