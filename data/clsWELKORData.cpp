@@ -1,11 +1,10 @@
 #include "clsWELKORData.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/modNale.h"
+#include "common/zQJFile.h"
 #include "common/zQJSortProc.h"
 #include "data/WELKOR_Data.h"
+#include "data/zKTF5.h"
 #include "data/modDummyStubs.h"
 
 void clsWELKORData::Class_Initialize()
@@ -76,14 +75,13 @@ int32_t clsWELKORData::AddFloor(FloorRecord& floor)
 
     if (!examineSys_) {
         const std::string folder = WELKOR_Data::GetDataFolder();
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
+        if (!zQJFile::ChkFolderExists(folder)) zQJFile::MakeFolder(folder);
         modDummy::DummyFuncStr(lastFloorId_, folder);
         if (!skwb001SMode_) {
             std::string number = std::to_string(lastFloorId_);
             if (number.size() < 7) number.insert(0, 7 - number.size(), '0');
             const std::string name = folder + number + ".F5";
-            if (!floor.CadFile.empty() && std::filesystem::exists(floor.CadFile, ec))
+            if (zQJFile::ChkFileExists(floor.CadFile))
                 modNale::CopyFileSafe(floor.CadFile, name);
             floors_[at].CadFile = floor.CadFile = name;
         }
@@ -130,9 +128,10 @@ int32_t clsWELKORData::DeleteFloor(int32_t floorId)
     int32_t i = FloorIndex(floorId);
     if (i == 0) return 0;
     const int32_t order = floors_[i].DispOrder;
-    // Delete the beams as a drawing would, so that their openings go too.
+    // With a drawing target DeleteGirder takes the beam's openings along.
+    zKTF5 figure;
     const List1<int32_t> girIds = floors_[i].GirIDs;
-    for (int32_t id : girIds) DeleteGirderCascade(id);
+    for (int32_t id : girIds) DeleteGirder(id, &figure);
     i = FloorIndex(floorId);
     RemoveAt(floors_, i);
     for (FloorRecord& f : floors_)
@@ -233,18 +232,6 @@ int32_t clsWELKORData::DeleteGirder(int32_t girId, zKTF5* figure)
     if (figure != nullptr) EraseGirderItems(girder, figure);
     RemoveAt(girders_, GirderIndex(girId));
     return 1;
-}
-
-// DeleteFloor hands its beams to DeleteGirder with a drawing target, which
-// takes their openings along. Without a figure object of our own, do the
-// same cascade directly.
-int32_t clsWELKORData::DeleteGirderCascade(int32_t girId)
-{
-    const int32_t i = GirderIndex(girId);
-    if (i == 0) return 0;
-    const List1<int32_t> slvIds = girders_[i].SlvIDs;
-    for (int32_t slvId : slvIds) DeleteSleeve(slvId, nullptr);
-    return DeleteGirder(girId, nullptr);
 }
 
 // --- Openings -------------------------------------------------------------

@@ -172,7 +172,6 @@ private:
     int32_t SleeveIndex(int32_t slvId) const;
     void SortSleeveIds(GirderRecord& girder) const;
     static void RemoveFirst(List1<int32_t>& list, int32_t id);
-    int32_t DeleteGirderCascade(int32_t girId);
     // Issues the next auxiliary identifier and lists it on its floor.
     int32_t ListAuxItem(int32_t floorId, List1<int32_t> FloorRecord::*list);
     void UnlistAuxItem(int32_t floorId, int32_t id, List1<int32_t> FloorRecord::*list);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/clsWELKORData.h"
 
 namespace {
@@ -266,6 +269,48 @@ TEST_F(Store, ModifiedFlag)
     s.Class_Initialize();
     EXPECT_EQ(s.GetFloorCount(), 0);
     EXPECT_TRUE(s.prpExamineSys());
+}
+
+} // namespace
+
+namespace {
+
+// Outside study mode a floor gets its drawing file in the data folder of the
+// working folder, copied from the caller's when that exists.
+TEST(StoreOutsideStudyMode, FloorDrawingFiles)
+{
+    namespace fs = std::filesystem;
+    const fs::path old = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / "welkor_store_cad";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    std::ofstream("plan.F5") << "drawing";
+
+    clsWELKORData s;
+    FloorRecord f;
+    f.CadFile = "plan.F5";
+    EXPECT_EQ(s.AddFloor(f), 1);
+    EXPECT_EQ(f.CadFile, "DEZADEDE/0000001.F5");
+    std::ifstream copied("DEZADEDE/0000001.F5");
+    std::string text;
+    copied >> text;
+    EXPECT_EQ(text, "drawing");
+
+    FloorRecord none;
+    none.CadFile = "missing.F5";
+    s.AddFloor(none);
+    EXPECT_EQ(none.CadFile, "DEZADEDE/0000002.F5");  // named, but nothing to copy
+    EXPECT_FALSE(fs::exists("DEZADEDE/0000002.F5"));
+
+    s.prpSkwb001SMode(true);
+    FloorRecord kept;
+    kept.CadFile = "plan.F5";
+    s.AddFloor(kept);
+    EXPECT_EQ(kept.CadFile, "plan.F5");
+
+    fs::current_path(old);
+    fs::remove_all(dir);
 }
 
 } // namespace
