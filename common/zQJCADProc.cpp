@@ -47,16 +47,20 @@ bool IsEqualTol(double a, double b, double tolerance)
     return d < tolerance;
 }
 
-double RoundDbl(double value, int16_t digits, int16_t mode)
+double RoundShift(double value, int16_t digits, int16_t mode)
 {
     const double p = std::pow(10.0, digits);
-    double t;
     switch (mode) {
-    case 0: t = value > 0 ? value * p + 0.5 : value * p - 0.5; break;
-    case 1: t = value * p; break;
-    case 2: t = value > 0 ? value * p + 0.9 : value * p - 0.9; break;
-    default: t = 0.0; break;
+    case 0: return value > 0 ? value * p + 0.5 : value * p - 0.5;
+    case 1: return value * p;
+    case 2: return value > 0 ? value * p + 0.9 : value * p - 0.9;
+    default: return 0.0;
     }
+}
+
+double RoundDbl(double value, int16_t digits, int16_t mode)
+{
+    const double t = RoundShift(value, digits, mode);
     const double r = std::trunc(t) * std::pow(10.0, -digits);
     if (!std::isfinite(t) || !std::isfinite(r)) return NumText::Normalize15(value);
     return r;

@@ -6,6 +6,7 @@
 #include "Fp.h"
 #include "NumText.h"
 #include "Text.h"
+#include "zQJCADProc.h"
 
 namespace zQJComProc {
 namespace {
@@ -97,14 +98,7 @@ void PadNumParts(std::u32string_view text, size_t pos, int16_t width, int16_t le
 
 double RoundCur(double value, int16_t digits, int16_t mode)
 {
-    const double p = std::pow(10.0, digits);
-    double t;
-    switch (mode) {
-    case 0: t = value > 0 ? value * p + 0.5 : value * p - 0.5; break;
-    case 1: t = value * p; break;
-    case 2: t = value > 0 ? value * p + 0.9 : value * p - 0.9; break;
-    default: t = 0.0; break;
-    }
+    const double t = zQJCADProc::RoundShift(value, digits, mode);
     // Fixed point: ten-thousandths in a signed 64-bit count.
     const double scaled = Fp::RoundHalfEven(t * 10000.0);
     if (!std::isfinite(scaled) || scaled >= 9223372036854775807.0 || scaled < -9223372036854775808.0)

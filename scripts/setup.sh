@@ -31,7 +31,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A German locale lets the tests prove that numbers never go through the
-# C locale ("1,5" vs "1.5"). Generated once; harmless when it cannot be.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
+# C locale ("1,5" vs "1.5"). Generated once; the test fails without it in CI.
+has_german() { locale -a 2>/dev/null | grep -i '^de_DE\.utf-\?8$' >/dev/null; }
+if ! has_german; then
+  if ! $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || ! has_german; then
+    echo "setup: cannot make the de_DE.UTF-8 locale (package locales)" >&2
+    exit 1
+  fi
 fi

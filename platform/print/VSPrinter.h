@@ -218,6 +218,7 @@ protected:
 
 private:
     struct TableState;
+    struct TableLayout;
     class PageView;
     friend class TableCellRef;
 
@@ -239,6 +240,10 @@ private:
     void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, const Variant& v);
     Variant GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const;
     void DrawTable(TableState& table);
+    double DrawTableRows(const TableState& t, const TableLayout& lay, int32_t first, int32_t last, double y0);
+    void DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect);
+    void DrawTableRules(const TableState& t, const TableLayout& lay, int32_t first, int32_t last,
+                        const std::vector<double>& ys);
 
     void BuildPreview();
     void RefreshPreview();

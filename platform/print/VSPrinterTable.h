@@ -1,5 +1,7 @@
 #pragma once
 // The open table of a VSPrinter (private to the engine's sources).
+#include <QFont>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -56,5 +58,49 @@ struct VSPrinter::TableState {
     {
         return zQJComProc::SafeCDbl(Get(setting, row, col));
     }
+
+    // Whether a thin rule separates row r from the row above (the default).
+    bool RuleAbove(int32_t r) const
+    {
+        const Variant v = Get(CellRowRuleAbove, r, 0);
+        return v.IsEmpty() || zQJComProc::SafeCBool(v);
+    }
+};
+
+// The table as it will be drawn: every cell with its span, font and lines,
+// the height of every row and the edges of the columns.
+struct VSPrinter::TableLayout {
+    struct Cell {
+        bool covered = false;  // inside the span of an earlier cell
+        int32_t rowSpan = 1, colSpan = 1;
+        QStringList lines;
+        QFont font;
+        double lineHeight = 0;
+    };
+
+    // Columns start at left; an empty table has no rows or no columns.
+    TableLayout(const TableState& t, double left);
+
+    int32_t rows = 0, cols = 0;
+
+    Cell& At(int32_t r, int32_t c)
+    {
+        return cells[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)];
+    }
+    const Cell& At(int32_t r, int32_t c) const
+    {
+        return cells[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)];
+    }
+    double Height(int32_t r) const { return heights[static_cast<size_t>(r)]; }
+    // The right edge of column c; X(0) is the table's left edge.
+    double X(int32_t c) const { return xs[static_cast<size_t>(c)]; }
+
+private:
+    void LayOutCell(const TableState& t, int32_t r, int32_t c);
+    void FitRowHeights(const TableState& t);
+
+    std::vector<Cell> cells;
+    std::vector<double> heights;  // by row; [0] unused
+    std::vector<double> xs;
 };
 

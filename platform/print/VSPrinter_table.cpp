@@ -177,150 +177,158 @@ void VSPrinter::EndTable()
     if (Drawing()) DrawTable(*t);
 }
 
-void VSPrinter::DrawTable(TableState& t)
+// --- drawing -----------------------------------------------------------------
+
+VSPrinter::TableLayout::TableLayout(const TableState& t, double left)
+    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size()))
 {
-    const int32_t R = t.rows;
-    const int32_t C = static_cast<int32_t>(t.widths.size());
-    if (R <= 0 || C <= 0) return;
+    if (rows <= 0 || cols <= 0) return;
+    cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    for (int32_t r = 1; r <= rows; ++r)
+        for (int32_t c = 1; c <= cols; ++c)
+            if (!At(r, c).covered) LayOutCell(t, r, c);
+    FitRowHeights(t);
+    xs.assign(static_cast<size_t>(cols) + 1, left);
+    for (int32_t c = 1; c <= cols; ++c) xs[static_cast<size_t>(c)] = X(c - 1) + t.widths[static_cast<size_t>(c) - 1];
+}
 
-    struct Cell {
-        bool covered = false;
-        int32_t rowSpan = 1, colSpan = 1;
-        QStringList lines;
-        QFont font;
-        double lineHeight = 0;
-    };
-    std::vector<Cell> cells(static_cast<size_t>(R) * static_cast<size_t>(C));
-    const auto at = [&](int32_t r, int32_t c) -> Cell& {
-        return cells[static_cast<size_t>(r - 1) * static_cast<size_t>(C) + static_cast<size_t>(c - 1)];
-    };
-    for (int32_t r = 1; r <= R; ++r) {
-        for (int32_t c = 1; c <= C; ++c) {
-            Cell& cell = at(r, c);
-            if (cell.covered) continue;
-            cell.colSpan = std::clamp(static_cast<int32_t>(t.Num(CellColSpan, r, c)), 1, C - c + 1);
-            cell.rowSpan = std::clamp(static_cast<int32_t>(t.Num(CellRowSpan, r, c)), 1, R - r + 1);
-            for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
-                for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
-                    if (rr != r || cc != c) at(rr, cc).covered = true;
-            PrintFont f = t.font;
-            const double size = t.Num(CellFontSize, r, c);
-            if (size > 0 && std::isfinite(size)) f.Size = size;
-            const Variant bold = t.Get(CellFontBold, r, c);
-            if (!bold.IsEmpty()) f.Bold = zQJComProc::SafeCBool(bold);
-            cell.font = PrintFontMap::MakeFont(f);
-            cell.lineHeight = PrintFontMap::LineHeight(cell.font);
-            const std::string text = TextOf(t.Get(CellText, r, c));
-            if (!text.empty()) cell.lines = SplitCellLines(text);
-        }
-    }
+// The cell's span (it covers the cells it spans), font and lines of text.
+void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t c)
+{
+    Cell& cell = At(r, c);
+    cell.colSpan = std::clamp(static_cast<int32_t>(t.Num(CellColSpan, r, c)), 1, cols - c + 1);
+    cell.rowSpan = std::clamp(static_cast<int32_t>(t.Num(CellRowSpan, r, c)), 1, rows - r + 1);
+    for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
+        for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
+            if (rr != r || cc != c) At(rr, cc).covered = true;
+    PrintFont f = t.font;
+    const double size = t.Num(CellFontSize, r, c);
+    if (size > 0 && std::isfinite(size)) f.Size = size;
+    const Variant bold = t.Get(CellFontBold, r, c);
+    if (!bold.IsEmpty()) f.Bold = zQJComProc::SafeCBool(bold);
+    cell.font = PrintFontMap::MakeFont(f);
+    cell.lineHeight = PrintFontMap::LineHeight(cell.font);
+    const std::string text = TextOf(t.Get(CellText, r, c));
+    if (!text.empty()) cell.lines = SplitCellLines(text);
+}
 
-    std::vector<double> heights(static_cast<size_t>(R) + 1, 0.0);
+// A row's height is the one set for it, else the tallest text among its
+// one-row cells (at least a line of the table's font) with padding.
+void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
+{
+    heights.assign(static_cast<size_t>(rows) + 1, 0.0);
     const double tableLine = PrintFontMap::LineHeight(PrintFontMap::MakeFont(t.font));
-    for (int32_t r = 1; r <= R; ++r) {
+    for (int32_t r = 1; r <= rows; ++r) {
         const double h = t.Num(CellRowHeight, r, 0);
         if (h > 0 && std::isfinite(h)) {
             heights[static_cast<size_t>(r)] = h;
             continue;
         }
         double fit = tableLine;
-        for (int32_t c = 1; c <= C; ++c) {
-            const Cell& cell = at(r, c);
+        for (int32_t c = 1; c <= cols; ++c) {
+            const Cell& cell = At(r, c);
             if (cell.covered || cell.rowSpan > 1) continue;
             fit = std::max(fit, static_cast<double>(std::max<qsizetype>(cell.lines.size(), 1)) * cell.lineHeight);
         }
         heights[static_cast<size_t>(r)] = fit + 2 * kPadY;
     }
+}
 
-    std::vector<double> xs(static_cast<size_t>(C) + 1);
-    xs[0] = LeftLimit();
-    for (int32_t c = 1; c <= C; ++c) xs[static_cast<size_t>(c)] = xs[static_cast<size_t>(c) - 1] + t.widths[static_cast<size_t>(c) - 1];
-    const double tableRight = xs[static_cast<size_t>(C)];
-
-    const auto ruleAbove = [&](int32_t r) {
-        const Variant v = t.Get(CellRowRuleAbove, r, 0);
-        return v.IsEmpty() || zQJComProc::SafeCBool(v);
-    };
-
-    // Rows first..last stand on this page from y0 down.
-    const auto drawSegment = [&](int32_t first, int32_t last, double y0) {
-        std::vector<double> ys(static_cast<size_t>(last - first) + 2);
-        ys[0] = y0;
-        for (int32_t r = first; r <= last; ++r)
-            ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + heights[static_cast<size_t>(r)];
-        const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
-        std::set<std::array<double, 4>> thin;
-        for (int32_t r = first; r <= last; ++r) {
-            for (int32_t c = 1; c <= C; ++c) {
-                const Cell& cell = at(r, c);
-                if (cell.covered) continue;  // also when its span began on an earlier page
-                const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
-                const int32_t c2 = c + cell.colSpan - 1;
-                const QRectF rect(QPointF(xs[static_cast<size_t>(c) - 1], yTop(r)),
-                                  QPointF(xs[static_cast<size_t>(c2)], yTop(r2 + 1)));
-                const Variant back = t.Get(CellBackColor, r, c);
-                if (!back.IsEmpty())
-                    AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(zQJComProc::SafeCLng(back)))});
-                if (!cell.lines.isEmpty() && rect.width() > 0) {
-                    const Variant fore = t.Get(CellForeColor, r, c);
-                    const QColor color = VSColor(fore.IsEmpty() ? t.color : zQJComProc::SafeCLng(fore));
-                    const int32_t align = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3;
-                    const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
-                    const double ty = rect.top() + (rect.height() - blockH) / 2.0;
-                    for (qsizetype k = 0; k < cell.lines.size(); ++k) {
-                        const double w = PrintFontMap::Width(cell.font, cell.lines[k]);
-                        const double tx = align == 2   ? rect.right() - kPadX - w
-                                          : align == 1 ? rect.left() + (rect.width() - w) / 2.0
-                                                       : rect.left() + kPadX;
-                        AddText(cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight),
-                                QPointF(0, 0), cell.lines[k], 0, rect);
-                    }
-                }
-                if (tableBorder_ != 0) {
-                    const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
-                    if (r == first || ruleAbove(r)) thin.insert({l, tp, rt, tp});
-                    if (r2 == last || ruleAbove(r2 + 1)) thin.insert({l, b, rt, b});
-                    thin.insert({l, tp, l, b});
-                    thin.insert({rt, tp, rt, b});
-                }
-            }
-        }
-        QPen thinPen(Qt::black, kThinRule);
-        thinPen.setCapStyle(Qt::SquareCap);
-        for (const auto& l : thin) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
-        const auto rule = [&](double width, QLineF line) {
-            if (!(width > 0) || !std::isfinite(width)) return;
-            QPen pen(Qt::black, std::max(width, kThinRule));
-            pen.setCapStyle(Qt::SquareCap);
-            AddOp(PrintOps::Line{line, pen});
-        };
-        const double bottom = ys.back();
-        for (int32_t r = first; r <= last; ++r) {
-            rule(t.Num(CellRuleAbove, r, 0), QLineF(xs[0], yTop(r), tableRight, yTop(r)));
-            rule(t.Num(CellRuleBelow, r, 0), QLineF(xs[0], yTop(r + 1), tableRight, yTop(r + 1)));
-        }
-        for (int32_t c = 1; c <= C; ++c) {
-            rule(t.Num(CellRuleLeft, 0, c), QLineF(xs[static_cast<size_t>(c) - 1], y0, xs[static_cast<size_t>(c) - 1], bottom));
-            rule(t.Num(CellRuleRight, 0, c), QLineF(xs[static_cast<size_t>(c)], y0, xs[static_cast<size_t>(c)], bottom));
-        }
-        return bottom;
-    };
-
+void VSPrinter::DrawTable(TableState& t)
+{
+    const TableLayout lay(t, LeftLimit());
+    if (lay.rows <= 0 || lay.cols <= 0) return;
     // Rows that would cross the bottom margin go on to a new page; a row at
     // the top of a page stays there, however tall.
     double y = std::max(std::isfinite(y_) ? y_ : 0.0, TopLimit());
     int32_t first = 1;
     double y0 = y;
-    for (int32_t r = 1; r <= R; ++r) {
-        const double h = heights[static_cast<size_t>(r)];
+    for (int32_t r = 1; r <= lay.rows; ++r) {
+        const double h = lay.Height(r);
         if (y + h > BottomLimit() && y > TopLimit()) {
-            if (r > first) drawSegment(first, r - 1, y0);
+            if (r > first) DrawTableRows(t, lay, first, r - 1, y0);
             NewPage();
             first = r;
             y0 = y = TopLimit();
         }
         y += h;
     }
-    y_ = drawSegment(first, R, y0);
+    y_ = DrawTableRows(t, lay, first, lay.rows, y0);
     x_ = LeftLimit();
+}
+
+// Rows first..last stand on this page from y0 down; answers their bottom.
+double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int32_t first, int32_t last, double y0)
+{
+    std::vector<double> ys(static_cast<size_t>(last - first) + 2);  // ys[r - first]: top of row r
+    ys[0] = y0;
+    for (int32_t r = first; r <= last; ++r)
+        ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + lay.Height(r);
+    const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
+    std::set<std::array<double, 4>> thin;  // cell borders, each drawn once
+    for (int32_t r = first; r <= last; ++r) {
+        for (int32_t c = 1; c <= lay.cols; ++c) {
+            const TableLayout::Cell& cell = lay.At(r, c);
+            if (cell.covered) continue;  // also when its span began on an earlier page
+            const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
+            const QRectF rect(QPointF(lay.X(c - 1), yTop(r)), QPointF(lay.X(c + cell.colSpan - 1), yTop(r2 + 1)));
+            DrawTableCell(t, lay, r, c, rect);
+            if (tableBorder_ == 0) continue;
+            const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
+            if (r == first || t.RuleAbove(r)) thin.insert({l, tp, rt, tp});
+            if (r2 == last || t.RuleAbove(r2 + 1)) thin.insert({l, b, rt, b});
+            thin.insert({l, tp, l, b});
+            thin.insert({rt, tp, rt, b});
+        }
+    }
+    QPen thinPen(Qt::black, kThinRule);
+    thinPen.setCapStyle(Qt::SquareCap);
+    for (const auto& l : thin) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+    DrawTableRules(t, lay, first, last, ys);
+    return ys.back();
+}
+
+// The cell's background and its lines of text, centred as a block.
+void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect)
+{
+    const TableLayout::Cell& cell = lay.At(r, c);
+    const Variant back = t.Get(CellBackColor, r, c);
+    if (!back.IsEmpty()) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(zQJComProc::SafeCLng(back)))});
+    if (cell.lines.isEmpty() || !(rect.width() > 0)) return;
+    const Variant fore = t.Get(CellForeColor, r, c);
+    const QColor color = VSColor(fore.IsEmpty() ? t.color : zQJComProc::SafeCLng(fore));
+    const int32_t align = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3;
+    const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+    const double ty = rect.top() + (rect.height() - blockH) / 2.0;
+    for (qsizetype k = 0; k < cell.lines.size(); ++k) {
+        const double w = PrintFontMap::Width(cell.font, cell.lines[k]);
+        const double tx = align == 2   ? rect.right() - kPadX - w
+                          : align == 1 ? rect.left() + (rect.width() - w) / 2.0
+                                       : rect.left() + kPadX;
+        AddText(cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight), QPointF(0, 0),
+                cell.lines[k], 0, rect);
+    }
+}
+
+// The rules set for rows and columns, over the rows on this page; ys as in
+// DrawTableRows.
+void VSPrinter::DrawTableRules(const TableState& t, const TableLayout& lay, int32_t first, int32_t last,
+                               const std::vector<double>& ys)
+{
+    const auto rule = [&](double width, QLineF line) {
+        if (!(width > 0) || !std::isfinite(width)) return;
+        QPen pen(Qt::black, std::max(width, kThinRule));
+        pen.setCapStyle(Qt::SquareCap);
+        AddOp(PrintOps::Line{line, pen});
+    };
+    const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
+    const double left = lay.X(0), right = lay.X(lay.cols), top = ys.front(), bottom = ys.back();
+    for (int32_t r = first; r <= last; ++r) {
+        rule(t.Num(CellRuleAbove, r, 0), QLineF(left, yTop(r), right, yTop(r)));
+        rule(t.Num(CellRuleBelow, r, 0), QLineF(left, yTop(r + 1), right, yTop(r + 1)));
+    }
+    for (int32_t c = 1; c <= lay.cols; ++c) {
+        rule(t.Num(CellRuleLeft, 0, c), QLineF(lay.X(c - 1), top, lay.X(c - 1), bottom));
+        rule(t.Num(CellRuleRight, 0, c), QLineF(lay.X(c), top, lay.X(c), bottom));
+    }
 }

@@ -1,20 +1,13 @@
 #include "CommonDialog.h"
 
 #include "common/Services.h"
-#include "data/modMain.h"
 
 void CommonDialog::ShowOpen()
 {
-    std::optional<std::string> chosen;
-    if (modMain::HasApp() && modMain::App().services)
-        chosen = modMain::App().services->GetOpenFileName(DialogTitle, Filter);
-    FileName = chosen.value_or(std::string());
+    FileName = services_.GetOpenFileName(DialogTitle, Filter).value_or(std::string());
 }
 
 void CommonDialog::ShowSave()
 {
-    std::optional<std::string> chosen;
-    if (modMain::HasApp() && modMain::App().services)
-        chosen = modMain::App().services->GetSaveFileName(DialogTitle, Filter, FileName);
-    FileName = chosen.value_or(std::string());
+    FileName = services_.GetSaveFileName(DialogTitle, Filter, FileName).value_or(std::string());
 }

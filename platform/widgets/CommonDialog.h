@@ -2,11 +2,15 @@
 // The open and save dialogs as the windows use them: set DialogTitle and
 // Filter ("description|pattern|…|"), call ShowOpen or ShowSave, read
 // FileName ("" when the user cancelled). The dialogs themselves come from the
-// program's Services, so tests answer them from a script.
+// Services the window hands over, so tests answer them from a script.
 #include <string>
+
+class Services;
 
 class CommonDialog {
 public:
+    explicit CommonDialog(Services& services) : services_(services) {}
+
     std::string DialogTitle;
     std::string Filter;
     // The proposed name for ShowSave; the chosen path afterwards.
@@ -14,4 +18,7 @@ public:
 
     void ShowOpen();
     void ShowSave();
+
+private:
+    Services& services_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include "common/NumText.h"
@@ -83,7 +84,12 @@ TEST(NumText, IndependentOfTheProcessLocale)
 {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not on this machine";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        // CI makes the locale (scripts/setup.sh); there its absence is a fault.
+        const char* ci = std::getenv("CI");
+        if (ci && std::string(ci) == "true") FAIL() << "de_DE.UTF-8 missing; scripts/setup.sh makes it";
+        GTEST_SKIP() << "de_DE.UTF-8 not on this machine";
+    }
     EXPECT_EQ(NumText::FromDouble(0.1 + 0.2), "0.3");
     EXPECT_EQ(NumText::Parse("1.5").value_or(0), 1.5);
     EXPECT_EQ(NumText::Parse("1,234.5").value_or(0), 1234.5);

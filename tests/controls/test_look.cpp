@@ -1,20 +1,18 @@
-// Renders a small form of validated boxes to the PNG file named by
-// WELKOR_CONTROLS_PNG, for a look by eye; skipped without it.
+// Renders a small form of validated boxes to a PNG file, for a look by eye
+// (kept in WELKOR_KEEP_SAMPLES when that is set).
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <cstdlib>
 
 #include "Form.h"
 #include "controls/cls_vemEditBox.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Samples.h"
 
 namespace {
 
 TEST(Look, GrabSmallForm)
 {
-    const char* path = std::getenv("WELKOR_CONTROLS_PNG");
-    if (!path) GTEST_SKIP() << "WELKOR_CONTROLS_PNG not set";
     QWidget form;
     form.setWindowTitle(QStringLiteral("入力"));
     auto* layout = new QFormLayout(&form);
@@ -58,7 +56,7 @@ TEST(Look, GrabSmallForm)
     depth->setFocus();
     QTest::keyClick(depth, Qt::Key_Tab);
     EXPECT_EQ(depth->text().toStdString(), "3.50");
-    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(path)));
+    EXPECT_TRUE(Samples().Save(form.grab().toImage(), QStringLiteral("controls.png")));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Renders the grid with the editor frame over a cell in text-box, combo and
-// button editing to the PNG file named by WELKOR_FLEX_PNG, for a look by
-// eye; skipped without it.
+// button editing to a PNG file, for a look by eye (kept in
+// WELKOR_KEEP_SAMPLES when that is set).
 #include <QPainter>
-#include <cstdlib>
 
 #include "FlexFixture.h"
 #include "common/NumText.h"
+#include "tests/support/Samples.h"
 
 namespace {
 
@@ -13,8 +13,6 @@ class FlexLook : public FlexFixture {};
 
 TEST_F(FlexLook, GrabEditors)
 {
-    const char* path = std::getenv("WELKOR_FLEX_PNG");
-    if (!path) GTEST_SKIP() << "WELKOR_FLEX_PNG not set";
     Wire();
     const char* heads[] = {"", "部材", "サイズ", "色", "備考"};
     for (int32_t c = 0; c < 5; ++c) grid->SetTextMatrix(0, c, heads[c]);
@@ -57,7 +55,7 @@ TEST_F(FlexLook, GrabEditors)
         p.drawImage(0, static_cast<int>(i) * (shots[0].height() + 4), shots[i]);
     p.end();
     // Twice the size, so that a pixel line shows.
-    EXPECT_TRUE(out.scaled(out.size() * 2).save(QString::fromUtf8(path)));
+    EXPECT_TRUE(Samples().Save(out.scaled(out.size() * 2), QStringLiteral("flex_editors.png")));
 }
 
 } // namespace

@@ -1,12 +1,40 @@
 #pragma once
-// Reading recorded pages back in tests.
+// Reading recorded pages back in tests, and the fonts their figures need.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/print/VSPrinter.h"
 
 namespace PrintTest {
+
+// Widths, heights and embedded font names in these tests are those of the
+// substituted fonts; with another font every figure would be off. Fixtures
+// assert this first, naming the Debian package to install.
+inline testing::AssertionResult FontsInstalled()
+{
+    static const std::pair<const char*, const char*> kFamilies[] = {
+        {"IPAMincho", "fonts-ipafont-mincho"},  {"IPAPMincho", "fonts-ipafont-mincho"},
+        {"IPAGothic", "fonts-ipafont-gothic"},  {"IPAPGothic", "fonts-ipafont-gothic"},
+        {"Liberation Serif", "fonts-liberation"}, {"Liberation Sans", "fonts-liberation"},
+        {"Liberation Mono", "fonts-liberation"},
+    };
+    const QStringList installed = QFontDatabase::families();
+    std::string families, packages;
+    for (const auto& [family, package] : kFamilies) {
+        if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) continue;
+        families += std::string(families.empty() ? "" : ", ") + family;
+        if (packages.find(package) == std::string::npos) packages += std::string(" ") + package;
+    }
+    if (families.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "font families missing: " << families
+                                       << "; install the Debian package(s):" << packages;
+}
 
 struct PlacedText {
     std::string text;

@@ -165,6 +165,7 @@ class PrintPdf : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
         const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
         folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
         QDir().mkpath(folder_);

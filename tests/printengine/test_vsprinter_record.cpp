@@ -20,6 +20,7 @@ class PrintRecording : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
         vs.FontName("ＭＳ 明朝");
         vs.FontSize(10);
     }

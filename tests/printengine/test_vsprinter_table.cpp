@@ -17,6 +17,7 @@ class PrintTable : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
         vs.FontName("ＭＳ 明朝");
         vs.FontSize(10);
         vs.MarginLeft(800);

@@ -5,7 +5,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "data/modMain.h"
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
@@ -116,11 +115,8 @@ TEST(StatusBar, KeyedPanelsHeightAndClick)
 
 TEST(CommonDialog, FileNameFromTheServicesEmptyOnCancel)
 {
-    modMain::State state;
     FakeServices services;
-    state.services = &services;
-    modMain::ScopedState scope(state);
-    CommonDialog dlg;
+    CommonDialog dlg(services);
     dlg.DialogTitle = "ウェルコルⅡ工法検討システムファイルを開く";
     dlg.Filter = "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|";
     services.fileNames.push_back(std::string("/home/u/a.WKR"));
