@@ -17,8 +17,11 @@ void InitProjectData();
 // Saves the open project as a .WKR file: under the current name when keepName
 // is true and there is one, else under the name the save dialog gives.
 // True when the file was written; then the project is marked unchanged and
-// gstrProjectFile names the file. On false (dialog cancelled, any failure)
-// the previous file, the name and the modified flag stay as they were.
+// gstrProjectFile names the file. On false (dialog cancelled, a file the user
+// may not write or a read-only one, any failure) the previous file, byte for
+// byte, the name and the modified flag stay as they were. The file is
+// replaced whole (common/SafeReplace.h): a save killed at any moment leaves
+// the old file or the new one.
 bool SaveProjectFile(bool keepName);
 
 struct OpenedProject {

@@ -1,49 +1,28 @@
 #include "zQJIni.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
+#include <optional>
 
 #include "IniProfile.h"
+#include "SafeReplace.h"
 #include "Text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Load { Ok, Missing, Failed };
-
-Load ReadFile(const std::string& path, std::string& bytes)
-{
-    bytes.clear();
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return Load::Missing;
-    if (ec || fs::is_directory(st)) return Load::Failed;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Load::Failed;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        bytes.clear();
-        return Load::Failed;
-    }
-    return Load::Ok;
-}
-
 // A missing or unreadable file reads as an empty one: every read answers
-// its default.
+// its default. Readers take no lock: a file is only ever replaced whole.
 IniProfile::Document LoadDocument(const std::string& path)
 {
-    std::string bytes;
-    ReadFile(path, bytes);
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return IniProfile::Document();
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) bytes.clear();
     return IniProfile::Document(bytes);
 }
 
@@ -62,30 +41,6 @@ std::string FromProfile(std::string_view s)
     const size_t nul = s.find('\0');
     if (nul != std::string_view::npos) s = s.substr(0, nul);
     return Text::RTrim(Text::FromCp932(s));
-}
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::string RandomTag()
-{
-    static std::minstd_rand rng(static_cast<std::minstd_rand::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
-    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string tag;
-    for (int i = 0; i < 8; ++i) tag.push_back(kChars[rng() % (sizeof kChars - 1)]);
-    return tag;
 }
 
 } // namespace
@@ -188,47 +143,20 @@ void zQJIni::Delete_SecName(std::string_view section)
 template <class Edit>
 void zQJIni::Modify(Edit edit)
 {
-    std::string old;
-    // A file we could not read is never replaced: its contents would be lost.
-    if (ReadFile(fileName_, old) == Load::Failed) return;
-    IniProfile::Document doc(old);
-    edit(doc);
-    const std::string now = doc.Bytes();
-    if (now != old) Save(fileName_, now);
-}
-
-bool zQJIni::Save(const std::string& path, const std::string& bytes)
-{
-    std::error_code ec;
-    fs::path target(path);
-    // Through a link to the file it names, so the link stays a link.
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::canonical(target, ec);
-        if (!ec) target = real;
-    }
-    struct stat old {};
-    const bool hasOld = ::stat(target.c_str(), &old) == 0;
-
-    // A new name in the same folder: the rename stays on one file system.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = (target.parent_path() / ("." + target.filename().string() + "." + RandomTag() + ".tmp")).string();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    if (hasOld && ::fchmod(fd, old.st_mode & 07777) != 0) {
-        // The new file keeps the default permissions.
-    }
-    // On disk before the rename, so a crash leaves the old file or the new.
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || !ReplaceFile(temp, target.string())) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    // Read, changed and replaced in one turn of the file's lock: another
+    // program writing the same file meanwhile loses nothing. A file that
+    // cannot be read or may not be written is left alone.
+    SafeReplace::Update(
+        fileName_,
+        [&](const std::optional<std::string>& old) -> std::optional<std::string> {
+            const std::string before = old.value_or(std::string());
+            IniProfile::Document doc(before);
+            edit(doc);
+            std::string now = doc.Bytes();
+            if (now == before) return std::nullopt;
+            return now;
+        },
+        [this](const std::string& temp, const std::string& file) { return ReplaceFile(temp, file); });
 }
 
 bool zQJIni::ReplaceFile(const std::string& tempPath, const std::string& filePath)

@@ -6,9 +6,11 @@
 // is dropped.
 //
 // The file on disk is code page 932 and keeps the layout of the Windows
-// profile files: see IniProfile.h for the matching rules. A write replaces
-// the file whole (a temporary file in the same folder, then a rename), so a
-// crash or a full disk never leaves half a file.
+// profile files: see IniProfile.h for the matching rules. A write reads,
+// changes and replaces the file whole under the file's lock
+// (common/SafeReplace.h): a crash or a full disk never leaves half a file, a
+// reader never sees one, two programs writing one file keep each other's
+// keys, and a file that may not be written or cannot be read stays as it is.
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -81,7 +83,6 @@ private:
     void WriteText(std::string_view key, std::string_view text);
     template <class Edit>
     void Modify(Edit edit);
-    bool Save(const std::string& path, const std::string& bytes);
 
     std::string appFolder_;
     std::string fileName_;

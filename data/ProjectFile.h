@@ -12,9 +12,9 @@ void Complement(std::string& bytes);
 // Complements the source file into the target, which is created or
 // truncated first. False on any failure.
 bool ComplementFile(const std::string& source, const std::string& target);
-// Gives the file exactly these bytes without ever leaving it half written:
-// a temporary file in the same folder is written, flushed to the disk and
-// renamed over it. On failure the old file is untouched and false comes back.
+// Gives the file exactly these bytes without ever leaving it half written
+// (common/SafeReplace.h). False, with the old file untouched, on any failure
+// and for a file the user may not write or that is read-only.
 bool WriteReplacing(const std::string& path, std::string_view bytes);
 
 // Tests only: WriteReplacing fails as on a full disk once this many bytes

@@ -105,6 +105,76 @@ bool GetRollH(const char* table, const std::string& size, SectionData& section)
     return true;
 }
 
+// Ring models of types 1 to 4, columns by position.
+void ReadOldRings(List1<RingRecord>& rings)
+{
+    const Dao::Database db = OpenInAppFolder(kDataDb);
+    Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"WK\"");
+    rs.MoveLast();  // an empty table fails here
+    const int32_t n = rs.RecordCount();
+    rings.Resize(n);
+    rs.MoveFirst();
+    for (int32_t i = 1; i <= n; ++i) {
+        RingRecord& r = rings[i];
+        r.Mark = StrictStr(rs.Field(1));
+        r.RingType = TypeOfOldModel(r.Mark);
+        r.TwMax = zQJComProc::SafeCDbl(rs.Field(2));
+        r.HoleDia = zQJComProc::SafeCDbl(rs.Field(4));
+        r.Bs = zQJComProc::SafeCDbl(rs.Field(6));
+        r.Bsf = zQJComProc::SafeCDbl(rs.Field(7));
+        r.Col8 = zQJComProc::SafeCDbl(rs.Field(8));
+        r.D1 = zQJComProc::SafeCDbl(rs.Field(9));
+        r.D2 = zQJComProc::SafeCDbl(rs.Field(10));
+        r.D3 = zQJComProc::SafeCDbl(rs.Field(11));
+        r.Weight = zQJComProc::SafeCDbl(rs.Field(12));
+        r.PilotHole = zQJComProc::SafeCDbl(rs.Field(14));
+        rs.MoveNext();
+    }
+}
+
+// Ring models of types 5 to 7, columns by name, after those already read.
+void ReadNewRings(const Dao::Database& db, List1<RingRecord>& rings, State& app)
+{
+    Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"WK\"");
+    rs.MoveLast();
+    const int32_t n1 = rings.Count();
+    const int32_t n2 = rs.RecordCount();
+    rings.Resize(n1 + n2);
+    rs.MoveFirst();
+    for (int32_t i = 1; i <= n2; ++i) {
+        RingRecord& r = rings[n1 + i];
+        r.Mark = StrictStr(rs.Field("WK型式"));
+        r.RingType = TypeOfNewModel(r.Mark, app);
+        r.TwMax = zQJComProc::SafeCDbl(rs.Field("tw範囲(MAX)"));
+        r.HoleDia = zQJComProc::SafeCDbl(rs.Field("ｄ"));
+        r.Bs = zQJComProc::SafeCDbl(rs.Field("bs"));
+        r.Bsf = zQJComProc::SafeCDbl(rs.Field("T"));
+        r.D1 = zQJComProc::SafeCDbl(rs.Field("d1"));
+        r.D2 = zQJComProc::SafeCDbl(rs.Field("d2"));
+        r.D3 = zQJComProc::SafeCDbl(rs.Field("d3"));
+        r.Weight = zQJComProc::SafeCDbl(rs.Field("weight"));
+        r.PilotHole = zQJComProc::SafeCDbl(rs.Field("下孔径"));
+        r.D4 = zQJComProc::SafeCDbl(rs.Field("d4"));
+        r.A = zQJComProc::SafeCDbl(rs.Field("a"));
+        r.TR = zQJComProc::SafeCDbl(rs.Field("tR"));
+        r.TwMin = zQJComProc::SafeCDbl(rs.Field("tw範囲(MIN)"));
+        rs.MoveNext();
+    }
+}
+
+// The rolled-section tables are read only later, beam by beam: a file that
+// lacks one, its rows or its columns is reported now, as a damaged file is,
+// rather than answering no section for every rolled size.
+void CheckRolledTables(const Dao::Database& db)
+{
+    for (const char* table : {"ロールH内法", "ロールH外法"}) {
+        Dao::Recordset rs = db.OpenRecordset(std::string("SELECT * FROM \"") + table + "\"");
+        rs.MoveLast();  // an empty table fails here
+        rs.Field("サイズ");
+        rs.Field(6);  // the last dimension the look-up reads
+    }
+}
+
 } // namespace
 
 void LoadUseTypeTable()
@@ -139,62 +209,15 @@ int16_t LoadRingCatalog()
     const char* reading = kDataDb;
     try {
         List1<RingRecord> rings;
-        int32_t n1 = 0;
-        {
-            Dao::Database db = OpenInAppFolder(kDataDb);
-            Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"WK\"");
-            rs.MoveLast();
-            n1 = rs.RecordCount();
-            rings.Resize(n1);
-            rs.MoveFirst();
-            for (int32_t i = 1; i <= n1; ++i) {
-                RingRecord& r = rings[i];
-                r.Mark = StrictStr(rs.Field(1));
-                r.RingType = TypeOfOldModel(r.Mark);
-                r.TwMax = zQJComProc::SafeCDbl(rs.Field(2));
-                r.HoleDia = zQJComProc::SafeCDbl(rs.Field(4));
-                r.Bs = zQJComProc::SafeCDbl(rs.Field(6));
-                r.Bsf = zQJComProc::SafeCDbl(rs.Field(7));
-                r.Col8 = zQJComProc::SafeCDbl(rs.Field(8));
-                r.D1 = zQJComProc::SafeCDbl(rs.Field(9));
-                r.D2 = zQJComProc::SafeCDbl(rs.Field(10));
-                r.D3 = zQJComProc::SafeCDbl(rs.Field(11));
-                r.Weight = zQJComProc::SafeCDbl(rs.Field(12));
-                r.PilotHole = zQJComProc::SafeCDbl(rs.Field(14));
-                rs.MoveNext();
-            }
-        }
-
+        ReadOldRings(rings);
         const std::string newPath = zQJFile::AddFolderYen(AppFolder::ReadOnlyDir()) + kDataNewDb;
         if (!zQJFile::ChkFileExists(newPath)) {
             MsgError("新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。");
         } else {
             reading = kDataNewDb;
-            Dao::Database db = Dao::Database::OpenReadOnly(newPath, kDbPassword);
-            Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"WK\"");
-            rs.MoveLast();
-            const int32_t n2 = rs.RecordCount();
-            rings.Resize(n1 + n2);
-            rs.MoveFirst();
-            for (int32_t i = 1; i <= n2; ++i) {
-                RingRecord& r = rings[n1 + i];
-                r.Mark = StrictStr(rs.Field("WK型式"));
-                r.RingType = TypeOfNewModel(r.Mark, app);
-                r.TwMax = zQJComProc::SafeCDbl(rs.Field("tw範囲(MAX)"));
-                r.HoleDia = zQJComProc::SafeCDbl(rs.Field("ｄ"));
-                r.Bs = zQJComProc::SafeCDbl(rs.Field("bs"));
-                r.Bsf = zQJComProc::SafeCDbl(rs.Field("T"));
-                r.D1 = zQJComProc::SafeCDbl(rs.Field("d1"));
-                r.D2 = zQJComProc::SafeCDbl(rs.Field("d2"));
-                r.D3 = zQJComProc::SafeCDbl(rs.Field("d3"));
-                r.Weight = zQJComProc::SafeCDbl(rs.Field("weight"));
-                r.PilotHole = zQJComProc::SafeCDbl(rs.Field("下孔径"));
-                r.D4 = zQJComProc::SafeCDbl(rs.Field("d4"));
-                r.A = zQJComProc::SafeCDbl(rs.Field("a"));
-                r.TR = zQJComProc::SafeCDbl(rs.Field("tR"));
-                r.TwMin = zQJComProc::SafeCDbl(rs.Field("tw範囲(MIN)"));
-                rs.MoveNext();
-            }
+            const Dao::Database db = Dao::Database::OpenReadOnly(newPath, kDbPassword);
+            ReadNewRings(db, rings, app);
+            CheckRolledTables(db);
         }
         app.gobjWelkor.SetAllData(rings.Count(), rings);
         return 0;

@@ -28,6 +28,8 @@ inline constexpr const char* kDataWkrDb = "DataWKR.mdb";   // ring families, ver
 void LoadUseTypeTable();
 // Fills gobjWelkor from "DATA.mdb" and "DATA_new.mdb"; 0 after success (also
 // when "DATA_new.mdb" is missing), -1 after a failure (catalogue untouched).
+// A "DATA_new.mdb" without both rolled-section tables, or with one of them
+// empty, is a failure too: the section look-ups could find nothing.
 int16_t LoadRingCatalog();
 // The size names of series 1 (rolled, inner dimensions) or 2 (outer), in the
 // order of depth, width, web and flange thickness; empty for any other
@@ -38,10 +40,13 @@ std::vector<std::string> FillRollHSizeCombo(int32_t series);
 bool GetRollHInner(const std::string& size, SectionData& section);
 bool GetRollHOuter(const std::string& size, SectionData& section);
 
-// Sec from Series, Size and Zai, then SecLF by ResolveEndSection.
-void ResolveGirderSection(GirderRecord& girder);
-// SecLF from SeriesLF, SizeLF and ZaiLF.
-void ResolveEndSection(GirderRecord& girder);
+// Sec from Series, Size and Zai, then SecLF by ResolveEndSection. True when
+// both sections got their dimensions: false when a rolled size is not in its
+// table (that section keeps the dimensions it had, 0 in a new beam) or the
+// series is none of 1 to 3. Grade and shape are set either way.
+bool ResolveGirderSection(GirderRecord& girder);
+// SecLF from SeriesLF, SizeLF and ZaiLF; true as above.
+bool ResolveEndSection(GirderRecord& girder);
 // "H*B*tw*tf" into dims[1] to dims[4]; missing pieces 0, further ones ignored.
 void ParseDims4(const std::string& size, List1<double>& dims);
 // Minimum pitch of two neighbouring openings with these rings (structure

@@ -25,15 +25,16 @@ std::vector<std::string> SplitStars(const std::string& text)
     return parts;
 }
 
-void Resolve(int32_t series, const std::string& size, const std::string& grade, SectionData& sec)
+bool Resolve(int32_t series, const std::string& size, const std::string& grade, SectionData& sec)
 {
+    bool found = false;
     switch (series) {
     case 1:
-        GetRollHInner(size, sec);  // an unknown size leaves the dimensions as they were
+        found = GetRollHInner(size, sec);  // an unknown size leaves the dimensions as they were
         sec.BuiltUp = 0;
         break;
     case 2:
-        GetRollHOuter(size, sec);
+        found = GetRollHOuter(size, sec);
         sec.BuiltUp = 0;
         break;
     case 3: {
@@ -41,6 +42,7 @@ void Resolve(int32_t series, const std::string& size, const std::string& grade, 
         double* const dims[] = {&sec.D, &sec.B, &sec.Tw, &sec.Tf};
         for (std::size_t i = 0; i < p.size() && i < 4; ++i) *dims[i] = zQJComProc::SafeCDbl(Variant(p[i]));
         sec.BuiltUp = 1;
+        found = true;
         break;
     }
     default:
@@ -50,17 +52,22 @@ void Resolve(int32_t series, const std::string& size, const std::string& grade, 
     const int32_t material = App().gobjMaterial.GetMaterialNo(grade);
     sec.FlangeMat = material;
     sec.WebMat = material;
+    return found;
 }
 
 } // namespace
 
-void ResolveGirderSection(GirderRecord& girder)
+bool ResolveGirderSection(GirderRecord& girder)
 {
-    Resolve(girder.Series, girder.Size, girder.Zai, girder.Sec);
-    ResolveEndSection(girder);
+    const bool centre = Resolve(girder.Series, girder.Size, girder.Zai, girder.Sec);
+    const bool end = ResolveEndSection(girder);
+    return centre && end;
 }
 
-void ResolveEndSection(GirderRecord& girder) { Resolve(girder.SeriesLF, girder.SizeLF, girder.ZaiLF, girder.SecLF); }
+bool ResolveEndSection(GirderRecord& girder)
+{
+    return Resolve(girder.SeriesLF, girder.SizeLF, girder.ZaiLF, girder.SecLF);
+}
 
 void ParseDims4(const std::string& size, List1<double>& dims)
 {

@@ -8,6 +8,9 @@ const char* kWkrFailure = "データベース(DataWKR.mdb)の読み込みに失�
 const char* kOldFailure = "データベース(DATA.mdb)の読み込みに失敗しました。";
 const char* kNewFailure = "データベース(DATA_new.mdb)の読み込みに失敗しました。";
 const char* kNewMissing = "新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。";
+// The rolled-section tables "DATA_new.mdb" also holds, one row each.
+const std::string kRolled =
+    fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", "(1, '400*200*9*19', 400, 200, 9, 19, 13)");
 
 class UseTypeTable : public CatalogueTest {};
 class RingCatalog : public CatalogueTest {};
@@ -75,7 +78,8 @@ TEST_F(RingCatalog, TypesFromNamesAndColumns)
     Db("DATA_new.mdb",
        fixture::NewRingSql("(1, '450A', 450, 4.5, 13.5, 47, 40, 24, 530, 548, 584, 566, 4.6, 40.1, 532), " +
                            fixture::NewRing(2, "450B", 450) + ", " + fixture::NewRing(3, "450XA", 450) + ", " +
-                           fixture::NewRing(4, "45A", 450)));
+                           fixture::NewRing(4, "45A", 450)) +
+           kRolled);
     EXPECT_EQ(modMain::LoadRingCatalog(), 0);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(app.gblnSpecialRing);
@@ -127,7 +131,7 @@ TEST_F(RingCatalog, TypesFromNamesAndColumns)
 TEST_F(RingCatalog, NullNumbersBecomeZero)
 {
     Db("DATA.mdb", fixture::OldRingSql("(1, '150J', NULL, 0, 150, 0, 'x', 22, 6, 160, 170, 180, 2.5, 0, 162)"));
-    Db("DATA_new.mdb", fixture::NewRingSql(fixture::NewRing(1, "450A", 450)));
+    Db("DATA_new.mdb", fixture::NewRingSql(fixture::NewRing(1, "450A", 450)) + kRolled);
     EXPECT_EQ(modMain::LoadRingCatalog(), 0);
     RingRecord r;
     ASSERT_EQ(app.gobjWelkor.GetDataByMark("150J", r), 1);
@@ -150,6 +154,7 @@ TEST_F(RingCatalog, MissingNewDatabaseIsNoFailure)
 TEST_F(RingCatalog, FailuresNameTheDatabaseAndLeaveTheCatalogue)
 {
     const std::string goodOld = fixture::OldRingSql(fixture::OldRing(1, "150J", 150));
+    const std::string goodNew = fixture::NewRingSql(fixture::NewRing(1, "450A", 450));
     struct Case {
         const char* what;
         std::string oldSql;  // empty: no file
@@ -177,6 +182,25 @@ TEST_F(RingCatalog, FailuresNameTheDatabaseAndLeaveTheCatalogue)
                                    "UPDATE \"WK\" SET \"WK型式\" = NULL;",
          modMain::kDbPassword, kNewFailure, false},
         {"missing column", goodOld, "CREATE TABLE \"WK\" (\"WK型式\"); INSERT INTO \"WK\" VALUES ('450A');",
+         modMain::kDbPassword, kNewFailure, false},
+        // Rings all there, but the section look-ups would find nothing.
+        {"no rolled tables", goodOld, goodNew, modMain::kDbPassword, kNewFailure, false},
+        {"no outer table", goodOld,
+         goodNew + "CREATE TABLE \"ロールH内法\" (\"ID\", \"サイズ\", \"A\", \"B\", \"t1\", \"t2\", \"r\");"
+                   "INSERT INTO \"ロールH内法\" VALUES (1, '400*200*8*13', 400, 200, 8, 13, 13);",
+         modMain::kDbPassword, kNewFailure, false},
+        {"empty inner table", goodOld,
+         goodNew + fixture::RolledSql("", "(1, '400*200*9*19', 400, 200, 9, 19, 13)"), modMain::kDbPassword,
+         kNewFailure, false},
+        {"empty outer table", goodOld,
+         goodNew + fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", ""), modMain::kDbPassword,
+         kNewFailure, false},
+        {"both tables empty", goodOld, goodNew + fixture::RolledSql("", ""), modMain::kDbPassword, kNewFailure,
+         false},
+        {"no dimension columns", goodOld,
+         goodNew + "CREATE TABLE \"ロールH内法\" (\"ID\", \"サイズ\"); CREATE TABLE \"ロールH外法\" (\"ID\", \"サイズ\");"
+                   "INSERT INTO \"ロールH内法\" VALUES (1, '400*200*8*13');"
+                   "INSERT INTO \"ロールH外法\" VALUES (1, '400*200*9*19');",
          modMain::kDbPassword, kNewFailure, false},
     };
     for (const auto& c : cases) {

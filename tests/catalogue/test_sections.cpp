@@ -40,7 +40,7 @@ TEST_F(Sections, BuiltUpSizesAreSplitAtStars)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         GirderRecord g = Beam(3, c.size, "400");
-        modMain::ResolveGirderSection(g);
+        EXPECT_TRUE(modMain::ResolveGirderSection(g));
         for (const SectionData* s : {&g.Sec, &g.SecLF}) {
             EXPECT_EQ(s->D, c.d);
             EXPECT_EQ(s->B, c.b);
@@ -63,7 +63,7 @@ TEST_F(Sections, RolledSizesComeFromTheDatabase)
     g.SeriesLF = 2;
     g.SizeLF = "400*200*9*19";
     g.ZaiLF = "520";
-    modMain::ResolveGirderSection(g);
+    EXPECT_TRUE(modMain::ResolveGirderSection(g));
     EXPECT_EQ(g.Sec.D, 400);
     EXPECT_EQ(g.Sec.R, 13);
     EXPECT_EQ(g.Sec.BuiltUp, 0);
@@ -73,7 +73,7 @@ TEST_F(Sections, RolledSizesComeFromTheDatabase)
     EXPECT_EQ(g.SecLF.WebMat, 7);
 
     GirderRecord unknown = Beam(1, "999*1*1*1", "xx");
-    modMain::ResolveGirderSection(unknown);
+    EXPECT_FALSE(modMain::ResolveGirderSection(unknown));
     EXPECT_EQ(unknown.Sec.D, 1);
     EXPECT_EQ(unknown.Sec.R, 5);
     EXPECT_EQ(unknown.Sec.BuiltUp, 0);
@@ -85,11 +85,49 @@ TEST_F(Sections, OtherSeriesOnlySetShapeAndGrade)
     GirderRecord g = Beam(0, "400*200*8*13", "400");
     g.SeriesRG = 3;
     g.SizeRG = "500*200*10*16";
-    modMain::ResolveGirderSection(g);
+    EXPECT_FALSE(modMain::ResolveGirderSection(g));  // no section was given
     EXPECT_EQ(g.Sec.D, 1);
     EXPECT_EQ(g.Sec.BuiltUp, 7);
     EXPECT_EQ(g.Sec.ShapeKind, 1);
     EXPECT_EQ(g.Sec.FlangeMat, 1);
+}
+
+TEST_F(Sections, RowsNotFoundAnswerNotFound)
+{
+    // A beam as a new project makes it: no dimensions yet.
+    GirderRecord fresh;
+    fresh.Series = fresh.SeriesLF = 1;
+    fresh.Size = fresh.SizeLF = "400*200*8*13";
+    fresh.Zai = fresh.ZaiLF = "400";
+    struct Case {
+        const char* what;
+        std::string sql;
+        int32_t seriesLF;
+        std::string sizeLF;
+        bool found;
+        double d, dLF;
+    };
+    const Case cases[] = {
+        {"tables without rows", fixture::RolledSql("", ""), 1, "400*200*8*13", false, 0, 0},
+        {"centre found, end not", fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", ""), 2,
+         "400*200*8*13", false, 400, 0},
+        {"end built-up, centre not", fixture::RolledSql("", ""), 3, "300*150*6*9", false, 0, 300},
+        {"both found", fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", ""), 3, "300*150*6*9", true,
+         400, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir / "DATA_new.mdb");
+        Db("DATA_new.mdb", c.sql);
+        GirderRecord g = fresh;
+        g.SeriesLF = c.seriesLF;
+        g.SizeLF = c.sizeLF;
+        EXPECT_EQ(modMain::ResolveGirderSection(g), c.found);
+        EXPECT_EQ(g.Sec.D, c.d);
+        EXPECT_EQ(g.SecLF.D, c.dLF);
+        EXPECT_EQ(g.Sec.FlangeMat, 1);  // the grade is set either way
+        EXPECT_EQ(modMain::ResolveEndSection(g), c.dLF != 0);
+    }
 }
 
 TEST(ParseDims4, FourPiecesAtIndexesOneToFour)

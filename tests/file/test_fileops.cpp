@@ -14,6 +14,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "support/DropPrivileges.h"
 #include "common/zQJFile.h"
 
 namespace {
@@ -145,14 +146,15 @@ TEST_F(FileOps, GetFilesAndFolders)
 
 TEST_F(FileOps, UnreadableFolderIsAnError)
 {
-    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not bind the superuser";
-    const std::string locked = tmp.Folder("locked");
-    tmp.File("locked/a.txt");
-    fs::permissions(locked, fs::perms::none);
-    List1<std::string> names;
-    int32_t count = 0;
-    EXPECT_THROW(zQJFile::GetFiles(locked, "txt", names, count), FileError);
-    EXPECT_THROW(zQJFile::GetFolders(locked, names, count), FileError);
+    DropPrivileges::Run(tmp.Path(), [&] {
+        const std::string locked = tmp.Folder("locked");
+        tmp.File("locked/a.txt");
+        fs::permissions(locked, fs::perms::none);
+        List1<std::string> names;
+        int32_t count = 0;
+        EXPECT_THROW(zQJFile::GetFiles(locked, "txt", names, count), FileError);
+        EXPECT_THROW(zQJFile::GetFolders(locked, names, count), FileError);
+    });
 }
 
 TEST_F(FileOps, FolderContents)

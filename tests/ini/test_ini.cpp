@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/IniProfile.h"
 #include "common/Text.h"
 #include "common/zQJIni.h"
+#include "support/DropPrivileges.h"
 
 namespace {
 
@@ -30,7 +39,7 @@ protected:
     {
         std::random_device rd;
         for (;;) {
-            dir_ = fs::temp_directory_path() / ("welkor-ini-" + std::to_string(rd()));
+            dir_ = base_ / ("welkor-ini-" + std::to_string(rd()));
             if (fs::create_directory(dir_)) break;
         }
     }
@@ -65,7 +74,36 @@ protected:
         ini.prpSecName(section);
     }
 
+    // Writes and deletions through every path leave "test.ini", which holds
+    // one key and may not be written, as it was.
+    void ExpectNoWriteGoesThrough() const
+    {
+        const std::string before = Get();
+        zQJIni ini(dir_.string());
+        Ready(ini);
+        ini.Write_Value("K", "new");
+        ini.Write_StrValue("N", "x");
+        ini.Delete_KeyName("K");
+        ini.Delete_SecName();
+        ini.Delete_SecName("Sec");
+        EXPECT_EQ(ini.Read_Str("K"), "old");
+        EXPECT_EQ(Get(), before);
+    }
+
+    fs::path base_ = fs::temp_directory_path();
     fs::path dir_;
+};
+
+// For many writes in a row: what is tried is the lock, not the disk, and a
+// file system in memory, where there is one, spares the waits for the disk.
+class IniInMemory : public IniTest {
+protected:
+    void SetUp() override
+    {
+        std::error_code ec;
+        if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) base_ = "/dev/shm";
+        IniTest::SetUp();
+    }
 };
 
 // ---------------------------------------------------------------- naming
@@ -414,16 +452,120 @@ TEST_F(IniTest, MissingOrUnreadableFileAnswersDefaults)
 
 TEST_F(IniTest, UnreadableFileIsNeverReplaced)
 {
+    DropPrivileges::Run(dir_.string(), [&] {
+        Put("[Sec]\r\nK=old\r\n");
+        fs::permissions(Path("test.ini"), fs::perms::owner_write);
+        ASSERT_FALSE(std::ifstream(Path("test.ini")).good()) << "permissions do not bind this user";
+        zQJIni ini(dir_.string());
+        Ready(ini);
+        EXPECT_EQ(ini.Read_Str("K", "d"), "d");
+        ini.Write_Value("N", 1);  // would keep only N if it wrote
+        ini.Delete_SecName();
+        fs::permissions(Path("test.ini"), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"test.ini"});
+    });
+}
+
+TEST_F(IniTest, ReadOnlyFileIsNeverWritten)
+{
+    DropPrivileges::Run(dir_.string(), [&] {
+        Put("[Sec]\r\nK=old\r\n");
+        fs::permissions(Path("test.ini"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        ExpectNoWriteGoesThrough();
+        EXPECT_EQ(fs::status(Path("test.ini")).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"test.ini"});  // no temporary or lock file
+    });
+}
+
+TEST_F(IniTest, AnotherUsersFileIsNeverWritten)
+{
+    if (!DropPrivileges::Root()) GTEST_SKIP() << "making a file of another user needs the superuser";
+    // The superuser's file, readable by all, in a folder the writer owns.
     Put("[Sec]\r\nK=old\r\n");
-    fs::permissions(Path("test.ini"), fs::perms::owner_write);
-    if (std::ifstream(Path("test.ini")).good()) GTEST_SKIP() << "permissions do not bind this user";
-    zQJIni ini(dir_.string());
-    Ready(ini);
-    EXPECT_EQ(ini.Read_Str("K", "d"), "d");
-    ini.Write_Value("N", 1);  // would keep only N if it wrote
-    ini.Delete_SecName();
-    fs::permissions(Path("test.ini"), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
+    fs::permissions(Path("test.ini"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::others_read);
+    DropPrivileges::Run(dir_.string(), [&] {
+        ExpectNoWriteGoesThrough();
+        struct stat st {};
+        ASSERT_EQ(::stat(Path("test.ini").c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"test.ini"});
+    });
+}
+
+TEST_F(IniTest, ReadOnlyFileStopsTheSuperuserToo)
+{
+    // No write permission at all is the read-only attribute: it binds everyone.
+    Put("[Sec]\r\nK=old\r\n");
+    fs::permissions(Path("test.ini"), fs::perms::owner_read | fs::perms::group_read);
+    ExpectNoWriteGoesThrough();
+}
+
+// Two programs write 1,000 keys each into one file while a third reads it.
+TEST_F(IniInMemory, ConcurrentWritersKeepEveryKey)
+{
+    constexpr int kKeys = 1000;
+    Put("[Sec]\r\nStart=1\r\n");
+    auto writer = [&](char tag) {
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        zQJIni ini(dir_.string());
+        Ready(ini);
+        for (int i = 0; i < kKeys; ++i) ini.Write_Value(std::string(1, tag) + std::to_string(i), i);
+        std::_Exit(0);
+    };
+    const pid_t a = writer('A'), b = writer('B');
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+
+    // Each writer adds its keys in order and nothing is ever lost, so every
+    // whole file holds a first run of each writer's keys and nothing else.
+    auto check = [&](const std::string& bytes, int& seenA, int& seenB) {
+        ASSERT_TRUE(bytes.starts_with("[Sec]\r\nStart=1\r\n")) << bytes.substr(0, 40);
+        ASSERT_TRUE(bytes.ends_with("\r\n")) << "a half-written file";
+        std::vector<bool> has[2] = {std::vector<bool>(kKeys), std::vector<bool>(kKeys)};
+        for (size_t at = 16, end; at < bytes.size(); at = end + 2) {
+            end = bytes.find("\r\n", at);
+            const std::string line = bytes.substr(at, end - at);
+            const size_t eq = line.find('=');
+            ASSERT_TRUE((line[0] == 'A' || line[0] == 'B') && eq != std::string::npos) << line;
+            const std::string n = line.substr(1, eq - 1);
+            ASSERT_EQ(line.substr(eq + 1), n) << line;
+            has[line[0] - 'A'][static_cast<size_t>(std::stoi(n))] = true;
+        }
+        int* seen[2] = {&seenA, &seenB};
+        for (int w = 0; w < 2; ++w) {
+            const auto run = static_cast<int>(std::find(has[w].begin(), has[w].end(), false) - has[w].begin());
+            ASSERT_GE(run, *seen[w]) << char('A' + w) << " keys were lost";
+            ASSERT_EQ(std::count(has[w].begin(), has[w].end(), true), run) << char('A' + w) << " keys out of order";
+            *seen[w] = run;
+        }
+    };
+    int seenA = 0, seenB = 0, snapshots = 0;
+    auto done = [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) == pid; };
+    bool aDone = false, bDone = false;
+    while (!(aDone && bDone) && !HasFatalFailure()) {
+        check(Get(), seenA, seenB);
+        ++snapshots;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        aDone = aDone || done(a);
+        bDone = bDone || done(b);
+    }
+    if (HasFatalFailure()) {
+        ::kill(a, SIGKILL);
+        ::kill(b, SIGKILL);
+    }
+    if (!aDone) ::waitpid(a, nullptr, 0);
+    if (!bDone) ::waitpid(b, nullptr, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    check(Get(), seenA, seenB);
+    EXPECT_EQ(seenA, kKeys);
+    EXPECT_EQ(seenB, kKeys);
+    EXPECT_GT(snapshots, 1);
+    std::printf("whole files read while writing: %d\n", snapshots);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"test.ini"});
 }
 
 class FailingRename : public zQJIni {

@@ -1,0 +1,51 @@
+#pragma once
+// Replacing a file whole, for the project files and the INI files.
+//
+// - The new bytes go to a hidden temporary file in the same folder
+//   (".NAME.xxxxxxxx.tmp"), reach the disk and are renamed over the file: a
+//   reader, a crash or a killed program sees the old file or the new one,
+//   never a part of one.
+// - Writers of one file take turns: each holds an exclusive flock on a hidden
+//   lock file beside it (".NAME.lock", removed again when it is done) from
+//   reading the old bytes to the rename, so a writer that edits what it read
+//   loses no other writer's change. Temporary files of the same file found
+//   under the lock were left by a writer that died: they are removed.
+// - A file the user may not write is never replaced, nor is a file without
+//   any write permission (the read-only attribute), whoever the user is. The
+//   new file keeps the old one's permissions and, where the system allows,
+//   its owner. A link is followed: the file it names is replaced.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace SafeReplace {
+
+// Gets the file's bytes (nothing when there is no file) and answers its new
+// bytes, or nothing to leave the file as it is.
+using Edit = std::function<std::optional<std::string>(const std::optional<std::string>& old)>;
+// Moves the finished temporary file over the file; rename by default.
+using Mover = std::function<bool(const std::string& temp, const std::string& target)>;
+
+// Reads, edits and replaces the file under the lock. True when the file now
+// holds what the edit answered (also when it asked for no change). False,
+// with the file untouched, when it may not be written, exists but cannot be
+// read, is no plain file, or anything fails.
+bool Update(const std::string& path, const Edit& edit, const Mover& move = {});
+
+// Gives the file exactly these bytes under the lock, without reading it, and
+// waits until the rename too is on the disk (a saved project stays saved).
+// False, with the file untouched, as for Update (reading aside).
+bool Replace(const std::string& path, std::string_view bytes);
+
+// The hidden names used beside a file of this name.
+std::string LockName(std::string_view fileName);
+// True for a temporary file name made for a file of this name.
+bool IsTemporaryOf(std::string_view name, std::string_view fileName);
+
+// Tests only: writes fail as on a full disk once this many bytes of one
+// temporary file are written; nullopt returns to normal.
+void SetDiskSpaceForTesting(std::optional<std::size_t> bytes);
+
+} // namespace SafeReplace

@@ -1,0 +1,178 @@
+// Saving a project over a file that is there already: files the user may not
+// write, saves killed half-way, and what they leave behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calc/modMain_project.h"
+#include "common/AppFolder.h"
+#include "data/ProjectFile.h"
+#include "data/modMain.h"
+#include "file/TempDir.h"
+#include "support/DropPrivileges.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saving : public ::testing::Test {
+protected:
+    Saving()
+    {
+        app.services = &services;
+        AppFolder::SetForTesting(dir.Path() + "/", dir.Path() + "/");
+        modMain::InitProjectData();
+        app.gstrProjectFile = target;
+    }
+    ~Saving() override { AppFolder::SetForTesting("", ""); }
+
+    clsWELKORData& Store() { return *app.gobjWelkorData; }
+
+    // A change the user made: one more floor.
+    void Edit()
+    {
+        FloorRecord f;
+        f.FloorName = "F" + std::to_string(Store().GetFloorCount() + 1);
+        Store().AddFloor(f);
+    }
+
+    // What a save of the open project writes.
+    std::string Encoded()
+    {
+        std::string bytes = Store().MakeDataBytes(app.glngDBVersion);
+        ProjectFile::Complement(bytes);
+        return bytes;
+    }
+
+    static std::string ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Hidden files beside the project file (temporary and lock files).
+    std::vector<std::string> Hidden() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.Path())) {
+            const std::string n = e.path().filename().string();
+            if (n.starts_with(".")) names.push_back(n);
+        }
+        return names;
+    }
+
+    // A save over the target, under its name and under a name chosen in the
+    // dialog, fails and leaves the file, the name and the modified flag.
+    void ExpectRefused()
+    {
+        const std::string before = ReadAll(target);
+        const fs::perms mode = fs::status(target).permissions();
+        Edit();
+        EXPECT_FALSE(modMain::SaveProjectFile(true));
+        app.gstrProjectFile = dir / "elsewhere.WKR";
+        services.fileNames.push_back(target);
+        EXPECT_FALSE(modMain::SaveProjectFile(false));
+        EXPECT_EQ(app.gstrProjectFile, dir / "elsewhere.WKR");
+        EXPECT_TRUE(Store().GetModified());
+        EXPECT_EQ(ReadAll(target), before);
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+        EXPECT_FALSE(fs::exists(dir / "Backup.dat"));
+        EXPECT_TRUE(Hidden().empty()) << Hidden().front();
+    }
+
+    TempDir dir;
+    FakeServices services;
+    modMain::State app;
+    modMain::ScopedState use{app};
+    const std::string target = dir / "project.WKR";
+};
+
+TEST_F(Saving, ReadOnlyTargetIsRefused)
+{
+    DropPrivileges::Run(dir.Path(), [&] {
+        ASSERT_TRUE(modMain::SaveProjectFile(true));
+        fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        ExpectRefused();
+    });
+}
+
+TEST_F(Saving, AnotherUsersFileIsRefused)
+{
+    if (!DropPrivileges::Root()) GTEST_SKIP() << "making a file of another user needs the superuser";
+    // The superuser's project, readable by all, in a folder the saver owns.
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    DropPrivileges::Run(dir.Path(), [&] {
+        ExpectRefused();
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u);
+    });
+}
+
+TEST_F(Saving, LeftoversOfADeadSaveGoWithTheNextSave)
+{
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    dir.File(".project.WKR.k3j4h5g6.tmp", "half a project");
+    dir.File(".project.WKR.lock");
+    // Not ours: another file's temporary file, other hidden names.
+    dir.File(".other.WKR.k3j4h5g6.tmp", "x");
+    dir.File(".project.WKR.notes.tmp", "x");
+    dir.File(".project.WKR.K3J4H5G6.tmp", "x");
+    Edit();
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    EXPECT_EQ(ReadAll(target), Encoded());
+    std::vector<std::string> left = Hidden();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".other.WKR.k3j4h5g6.tmp", ".project.WKR.K3J4H5G6.tmp",
+                                              ".project.WKR.notes.tmp"}));
+}
+
+// A save killed at any moment leaves the old file or the new one, whole; the
+// next save that succeeds leaves no temporary file.
+TEST_F(Saving, KilledSavesLeaveTheOldFileOrTheNew)
+{
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    const std::string before = ReadAll(target);
+    Edit();
+    const std::string after = Encoded();
+    ASSERT_NE(before, after);
+
+    int killedMidway = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << before;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;) modMain::SaveProjectFile(true);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(1500 * round));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const std::string now = ReadAll(target);
+        ASSERT_TRUE(now == before || now == after) << "round " << round << ": " << now.size() << " bytes";
+        killedMidway += Hidden().empty() ? 0 : 1;
+    }
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    EXPECT_EQ(ReadAll(target), after);
+    EXPECT_TRUE(Hidden().empty()) << Hidden().front();
+    std::printf("saves killed with leftovers: %d of 40\n", killedMidway);
+}
+
+} // namespace
