@@ -1,0 +1,74 @@
+#pragma once
+// The check panel's M–Q chart box (pic耐力図): a white picture of 3855 ×
+// 3255 twips. It keeps what is drawn on it, lines and dots in twips with pen
+// widths in pixels, until it is erased, and paints that list again on every
+// paint event. Its tick, title and boundary labels are children placed in
+// twips. The chart procedures of modMain draw into it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <QWidget>
+
+#include "ChartLabel.h"
+
+class MQChartBox : public QWidget {
+    Q_OBJECT
+public:
+    struct Stroke {
+        enum class Kind { Line, Dot };
+        Kind kind = Kind::Line;
+        double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;  // twips; a dot stands at (x1, y1)
+        int32_t color = 0;                               // &HBBGGRR
+        int16_t width = 1;                               // pixels; a dot's diameter
+    };
+
+    static constexpr int32_t kWidth = 3855;
+    static constexpr int32_t kHeight = 3255;
+
+    explicit MQChartBox(QWidget* parent = nullptr);
+
+    // Place in the parent, twips.
+    void Move(int32_t left, int32_t top);
+    int32_t Left() const { return left_; }
+    int32_t Top() const { return top_; }
+    int32_t Width() const { return kWidth; }
+    int32_t Height() const { return kHeight; }
+
+    // The pen of the following lines and dots, pixels (at least 1).
+    void DrawWidth(int16_t pixels);
+    int16_t DrawWidth() const { return drawWidth_; }
+    void Line(double x1, double y1, double x2, double y2, int32_t color);
+    // A dot whose diameter is the pen width.
+    void PSet(double x, double y, int32_t color);
+    // Erases everything drawn; the labels stay as they are.
+    void Cls();
+    // Setting the background erases the picture.
+    void BackColor(int32_t color);
+    int32_t BackColor() const { return backColor_; }
+
+    const std::vector<Stroke>& Strokes() const { return strokes_; }
+
+    // Tick values 0 to 4 and the axis titles 5 and 6.
+    std::array<ChartLabel*, 7> lblQ{};
+    std::array<ChartLabel*, 7> lblM{};
+    // Boundary labels: main letter and subscript.
+    std::array<ChartLabel*, 9> lblQMhf{};
+    std::array<ChartLabel*, 9> lblQMhfwith{};
+
+signals:
+    // A left click released over the box.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void MakeLabels();
+
+    int32_t left_ = 0, top_ = 0;
+    int16_t drawWidth_ = 1;
+    int32_t backColor_ = 0xFFFFFF;
+    std::vector<Stroke> strokes_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Steps of the M–Q chart shared by its drawing files. They let a failure
+// pass; the public procedures trap it.
+#include <array>
+#include <cstdint>
+
+class MQChartBox;
+struct GirderRecord;
+struct SleeveRecord;
+struct CalcResult;
+
+namespace modMain::ChartSteps {
+
+// The opening has a ring and Quh or Muh is not 0 (both finite).
+bool Drawable(const SleeveRecord& sleeve, const std::array<double, 10>& strengths);
+// DrawMQChartFrame without its trap.
+void DrawFrame(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result);
+// The original's Int(): the largest whole number not above x; Overflow
+// when it does not fit a Long.
+int32_t IntOf(double x);
+
+} // namespace modMain::ChartSteps
