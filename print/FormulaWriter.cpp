@@ -20,8 +20,8 @@ PrintFont Font(const char* name, double size, bool italic)
 
 }  // namespace
 
-FormulaWriter::FormulaWriter(VSPrinter* vs, double originX, double originY, double scale)
-    : vs_(vs), originX_(originX), originY_(originY), scale_(scale)
+FormulaWriter::FormulaWriter(VSPrinter* vs, double originX, double originY, double scale, double lineScale)
+    : vs_(vs), originX_(originX), originY_(originY), scale_(scale), lineScale_(lineScale)
 {
 }
 
@@ -80,7 +80,7 @@ void FormulaWriter::Put(const PrintFont& font, std::string_view text, double ris
         vs_->FontItalic(placed.Italic);
         vs_->FontBold(false);
         vs_->CurrentX(originX_ + x_ * scale_);
-        vs_->CurrentY(originY_ + (baseline_ - rise) * scale_ - ascent);
+        vs_->CurrentY(originY_ + baseline_ * lineScale_ - rise * scale_ - ascent);
         vs_->Text(text);
     }
     x_ += width;

@@ -2,9 +2,10 @@
 // Writes a formula as the engine's own texts, run by run on one baseline:
 // Japanese words in ＭＳ 明朝, symbols in Times New Roman italic with their
 // subscripts, operators upright, exponents raised. Sizes and positions are
-// given at scale 1 (twips, points) and multiplied by the scale, so a
-// picture drawn smaller stays in proportion. A writer without an engine
-// only measures.
+// given at scale 1 (twips, points): sizes and distances along a line are
+// multiplied by the scale, baselines by their own scale, so a picture
+// narrower than its nominal shape keeps its lines spread over its height.
+// A writer without an engine only measures.
 
 #include <string_view>
 
@@ -14,7 +15,7 @@ class VSPrinter;
 
 class FormulaWriter {
 public:
-    FormulaWriter(VSPrinter* vs, double originX, double originY, double scale);
+    FormulaWriter(VSPrinter* vs, double originX, double originY, double scale, double lineScale);
 
     // The next runs start at (x, y) of the picture, y being the baseline.
     FormulaWriter& At(double x, double baseline);
@@ -32,7 +33,7 @@ private:
     void Put(const PrintFont& font, std::string_view text, double rise);
 
     VSPrinter* vs_;
-    double originX_, originY_, scale_;
+    double originX_, originY_, scale_, lineScale_;
     double x_ = 0, baseline_ = 0;
     double widest_ = 0;
 };

@@ -71,17 +71,17 @@ void WriteGirder(FormulaWriter& w)
     WriteExponent(w, y - kCaseGap);
 }
 
-// Measured once at scale 1, then written scaled into the box, so that the
-// widest line and the nominal height both fit.
+// Measured once at scale 1, then written into the box: the type as large
+// as the widest line and the height allow, the lines spread over the height.
 void Draw(VSPrinter& vs, const Box& box, const char* key, void (*write)(FormulaWriter&))
 {
     const Picture* p = Find(key);
     if (p == nullptr) return;
-    FormulaWriter measure(nullptr, 0, 0, 1);
+    FormulaWriter measure(nullptr, 0, 0, 1, 1);
     write(measure);
     const double width = std::max(p->WidthPx * 15.0, measure.Widest() + kLabelX);
-    const double scale = std::min(box.Width / width, box.Height / (p->HeightPx * 15.0));
-    FormulaWriter w(&vs, box.X, box.Y, scale);
+    const double lineScale = box.Height / (p->HeightPx * 15.0);
+    FormulaWriter w(&vs, box.X, box.Y, std::min(box.Width / width, lineScale), lineScale);
     write(w);
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "PrintPictures.h"
 #include "SheetData.h"
 #include "data/modMain.h"
@@ -21,13 +23,25 @@ uint8_t ProjectFamily(double dia)
     return store->GetUseTypeBySize(dia);
 }
 
+// The title stands on the frame's top line, as a group box's caption: the
+// line is cleared behind it rather than struck through it.
+void DrawCaption(VSPrinter& vs, double x, double y, const std::string& text)
+{
+    SetFont(kMincho, 10, false);
+    vs.PenStyle(5);
+    vs.BrushStyle(0);
+    vs.BrushColor(0xFFFFFF);
+    vs.DrawRectangle(x - 30, y, x + vs.TextWidth(text) + 30, y + vs.TextHeight(text));
+    vs.PenStyle(0);
+    PrintTextAt(x, y, text);
+}
+
 }  // namespace
 
 void PrintFormulaPicture(const SheetData& sheet)
 {
     VSPrinter* vs = Target();
     if (vs == nullptr || ProjectFamily(sheet.Dia) == 0) return;
-    PrintTextAt(7150, LineY(21, false) + Kit().ChartOffsetY, "判定式");
     const bool small = sheet.GirType == 1 || sheet.GirType == 2;
     dlg印刷用画像::DrawPicture(*vs, small ? "pic耐力図判定式小梁" : "pic耐力図判定式大梁", 7200, 8800, 3900,
                                small ? 1000 : 3000);
@@ -38,6 +52,7 @@ void PrintFormulaPicture(const SheetData& sheet)
     vs->DrawLine(11300, 8650, 11300, 12000);
     vs->DrawLine(7100, 8650, 11300, 8650);
     vs->DrawLine(7100, 12000, 11300, 12000);
+    DrawCaption(*vs, 7150, LineY(21, false) + Kit().ChartOffsetY, "判定式");
 }
 
 }  // namespace modPrint

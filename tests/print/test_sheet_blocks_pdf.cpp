@@ -37,7 +37,7 @@ protected:
         pdf_ = folder_ + "/sheet-blocks.pdf";
 
         // A girder with a type-5 ring: every case drawn, the ultimate curve
-        // in the power form; the ultimate 2 point lies outside.
+        // in the power form; the ultimate 2 point lies outside, below the legend.
         CalcResult r = GirderResult();
         r.n = 1.6;
         r.MQRatioL = 0.69;
@@ -49,7 +49,7 @@ protected:
         r.MQRatioU = {0, 0.64, 1.31};
         r.QRatioU = {0, 0.62, 0.92};
         r.JudgeU = {false, true, false};
-        modPrint::SheetData s = Sheet(r, {120, 50, 100, 50, 10, 100, 200, 80, 360, 120}, 0, 5);
+        modPrint::SheetData s = Sheet(r, {120, 50, 100, 50, 10, 100, 200, 80, 300, 125}, 0, 5);
         Publish(s);
         modPrint::PrintSheetChart(s, settings);
         modPrint::PrintStressTable(s, settings);
