@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "SheetTestSupport.h"
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
 #include "print/modPrint_chartkit.h"
 #include "print/modPrint_sheetchart.h"
 
@@ -343,6 +345,58 @@ TEST_F(SheetChart, AZeroStepPutsEveryPointOfThatAxisOnTheAxis)
         if (l->line.x1() == l->line.x2()) {
             EXPECT_EQ(l->line.x1(), 1752);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet's own values: computed forces come from the result by
+// direction, typed ones from the opening in their stored order.
+TEST(SheetChartData, DesignValuesFollowTheForceMode)
+{
+    GirderRecord g;
+    g.GirType = 2;
+    SleeveRecord o;
+    o.WelkorKind = 6;
+    o.NGCode = 7;
+    o.FigView = 1;
+    o.Dia = 250;
+    double* typed[] = {&o.MDLManual,  &o.QDLManual, &o.MDSManual,  &o.QDSManual,  &o.MDS2Manual,
+                       &o.QDS2Manual, &o.MDUManual, &o.QDUManual, &o.MDU2Manual, &o.QDU2Manual};
+    for (int i = 0; i < 10; ++i) *typed[i] = 1 + i;
+    CalcResult r;
+    r.Mdl = 11;
+    r.Qdl = 12;
+    r.MdsDir = {0, 13, 15};
+    r.QdsDir = {0, 14, 16};
+    r.MduDir = {0, 17, 19};
+    r.QduDir = {0, 18, 20};
+    r.Mds = r.Qds = r.Mdu = r.Qdu = 99;  // the reported direction is not what the sheet shows
+
+    for (const uint8_t sekkei : {uint8_t{0}, uint8_t{1}}) {
+        g.Sekkei = sekkei;
+        modPrint::SheetData s = modPrint::StartSheetData(g, o);
+        EXPECT_FALSE(s.Result);
+        EXPECT_EQ(s.GirType, 2);
+        EXPECT_EQ(s.Sekkei, sekkei);
+        EXPECT_EQ(s.WelkorKind, 6);
+        EXPECT_EQ(s.NGCode, 7);
+        EXPECT_EQ(s.FigView, 1);
+        EXPECT_EQ(s.Dia, 250);
+        EXPECT_TRUE(s.NewFamily);
+        EXPECT_EQ(s.PointInside, (std::array<bool, 5>{}));
+        modPrint::TakeSheetResult(s, r, o);
+        ASSERT_TRUE(s.Result);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(s.Design[static_cast<size_t>(i)], (sekkei == 1 ? 11 : 1) + i) << "sekkei " << int(sekkei) << " " << i;
+        EXPECT_EQ(s.M(modPrint::kUltimate2), sekkei == 1 ? 19 : 9);
+        EXPECT_EQ(s.Q(modPrint::kShort1), sekkei == 1 ? 14 : 4);
+    }
+    for (const int32_t kind : {0, 1, 4, 5, 7, 8}) {
+        o.WelkorKind = kind;
+        EXPECT_EQ(modPrint::StartSheetData(g, o).NewFamily, kind >= 5 && kind <= 7) << kind;
     }
 }
 
