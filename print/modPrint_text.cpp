@@ -6,11 +6,19 @@
 
 namespace modPrint {
 
-std::string GetBeamSizeText(const GirderRecord& girder) {
-    std::string text = girder.Series == 3 ? "BH-" : "H-";
-    for (char c : girder.Size) text += (c == '*') ? 'x' : c;
+namespace {
+
+std::string SizeText(int32_t series, const std::string& size) {
+    std::string text = series == 3 ? "BH-" : "H-";
+    for (char c : size) text += (c == '*') ? 'x' : c;
     return text;
 }
+
+}  // namespace
+
+std::string GetBeamSizeText(const GirderRecord& girder) { return SizeText(girder.Series, girder.Size); }
+
+std::string GetEndBeamSizeText(const GirderRecord& girder) { return SizeText(girder.SeriesLF, girder.SizeLF); }
 
 std::string JoinLines(const std::string& text) {
     std::string out;

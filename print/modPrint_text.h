@@ -11,6 +11,8 @@ namespace modPrint {
 // "BH-" for a built-up section (series 3), else "H-", then the size with
 // every "*" written as "x": "400*200*8*13" → "H-400x200x8x13".
 std::string GetBeamSizeText(const GirderRecord& girder);
+// The same for the start-end member (SeriesLF, SizeLF).
+std::string GetEndBeamSizeText(const GirderRecord& girder);
 
 // Every CR LF pair replaced by one full-width space, so a project name of
 // several lines stands on one.

@@ -79,8 +79,8 @@ void VSPrinter::ClosePage()
 {
     // A table left open still belongs to this page.
     if (table_) EndTable();
-    DrawHeaderFooter(header_, true);
-    DrawHeaderFooter(footer_, false);
+    DrawHeaderFooter(header_.Three, true);
+    DrawHeaderFooter(footer_.Three, false);
 }
 
 void VSPrinter::Orientation(int16_t value)
@@ -118,18 +118,30 @@ double VSPrinter::BottomLimit() const
     return std::max(TopLimit(), PageHeight() - std::max(0.0, Finite(marginBottom_) ? marginBottom_ : 0.0));
 }
 
-void VSPrinter::DrawHeaderFooter(const std::string& text, bool top)
+void VSPrinter::Band::SetJoined(std::string_view text)
 {
-    if (text.empty() || !Drawing()) return;
+    Joined = std::string(text);
     // Three parts; a further bar stays in the right part.
-    std::string parts[3];
+    Three = {};
     size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        const size_t bar = i < 2 ? text.find('|', start) : std::string::npos;
-        parts[i] = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (bar == std::string::npos) break;
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t bar = i < 2 ? text.find('|', start) : std::string_view::npos;
+        Three[i] = std::string(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
+}
+
+void VSPrinter::Band::SetParts(std::string_view left, std::string_view centre, std::string_view right)
+{
+    Three = {std::string(left), std::string(centre), std::string(right)};
+    Joined = Three[0] + "|" + Three[1] + "|" + Three[2];
+}
+
+void VSPrinter::DrawHeaderFooter(const Parts& parts, bool top)
+{
+    if (!Drawing()) return;
+    if (parts[0].empty() && parts[1].empty() && parts[2].empty()) return;
     PrintFont f = headerFont_;
     f.Bold = false;
     const QFont font = PrintFontMap::MakeFont(f);

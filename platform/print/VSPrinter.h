@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -85,11 +86,26 @@ public:
     int16_t Orientation() const { return orientation_; }
     void Orientation(int16_t value);
 
-    // "left|centre|right"; a part may hold a line break.
-    const std::string& Header() const { return header_; }
-    void Header(std::string_view text) { header_ = std::string(text); }
-    const std::string& Footer() const { return footer_; }
-    void Footer(std::string_view text) { footer_ = std::string(text); }
+    // "left|centre|right"; a part may hold a line break. The text is split
+    // at its first two bars (a further bar stays in the right part).
+    const std::string& Header() const { return header_.Joined; }
+    void Header(std::string_view text) { header_.SetJoined(text); }
+    const std::string& Footer() const { return footer_.Joined; }
+    void Footer(std::string_view text) { footer_.SetJoined(text); }
+    // The three parts as given, so a part may hold a bar of its own (a
+    // project name "A|B" stays whole in the centre); the bar-joined text
+    // reads them back.
+    using Parts = std::array<std::string, 3>;
+    const Parts& HeaderParts() const { return header_.Three; }
+    void HeaderParts(std::string_view left, std::string_view centre, std::string_view right)
+    {
+        header_.SetParts(left, centre, right);
+    }
+    const Parts& FooterParts() const { return footer_.Three; }
+    void FooterParts(std::string_view left, std::string_view centre, std::string_view right)
+    {
+        footer_.SetParts(left, centre, right);
+    }
     PrintFont& HeaderFont() { return headerFont_; }
     const PrintFont& HeaderFont() const { return headerFont_; }
 
@@ -235,7 +251,7 @@ private:
     QBrush MakeBrush() const;
     void AddText(const QFont& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
                  double angle, std::optional<QRectF> clip = {});
-    void DrawHeaderFooter(const std::string& text, bool top);
+    void DrawHeaderFooter(const Parts& parts, bool top);
 
     void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, const Variant& v);
     Variant GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const;
@@ -254,7 +270,13 @@ private:
     bool finished_ = false;
 
     int16_t orientation_ = 0;
-    std::string header_, footer_;
+    struct Band {
+        std::string Joined;
+        Parts Three;
+        void SetJoined(std::string_view text);
+        void SetParts(std::string_view left, std::string_view centre, std::string_view right);
+    };
+    Band header_, footer_;
     PrintFont headerFont_;
     double marginLeft_ = 1440, marginRight_ = 1440, marginTop_ = 1440, marginBottom_ = 1440;
     PrintFont font_;

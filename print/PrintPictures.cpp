@@ -1,0 +1,100 @@
+#include "PrintPictures.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/print/VSPrinter.h"
+
+namespace dlg印刷用画像 {
+
+namespace {
+
+constexpr std::array<Picture, 2> kPictures{{
+    {"pic耐力図判定式小梁", 260, 66, DrawFormulaSmallBeam},
+    {"pic耐力図判定式大梁", 260, 200, DrawFormulaGirder},
+}};
+
+// What a picture may change on the engine, put back when it is done.
+class Restore {
+public:
+    explicit Restore(VSPrinter& vs)
+        : vs_(vs), font_{vs.FontName(), vs.FontSize(), vs.FontBold(), vs.FontItalic()}, textColor_(vs.TextColor()),
+          align_(vs.TextAlign()), angle_(vs.TextAngle()), x_(vs.CurrentX()), y_(vs.CurrentY()),
+          penWidth_(vs.PenWidth()), penColor_(vs.PenColor()), penStyle_(vs.PenStyle()),
+          brushColor_(vs.BrushColor()), brushStyle_(vs.BrushStyle()),
+          margins_{vs.MarginLeft(), vs.MarginTop(), vs.MarginRight(), vs.MarginBottom()}
+    {
+    }
+    ~Restore()
+    {
+        vs_.FontName(font_.Name);
+        vs_.FontSize(font_.Size);
+        vs_.FontBold(font_.Bold);
+        vs_.FontItalic(font_.Italic);
+        vs_.TextColor(textColor_);
+        vs_.TextAlign(align_);
+        vs_.TextAngle(angle_);
+        vs_.PenWidth(penWidth_);
+        vs_.PenColor(penColor_);
+        vs_.PenStyle(penStyle_);
+        vs_.BrushColor(brushColor_);
+        vs_.BrushStyle(brushStyle_);
+        vs_.MarginLeft(margins_[0]);
+        vs_.MarginTop(margins_[1]);
+        vs_.MarginRight(margins_[2]);
+        vs_.MarginBottom(margins_[3]);
+        vs_.CurrentX(x_);
+        vs_.CurrentY(y_);
+    }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    VSPrinter& vs_;
+    PrintFont font_;
+    int32_t textColor_;
+    int16_t align_;
+    double angle_, x_, y_, penWidth_;
+    int32_t penColor_;
+    int16_t penStyle_;
+    int32_t brushColor_;
+    int16_t brushStyle_;
+    std::array<double, 4> margins_;
+};
+
+bool Usable(double v) { return std::isfinite(v) && v > 0; }
+
+}  // namespace
+
+std::span<const Picture> Pictures() { return kPictures; }
+
+const Picture* Find(std::string_view key)
+{
+    for (const Picture& p : kPictures)
+        if (p.Key == key) return &p;
+    return nullptr;
+}
+
+bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::optional<double> width,
+                 std::optional<double> height)
+{
+    const Picture* p = Find(key);
+    if (p == nullptr || vs.PageCount() == 0 || vs.DocFinished()) return false;
+    const Box box{x, y, width ? *width : p->WidthPx * 15.0, height ? *height : p->HeightPx * 15.0};
+    if (!std::isfinite(x) || !std::isfinite(y) || !Usable(box.Width) || !Usable(box.Height)) return false;
+    const Restore restore(vs);
+    // A picture is placed, not flowed: the body margins do not hold it.
+    vs.MarginLeft(-1);
+    vs.MarginTop(-1);
+    vs.MarginRight(-1);
+    vs.MarginBottom(-1);
+    vs.TextAlign(6);
+    vs.TextAngle(0);
+    vs.TextColor(0);
+    vs.PenStyle(0);
+    vs.PenColor(0);
+    p->Draw(vs, box);
+    return true;
+}
+
+}  // namespace dlg印刷用画像

@@ -1,0 +1,44 @@
+#pragma once
+// The pictures the reports place on their pages, by key (the names of the
+// picture boxes that held them). Each picture is drawn with the engine's
+// own lines and texts, so its texts stay text in a PDF. A picture has a
+// nominal size in pixels (15 twips each) for reports that draw it in its
+// own size, and is scaled in proportion into any other box.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+class VSPrinter;
+
+namespace dlg印刷用画像 {
+
+struct Box {
+    double X, Y, Width, Height;  // twips
+};
+
+struct Picture {
+    std::string_view Key;
+    int32_t WidthPx, HeightPx;
+    // Draws into the box with the engine's margins lifted; the caller
+    // restores the engine's settings afterwards.
+    void (*Draw)(VSPrinter& vs, const Box& box);
+};
+
+std::span<const Picture> Pictures();
+const Picture* Find(std::string_view key);
+
+// The picture at (x, y) in the given size, or its nominal one. The
+// engine's font, colours, pen, brush, cursor and margins are as before
+// afterwards. False for an unknown key, a size that is not above zero or
+// while no page is open.
+bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::optional<double> width = {},
+                 std::optional<double> height = {});
+
+// The judgement formulas of the strength sheets: long-term only (small
+// beams and cantilevers), and long-term, short-term and ultimate (girders).
+void DrawFormulaSmallBeam(VSPrinter& vs, const Box& box);
+void DrawFormulaGirder(VSPrinter& vs, const Box& box);
+
+}  // namespace dlg印刷用画像

@@ -1,0 +1,34 @@
+#include "SheetData.h"
+
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
+#include "data/clsWELKORData.h"
+
+namespace modPrint {
+
+SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve)
+{
+    SheetData s;
+    s.GirType = girder.GirType;
+    s.Sekkei = girder.Sekkei;
+    s.WelkorKind = sleeve.WelkorKind;
+    s.NGCode = sleeve.NGCode;
+    s.FigView = sleeve.FigView;
+    s.Dia = sleeve.Dia;
+    s.NewFamily = sleeve.WelkorKind >= 0 && sleeve.WelkorKind <= 255 &&
+                  clsWELKORData::GetRingFamily(static_cast<uint8_t>(sleeve.WelkorKind)) == 1;
+    return s;
+}
+
+void TakeSheetResult(SheetData& sheet, const CalcResult& r, const SleeveRecord& s)
+{
+    sheet.Result = r;
+    if (sheet.Sekkei == 1)
+        sheet.Design = {r.Mdl,       r.Qdl,       r.MdsDir[1], r.QdsDir[1], r.MdsDir[2],
+                        r.QdsDir[2], r.MduDir[1], r.QduDir[1], r.MduDir[2], r.QduDir[2]};
+    else
+        sheet.Design = {s.MDLManual,  s.QDLManual, s.MDSManual,  s.QDSManual,  s.MDS2Manual,
+                        s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
+}
+
+}  // namespace modPrint

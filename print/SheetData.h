@@ -1,0 +1,53 @@
+#pragma once
+// What one strength sheet knows about its opening, as the chart, the stress
+// table and the formula picture read it. The sheet report fills it anew
+// for every opening.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "calc/CalcResult.h"
+
+struct GirderRecord;
+struct SleeveRecord;
+
+namespace modPrint {
+
+// The five load cases of a sheet, in the order of the design values.
+enum SheetCase : int32_t { kLongTerm = 0, kShort1, kShort2, kUltimate1, kUltimate2 };
+inline constexpr int32_t kSheetCases = 5;
+
+struct SheetData {
+    // The result of the first candidate of the opening's ring type; none
+    // without a ring or without such a candidate.
+    std::optional<CalcResult> Result;
+    // M and Q (kN·m, kN) of long-term, short-term 1 and 2, ultimate 1 and
+    // 2, in that order; only taken when there is a result.
+    std::array<double, 10> Design{};
+    bool NewFamily = false;   // ring types 5 to 7: power form of the ultimate line
+    uint8_t GirType = 0;      // 0 大梁, 1 小梁, 2 片持梁
+    uint8_t Sekkei = 0;       // 1 forces computed, 0 typed
+    int32_t WelkorKind = 0;   // ring type of the opening, 0 none
+    uint8_t NGCode = 0;       // stored check code of the opening
+    uint8_t FigView = 0;      // 1: show the chart of an NG opening
+    double Dia = 0.0;         // hole diameter (mm)
+    // Set by the chart when it draws a case's point inside its line; read
+    // by the judgement column. False at the start of every sheet.
+    std::array<bool, kSheetCases> PointInside{};
+
+    double M(int32_t c) const { return Design[static_cast<size_t>(2 * c)]; }
+    double Q(int32_t c) const { return Design[static_cast<size_t>(2 * c + 1)]; }
+    // Only a girder is judged beyond the long-term case.
+    bool GirderOnly() const { return GirType == 0; }
+};
+
+// The beam's and opening's part of the sheet data: kind, force mode, ring
+// type, code, FigView, diameter and the new-family flag; no result, design
+// values cleared, point flags False.
+SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve);
+// Takes the sheet result and its design values: the result's forces when
+// the beam's forces are computed (Sekkei 1), else the opening's typed ones.
+void TakeSheetResult(SheetData& sheet, const CalcResult& result, const SleeveRecord& sleeve);
+
+}  // namespace modPrint

@@ -1,0 +1,38 @@
+#pragma once
+// The module state every report writes while it composes a document: the
+// engine drawn on, the running page number, the row pitch, the body font
+// size and the print chart's own scales. One document is composed at a
+// time. The program installs one State; a test installs its own with
+// ScopedState.
+
+#include <cstdint>
+
+#include "common/Installed.h"
+
+class VSPrinter;
+
+namespace modPrint {
+
+struct State {
+    VSPrinter* TargetPrinter = nullptr;  // not owned; nothing is drawn without it
+    int32_t PageNo = 1;                  // printed on the page closed next
+    int32_t LinePitch = 0;               // twips, set by the row-based reports
+    float BaseFontSize = 10.0f;          // points
+    // The strength sheet's chart, not the screen chart: twips per kN and
+    // per kN·m (0 for a step of 0), and the block's vertical offset.
+    double ChartScaleX = 0.0;
+    double ChartScaleY = 0.0;
+    int32_t ChartOffsetY = 0;
+};
+
+// The installed state; throws std::logic_error when none is installed.
+State& Kit();
+bool HasKit();
+void Install(State* state);
+
+using ScopedState = Installed<State>::Scoped;
+
+// The engine the kit draws on, or nullptr when there is none.
+VSPrinter* Target();
+
+}  // namespace modPrint
