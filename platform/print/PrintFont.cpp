@@ -44,13 +44,33 @@ QFont MakeFont(const PrintFont& font)
     return f;
 }
 
+namespace {
+
+// The IPA fonts stand in for the MS Japanese fonts, whose lines are one em
+// high (ascent 220, descent 36 of 256 units). The reports place their rows
+// by that height, so the substitutes measure as the originals did; their own
+// line gap (1.1 em) would push a sheet's last rows off the page.
+bool HasMsJapaneseMetrics(const QFont& font)
+{
+    return font.family().startsWith(QLatin1String("IPA"));
+}
+
+double EmTwips(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 20.0;
+}
+
+} // namespace
+
 double LineHeight(const QFont& font)
 {
+    if (HasMsJapaneseMetrics(font)) return std::round(EmTwips(font));
     return std::round(QFontMetricsF(font).height());
 }
 
 double Ascent(const QFont& font)
 {
+    if (HasMsJapaneseMetrics(font)) return std::round(EmTwips(font) * 220.0 / 256.0);
     return std::round(QFontMetricsF(font).ascent());
 }
 

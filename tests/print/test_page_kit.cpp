@@ -152,17 +152,16 @@ TEST_F(PageKit, BlankLineIsOneTwentyPointLineThenTheBodySize)
     EXPECT_EQ(vs.Pages()[0].Ops.size(), before);  // nothing printed
 }
 
-// One and a half lines of 10-pt ＭＳ 明朝. Its substitute IPAMincho has
-// lines of 220 twips (its Windows descent is 455/2048 em where ＭＳ 明朝 has
-// 0.14 em and lines of 200), so the pitch here is 330, not the 300 of the
-// original printer; the sheets' rows are laid out for 300.
+// One and a half lines of 10-pt ＭＳ 明朝, whose lines are one em (200
+// twips) high; its substitute measures the same, so the sheets' rows up to
+// 51 stay on A4.
 TEST_F(PageKit, LinePitchIsOneAndAHalfLinesOfTheBodyFont)
 {
     vs.FontName("ＭＳ 明朝");
     vs.FontSize(10);
-    EXPECT_EQ(vs.TextHeight("A"), 220);
+    EXPECT_EQ(vs.TextHeight("A"), 200);
     kit.LinePitch = modPrint::MeasureLinePitch(vs);
-    EXPECT_EQ(kit.LinePitch, 330);
+    EXPECT_EQ(kit.LinePitch, 300);
     vs.FontSize(9);
     EXPECT_EQ(modPrint::MeasureLinePitch(vs), std::floor(1.5 * vs.TextHeight("A")));
 

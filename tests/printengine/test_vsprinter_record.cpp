@@ -1,9 +1,8 @@
 // What the engine records: text placement, the cursor, pages and their
 // header and footer, shapes. Widths and heights come from the fonts' design:
 // IPAMincho ("ＭＳ 明朝") has full-width glyphs of 1 em, half-width ones of
-// 1/2 em, and a line of ascent plus descent (its Windows metrics, 1802 + 455
-// of 2048 units) of 1.102 em. So at 10 pt (200 twips) "漢" is 200 twips wide
-// and a line 220 twips high; at 10.5 pt a line is 231.
+// 1/2 em, and measures lines as ＭＳ 明朝 did: one em. So at 10 pt (200
+// twips) "漢" is 200 twips wide and a line 200 twips high; at 10.5 pt 210.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -31,7 +30,7 @@ TEST_F(PrintRecording, ParagraphAdvancesByTheTextHeight)
 {
     vs.FontSize(10.5);
     const double h = vs.TextHeight("漢字");
-    EXPECT_EQ(h, 231);  // 2257 / 2048 * 210, rounded
+    EXPECT_EQ(h, 210);  // one em of 10.5 pt: the MS fonts' line height
     EXPECT_EQ(vs.TextHeight("一行目\r\n二行目"), 2 * h);
 
     vs.StartDoc();
@@ -148,16 +147,16 @@ TEST_F(PrintRecording, EachPageCarriesTheHeaderAndFooterInEffectWhenItCloses)
     EXPECT_NE(Find(p2, "-2-"), nullptr);
     EXPECT_EQ(Find(p2, "注記"), nullptr);
 
-    // Header (one 220-twip line) centred in the 800 top margin; the footer's
+    // Header (one 200-twip line) centred in the 800 top margin; the footer's
     // two lines centred in the 1080 bottom margin of the 16838-twip sheet.
     const double right = PrintPage::A4Short - 1080;
     EXPECT_EQ(Find(p1, "左")->x, 1080);
-    EXPECT_EQ(Find(p1, "左")->y, (800 - 220) / 2);
+    EXPECT_EQ(Find(p1, "左")->y, (800 - 200) / 2);
     EXPECT_EQ(Find(p1, "右")->x, right - 200);
     EXPECT_EQ(Find(p1, "中央")->x, (1080 + right - 400) / 2);
-    EXPECT_EQ(Find(p1, "日付")->y, 16838 - 1080 + (1080 - 440) / 2);
-    EXPECT_EQ(Find(p1, "注記")->y, 16838 - 1080 + (1080 - 440) / 2 + 220);
-    EXPECT_EQ(Find(p2, "日付")->y, 16838 - 1080 + (1080 - 220) / 2);
+    EXPECT_EQ(Find(p1, "日付")->y, 16838 - 1080 + (1080 - 400) / 2);
+    EXPECT_EQ(Find(p1, "注記")->y, 16838 - 1080 + (1080 - 400) / 2 + 200);
+    EXPECT_EQ(Find(p2, "日付")->y, 16838 - 1080 + (1080 - 200) / 2);
 }
 
 TEST_F(PrintRecording, DocumentLifecycleNeverCrashesAndReplacesTheOldDocument)
@@ -221,7 +220,7 @@ TEST_F(PrintRecording, ParagraphsPastTheBottomMarginGoOnANewPage)
     const auto texts = Texts(vs, 2);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].y, 1440);
-    EXPECT_EQ(vs.CurrentY(), 1440 + 220);
+    EXPECT_EQ(vs.CurrentY(), 1440 + 200);
 }
 
 TEST_F(PrintRecording, ShapesKeepTheirTwipsAndColours)

@@ -1,5 +1,5 @@
 // Tables built cell by cell. Heights and widths by hand: "ＭＳ 明朝" 10 pt
-// has lines of 220 twips (1.102 em) and full-width glyphs of 200; a fitted
+// has lines of one em (200 twips) and full-width glyphs of 200; a fitted
 // row adds 30 twips above and below its text; text sits 40 twips in from a
 // side and is centred top to bottom.
 #include <gtest/gtest.h>
@@ -44,8 +44,8 @@ TEST_F(PrintTable, EndTableLeavesTheCursorBelowTheRows)
     };
     const Case cases[] = {
         {"fixed", {180, 180, 180}, 540},
-        {"mixed", {600, 0, 230}, 600 + 280 + 230},
-        {"fitted", {0, 0}, 560},
+        {"mixed", {600, 0, 230}, 600 + 260 + 230},
+        {"fitted", {0, 0}, 520},
     };
     for (const Case& c : cases) {
         vs.StartDoc();
@@ -133,7 +133,7 @@ TEST_F(PrintTable, SpansAndAlignmentPlaceTheText)
     const auto* tall = Find(texts, "縦");
     ASSERT_NE(tall, nullptr);
     EXPECT_EQ(*tall->op->clip, QRectF(2950, 1640, 750, 400));
-    EXPECT_EQ(tall->y, 1640 + (400 - 220) / 2.0);
+    EXPECT_EQ(tall->y, 1640 + (400 - 200) / 2.0);
     EXPECT_EQ(Find(texts, "左")->x, 840);
     EXPECT_EQ(Find(texts, "右")->x, 2200 - 40 - 200);
 }
@@ -210,7 +210,7 @@ TEST_F(PrintTable, ATableTooLongForThePageGoesOnOnTheNext)
     ASSERT_EQ(vs.PageCount(), 2);
     EXPECT_NE(Find(Texts(vs, 1), "行3"), nullptr);
     EXPECT_EQ(Find(Texts(vs, 1), "行4"), nullptr);
-    EXPECT_EQ(Find(Texts(vs, 2), "行4")->y, 800 + (1000 - 220) / 2);
+    EXPECT_EQ(Find(Texts(vs, 2), "行4")->y, 800 + (1000 - 200) / 2);
     EXPECT_EQ(vs.CurrentY(), 800 + 7000);
 }
 
