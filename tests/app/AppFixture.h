@@ -29,12 +29,21 @@
 #include "platform/widgets/VSFlexGrid.h"
 #include "tests/support/FakeServices.h"
 
+// The program's two folders for a test's life: set before the state is made,
+// since its INI object takes the writable folder when it is created.
+struct FoldersForTest {
+    FoldersForTest(const std::string& readOnly, const QTemporaryDir& writable)
+    {
+        AppFolder::SetForTesting(readOnly, (writable.path() + QStringLiteral("/")).toStdString());
+    }
+    ~FoldersForTest() { AppFolder::SetForTesting("", ""); }
+};
+
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         app.services = &fake;
-        AppFolder::SetForTesting(kApp, Writable());
         app.gstrDataNewPath = kApp + modMain::kDataNewDb;
         modMain::LoadUseTypeTable();
         ASSERT_EQ(modMain::LoadRingCatalog(), 0);
@@ -42,11 +51,7 @@ protected:
         modCtlInput::InitInputRules(rules);
     }
 
-    void TearDown() override
-    {
-        Close();
-        AppFolder::SetForTesting("", "");
-    }
+    void TearDown() override { Close(); }
 
     std::string Writable() const { return (dir.path() + QStringLiteral("/")).toStdString(); }
 
@@ -133,6 +138,7 @@ protected:
 
     const std::string kApp = WELKOR_APP_DIR;
     QTemporaryDir dir;
+    FoldersForTest folders{kApp, dir};
     FakeServices fake;
     modMain::State app;
     modMain::ScopedState use{app};

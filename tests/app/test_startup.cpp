@@ -29,11 +29,11 @@ protected:
             app.gobjWelkorData->SetModified(false);
             run.main->Unload();
         }
-        AppFolder::SetForTesting("", "");
     }
 
     QTemporaryDir dir;
     QTemporaryDir empty;
+    FoldersForTest folders{"", dir};  // the catalogue folder is chosen by each test
     FakeServices fake;
     modMain::State app;
     modMain::ScopedState use{app};
