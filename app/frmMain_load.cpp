@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "Centre.h"
 #include "FlagScope.h"
 #include "frmMain.h"
 #include "frmTerms.h"
@@ -131,6 +132,7 @@ void frmMain::tmr利用規約_Timer()
     if (app.services) app.services->PumpEvents();
     repaint();
     frm利用規約 terms;
+    CentreOver(terms, this);
     terms.Show(1, this);
     if (!app.gblnKiyakuOK) Unload();
 }

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "Centre.h"
 #include "Pictures.h"
 #include "frmMainImages.h"
 
@@ -32,6 +33,7 @@ frmSplash::frmSplash(frmMain画像& images, QWidget* parent)
 
 void frmSplash::Form_Load()
 {
+    CentreOver(*this, nullptr);
     Timer1->setInterval(1);
     Timer1->start();
 }
