@@ -214,6 +214,10 @@ private:
     void DesignWindow();
     void DesignList();
     QWidget* DesignBeamPage();
+    QWidget* DesignMemberFrame(QWidget* content);
+    QWidget* DesignLoadFrame(QWidget* content);
+    QWidget* DesignEndFrame(QWidget* content);
+    void DesignZoneFrames(QWidget* page);
     QWidget* DesignRingPage();
     QWidget* DesignGuideFigure(QWidget* parent);
     void ConnectEvents();

@@ -194,9 +194,27 @@ QWidget* frmMain::DesignBeamPage()
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(4);
+    v->addWidget(DesignMemberFrame(content));
+    v->addWidget(DesignLoadFrame(content));
+    v->addWidget(DesignEndFrame(content));
+    cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
+    auto* next = new QHBoxLayout;
+    next->addStretch(1);
+    next->addWidget(cmdNext);
+    v->addLayout(next);
+    v->addStretch(1);
 
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(Scroller(content));
+    DesignZoneFrames(page);
+    return page;
+}
+
+QWidget* frmMain::DesignMemberFrame(QWidget* content)
+{
     QGridLayout* g = nullptr;
-    v->addWidget(Group(content, "fra梁", "梁", g));
+    QGroupBox* frame = Group(content, "fra梁", "梁", g);
     cboKouzou = Combo(content, "cboKouzou", false);
     cboGirType = Combo(content, "cboGirType", false);
     cboKata = Combo(content, "cboKata", false);
@@ -220,8 +238,13 @@ QWidget* frmMain::DesignBeamPage()
     Row(g, 8, "RCはり成 Drc", txtRCHarisei, "mm");
     Row(g, 9, "長さ Lo", txtSpan, "mm");
     CheckRow(g, 10, chkSekkei);
+    return frame;
+}
 
-    v->addWidget(Group(content, "fra自動計算", "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用", g));
+QWidget* frmMain::DesignLoadFrame(QWidget* content)
+{
+    QGridLayout* g = nullptr;
+    QGroupBox* frame = Group(content, "fra自動計算", "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用", g);
     chktxtYukaKajyu = Check(content, "chktxtYukaKajyu", "床荷重");
     txtYukaKajyu = Box(content, "txtYukaKajyu");
     txtLw = Box(content, "txtLw");
@@ -241,9 +264,13 @@ QWidget* frmMain::DesignBeamPage()
     CheckRow(g, 4, chkUse4);
     CheckRow(g, 5, chk等分布荷重);
     Row(g, 6, "等分布荷重 W", txtToubun, "kN/ｍ");
-    chkUse4->setMinimumWidth(0);
+    return frame;
+}
 
-    v->addWidget(Group(content, "fra梁端部", "梁端部", g));
+QWidget* frmMain::DesignEndFrame(QWidget* content)
+{
+    QGridLayout* g = nullptr;
+    QGroupBox* frame = Group(content, "fra梁端部", "梁端部", g);
     chk端部 = Check(content, "chk端部", "端部");
     txtJointDisLF = Box(content, "txtJointDisLF");
     chk右端部継手距離 = Check(content, "chk右端部継手距離", "右端部継手距離");
@@ -277,19 +304,12 @@ QWidget* frmMain::DesignBeamPage()
     Row(g, 11, "　サイズ", cboSizeRG, nullptr, cmdBHRG);
     Row(g, 12, "　材質", cboZaiRG);
     Row(g, 13, "　RCはり成", txtRCHariseiRG, "mm");
+    return frame;
+}
 
-    cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
-    auto* next = new QHBoxLayout;
-    next->addStretch(1);
-    next->addWidget(cmdNext);
-    v->addLayout(next);
-    v->addStretch(1);
-
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(Scroller(content));
-
-    // The zone study's frames stand over the page where the layout puts them.
+// The zone study's frames stand over the page where the layout puts them.
+void frmMain::DesignZoneFrames(QWidget* page)
+{
     fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), page), "fra適用孔径");
     grdHole = Named(new VSFlexGrid(fra適用孔径), "grdHole");
     grdHole->SetCols(2);
@@ -303,7 +323,6 @@ QWidget* frmMain::DesignBeamPage()
     grdHole->resize(Twips::ToPixelsX(1900, this), grdHole->height());
     fra下図 = Named(new QGroupBox(page), "fra下図");
     fra下図->resize(Twips::ToPixelsX(5900, this), Twips::ToPixelsY(2000, this));
-    return page;
 }
 
 QWidget* frmMain::DesignRingPage()

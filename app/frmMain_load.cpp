@@ -90,8 +90,8 @@ void frmMain::Form_Load()
     store.SetModified(false);
     // A project named on the command line is opened here once the file
     // commands exist; until then the new project stays.
-    tmr利用規約->start();
     Form_Resize();
+    tmr利用規約->start();
 }
 
 void frmMain::ApplyTrackLimits(float frameY)
