@@ -5,6 +5,7 @@
 //   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
+//   frmMain_handlers.cpp the validated boxes' handlers still to be filled in
 //   frmMain_list.cpp     the beam list's events and row look-ups
 //   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
