@@ -41,6 +41,7 @@ struct State {
     // Ring family per hole diameter 100 … 600 (0 types 1-4, 1 types 5-7).
     std::array<uint8_t, 13> gbytUseType{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     bool gblnSpecialRing = false;
+    bool gblnKiyakuOK = false;  // the terms of use were accepted when last shown (this run only)
     std::string gstrDataNewPath;
     ParaRecord gtypPara;           // WELKOR_Para.gtypPara: the parameter record of the run
     Services* services = nullptr;  // not owned
@@ -56,6 +57,9 @@ using ScopedState = Installed<State>::Scoped;
 
 // Critical message, OK button, the program's title.
 void MsgError(const std::string& text);
+// Question with Yes and No only, the program's title: 6 Yes, 7 No.
+int32_t MsgQuestion(const std::string& text);
+int16_t MsgQuestionInt(const std::string& text);
 // The value rounded to 3 decimals, half away from zero, as plain text.
 std::string FormatNum3(double value);
 int32_t pmtd_GetWelkorInfo(GirderRecord& girder, SleeveRecord& sleeve, double& number, List1<double>& list1,
@@ -63,5 +67,7 @@ int32_t pmtd_GetWelkorInfo(GirderRecord& girder, SleeveRecord& sleeve, double& n
 bool ReturnFalse(const Variant& a, const Variant& b);
 void EmptyVariant(Variant& value);
 double ZeroValue(const Variant& value);
+// The beam's kind (GirType) as a loosely typed value; Variant keeps bytes as integers.
+Variant ByteToVariant(const GirderRecord& girder);
 
 } // namespace modMain

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up if needed, builds and starts the program. Until the main window
-# exists there is nothing to start, so it runs the test build instead.
+# Sets up if needed, builds the Release program and starts it; arguments are
+# handed to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,8 +9,4 @@ BUILD=build/release
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD" -j"$(nproc)"
 
-if [ -x "$BUILD/app/welkor4" ]; then
-  exec "$BUILD/app/welkor4" "$@"
-fi
-echo "run.sh: the main window is not built yet; running the tests instead."
-exec bash scripts/test.sh
+exec "$BUILD/app/welkor4" "$@"

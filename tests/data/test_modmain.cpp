@@ -53,6 +53,26 @@ TEST(ModMain, MessagesGoThroughTheServices)
     EXPECT_TRUE(f1);
 }
 
+TEST(ModMain, QuestionsOfferYesAndNoOnly)
+{
+    modMain::State app;
+    FakeServices fake;
+    app.services = &fake;
+    modMain::ScopedState use(app);
+    fake.answers = {Services::Answer::Yes, Services::Answer::No, Services::Answer::Yes};
+    EXPECT_EQ(modMain::MsgQuestion("終了しますか？"), 6);
+    EXPECT_EQ(modMain::MsgQuestion("終了しますか？"), 7);
+    EXPECT_EQ(modMain::MsgQuestionInt("続けますか？"), int16_t{6});
+    ASSERT_EQ(fake.messages.size(), 3u);
+    for (const auto& m : fake.messages) {
+        EXPECT_EQ(m.buttons, Services::Buttons::YesNo);
+        EXPECT_EQ(m.icon, Services::Icon::Question);
+        EXPECT_EQ(m.title, "ウェルコルⅡ工法検討システム4");
+    }
+    EXPECT_EQ(fake.messages[2].text, "続けますか？");
+    EXPECT_FALSE(app.gblnKiyakuOK);
+}
+
 TEST(ModMain, FormatNum3AndTheSmallAnswers)
 {
     const std::pair<double, const char*> cases[] = {
@@ -64,6 +84,11 @@ TEST(ModMain, FormatNum3AndTheSmallAnswers)
     modMain::EmptyVariant(v);
     EXPECT_TRUE(v.IsEmpty());
     EXPECT_EQ(modMain::ZeroValue(7.5), 0.0);
+    GirderRecord cantilever;
+    cantilever.GirType = 2;
+    const Variant kind = modMain::ByteToVariant(cantilever);
+    ASSERT_EQ(kind.GetKind(), Variant::Kind::Integer);
+    EXPECT_EQ(kind.AsInteger(), 2);
 }
 
 } // namespace

@@ -1,0 +1,252 @@
+#pragma once
+// frmMain: the program's main window. One class whose members live in
+// several files by concern:
+//   frmMain_design.cpp   the controls as designed (menus, tabs, list, pages)
+//   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
+//   frmMain_layout.cpp   layout on resize and the list's layout memory
+//   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
+//   frmMain_handlers.cpp the validated boxes' handlers still to be filled in
+//   frmMain_list.cpp     the beam list's events and row look-ups
+//   frmMain_tabs.cpp     the floor tabs
+//   frmMain_keys.cpp     keys and the service hot key
+//   frmMain_pages.cpp    showing and committing the current beam and opening
+//   frmMain_check.cpp    the check of the current opening
+// The input pages' and the check panel's members are added in further files.
+//
+// Controls are public, as the windows' controls were: the pages, the
+// commands and the tests reach them by name.
+#include <QPointer>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "calc/CalcResult.h"
+#include "common/List1.h"
+#include "controls/FormBase.h"
+#include "data/FloorRecord.h"
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
+
+class CommonDialog;
+class InputTabs;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+class StatusBar;
+class TabStrip;
+class ToolBarHost;
+class VSFlexGrid;
+class cls_vemEditBox;
+class clsTrackManage;
+class zQJCRInput;
+
+namespace modCtlInput {
+struct Rules;
+}
+
+class frmMain : public FormBase {
+public:
+    // commandLine: the program's arguments joined with blanks.
+    explicit frmMain(std::string commandLine = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // ---- form state -------------------------------------------------------
+    int32_t CalcMode = 1;  // 1 strength-diagram study, 2 installation-zone study
+    FloorRecord CurFloor;
+    GirderRecord CurGirder;
+    SleeveRecord CurSleeve;
+    CalcResult CurResult;
+    bool Filling = false;       // the pages are being filled by code: commits store nothing
+    bool JudgeLock = false;     // the check of an opening must not run
+    bool RowSelecting = false;  // code moves the list's current row: no entry checks
+    // Candidates of the last check, from 1.
+    int32_t CandCount = 0;
+    List1<uint8_t> CandKind;
+    List1<CalcResult> CandResult;
+    // The input-rule presets of the run, released at unload (may be null).
+    modCtlInput::Rules* InputRules = nullptr;
+
+    std::unique_ptr<zQJCRInput> mobjCRInput;
+    std::unique_ptr<clsTrackManage> mobjTrackManage;
+    std::unique_ptr<cls_vemEditBox> mobjEditBox_txtName, mobjEditBox_txtTori, mobjEditBox_cboSize,
+        mobjEditBox_cboSizeLF, mobjEditBox_cboSizeRG, mobjEditBox_txtRCHarisei, mobjEditBox_txtRCHariseiLF,
+        mobjEditBox_txtRCHariseiRG, mobjEditBox_txtJointDisLF, mobjEditBox_txtJointDisRG, mobjEditBox_txtSpan,
+        mobjEditBox_txtDirectLambda, mobjEditBox_txtDirectDelta, mobjEditBox_txtLw, mobjEditBox_txtYukaKajyu,
+        mobjEditBox_txtFutanHaba, mobjEditBox_txtToubun, mobjEditBox_txtHenshin, mobjEditBox_txtHolePos,
+        mobjEditBox_txtMDL, mobjEditBox_txtQDL, mobjEditBox_txtMDS, mobjEditBox_txtQDS, mobjEditBox_txtMDS2,
+        mobjEditBox_txtQDS2, mobjEditBox_txtMDU, mobjEditBox_txtQDU, mobjEditBox_txtMDU2, mobjEditBox_txtQDU2;
+
+    // ---- controls -----------------------------------------------------------
+    ToolBarHost* tbrMain;
+    TabStrip* ActiveTabsMain;
+    VSFlexGrid* grdGirList;
+    InputTabs* ActiveTabsInput;
+    QWidget* picガイド図;
+    QComboBox* cboPMinWelkor;  // on the guide figure
+    StatusBar* StatusBar1;
+    QTimer* tmr利用規約;
+    std::unique_ptr<CommonDialog> cdgCommon;
+
+    // Beam page (page 1).
+    QComboBox *cboKouzou, *cboGirType, *cboKata, *cboSeries, *cboSize, *cboZai;
+    QLineEdit *txtName, *txtTori, *txtRCHarisei, *txtSpan;
+    QPushButton* cmdBH;
+    QCheckBox *chkSekkei, *chktxtYukaKajyu, *chkDirectLambda, *chkDirectDelta, *chkUse4, *chk等分布荷重;
+    QLineEdit *txtYukaKajyu, *txtLw, *txtDirectLambda, *txtDirectDelta, *txtToubun, *txtFutanHaba;
+    QCheckBox *chk端部, *chk右端部継手距離, *chkWKZJoint, *chk端部部材, *chk右端部部材;
+    QLineEdit *txtJointDisLF, *txtJointDisRG;
+    QComboBox *cboSeriesLF, *cboSizeLF, *cboZaiLF, *cboSeriesRG, *cboSizeRG, *cboZaiRG;
+    QPushButton *cmdBHLF, *cmdBHRG;
+    QLineEdit *txtRCHariseiLF, *txtRCHariseiRG;
+    QPushButton* cmdNext;
+    QGroupBox* fra適用孔径;
+    VSFlexGrid* grdHole;
+    QGroupBox* fra下図;
+
+    // Ring page (page 2).
+    QLineEdit *txtHolePos, *txtHenshin;
+    QComboBox *cboWelkorHole, *cboWelkorType;
+    QCheckBox *chkJoint, *chkFigView;
+    QLineEdit *txtMDL, *txtQDL, *txtMDS, *txtQDS, *txtMDS2, *txtQDS2, *txtMDU, *txtQDU, *txtMDU2, *txtQDU2;
+    QComboBox* cboWelkor;
+    QPushButton* cmdBack;
+    // Where the M–Q chart stands (3855 x 3255 twips); the chart takes its place.
+    QWidget* pic耐力図;
+
+    // ---- the window ---------------------------------------------------------
+    const std::string& CommandLine() const { return commandLine_; }
+    void Form_Resize();
+    void tmr利用規約_Timer();
+    void StatusBar1_OpenDebug();
+    bool ServiceMode() const;
+
+    // ---- list layout memory ----------------------------------------------------
+    void LoadGirListLayout();
+    void SaveGirListLayout();
+
+    // ---- beam list ---------------------------------------------------------------
+    void RefreshGirList(const std::string& tabKey);
+    int32_t FindGirderRow(int32_t girId) const;
+    int32_t FindSleeveRow(int32_t slvId) const;
+    void grdGirList_BeforeRowColChange(int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel);
+    void grdGirList_BeforeEdit(int32_t row, int32_t col, bool& cancel);
+    void grdGirList_AfterEdit(int32_t row, int32_t col);
+    void grdGirList_BeforeCollapse(int32_t row, int32_t state, bool& cancel);
+    void grdGirList_MouseUp(int button, int shift, float x, float y);
+    void grdGirList_KeyDown(int& keyCode, int shift);
+
+    // ---- floor tabs ------------------------------------------------------------------
+    int32_t BuildFloorTabs();
+    void ShowFloorName(const std::string& tabKey);
+    void ActiveTabsMain_FloorSelected(int32_t tabIndex);
+
+    // ---- pages and check -----------------------------------------------------------
+    void ShowCurrentItem(int32_t vlngRow);
+    void JudgeSleeve(bool reselect, bool updateOthers, bool refillFamilies);
+    void CommitGirder(bool reselect = false);
+    void CommitSleeve();
+    void ShowStrengthModeInputs();
+    void ShowZoneModeInputs();
+    void MatchComboText(QComboBox* combo);
+    void cboWelkorHole_Click();
+    void SetDefaultLoadWidth(GirderRecord& girder);
+    // The value and the text's number differ by less than 0.001.
+    static bool IsSameNumber(double value, const std::string& text);
+
+    // The validated boxes' handlers, argument the accepted text.
+    void mobjEditBox_txtName_Validate(const std::string& vstrData);
+    void mobjEditBox_txtTori_Validate(const std::string& vstrData);
+    void mobjEditBox_cboSize_Validate(const std::string& vstrData);
+    void mobjEditBox_cboSizeLF_Validate(const std::string& vstrData);
+    void mobjEditBox_cboSizeRG_Validate(const std::string& vstrData);
+    void mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData);
+    void mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData);
+    void mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData);
+    void mobjEditBox_txtJointDisLF_Validate(const std::string& vstrData);
+    void mobjEditBox_txtJointDisRG_Validate(const std::string& vstrData);
+    void mobjEditBox_txtSpan_Validate(const std::string& vstrData);
+    void mobjEditBox_txtDirectLambda_Validate(const std::string& vstrData);
+    void mobjEditBox_txtDirectDelta_Validate(const std::string& vstrData);
+    void mobjEditBox_txtLw_Validate(const std::string& vstrData);
+    void mobjEditBox_txtYukaKajyu_Validate(const std::string& vstrData);
+    void mobjEditBox_txtFutanHaba_Validate(const std::string& vstrData);
+    void mobjEditBox_txtToubun_Validate(const std::string& vstrData);
+    void mobjEditBox_txtHenshin_Validate(const std::string& vstrData);
+    void mobjEditBox_txtHolePos_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDL_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDL_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDS_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDS_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDS2_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDS2_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDU_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDU_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDU2_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDU2_Validate(const std::string& vstrData);
+
+    // Runs an event handler; a failure is reported and the program goes on.
+    template <class F>
+    void Handle(F&& f) noexcept
+    {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportFailure(e.what());
+        } catch (...) {
+            ReportFailure("");
+        }
+    }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    // Design (frmMain_design.cpp).
+    void DesignWindow();
+    void DesignList();
+    QWidget* DesignBeamPage();
+    QWidget* DesignMemberFrame(QWidget* content);
+    QWidget* DesignLoadFrame(QWidget* content);
+    QWidget* DesignEndFrame(QWidget* content);
+    void DesignZoneFrames(QWidget* page);
+    QWidget* DesignRingPage();
+    QWidget* DesignGuideFigure(QWidget* parent);
+    void ConnectEvents();
+
+    // Load steps (frmMain_inputs.cpp).
+    void FillFixedLists();
+    void RegisterEnterOrder();
+    void CreateEditBoxes();
+    void ReleaseEditBoxes();
+    cls_vemEditBox* AttachBox(std::unique_ptr<cls_vemEditBox>& box, QWidget* control, bool numeric,
+                              bool minorityOK, bool nullOK, int32_t rightNum,
+                              void (frmMain::*handler)(const std::string&));
+
+    // Pages (frmMain_pages.cpp).
+    void FillBeamPage();
+    void FillRingPage();
+    void SetEditTools(int32_t row);
+    void ShowStatusText();
+    void SelectSleeveRow(int32_t slvId);
+    void RewriteGirderRows(int32_t fromRow);
+
+    // ResolveGirderSection; a catalogue that cannot be read leaves the sections
+    // as they are (its loss was reported at start-up).
+    static void ResolveSections(GirderRecord& girder);
+    static void ReportFailure(const std::string& what);
+    void ApplyTrackLimits(float frameY);
+
+    std::string commandLine_;
+    bool designed_ = false;      // every control exists
+    QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
+};

@@ -1,0 +1,24 @@
+// Keys of the main window: the service hot key Ctrl+F7, then Enter walking
+// through the inputs.
+#include "frmMain.h"
+#include "controls/zQJCRInput.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+bool frmMain::ServiceMode() const { return tbrMain->Tools("mnuServiceMode").Visible(); }
+
+void frmMain::Form_KeyDown(int& keyCode, int shift)
+{
+    Handle([&] {
+        if (keyCode == UiKeys::vbKeyF7 && shift == UiKeys::vbCtrlMask) {
+            // The second and later presses write the calculation trace, with
+            // the service outputs. The key goes on to the control either way.
+            if (ServiceMode()) return;
+            grdGirList->SetColHidden(5, false);
+            tbrMain->Tools("mnuServiceMode").SetVisible(true);
+            return;
+        }
+        if (mobjCRInput && mobjCRInput->KeyDown(keyCode, shift)) keyCode = 0;
+    });
+}

@@ -1,0 +1,122 @@
+// The main window's layout on every size change, and the beam list's column
+// layout remembered in "Welkor3.ini".
+#include <QEvent>
+#include <QGroupBox>
+#include <cmath>
+
+#include "frmMain.h"
+#include "common/zQJComProc.h"
+#include "controls/zKTForm.h"
+#include "data/modMain.h"
+#include "platform/ui/Twips.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/VSFlexGrid.h"
+#include "platform/zQJGetSys.h"
+
+namespace {
+
+struct Rect {
+    int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+int32_t ToTwips(int pixels, double dpi) { return static_cast<int32_t>(std::lround(Twips::FromPixels(pixels, dpi))); }
+
+// A control's place in its container, in twips.
+Rect Of(const QWidget* w)
+{
+    const double dx = w->logicalDpiX(), dy = w->logicalDpiY();
+    const QRect g = w->geometry();
+    return {ToTwips(g.x(), dx), ToTwips(g.y(), dy), ToTwips(g.width(), dx), ToTwips(g.height(), dy)};
+}
+
+// One step of the layout: a negative size (a minimised window) changes
+// nothing and says nothing; so does any other failure of the step.
+void Place(QWidget* w, double left, double top, double width, double height) noexcept
+{
+    try {
+        if (!w || width < 0 || height < 0) return;
+        w->setGeometry(Twips::ToPixelsX(left, w), Twips::ToPixelsY(top, w), Twips::ToPixelsX(width, w),
+                       Twips::ToPixelsY(height, w));
+    } catch (...) {
+    }
+}
+
+struct Stem {
+    const char* stem;
+    int32_t col;
+    const char* hidden;  // default of the hidden key; none for "Dia"
+};
+
+// In the order both procedures handle them; the later stem of a shared
+// column wins when loading.
+constexpr Stem kStems[] = {
+    {"No", 0, "False"},      {"GirID", 2, "True"},    {"GBType", 5, "True"},   {"Kouzou", 4, "True"},
+    {"Name", 6, "False"},    {"Tori", 7, "False"},    {"Size", 8, "False"},    {"Zai", 9, "False"},
+    {"RC", 10, "True"},      {"SizeLF", 11, "True"},  {"ZaiLF", 12, "True"},   {"RCLF", 13, "True"},
+    {"Length", 14, "False"}, {"JDisLF", 15, "True"},  {"Kata", 16, "True"},    {"Yuka", 17, "True"},
+    {"Futan", 18, "True"},   {"SlvID", 19, "True"},   {"Pos", 8, "False"},     {"Henshin", 9, "False"},
+    {"JointC", 22, "True"},  {"Soseika", 23, "True"}, {"Dia", 6, nullptr},     {"Welkor", 7, "False"},
+    {"MDL", 26, "True"},     {"QDL", 27, "True"},     {"MDS", 28, "True"},     {"QDS", 29, "True"},
+    {"MDU", 30, "True"},     {"QDU", 31, "True"},     {"Syukyoku", 32, "True"},
+};
+
+constexpr const char* kIniFile = "Welkor3.ini";
+
+} // namespace
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    FormBase::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    FormBase::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void frmMain::Form_Resize()
+{
+    if (!designed_) return;
+    float B = 0, frameY = 0;
+    Sys().GetFormBorderWidth(BorderStyle(), B, frameY);
+    const double S = StatusBar1->HeightTwips();
+    const double N = Sys().GetFormNoneClientHeight(BorderStyle(), 1);
+    const double W = Width(), H = Height();
+    const bool vista = Sys().GetOSPlatformName().find("Vista") != std::string::npos;
+
+    Place(ActiveTabsMain, 60, 60, W - 180 - B, std::round((H - S) - (N * 1.2 + 185) - 820));
+    const Rect tabs = Of(ActiveTabsMain);
+    Place(grdGirList, 90, 420, static_cast<double>(tabs.width) - 180 - B - 6300, tabs.height - (vista ? 3600 : 3400));
+    const Rect grid = Of(grdGirList);
+    Place(ActiveTabsInput, grid.left + grid.width + 60, 420, Of(ActiveTabsInput).width, tabs.height - 570);
+    const Rect guide = Of(picガイド図);
+    Place(picガイド図, 90, grid.top + grid.height + 60, guide.width, guide.height);
+    Place(fra適用孔径, 2200, 5700, 4000, (H - S) - 8250);
+    const Rect lower = Of(fra下図);
+    Place(fra下図, 120, 5650, lower.width, lower.height);
+    const Rect holes = Of(grdHole);
+    Place(grdHole, holes.left, holes.top, holes.width, Of(fra適用孔径).height - 350);
+}
+
+void frmMain::LoadGirListLayout()
+{
+    zKTForm::RestoreFormPos(*this, kIniFile, "", 0, 0, -1, -1);
+    zQJIni& ini = modMain::App().gobjIni;
+    VSFlexGrid& g = *grdGirList;
+    for (const Stem& s : kStems) {
+        const std::string stem = s.stem;
+        g.SetColWidth(s.col, ini.Read_Int(stem + "Width", g.ColWidth(s.col)));
+        if (s.hidden) g.SetColHidden(s.col, zQJComProc::SafeCBool(Variant(ini.Read_Str(stem + "Hidden", s.hidden))));
+        if (stem == "No") g.SetColHidden(1, true);
+    }
+}
+
+void frmMain::SaveGirListLayout()
+{
+    zKTForm::SaveFormPos(*this, kIniFile, "");
+    zQJIni& ini = modMain::App().gobjIni;
+    for (const Stem& s : kStems) ini.Write_Value(std::string(s.stem) + "Width", grdGirList->ColWidth(s.col));
+}

@@ -1,0 +1,157 @@
+// The beam list's events: moving to another row, in-place edits, node
+// state, the pop-up menu and Enter; refilling the list and finding rows.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "FlagScope.h"
+#include "frmMain.h"
+#include "modMain_grid.h"
+#include "common/NumText.h"
+#include "common/zQJCADProc.h"
+#include "common/zQJComProc.h"
+#include "controls/zQJCtlProc.h"
+#include "data/modMain.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+int32_t IdAt(const VSFlexGrid& g, int32_t row, int32_t col)
+{
+    return zQJComProc::SafeCLng(Variant(g.TextMatrix(row, col)));
+}
+
+// The edited cell's value rounded to one decimal, as the cell then shows it.
+std::string RoundedCell(VSFlexGrid& g, int32_t row, int32_t col)
+{
+    const double v = zQJCADProc::RoundDbl(zQJComProc::SafeCDbl(Variant(g.TextMatrix(row, col))), 1, 0);
+    const std::string text = NumText::FromDouble(v);
+    g.SetTextMatrix(row, col, text);
+    return text;
+}
+
+} // namespace
+
+void frmMain::RefreshGirList(const std::string& tabKey)
+{
+    FlagScope selecting(RowSelecting, true);
+    modMain::FillGirderGrid(*grdGirList, CurFloor.FloorID, false, CalcMode);
+    ShowFloorName(tabKey);
+}
+
+int32_t frmMain::FindGirderRow(int32_t girId) const
+{
+    for (int32_t r = 1; r < grdGirList->Rows(); ++r)
+        if (IdAt(*grdGirList, r, 2) == girId) return r;
+    return 0;
+}
+
+int32_t frmMain::FindSleeveRow(int32_t slvId) const
+{
+    for (int32_t r = 1; r < grdGirList->Rows(); ++r)
+        if (IdAt(*grdGirList, r, 19) == slvId) return r;
+    return 0;
+}
+
+void frmMain::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, int32_t, bool& cancel)
+{
+    if (newRow < 2) return;
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    int32_t page = 1;
+    if (grdGirList->RowOutlineLevel(newRow) != 0) {
+        if (!RowSelecting) {
+            if (txtSpan->text().isEmpty()) {
+                modMain::MsgError("長さLoを入力して下さい。");
+                zQJCtlProc::SafeSetFocus(txtSpan);
+                cancel = true;
+                return;
+            }
+            if (CurGirder.Sekkei == 1 && CurGirder.ToubunOn != 0 && txtToubun->text().isEmpty()) {
+                modMain::MsgError("等分布荷重を入力して下さい。");
+                zQJCtlProc::SafeSetFocus(txtToubun);
+                cancel = true;
+                return;
+            }
+        }
+        const int32_t slvId = IdAt(*grdGirList, newRow, 19);
+        if (slvId <= 0) return;
+        store.GetSleeve(slvId, CurSleeve, 0);
+        store.GetGirder(CurSleeve.GirID, CurGirder, 0);
+        ResolveSections(CurGirder);
+        store.GetFloor(CurGirder.FloorID, CurFloor, 0);
+        page = 2;
+    } else {
+        if (CalcMode == 1 && !RowSelecting && txtHolePos->text().isEmpty()) {
+            modMain::MsgError("孔位置寸法Lhを入力して下さい。");
+            zQJCtlProc::SafeSetFocus(txtHolePos);
+            cancel = true;
+            return;
+        }
+        const int32_t girId = IdAt(*grdGirList, newRow, 2);
+        if (girId <= 0) return;
+        store.GetGirder(girId, CurGirder, 0);
+        ResolveSections(CurGirder);
+        if (CurGirder.SlvCount() < 1) CurSleeve.SlvID = 0;
+        else store.GetSleeve(CurGirder.SlvIDs[1], CurSleeve, 0);
+        store.GetFloor(CurGirder.FloorID, CurFloor, 0);
+    }
+    ActiveTabsInput->SetSelectedTab(page);
+    ShowCurrentItem(newRow);
+}
+
+void frmMain::grdGirList_BeforeEdit(int32_t row, int32_t col, bool& cancel)
+{
+    cancel = true;
+    if (row < 2) return;
+    const bool opening = grdGirList->RowOutlineLevel(row) != 0;
+    if (opening ? (col == 6 || col == 8 || col == 9) : col == 14) cancel = false;
+}
+
+void frmMain::grdGirList_AfterEdit(int32_t row, int32_t col)
+{
+    if (row < 2) return;
+    VSFlexGrid& g = *grdGirList;
+    const bool opening = g.RowOutlineLevel(row) != 0;
+    if (opening && col == 6) {
+        const std::string text = NumText::FromDouble(zQJComProc::SafeCDbl(Variant(g.TextMatrix(row, col))));
+        g.SetTextMatrix(row, col, text);
+        cboWelkorHole->setEditText(QString::fromStdString(text));
+        MatchComboText(cboWelkorHole);
+        cboWelkorHole_Click();
+    } else if (opening && col == 8) {
+        txtHolePos->setText(QString::fromStdString(RoundedCell(g, row, col)));
+        mobjEditBox_txtHolePos_Validate(txtHolePos->text().toStdString());
+    } else if (opening && col == 9) {
+        txtHenshin->setText(QString::fromStdString(RoundedCell(g, row, col)));
+        mobjEditBox_txtHenshin_Validate(txtHenshin->text().toStdString());
+    } else if (!opening && col == 14) {
+        txtSpan->setText(QString::fromStdString(RoundedCell(g, row, col)));
+        mobjEditBox_txtSpan_Validate(txtSpan->text().toStdString());
+    }
+}
+
+void frmMain::grdGirList_BeforeCollapse(int32_t row, int32_t state, bool&)
+{
+    if (row < 2) return;
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    GirderRecord girder;
+    if (store.GetGirder(IdAt(*grdGirList, row, 2), girder, 0) == 0) return;
+    if (girder.Collapsed == state) return;
+    girder.Collapsed = static_cast<uint8_t>(state);
+    store.SetGirder(girder, false);  // a view state, not an edit
+    if (girder.GirID == CurGirder.GirID) CurGirder.Collapsed = girder.Collapsed;
+}
+
+void frmMain::grdGirList_MouseUp(int button, int shift, float, float)
+{
+    if (button == 2 && shift == 0) tbrMain->PopupMenu("PopUp2");
+}
+
+void frmMain::grdGirList_KeyDown(int& keyCode, int shift)
+{
+    const int32_t row = grdGirList->Row();
+    if (row <= 0 || keyCode != 13 || shift != 0) return;
+    if (!grdGirList->TextMatrix(row, 2).empty()) zQJCtlProc::SafeSetFocus(cboKouzou);
+    else if (!grdGirList->TextMatrix(row, 19).empty()) zQJCtlProc::SafeSetFocus(txtHolePos);
+}

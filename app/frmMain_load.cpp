@@ -1,0 +1,164 @@
+// The main window's life: construction, load, unload, the one-shot terms
+// timer and the status-bar hook.
+#include <QTimer>
+#include <cmath>
+
+#include "Centre.h"
+#include "FlagScope.h"
+#include "frmMain.h"
+#include "frmTerms.h"
+#include "calc/modMain_project.h"
+#include "controls/clsTrackManage.h"
+#include "controls/cls_vemEditBox.h"
+#include "controls/modCtlInput.h"
+#include "controls/modNale_forms.h"
+#include "controls/zQJCRInput.h"
+#include "data/modMain.h"
+#include "data/modMain_catalogue.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/widgets/CommonDialog.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "platform/widgets/VSFlexGrid.h"
+#include "platform/zQJGetSys.h"
+
+frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain", parent), commandLine_(std::move(commandLine))
+{
+    DesignWindow();
+    ConnectEvents();
+    designed_ = true;
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::ConnectEvents()
+{
+    VSFlexGrid* g = grdGirList;
+    connect(g, &VSFlexGrid::BeforeRowColChange, this,
+            [this](int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel) {
+                Handle([&] { grdGirList_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
+            });
+    connect(g, &VSFlexGrid::BeforeEdit, this,
+            [this](int32_t row, int32_t col, bool& cancel) { Handle([&] { grdGirList_BeforeEdit(row, col, cancel); }); });
+    connect(g, &VSFlexGrid::AfterEdit, this,
+            [this](int32_t row, int32_t col) { Handle([&] { grdGirList_AfterEdit(row, col); }); });
+    connect(g, &VSFlexGrid::BeforeCollapse, this, [this](int32_t row, int32_t state, bool& cancel) {
+        Handle([&] { grdGirList_BeforeCollapse(row, state, cancel); });
+    });
+    connect(g, &VSFlexGrid::MouseUp, this,
+            [this](int button, int shift, float x, float y) { Handle([&] { grdGirList_MouseUp(button, shift, x, y); }); });
+    connect(g, &VSFlexGrid::KeyDown, this,
+            [this](int& keyCode, int shift) { Handle([&] { grdGirList_KeyDown(keyCode, shift); }); });
+    connect(ActiveTabsMain, &TabStrip::Click, this,
+            [this](int32_t index) { Handle([&] { ActiveTabsMain_FloorSelected(index); }); });
+    connect(StatusBar1, &StatusBar::Click, this, [this] { Handle([&] { StatusBar1_OpenDebug(); }); });
+    connect(tmr利用規約, &QTimer::timeout, this, [this] { Handle([&] { tmr利用規約_Timer(); }); });
+    connect(UiEvents::ControlEvents::For(cboWelkorHole), &UiEvents::ControlEvents::Click, this,
+            [this] { Handle([&] { cboWelkorHole_Click(); }); });
+}
+
+void frmMain::Form_Load()
+{
+    modMain::State& app = modMain::App();
+    LoadGirListLayout();
+    CalcMode = 1;
+    ShowStrengthModeInputs();
+    modMain::InitProjectData();
+    StatusBar1->SetPanelVisible("Special", app.gblnSpecialRing);
+    FillFixedLists();
+    float frameX = 0, frameY = 0;
+    Sys().GetFormBorderWidth(BorderStyle(), frameX, frameY);
+    mobjCRInput = std::make_unique<zQJCRInput>();
+    mobjTrackManage = std::make_unique<clsTrackManage>();
+    ApplyTrackLimits(frameY);
+    RegisterEnterOrder();
+    CreateEditBoxes();
+    BuildFloorTabs();
+
+    clsWELKORData& store = *app.gobjWelkorData;
+    store.GetFloor(1, CurFloor, 1);
+    RefreshGirList("");
+    {
+        FlagScope selecting(RowSelecting, true);
+        grdGirList->SetRow(2);
+    }
+    store.GetGirder(1, CurGirder, 0);
+    ResolveSections(CurGirder);
+    if (CurGirder.SlvCount() >= 1) store.GetSleeve(CurGirder.SlvIDs[1], CurSleeve, 0);
+    ShowCurrentItem(1);
+    store.SetModified(false);
+    // A project named on the command line is opened here once the file
+    // commands exist; until then the new project stays.
+    Form_Resize();
+    tmr利用規約->start();
+}
+
+void frmMain::ApplyTrackLimits(float frameY)
+{
+    const int32_t status = StatusBar1->HeightTwips();
+    if (Sys().GetOSPlatformName().find("Vista") != std::string::npos) {
+        mobjTrackManage->TrackMinHeight(static_cast<int32_t>(std::lround(static_cast<double>(status) + frameY + 9900.0)));
+        mobjTrackManage->TrackMinWidth(12800);
+    } else {
+        mobjTrackManage->TrackMinHeight(status + 9900);
+        mobjTrackManage->TrackMinWidth(12700);
+    }
+    mobjTrackManage->Apply(*this);
+}
+
+void frmMain::Form_Unload(bool& cancel)
+{
+    modMain::State& app = modMain::App();
+    if (app.gobjWelkorData->GetModified()
+        && modMain::MsgQuestion("データが保存されていません。終了してもよろしいですか？") == 7) {
+        cancel = true;
+        return;
+    }
+    tmr利用規約->stop();
+    SaveGirListLayout();
+    mobjCRInput.reset();
+    mobjTrackManage.reset();
+    ReleaseEditBoxes();
+    modNale::UnloadOtherForms(*this);
+    if (InputRules) modCtlInput::ReleaseInputRules(*InputRules);
+    // The file and INI objects live in the state until the program ends.
+}
+
+void frmMain::tmr利用規約_Timer()
+{
+    tmr利用規約->stop();
+    modMain::State& app = modMain::App();
+    if (app.services) app.services->PumpEvents();
+    repaint();
+    frm利用規約 terms;
+    CentreOver(terms, this);
+    terms.Show(1, this);
+    if (!app.gblnKiyakuOK) Unload();
+}
+
+void frmMain::StatusBar1_OpenDebug()
+{
+    if (commandLine_ != "/Daded") return;
+    // The developer test form opens here once it exists.
+}
+
+void frmMain::ResolveSections(GirderRecord& girder)
+{
+    try {
+        modMain::ResolveGirderSection(girder);
+    } catch (const std::exception&) {
+        // Without the catalogue the sections stay as they were.
+    }
+}
+
+void frmMain::ReportFailure(const std::string& what)
+{
+    try {
+        if (!modMain::HasApp()) return;
+        modMain::MsgError(what.empty() ? std::string("処理を続行できませんでした。")
+                                       : "処理を続行できませんでした。\n" + what);
+    } catch (...) {
+        // Nothing more can be said.
+    }
+}

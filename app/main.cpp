@@ -1,0 +1,40 @@
+// ウェルコルⅡ工法検討システム4: the program.
+#include <QApplication>
+
+#include "Pictures.h"
+#include "calc/modDummy.h"
+#include "calc/modWelkorCalc_state.h"
+#include "data/modMain.h"
+#include "frmMain.h"
+#include "modMain_start.h"
+#include "platform/ui/QtServices.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(Pictures::AppIcon());
+    // The program ends when the main window has unloaded, not when some
+    // window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtServices services;
+    modMain::State state;
+    state.services = &services;
+    modMain::ScopedState useState(state);
+    modWelkorCalc::State engine;
+    modWelkorCalc::ScopedState useEngine(engine);
+    modDummy::EvalState evaluation;
+    modDummy::ScopedEvaluation useEvaluation(evaluation);
+
+    modMain::Run run;
+    run.commandLine = modMain::JoinCommandLine(argc, argv);
+    try {
+        modMain::Main(run);
+    } catch (const std::exception& e) {
+        modMain::MsgError(std::string("起動できませんでした。\n") + e.what());
+        return 1;
+    }
+    if (!run.main || !run.main->IsLoaded()) return 0;
+    QObject::connect(run.main.get(), &FormBase::Unloaded, &application, &QApplication::quit);
+    return QApplication::exec();
+}

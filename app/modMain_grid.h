@@ -1,0 +1,28 @@
+#pragma once
+// The beam list: all beams of one floor, one row each, and in the
+// strength-diagram study one indented row per opening under its beam.
+// A beam row holds the beam's id in column 2, an opening row the opening's
+// id in column 19; rows 0 and 1 are captions.
+#include <cstdint>
+
+struct GirderRecord;
+class VSFlexGrid;
+
+namespace modMain {
+
+inline constexpr int32_t kGirListCols = 33;
+inline constexpr int32_t kRowWhite = 0xFFFFFF;
+inline constexpr int32_t kRowGreen = 0xC0FFC0;
+
+// Empties the list and fills it with the beams of the floor, in the store's
+// order; then makes the remembered row current again (or the last row).
+void FillGirderGrid(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t calcMode);
+
+// Writes the beam's row and its opening rows. append: row is the beam's new
+// row and the opening rows are appended; otherwise the beam's row is looked
+// for from row upwards and its rows are overwritten in place. number > 0
+// writes column 0; colour > 0 paints columns 1 to 32.
+void FillGirderRow(VSFlexGrid& grid, int32_t row, const GirderRecord& girder, bool append, int32_t number,
+                   bool numbered, int32_t colour, int32_t calcMode);
+
+} // namespace modMain

@@ -1,0 +1,36 @@
+#pragma once
+// Start-up: the catalogues, the empty project store, the input-rule
+// presets, the splash and then the main window, shown without waiting.
+#include <memory>
+#include <string>
+
+#include "controls/modCtlInput.h"
+
+class frmMain;
+class frmMain画像;
+class frmSplash;
+
+namespace modMain {
+
+// What start-up leaves alive for the run beside the installed State.
+struct Run {
+    Run();
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    std::string commandLine;
+    modCtlInput::Rules inputRules;
+    std::unique_ptr<frmMain画像> images;
+    std::unique_ptr<frmSplash> splash;
+    std::unique_ptr<frmMain> main;
+};
+
+// The program's arguments after its name, joined with blanks.
+std::string JoinCommandLine(int argc, const char* const* argv);
+
+// The State, the engine's and the evaluation's states must be installed.
+// Loaders that fail have told the user; the main window comes anyway.
+void Main(Run& run);
+
+} // namespace modMain

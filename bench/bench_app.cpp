@@ -1,0 +1,86 @@
+// Start-up to the main window: a fresh program state, the catalogues, the
+// splash and the main window loaded and shown, offscreen. The terms of use
+// are not waited for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
+
+#include "app/frmMain.h"
+#include "app/modMain_start.h"
+#include "calc/modDummy.h"
+#include "calc/modWelkorCalc_state.h"
+#include "common/AppFolder.h"
+#include "common/Services.h"
+#include "data/modMain.h"
+
+namespace {
+
+// Nothing is asked during a start with the catalogues in place.
+class Silent : public Services {
+public:
+    Answer MsgBox(const std::string&, Buttons, Icon, const std::string&) override { return Answer::Yes; }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override { return std::nullopt; }
+    void Beep() override {}
+    int32_t ShellOpen(const std::string&, const std::string&) override { return 0; }
+    void PumpEvents() override {}
+    void Sleep(int32_t) override {}
+    void SetBusy(bool) override {}
+};
+
+struct Program {
+    modMain::State state;
+    modMain::ScopedState useState{state};
+    modWelkorCalc::State engine;
+    modWelkorCalc::ScopedState useEngine{engine};
+    modDummy::EvalState evaluation;
+    modDummy::ScopedEvaluation useEvaluation{evaluation};
+    modMain::Run run;
+};
+
+void BM_StartToMainWindow(benchmark::State& st)
+{
+    QTemporaryDir writable;
+    AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
+    Silent services;
+    for (auto _ : st) {
+        std::optional<Program> program;
+        program.emplace();
+        program->state.services = &services;
+        modMain::Main(program->run);
+        benchmark::DoNotOptimize(program->run.main->isVisible());
+
+        st.PauseTiming();
+        frmMain& w = *program->run.main;
+        w.tmr利用規約->stop();
+        program->state.gobjWelkorData->SetModified(false);
+        w.Unload();
+        program.reset();
+        QApplication::processEvents();
+        st.ResumeTiming();
+    }
+    AppFolder::SetForTesting("", "");
+}
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,185 @@
+// The input pages' set-up: fixed lists, the 29 validated boxes and the
+// order in which Enter walks the inputs.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "common/NumText.h"
+#include "controls/cls_vemEditBox.h"
+#include "controls/zQJCRInput.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/widgets/TabStrip.h"
+
+namespace {
+
+std::vector<std::string> Items(const QComboBox* c)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < c->count(); ++i) items.push_back(c->itemText(i).toStdString());
+    return items;
+}
+
+using Inputs = AppFixture;
+
+TEST_F(Inputs, FixedListsHoldTheirItemsInOrderWithNothingChosenByTheSetUp)
+{
+    Open();
+    // The first beam's values are chosen afterwards by the page filling; the
+    // lists themselves are as set up.
+    const struct {
+        QComboBox* list;
+        std::vector<std::string> items;
+    } cases[] = {
+        {w->cboGirType, {"1 - 大梁", "2 - 小梁", "3 - 片持梁"}},
+        {w->cboKouzou, {"1 - S造", "2 - SRC造"}},
+        {w->cboSeries, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
+        {w->cboSeriesLF, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
+        {w->cboSeriesRG, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
+        {w->cboZai, {"400N/m㎡", "490N/m㎡"}},
+        {w->cboZaiLF, {"400N/m㎡", "490N/m㎡"}},
+        {w->cboZaiRG, {"400N/m㎡", "490N/m㎡"}},
+        {w->cboKata, {"1 - なし", "2 - 始端固定", "3 - 終端固定"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Items(c.list), c.items) << c.list->objectName().toStdString();
+
+    // Hole diameters: the catalogue's, ascending, shortest number texts.
+    const std::vector<std::string> dias = Items(w->cboWelkorHole);
+    ASSERT_GE(dias.size(), 3u);
+    EXPECT_EQ(dias[0], "100");
+    EXPECT_EQ(dias[1], "125");
+    for (std::size_t i = 1; i < dias.size(); ++i)
+        EXPECT_LT(NumText::Parse(dias[i - 1]).value_or(0), NumText::Parse(dias[i]).value_or(0));
+    EXPECT_EQ(w->cboWelkorHole->currentIndex(), -1);  // the new opening has no diameter yet
+
+    // Marks usable with floor 1's ring families, the first one chosen.
+    List1<RingRecord> rings;
+    const int32_t n = store().GetUsableRings(rings);
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(w->cboPMinWelkor->count(), n);
+    EXPECT_EQ(w->cboPMinWelkor->itemText(0).toStdString(), rings[1].Mark);
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 0);
+}
+
+TEST_F(Inputs, TwentyNineBoxesWithTheTablesRules)
+{
+    Open();
+    struct Case {
+        const std::unique_ptr<cls_vemEditBox>& box;
+        QWidget* control;
+        bool numeric, minorityOK, nullOK;
+        int32_t rightNum;  // 0: not set
+    };
+    const Case cases[] = {
+        {w->mobjEditBox_txtName, w->txtName, false, false, true, 0},
+        {w->mobjEditBox_txtTori, w->txtTori, false, false, true, 0},
+        {w->mobjEditBox_cboSize, w->cboSize, false, false, true, 0},
+        {w->mobjEditBox_cboSizeLF, w->cboSizeLF, false, false, true, 0},
+        {w->mobjEditBox_cboSizeRG, w->cboSizeRG, false, false, true, 0},
+        {w->mobjEditBox_txtRCHarisei, w->txtRCHarisei, true, true, false, 0},
+        {w->mobjEditBox_txtRCHariseiLF, w->txtRCHariseiLF, true, true, false, 0},
+        {w->mobjEditBox_txtRCHariseiRG, w->txtRCHariseiRG, true, true, false, 0},
+        {w->mobjEditBox_txtJointDisLF, w->txtJointDisLF, true, true, false, 0},
+        {w->mobjEditBox_txtJointDisRG, w->txtJointDisRG, true, true, false, 0},
+        {w->mobjEditBox_txtSpan, w->txtSpan, true, true, false, 1},
+        {w->mobjEditBox_txtDirectLambda, w->txtDirectLambda, true, true, false, 1},
+        {w->mobjEditBox_txtDirectDelta, w->txtDirectDelta, true, true, false, 1},
+        {w->mobjEditBox_txtLw, w->txtLw, true, true, false, 1},
+        {w->mobjEditBox_txtYukaKajyu, w->txtYukaKajyu, true, true, false, 0},
+        {w->mobjEditBox_txtFutanHaba, w->txtFutanHaba, true, true, true, 0},
+        {w->mobjEditBox_txtToubun, w->txtToubun, true, true, true, 3},
+        {w->mobjEditBox_txtHenshin, w->txtHenshin, true, true, false, 1},
+        {w->mobjEditBox_txtHolePos, w->txtHolePos, true, true, false, 1},
+        {w->mobjEditBox_txtMDL, w->txtMDL, true, true, false, 0},
+        {w->mobjEditBox_txtQDL, w->txtQDL, true, true, false, 0},
+        {w->mobjEditBox_txtMDS, w->txtMDS, true, true, false, 0},
+        {w->mobjEditBox_txtQDS, w->txtQDS, true, true, false, 0},
+        {w->mobjEditBox_txtMDS2, w->txtMDS2, true, true, false, 0},
+        {w->mobjEditBox_txtQDS2, w->txtQDS2, true, true, false, 0},
+        {w->mobjEditBox_txtMDU, w->txtMDU, true, true, false, 0},
+        {w->mobjEditBox_txtQDU, w->txtQDU, true, true, false, 0},
+        {w->mobjEditBox_txtMDU2, w->txtMDU2, true, true, false, 0},
+        {w->mobjEditBox_txtQDU2, w->txtQDU2, true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        ASSERT_TRUE(c.box);
+        zQJEditBox& r = c.box->Rules();
+        EXPECT_EQ(r.Control(), c.control);
+        EXPECT_EQ(r.Numeric(), c.numeric);
+        EXPECT_EQ(r.MinorityOK(), c.minorityOK);
+        EXPECT_EQ(r.NullStringOK(), c.nullOK);
+        EXPECT_EQ(r.RightNum(), c.rightNum);
+        // Nothing else is set on any box of the window.
+        EXPECT_FALSE(r.MinusOK());
+        EXPECT_EQ(r.MaxLength(), 0);
+        EXPECT_EQ(r.MaxLengthANSI(), 0);
+        EXPECT_EQ(r.Min(), 0.0);
+        EXPECT_EQ(r.Max(), 0.0);
+        EXPECT_TRUE(r.DefValue().empty());
+        EXPECT_TRUE(r.BeepFlag());
+    }
+    EXPECT_EQ(w->mobjCRInput->Count(), 57);
+}
+
+TEST_F(Inputs, TypingIsFilteredAndLeavingAnEmptyBoxFollowsItsRule)
+{
+    Open();
+    Activate();
+    // "-" is refused with one beep in every numeric box tried.
+    for (QLineEdit* box : {w->txtSpan, w->txtToubun, w->txtYukaKajyu}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(UiEvents::MoveFocus(box));
+        box->clear();
+        const int before = fake.beeps;
+        QTest::keyClicks(box, "-");
+        EXPECT_EQ(box->text().toStdString(), "");
+        EXPECT_EQ(fake.beeps, before + 1);
+    }
+    // Up to three decimals in txtToubun; the fourth is refused.
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtToubun));
+    QTest::keyClicks(w->txtToubun, "1.2345");
+    EXPECT_EQ(w->txtToubun->text().toStdString(), "1.234");
+    w->txtToubun->clear();
+
+    // Leaving: an empty txtSpan becomes "0", an empty txtToubun stays empty.
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtSpan));
+    w->txtSpan->clear();
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtToubun));
+    EXPECT_EQ(w->txtSpan->text().toStdString(), "0");
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
+    EXPECT_EQ(w->txtToubun->text().toStdString(), "");
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(Inputs, EnterWalksThePagesInTheirOrder)
+{
+    Open();
+    Activate();
+    SelectRowByCode(3);  // the opening: page 2 with its button
+    ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
+    const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtQDU2));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), w->cboWelkor);
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdBack);
+
+    SelectRowByCode(2);  // the beam: page 1
+    ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtRCHariseiRG));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdNext);
+    // Without the page button the walk passes the end and starts again.
+    w->cmdNext->hide();
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtRCHariseiRG));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), w->cboKouzou);
+    // txtFutanHaba is not in the walk: Enter from the floor load goes to Lw.
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtYukaKajyu));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtLw);
+}
+
+} // namespace

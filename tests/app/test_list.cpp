@@ -1,0 +1,263 @@
+// The beam list: what the rows show, moving between rows, in-place edits,
+// node state, the pop-up menu and Enter.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "AppFixture.h"
+#include "app/modMain_grid.h"
+#include "common/NumText.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+
+namespace {
+
+constexpr int32_t kGreen = 0xC0FFC0;
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kRed = 0x0000FF;
+
+class List : public AppFixture {
+protected:
+    GirderRecord AddBeam(const std::string& name, int32_t kouzou = 1, uint8_t girType = 0)
+    {
+        GirderRecord g;
+        SleeveRecord s;
+        modDummy::AddDefaultGirder(g, s, 1);
+        g.Name = name;
+        g.Kouzou = kouzou;
+        g.GirType = girType;
+        store().SetGirder(g, true);
+        store().GetGirder(g.GirID, g, 0);
+        return g;
+    }
+    SleeveRecord AddOpening(int32_t girId, double lh, uint8_t ng, bool ring150J)
+    {
+        SleeveRecord s;
+        s.FloorID = 1;
+        s.GirID = girId;
+        s.HolePos = lh;
+        s.Dia = 150;
+        s.Henshin = 200;
+        s.NGCode = ng;
+        if (ring150J) {
+            s.WelkorKind = 1;
+            s.WelkorDia = 150;
+            s.WelkorName = "150J";
+        }
+        store().AddSleeve(s, nullptr);
+        return s;
+    }
+    int32_t Back(int32_t row, int32_t col) { return static_cast<int32_t>(grid().Cell(VSFlexGrid::flexcpBackColor, row, col).AsInteger()); }
+    int32_t Fore(int32_t row, int32_t col) { return static_cast<int32_t>(grid().Cell(VSFlexGrid::flexcpForeColor, row, col).AsInteger()); }
+    // Types into the current cell: the first key starts the editor.
+    void TypeIntoCell(const char* text)
+    {
+        QTest::keyClick(&grid(), text[0]);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(grid().IsEditing());
+        QTest::keyClicks(editor, text + 1);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+TEST_F(List, RowsShowTheBeamsAndOpeningsInBandsOfColour)
+{
+    Open();
+    const GirderRecord g2 = AddBeam("G2", 1, 2);  // cantilever in S
+    AddBeam("G3");
+    const GirderRecord g4 = AddBeam("G4", 2, 0);  // SRC girder
+    const GirderRecord g5 = AddBeam("G5");
+    // On G4: a ring too close to the next one (pitch 100 < 3.0 x 150), whose
+    // own stored code wins; its neighbour shows the pitch failure; a third
+    // stands far off and passes.
+    const SleeveRecord a = AddOpening(g4.GirID, 1000, 2, true);
+    const SleeveRecord b = AddOpening(g4.GirID, 1100, 0, true);
+    SleeveRecord c = AddOpening(g4.GirID, 4000, 1, false);
+    w->RefreshGirList("");
+    EXPECT_TRUE(Texts().empty());
+
+    const int32_t r2 = w->FindGirderRow(g2.GirID), r4 = w->FindGirderRow(g4.GirID), r5 = w->FindGirderRow(g5.GirID);
+    EXPECT_EQ(grid().TextMatrix(r2, 4), "S造");
+    EXPECT_EQ(grid().TextMatrix(r2, 5), "片持梁");
+    EXPECT_EQ(grid().TextMatrix(r4, 4), "SRC造");
+    EXPECT_EQ(grid().TextMatrix(r4, 5), "大梁(SRC)");
+    EXPECT_EQ(grid().TextMatrix(r4, 0), "4 ");
+    EXPECT_EQ(grid().TextMatrix(r4, 2), std::to_string(g4.GirID));
+    EXPECT_EQ(grid().RowOutlineLevel(r4), 0);
+    // The 4th beam and its four openings are light green, the 5th white.
+    ASSERT_EQ(r5, r4 + 5);
+    for (int32_t col = 1; col <= 32; ++col) {
+        if (col == 14) continue;
+        for (int32_t r = r4; r < r5; ++r) EXPECT_EQ(Back(r, col), kGreen) << r << "," << col;
+        EXPECT_EQ(Back(r5, col), kWhite) << col;
+    }
+    const int32_t ra = w->FindSleeveRow(a.SlvID), rb = w->FindSleeveRow(b.SlvID), rc = w->FindSleeveRow(c.SlvID);
+    ASSERT_EQ(ra, r4 + 2);  // after the beam's own opening at Lh 0
+    EXPECT_EQ(grid().RowOutlineLevel(ra), 1);
+    EXPECT_EQ(grid().TextMatrix(ra, 0), "2");
+    EXPECT_EQ(Fore(ra, 0), 0xFF0000);
+    EXPECT_EQ(grid().TextMatrix(ra, 2), "");
+    EXPECT_EQ(grid().TextMatrix(ra, 6), "150");
+    EXPECT_EQ(grid().TextMatrix(ra, 7), "150J");
+    EXPECT_EQ(grid().TextMatrix(ra, 8), "1000");
+    EXPECT_EQ(grid().TextMatrix(ra, 9), "200");
+    EXPECT_EQ(grid().TextMatrix(r4 + 1, 7), "");  // no ring chosen
+
+    const struct {
+        int32_t row;
+        const char* text;
+        int32_t back;
+    } judged[] = {
+        {ra, "はり成NG", kRed},  // the stored code wins over the arrangement
+        {rb, "P_NG↑", kRed},
+        {rc, "Lh_NG", kRed},
+    };
+    for (const auto& j : judged) {
+        EXPECT_EQ(grid().TextMatrix(j.row, 14), j.text) << j.row;
+        EXPECT_EQ(Back(j.row, 14), j.back);
+        EXPECT_EQ(Fore(j.row, 14), kWhite);
+    }
+    // Passing again: an empty cell in the row's colour, though it was red.
+    c.NGCode = 0;
+    store().SetSleeve(c, nullptr, true);
+    GirderRecord stored;
+    store().GetGirder(g4.GirID, stored, 0);
+    modMain::FillGirderRow(grid(), grid().Rows() - 1, stored, false, 0, false, -1, 1);
+    EXPECT_EQ(grid().TextMatrix(rc, 14), "");
+    EXPECT_EQ(Back(rc, 14), kGreen);
+
+    // The zone study lists beams only and hides the second caption row.
+    modMain::FillGirderGrid(grid(), 1, false, 2);
+    EXPECT_EQ(grid().Rows(), 2 + 5);
+    EXPECT_TRUE(grid().RowHidden(1));
+    for (int32_t r = 2; r < grid().Rows(); ++r) EXPECT_EQ(grid().RowOutlineLevel(r), 0);
+    modMain::FillGirderGrid(grid(), 1, false, 1);
+    EXPECT_FALSE(grid().RowHidden(1));
+}
+
+TEST_F(List, MovingToAnotherRowChecksTheShownItemsEntries)
+{
+    Open();
+    Activate();
+    const int32_t col = grid().Col();
+    // Study 1, no position entered: a beam row is refused.
+    ClickCell(2, 7);
+    ASSERT_EQ(Texts(), std::vector<std::string>{"孔位置寸法Lhを入力して下さい。"});
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(grid().Col(), col);
+    // The zone study has no position to ask for.
+    w->CalcMode = 2;
+    ClickCell(2, 7);
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(grid().Col(), 7);
+    w->CalcMode = 1;
+    // No length: an opening row is refused.
+    ClickCell(3, 8);
+    EXPECT_EQ(Texts().back(), "長さLoを入力して下さい。");
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtSpan);
+    // Code refilling the list asks nothing.
+    const std::size_t asked = fake.messages.size();
+    w->RefreshGirList("");
+    SelectRowByCode(3);
+    SelectRowByCode(2);
+    EXPECT_EQ(fake.messages.size(), asked);
+    // A typed uniform load must be there when the forces are computed.
+    w->txtSpan->setText("6000");
+    w->CurGirder.Sekkei = 1;
+    w->CurGirder.ToubunOn = 1;
+    w->txtToubun->clear();
+    ClickCell(3, 8);
+    EXPECT_EQ(Texts().back(), "等分布荷重を入力して下さい。");
+    EXPECT_EQ(grid().Row(), 2);
+}
+
+TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
+{
+    Open();
+    Activate();
+    w->txtSpan->setText("6000");
+    w->mobjEditBox_txtSpan_Validate("6000");
+    EXPECT_EQ(w->CurGirder.Span, 6000);
+    const int32_t slvId = w->CurSleeve.SlvID;
+    ClickCell(3, 8);
+    ASSERT_EQ(grid().Row(), 3);
+    ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
+    TypeIntoCell("512.345");
+    const int32_t row = w->FindSleeveRow(slvId);
+    EXPECT_EQ(grid().TextMatrix(row, 8), "512.3");
+    EXPECT_EQ(NumText::FromDouble(w->CurSleeve.HolePos), "512.3");
+    SleeveRecord stored;
+    store().GetSleeve(slvId, stored, 0);
+    EXPECT_EQ(NumText::FromDouble(stored.HolePos), "512.3");
+    EXPECT_EQ(w->txtHolePos->text().toStdString(), "512.3");
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(grid().Row(), row);
+
+    // The ring type and every beam cell but the length stay as they are.
+    ClickCell(row, 7);
+    QTest::keyClick(&grid(), 'x');
+    EXPECT_FALSE(grid().IsEditing());
+    ClickCell(2, 6);
+    ASSERT_EQ(grid().Row(), 2);
+    QTest::keyClick(&grid(), 'x');
+    EXPECT_FALSE(grid().IsEditing());
+    ClickCell(2, 14);
+    QTest::keyClick(&grid(), '7');
+    EXPECT_TRUE(grid().IsEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(w->CurGirder.Span, 6000);
+
+    // Letters are no number: the position becomes 0.
+    ClickCell(row, 8);
+    TypeIntoCell("abc");
+    EXPECT_EQ(grid().TextMatrix(w->FindSleeveRow(slvId), 8), "0");
+    EXPECT_EQ(w->CurSleeve.HolePos, 0.0);
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(List, CollapsingStoresTheNodeStateWithoutMarkingTheProject)
+{
+    Open();
+    grid().SetIsCollapsed(2, VSFlexGrid::flexOutlineCollapsed);
+    GirderRecord g;
+    store().GetGirder(1, g, 0);
+    EXPECT_EQ(g.Collapsed, 2);
+    EXPECT_EQ(w->CurGirder.Collapsed, 2);
+    EXPECT_FALSE(store().GetModified());
+    w->RefreshGirList("");
+    EXPECT_EQ(grid().IsCollapsed(2), VSFlexGrid::flexOutlineCollapsed);
+    grid().SetIsCollapsed(2, VSFlexGrid::flexOutlineExpanded);
+    store().GetGirder(1, g, 0);
+    EXPECT_EQ(g.Collapsed, 0);
+    EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(List, RightClickOpensTheListMenuUnlessShiftIsHeld)
+{
+    Open();
+    Activate();
+    ClickCell(2, 6, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ClickCell(2, 6, Qt::RightButton);
+    QMenu* menu = w->tbrMain->Menu("PopUp2");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
+    menu->close();
+}
+
+TEST_F(List, EnterJumpsToTheFirstInputOfTheItemsPage)
+{
+    Open();
+    Activate();
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->cboKouzou);
+    SelectRowByCode(3);
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtHolePos);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// Start-up: the loaders' messages, the splash, the main window with the new
+// project, and the terms of use a moment later.
+#include <QLabel>
+
+#include "AppFixture.h"
+#include "app/frmMainImages.h"
+#include "app/frmSplash.h"
+#include "app/modMain_start.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+
+namespace {
+
+// A fresh program state, as main() installs it, over a chosen catalogue folder.
+class StartupTest : public ::testing::Test {
+protected:
+    void Start(const std::string& catalogueFolder, bool stopTerms = true)
+    {
+        app.services = &fake;
+        AppFolder::SetForTesting(catalogueFolder, (dir.path() + QStringLiteral("/")).toStdString());
+        modMain::Main(run);
+        ASSERT_TRUE(run.main);
+        if (stopTerms) run.main->tmr利用規約->stop();
+    }
+    void TearDown() override
+    {
+        if (run.main && run.main->IsLoaded()) {
+            app.gobjWelkorData->SetModified(false);
+            run.main->Unload();
+        }
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir empty;
+    FoldersForTest folders{"", dir};  // the catalogue folder is chosen by each test
+    FakeServices fake;
+    modMain::State app;
+    modMain::ScopedState use{app};
+    modWelkorCalc::State engine;
+    modWelkorCalc::ScopedState useEngine{engine};
+    modDummy::EvalState evaluation;
+    modDummy::ScopedEvaluation useEvaluation{evaluation};
+    modMain::Run run;
+};
+
+TEST_F(StartupTest, MissingCataloguesGiveOneMessagePerLoaderThenTheWindow)
+{
+    Start((empty.path() + QStringLiteral("/")).toStdString());
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text, "データベース(DataWKR.mdb)の読み込みに失敗しました。");
+    for (const auto& m : fake.messages) {
+        EXPECT_EQ(m.icon, Services::Icon::Critical);
+        EXPECT_EQ(m.title, "ウェルコルⅡ工法検討システム4");
+    }
+    EXPECT_FALSE(run.splash->IsLoaded());
+    frmMain& w = *run.main;
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cboWelkorHole->count(), 0);
+    EXPECT_EQ(w.cboWelkorHole->currentIndex(), -1);
+    EXPECT_EQ(w.cboPMinWelkor->count(), 0);
+    EXPECT_EQ(w.cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(w.grdGirList->TextMatrix(2, 6), "G1");  // the new project is there all the same
+}
+
+TEST_F(StartupTest, EmptyCommandLineShowsTheNewProjectAndArmsTheTerms)
+{
+    Start(WELKOR_APP_DIR, false);
+    frmMain& w = *run.main;
+    EXPECT_TRUE(fake.messages.empty());
+    // The terms come about 300 ms after the window: one shot, running.
+    EXPECT_TRUE(w.tmr利用規約->isActive());
+    EXPECT_TRUE(w.tmr利用規約->isSingleShot());
+    EXPECT_EQ(w.tmr利用規約->interval(), 300);
+    w.tmr利用規約->stop();
+
+    EXPECT_EQ(w.Caption(), "無題 - ウェルコルⅡ工法検討システム4");
+    EXPECT_EQ(w.CommandLine(), "");
+    ASSERT_EQ(w.ActiveTabsMain->Count(), 1);
+    EXPECT_EQ(w.ActiveTabsMain->Caption(1), "2FL");
+    EXPECT_EQ(w.ActiveTabsMain->Key(1), "ID=1");
+    const VSFlexGrid& g = *w.grdGirList;
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.TextMatrix(2, 6), "G1");
+    EXPECT_EQ(g.TextMatrix(2, 8), "H-400x200x8x13");
+    EXPECT_EQ(g.TextMatrix(2, 9), "400N/m㎡");
+    EXPECT_EQ(w.CurFloor.FloorID, 1);
+    EXPECT_EQ(w.CurGirder.GirID, 1);
+    ASSERT_EQ(w.CurGirder.SlvCount(), 1);
+    EXPECT_EQ(w.CurSleeve.SlvID, w.CurGirder.SlvIDs[1]);
+    EXPECT_FALSE(app.gobjWelkorData->GetModified());
+    EXPECT_EQ(w.tbrMain->Tools("txtFloor").Text(), "2FL");
+    EXPECT_EQ(w.StatusBar1->PanelText(1), "階名：2FL　梁：1本　ウェルコル：1個");
+    EXPECT_FALSE(w.ServiceMode());
+    EXPECT_FALSE(app.gblnKiyakuOK);
+}
+
+TEST(CommandLine, ArgumentsAfterTheProgramJoinedWithBlanks)
+{
+    const struct {
+        std::vector<const char*> argv;
+        const char* line;
+    } cases[] = {
+        {{"welkor4"}, ""},
+        {{"welkor4", "/Daded"}, "/Daded"},
+        {{"welkor4", "/home/a/My", "Project.WKR"}, "/home/a/My Project.WKR"},
+        {{"welkor4", "", "x"}, " x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modMain::JoinCommandLine(static_cast<int>(c.argv.size()), c.argv.data()), c.line) << c.line;
+}
+
+class SplashTest : public ::testing::Test {
+protected:
+    frmMain画像 images;
+    frmSplash splash{images};
+};
+
+TEST_F(SplashTest, KeyOrMouseClosesItBeforeItsTick)
+{
+    for (bool key : {true, false}) {
+        SCOPED_TRACE(key ? "key" : "mouse");
+        frmMain画像 holder;
+        frmSplash s(holder);
+        s.show();
+        s.Load();  // the tick is due in 1 ms, not yet run
+        ASSERT_TRUE(s.Timer1->isActive());
+        if (key) QTest::keyClick(&s, Qt::Key_A);
+        else QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_FALSE(s.IsLoaded());
+        EXPECT_FALSE(s.Timer1->isActive());
+        QTest::qWait(20);
+        EXPECT_TRUE(s.picDummy->pixmap().isNull());  // the tick never came
+        EXPECT_FALSE(holder.IsLoaded());
+    }
+}
+
+TEST_F(SplashTest, FirstTickCopiesThePictureAndCloses)
+{
+    splash.show();
+    splash.Load();
+    EXPECT_EQ(splash.Timer1->interval(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.IsLoaded(); }, 2000));
+    EXPECT_TRUE(images.IsLoaded());
+    EXPECT_FALSE(images.isVisible());
+    EXPECT_FALSE(splash.picDummy->pixmap().isNull());
+    EXPECT_EQ(splash.width(), 473);
+    EXPECT_EQ(splash.height(), 368);
+}
+
+} // namespace
