@@ -30,6 +30,7 @@
 
 class CommonDialog;
 class InputTabs;
+class MQChartBox;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -117,7 +118,7 @@ public:
     QComboBox* cboWelkor;
     QPushButton* cmdBack;
     // Where the M–Q chart stands (3855 x 3255 twips); the chart takes its place.
-    QWidget* pic耐力図;
+    MQChartBox* pic耐力図;
 
     // ---- the window ---------------------------------------------------------
     const std::string& CommandLine() const { return commandLine_; }

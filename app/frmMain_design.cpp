@@ -20,6 +20,8 @@
 #include "frmMain.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/CommonDialog.h"
+#include "check/MQChartBox.h"
+#include "data/modMain.h"
 #include "platform/widgets/MainTools.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
@@ -33,8 +35,6 @@ constexpr int32_t kDesignClientHeight = 10380;
 constexpr int32_t kInputTabsWidth = 6240;  // the width the layout keeps
 constexpr int32_t kGuideWidth = 6105;
 constexpr int32_t kGuideHeight = 2820;
-constexpr int32_t kChartWidth = 3855;
-constexpr int32_t kChartHeight = 3255;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
@@ -150,7 +150,7 @@ void frmMain::DesignWindow()
     tmr利用規約 = new QTimer(this);
     tmr利用規約->setSingleShot(true);
     tmr利用規約->setInterval(300);
-    cdgCommon = std::make_unique<CommonDialog>();
+    cdgCommon = std::make_unique<CommonDialog>(*modMain::App().services);
 
     SetWidth(kDesignClientWidth + static_cast<int32_t>(FrameWidth()));
     SetHeight(kDesignClientHeight + FrameHeight());
@@ -370,13 +370,7 @@ QWidget* frmMain::DesignRingPage()
     ring->addWidget(cmdBack);
     v->addLayout(ring);
 
-    pic耐力図 = Named(new QFrame(content), "pic耐力図");
-    pic耐力図->setFixedSize(Twips::ToPixelsX(kChartWidth, this), Twips::ToPixelsY(kChartHeight, this));
-    pic耐力図->setAutoFillBackground(true);
-    QPalette pal = pic耐力図->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pic耐力図->setPalette(pal);
-    static_cast<QFrame*>(pic耐力図)->setFrameShape(QFrame::Box);
+    pic耐力図 = Named(new MQChartBox(content), "pic耐力図");
     v->addWidget(pic耐力図, 0, Qt::AlignLeft);
     v->addStretch(1);
 

@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
+#include "check/modMain_chart.h"
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     modWelkorCalc::ScopedState useEngine(engine);
     modDummy::EvalState evaluation;
     modDummy::ScopedEvaluation useEvaluation(evaluation);
+    modMain::ScreenState screen;
+    modMain::ScopedScreenState useScreen(screen);
 
     modMain::Run run;
     run.commandLine = modMain::JoinCommandLine(argc, argv);

@@ -60,7 +60,13 @@ QFont SymbolFont()
 MQChartBox::MQChartBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(Twips::ToPixelsX(kWidth, this), Twips::ToPixelsY(kHeight, this));
+    // The chart's size is fixed in twips; a layout must not stretch it.
+    setFixedSize(Twips::ToPixelsX(kWidth, this), Twips::ToPixelsY(kHeight, this));
+    // The window font of the original forms; the tick and unit labels are
+    // sized for it.
+    QFont windowFont(PrintFontMap::Family("ＭＳ Ｐゴシック"));
+    windowFont.setPointSize(9);
+    setFont(windowFont);
     MakeLabels();
 }
 

@@ -20,6 +20,7 @@
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
+#include "check/modMain_chart.h"
 #include "common/AppFolder.h"
 #include "common/zQJComProc.h"
 #include "controls/modCtlInput.h"
@@ -146,6 +147,8 @@ protected:
     modWelkorCalc::ScopedState useEngine{engine};
     modDummy::EvalState evaluation;
     modDummy::ScopedEvaluation useEvaluation{evaluation};
+    modMain::ScreenState screen;
+    modMain::ScopedScreenState useScreen{screen};
     modCtlInput::Rules rules;
     std::unique_ptr<frmMain> w;
 };
