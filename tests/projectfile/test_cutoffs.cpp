@@ -232,180 +232,176 @@ const Getter kFloor2Name = FLOOR(2, f.FloorName);
 const Getter kBeam2Name = BEAM(2, g.Name);
 const Getter kOpening2Beam = OPENING(2, s.GirID);
 
-const std::vector<Cut>& Cuts()
-{
-    static const std::vector<Cut> cuts = {
-        {1001, {{"SpareDbl1", FLOOR(1, f.SpareDbl1), "4.5", "0"},
-                {"SpareDbl2", FLOOR(1, f.SpareDbl2), "5.5", "0"},
-                {"GirIDs", FLOOR(1, f.GirIDs), "1,2", "1,2"}}},
-        {1002, {{"GirType", BEAM(1, g.GirType), "2", "1"},  // plan kind 5
-                {"Span", BEAM(1, g.Span), "7000", "7000"}}},
-        {1003, {{"NGCode", OPENING(1, s.NGCode), "13", "0"}, {"next opening", kOpening2Beam, "2", "2"}}},
-        {1004, {{"KeyPlan", FLOOR(1, f.KeyPlan), "1", "0"},
-                {"KeyPlan1", FLOOR(1, f.KeyPlan1), "7.5", "0"},
-                {"KeyPlan2", FLOOR(1, f.KeyPlan2), "8.5", "0"},
-                {"GirIDs", FLOOR(1, f.GirIDs), "1,2", "1,2"}}},
-        {1005, {{"SpareByte3", OPENING(1, s.SpareByte3), "14", "1"}, {"next opening", kOpening2Beam, "2", "2"}}},
-        {1006, {{"Kata", BEAM(1, g.Kata), "8", "0"}, {"JointDisLF", BEAM(1, g.JointDisLF), "900", "900"}}},
-        {1200, {{"AuxLineIDs", FLOOR(1, f.AuxLineIDs), "9", ""},
-                {"HoleRatio", FLOOR(1, f.HoleRatio), "0.5", "0"},
-                {"DispOrder", FLOOR(2, f.DispOrder), "2", "0"},
-                {"PitchSRC", FLOOR(1, f.PitchSRC), "3", "0"},
-                {"WebRatioChk", FLOOR(1, f.WebRatioChk), "1", "0"},
-                {"auxiliary lines", [](const ReadOutcome& r) { return Str(r.store.GetAuxLineCount()); }, "1", "0"},
-                {"YukaKajyu", BEAM(1, g.YukaKajyu), "2500", "10000"},  // else the parameter default
-                {"FutanHaba", BEAM(1, g.FutanHaba), "2600", "0"},
-                {"Kouzou", BEAM(1, g.Kouzou), "1", "0"},
-                {"Pitch", BEAM(1, g.Pitch), "2", "0"},
-                {"DirectLambda", BEAM(1, g.DirectLambda), "100", "0"},
-                {"JointC", OPENING(1, s.JointC), "3", "0"},
-                {"FigView", OPENING(1, s.FigView), "1", "0"},
-                {"WelkorName", OPENING(1, s.WelkorName), "150J", ""},
-                {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1201, {{"Lp", BEAM(1, g.Lp), "27.5", "0"}, {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1202, {{"Tori", BEAM(1, g.Tori), "X1", ""}, {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1203, {{"Zai", BEAM(1, g.Zai), "490", ""},  // not a grade number before 1215
-                {"Series", BEAM(1, g.Series), "30", "0"},
-                {"Size", BEAM(1, g.Size), "400*200*8*13", ""},
-                {"RCHarisei", BEAM(1, g.RCHarisei), "32.5", "0"},
-                {"SpareByte", BEAM(1, g.SpareByte), "34", "0"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1204, {{"PlanMark1", BEAM(1, g.PlanMark1), "41.5", "0"},
-                {"PlanMark2", BEAM(1, g.PlanMark2), "42.5", "0"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1205, {{"Date", FLOOR(1, f.Date), "24/01/02", ""},
-                {"Person", FLOOR(1, f.Person), "担当", ""},
-                {"Kouzou", BEAM(1, g.Kouzou), "2", "1"},
-                {"MemberLF", BEAM(1, g.MemberLF), "44", "0"},
-                {"ZaiLF", BEAM(1, g.ZaiLF), "520", "490"},  // else the beam's grade
-                {"SeriesLF", BEAM(1, g.SeriesLF), "46", "30"},
-                {"SizeLF", BEAM(1, g.SizeLF), "H-470", "400*200*8*13"},
-                {"RCHariseiLF", BEAM(1, g.RCHariseiLF), "48.5", "0"},
-                {"HoleExclude", BEAM(1, g.HoleExclude), "150", ""},
-                {"HoleRatio", BEAM(1, g.HoleRatio), "0.25", "0"},
-                {"next floor", kFloor2Name, "2F", "2F"},
-                {"next beam", kBeam2Name, "G2", "G2"},
-                {"next opening", kOpening2Beam, "2", "2"}}},
-        {1206, {{"MDL", OPENING(1, s.MDL), "18.5", "0"},
-                {"QDU", OPENING(1, s.QDU), "23.5", "0"},
-                {"Syukyoku", OPENING(1, s.Syukyoku), "24", "0"},
-                {"next opening", kOpening2Beam, "2", "2"}}},
-        {1207, {{"SpareLong", BEAM(1, g.SpareLong), "52", "0"},
-                {"SpareDbl", BEAM(1, g.SpareDbl), "53.5", "0"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1208, {{"Bukken", FLOOR(1, f.Bukken), "物件\r\n二行目", ""},
-                {"PrintFlag", FLOOR(1, f.PrintFlag), "16", "0"},
-                {"JointLF", BEAM(1, g.JointLF), "54", "0"},
-                {"JointRG", BEAM(1, g.JointRG), "55", "0"},
-                {"MemberRG", BEAM(1, g.MemberRG), "56", "0"},
-                {"ZaiRG", BEAM(1, g.ZaiRG), "490", ""},
-                {"SeriesRG", BEAM(1, g.SeriesRG), "58", "0"},
-                {"SizeRG", BEAM(1, g.SizeRG), "H-590", ""},
-                {"RCHariseiRG", BEAM(1, g.RCHariseiRG), "60.5", "0"},
-                {"ToubunOn", BEAM(1, g.ToubunOn), "0", "1"},
-                {"Toubun", BEAM(1, g.Toubun), "62.5", "1"},
-                {"PrintFlag", BEAM(1, g.PrintFlag), "0", "1"},
-                {"Sekkei", BEAM(1, g.Sekkei), "3", "1"},
-                {"next floor", kFloor2Name, "2F", "2F"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1209, {{"next opening", kOpening2Beam, "2", "2"}}},  // a dropped line
-        {1210, {{"Mode", FLOOR(1, f.Mode), "17", "0"},
-                {"FutanMenseki", BEAM(1, g.FutanMenseki), "65", "0"},
-                {"next floor", kFloor2Name, "2F", "2F"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1211, {{"SpareByte1", OPENING(1, s.SpareByte1), "26", "0"},
-                {"SpareByte2", OPENING(1, s.SpareByte2), "27", "0"},
-                {"next opening", kOpening2Beam, "2", "2"}}},
-        {1212, {{"Pitch", BEAM(1, g.Pitch), "66.5", "2"}, {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1213, {{"Pitch", FLOOR(1, f.Pitch), "18.5", "1.5"}, {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1214, {{"Collapsed", BEAM(1, g.Collapsed), "67", "0"}, {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1215, {{"FutanMenseki", FLOOR(1, f.FutanMenseki), "19", "0"},
-                {"HoleRatio", FLOOR(1, f.HoleRatio), "0.2", "0.5"},
-                {"JointUse", BEAM(1, g.JointUse), "68", "0"},
-                {"Zai", BEAM(1, g.Zai), "325", "490"},  // a grade number is kept from 1215 on
-                {"next floor", kFloor2Name, "2F", "2F"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        {1218, {{"DispOrder", FLOOR(1, f.DispOrder), "21", "1"}, {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1219, {{"PitchSRC", FLOOR(1, f.PitchSRC), "22.5", "3"}, {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1220, {{"next beam", kBeam2Name, "G2", "G2"}}},  // a dropped line
-        {1222, {{"auxiliary texts", [](const ReadOutcome& r) { return Str(r.store.GetAuxTextCount()); }, "2", "0"},
-                {"text", [](const ReadOutcome& r) {
-                     AuxTextRecord t;
-                     r.store.GetAuxText(11, t);
-                     return t.Text;
-                 },
-                 "注記", ""},
-                {"closing value", [](const ReadOutcome& r) { return Str(r.closing); }, "0", "0"}}},
-        {1223, {{"AuxTextIDs", FLOOR(1, f.AuxTextIDs), "10,11", ""}, {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1224, {{"CalcMode", FLOOR(1, f.CalcMode), "25", "0"}, {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1225, {{"FigView", OPENING(1, s.FigView), "28", "1"}, {"next opening", kOpening2Beam, "2", "2"}}},
-        {1226, {{"UseType 100", FLOOR(1, f.UseType[0]), "26", "0"},
-                {"UseType 600", FLOOR(1, f.UseType[12]), "38", "0"},
-                {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1227, {{"WebRatioChk", FLOOR(1, f.WebRatioChk), "0", "1"},  // the former option's value
-                {"HariseiChk", FLOOR(1, f.HariseiChk), "0", "1"},
-                {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1228, {{"Lp", OPENING(1, s.Lp), "29.5", "0"}, {"next opening", kOpening2Beam, "2", "2"}}},
-        {1229, {{"PlanItemIDs", FLOOR(1, f.PlanItemIDs), "12", ""}, {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1230, {{"FontName", [](const ReadOutcome& r) {
-                     AuxTextRecord t;
-                     r.store.GetAuxText(10, t);
-                     return t.FontName;
-                 },
-                 "ＭＳ ゴシック", "ＱＪベクトルフォント"},
-                {"next text", [](const ReadOutcome& r) {
-                     AuxTextRecord t;
-                     return Str(r.store.GetAuxText(11, t));
-                 },
-                 "1", "1"}}},
-        {1232, {{"TempKind", OPENING(1, s.TempKind), "30", "0"}, {"next opening", kOpening2Beam, "2", "2"}}},
-        {1233, {{"WebRatioChk", FLOOR(1, f.WebRatioChk), "42", "0"},
-                {"HariseiChk", FLOOR(1, f.HariseiChk), "43", "0"},
-                {"SoseikaChk", FLOOR(1, f.SoseikaChk), "44", "1"},
-                {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1234, {{"database version", [](const ReadOutcome& r) { return Str(r.dbVersion); }, "45", "0"},
-                {"next floor", kFloor2Name, "2F", "2F"}}},
-        {1235, {{"DirectLambdaOn", BEAM(1, g.DirectLambdaOn), "70", "1"},
-                {"DirectLambda", BEAM(1, g.DirectLambda), "71.5", "100"},
-                {"DirectDeltaOn", BEAM(1, g.DirectDeltaOn), "72", "1"},
-                {"DirectDelta", BEAM(1, g.DirectDelta), "73.5", "250"},  // a cantilever
-                {"YukaKajyuOn", BEAM(1, g.YukaKajyuOn), "74", "1"},
-                {"Lw", BEAM(1, g.Lw), "75.5", "7000"},  // the span
-                {"Use4", BEAM(1, g.Use4), "76", "1"},
-                {"WCode1", BEAM(1, g.WCode1), "77", "0"},
-                {"W1", BEAM(1, g.W1), "78.5", "0"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-        // Before 1236 the saved forces stand for the typed ones.
-        {1236, {{"MDLManual", OPENING(1, s.MDLManual), "31.5", "18.5"},
-                {"QDLManual", OPENING(1, s.QDLManual), "32.5", "19.5"},
-                {"MDSManual", OPENING(1, s.MDSManual), "33.5", "0"},
-                {"QDSManual", OPENING(1, s.QDSManual), "34.5", "0"},
-                {"MDS2Manual", OPENING(1, s.MDS2Manual), "35.5", "20.5"},
-                {"QDS2Manual", OPENING(1, s.QDS2Manual), "36.5", "21.5"},
-                {"MDUManual", OPENING(1, s.MDUManual), "37.5", "0"},
-                {"QDUManual", OPENING(1, s.QDUManual), "38.5", "0"},
-                {"MDU2Manual", OPENING(1, s.MDU2Manual), "39.5", "22.5"},
-                {"QDU2Manual", OPENING(1, s.QDU2Manual), "40.5", "23.5"},
-                {"typed forces in use", OPENING(2, s.MDS2), "35.5", "20.5"},  // beam 2 takes typed forces
-                {"next opening", kOpening2Beam, "2", "2"}}},
-        // Up to 1236 a beam takes the joint when one of its openings does.
-        {1237, {{"JointUse", BEAM(2, g.JointUse), "0", "1"}, {"next beam", kBeam2Name, "G2", "G2"}}},
-        // Before 1238 the ring's name comes from the hole and the ring type.
-        {1238, {{"WelkorName", OPENING(1, s.WelkorName), "200A", "150J"}, {"next opening", kOpening2Beam, "2", "2"}}},
-        {1240, {{"WCode2", BEAM(1, g.WCode2), "79", "0"},
-                {"W2", BEAM(1, g.W2), "80.5", "0"},
-                {"WCode3", BEAM(1, g.WCode3), "81", "0"},
-                {"W3", BEAM(1, g.W3), "82.5", "0"},
-                {"next beam", kBeam2Name, "G2", "G2"}}},
-    };
-    return cuts;
-}
+const std::vector<Cut> kCuts = {
+    {1001, {{"SpareDbl1", FLOOR(1, f.SpareDbl1), "4.5", "0"},
+            {"SpareDbl2", FLOOR(1, f.SpareDbl2), "5.5", "0"},
+            {"GirIDs", FLOOR(1, f.GirIDs), "1,2", "1,2"}}},
+    {1002, {{"GirType", BEAM(1, g.GirType), "2", "1"},  // plan kind 5
+            {"Span", BEAM(1, g.Span), "7000", "7000"}}},
+    {1003, {{"NGCode", OPENING(1, s.NGCode), "13", "0"}, {"next opening", kOpening2Beam, "2", "2"}}},
+    {1004, {{"KeyPlan", FLOOR(1, f.KeyPlan), "1", "0"},
+            {"KeyPlan1", FLOOR(1, f.KeyPlan1), "7.5", "0"},
+            {"KeyPlan2", FLOOR(1, f.KeyPlan2), "8.5", "0"},
+            {"GirIDs", FLOOR(1, f.GirIDs), "1,2", "1,2"}}},
+    {1005, {{"SpareByte3", OPENING(1, s.SpareByte3), "14", "1"}, {"next opening", kOpening2Beam, "2", "2"}}},
+    {1006, {{"Kata", BEAM(1, g.Kata), "8", "0"}, {"JointDisLF", BEAM(1, g.JointDisLF), "900", "900"}}},
+    {1200, {{"AuxLineIDs", FLOOR(1, f.AuxLineIDs), "9", ""},
+            {"HoleRatio", FLOOR(1, f.HoleRatio), "0.5", "0"},
+            {"DispOrder", FLOOR(2, f.DispOrder), "2", "0"},
+            {"PitchSRC", FLOOR(1, f.PitchSRC), "3", "0"},
+            {"WebRatioChk", FLOOR(1, f.WebRatioChk), "1", "0"},
+            {"auxiliary lines", [](const ReadOutcome& r) { return Str(r.store.GetAuxLineCount()); }, "1", "0"},
+            {"YukaKajyu", BEAM(1, g.YukaKajyu), "2500", "10000"},  // else the parameter default
+            {"FutanHaba", BEAM(1, g.FutanHaba), "2600", "0"},
+            {"Kouzou", BEAM(1, g.Kouzou), "1", "0"},
+            {"Pitch", BEAM(1, g.Pitch), "2", "0"},
+            {"DirectLambda", BEAM(1, g.DirectLambda), "100", "0"},
+            {"JointC", OPENING(1, s.JointC), "3", "0"},
+            {"FigView", OPENING(1, s.FigView), "1", "0"},
+            {"WelkorName", OPENING(1, s.WelkorName), "150J", ""},
+            {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1201, {{"Lp", BEAM(1, g.Lp), "27.5", "0"}, {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1202, {{"Tori", BEAM(1, g.Tori), "X1", ""}, {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1203, {{"Zai", BEAM(1, g.Zai), "490", ""},  // not a grade number before 1215
+            {"Series", BEAM(1, g.Series), "30", "0"},
+            {"Size", BEAM(1, g.Size), "400*200*8*13", ""},
+            {"RCHarisei", BEAM(1, g.RCHarisei), "32.5", "0"},
+            {"SpareByte", BEAM(1, g.SpareByte), "34", "0"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1204, {{"PlanMark1", BEAM(1, g.PlanMark1), "41.5", "0"},
+            {"PlanMark2", BEAM(1, g.PlanMark2), "42.5", "0"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1205, {{"Date", FLOOR(1, f.Date), "24/01/02", ""},
+            {"Person", FLOOR(1, f.Person), "担当", ""},
+            {"Kouzou", BEAM(1, g.Kouzou), "2", "1"},
+            {"MemberLF", BEAM(1, g.MemberLF), "44", "0"},
+            {"ZaiLF", BEAM(1, g.ZaiLF), "520", "490"},  // else the beam's grade
+            {"SeriesLF", BEAM(1, g.SeriesLF), "46", "30"},
+            {"SizeLF", BEAM(1, g.SizeLF), "H-470", "400*200*8*13"},
+            {"RCHariseiLF", BEAM(1, g.RCHariseiLF), "48.5", "0"},
+            {"HoleExclude", BEAM(1, g.HoleExclude), "150", ""},
+            {"HoleRatio", BEAM(1, g.HoleRatio), "0.25", "0"},
+            {"next floor", kFloor2Name, "2F", "2F"},
+            {"next beam", kBeam2Name, "G2", "G2"},
+            {"next opening", kOpening2Beam, "2", "2"}}},
+    {1206, {{"MDL", OPENING(1, s.MDL), "18.5", "0"},
+            {"QDU", OPENING(1, s.QDU), "23.5", "0"},
+            {"Syukyoku", OPENING(1, s.Syukyoku), "24", "0"},
+            {"next opening", kOpening2Beam, "2", "2"}}},
+    {1207, {{"SpareLong", BEAM(1, g.SpareLong), "52", "0"},
+            {"SpareDbl", BEAM(1, g.SpareDbl), "53.5", "0"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1208, {{"Bukken", FLOOR(1, f.Bukken), "物件\r\n二行目", ""},
+            {"PrintFlag", FLOOR(1, f.PrintFlag), "16", "0"},
+            {"JointLF", BEAM(1, g.JointLF), "54", "0"},
+            {"JointRG", BEAM(1, g.JointRG), "55", "0"},
+            {"MemberRG", BEAM(1, g.MemberRG), "56", "0"},
+            {"ZaiRG", BEAM(1, g.ZaiRG), "490", ""},
+            {"SeriesRG", BEAM(1, g.SeriesRG), "58", "0"},
+            {"SizeRG", BEAM(1, g.SizeRG), "H-590", ""},
+            {"RCHariseiRG", BEAM(1, g.RCHariseiRG), "60.5", "0"},
+            {"ToubunOn", BEAM(1, g.ToubunOn), "0", "1"},
+            {"Toubun", BEAM(1, g.Toubun), "62.5", "1"},
+            {"PrintFlag", BEAM(1, g.PrintFlag), "0", "1"},
+            {"Sekkei", BEAM(1, g.Sekkei), "3", "1"},
+            {"next floor", kFloor2Name, "2F", "2F"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1209, {{"next opening", kOpening2Beam, "2", "2"}}},  // a dropped line
+    {1210, {{"Mode", FLOOR(1, f.Mode), "17", "0"},
+            {"FutanMenseki", BEAM(1, g.FutanMenseki), "65", "0"},
+            {"next floor", kFloor2Name, "2F", "2F"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1211, {{"SpareByte1", OPENING(1, s.SpareByte1), "26", "0"},
+            {"SpareByte2", OPENING(1, s.SpareByte2), "27", "0"},
+            {"next opening", kOpening2Beam, "2", "2"}}},
+    {1212, {{"Pitch", BEAM(1, g.Pitch), "66.5", "2"}, {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1213, {{"Pitch", FLOOR(1, f.Pitch), "18.5", "1.5"}, {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1214, {{"Collapsed", BEAM(1, g.Collapsed), "67", "0"}, {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1215, {{"FutanMenseki", FLOOR(1, f.FutanMenseki), "19", "0"},
+            {"HoleRatio", FLOOR(1, f.HoleRatio), "0.2", "0.5"},
+            {"JointUse", BEAM(1, g.JointUse), "68", "0"},
+            {"Zai", BEAM(1, g.Zai), "325", "490"},  // a grade number is kept from 1215 on
+            {"next floor", kFloor2Name, "2F", "2F"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    {1218, {{"DispOrder", FLOOR(1, f.DispOrder), "21", "1"}, {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1219, {{"PitchSRC", FLOOR(1, f.PitchSRC), "22.5", "3"}, {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1220, {{"next beam", kBeam2Name, "G2", "G2"}}},  // a dropped line
+    {1222, {{"auxiliary texts", [](const ReadOutcome& r) { return Str(r.store.GetAuxTextCount()); }, "2", "0"},
+            {"text", [](const ReadOutcome& r) {
+                 AuxTextRecord t;
+                 r.store.GetAuxText(11, t);
+                 return t.Text;
+             },
+             "注記", ""},
+            {"closing value", [](const ReadOutcome& r) { return Str(r.closing); }, "0", "0"}}},
+    {1223, {{"AuxTextIDs", FLOOR(1, f.AuxTextIDs), "10,11", ""}, {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1224, {{"CalcMode", FLOOR(1, f.CalcMode), "25", "0"}, {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1225, {{"FigView", OPENING(1, s.FigView), "28", "1"}, {"next opening", kOpening2Beam, "2", "2"}}},
+    {1226, {{"UseType 100", FLOOR(1, f.UseType[0]), "26", "0"},
+            {"UseType 600", FLOOR(1, f.UseType[12]), "38", "0"},
+            {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1227, {{"WebRatioChk", FLOOR(1, f.WebRatioChk), "0", "1"},  // the former option's value
+            {"HariseiChk", FLOOR(1, f.HariseiChk), "0", "1"},
+            {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1228, {{"Lp", OPENING(1, s.Lp), "29.5", "0"}, {"next opening", kOpening2Beam, "2", "2"}}},
+    {1229, {{"PlanItemIDs", FLOOR(1, f.PlanItemIDs), "12", ""}, {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1230, {{"FontName", [](const ReadOutcome& r) {
+                 AuxTextRecord t;
+                 r.store.GetAuxText(10, t);
+                 return t.FontName;
+             },
+             "ＭＳ ゴシック", "ＱＪベクトルフォント"},
+            {"next text", [](const ReadOutcome& r) {
+                 AuxTextRecord t;
+                 return Str(r.store.GetAuxText(11, t));
+             },
+             "1", "1"}}},
+    {1232, {{"TempKind", OPENING(1, s.TempKind), "30", "0"}, {"next opening", kOpening2Beam, "2", "2"}}},
+    {1233, {{"WebRatioChk", FLOOR(1, f.WebRatioChk), "42", "0"},
+            {"HariseiChk", FLOOR(1, f.HariseiChk), "43", "0"},
+            {"SoseikaChk", FLOOR(1, f.SoseikaChk), "44", "1"},
+            {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1234, {{"database version", [](const ReadOutcome& r) { return Str(r.dbVersion); }, "45", "0"},
+            {"next floor", kFloor2Name, "2F", "2F"}}},
+    {1235, {{"DirectLambdaOn", BEAM(1, g.DirectLambdaOn), "70", "1"},
+            {"DirectLambda", BEAM(1, g.DirectLambda), "71.5", "100"},
+            {"DirectDeltaOn", BEAM(1, g.DirectDeltaOn), "72", "1"},
+            {"DirectDelta", BEAM(1, g.DirectDelta), "73.5", "250"},  // a cantilever
+            {"YukaKajyuOn", BEAM(1, g.YukaKajyuOn), "74", "1"},
+            {"Lw", BEAM(1, g.Lw), "75.5", "7000"},  // the span
+            {"Use4", BEAM(1, g.Use4), "76", "1"},
+            {"WCode1", BEAM(1, g.WCode1), "77", "0"},
+            {"W1", BEAM(1, g.W1), "78.5", "0"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+    // Before 1236 the saved forces stand for the typed ones.
+    {1236, {{"MDLManual", OPENING(1, s.MDLManual), "31.5", "18.5"},
+            {"QDLManual", OPENING(1, s.QDLManual), "32.5", "19.5"},
+            {"MDSManual", OPENING(1, s.MDSManual), "33.5", "0"},
+            {"QDSManual", OPENING(1, s.QDSManual), "34.5", "0"},
+            {"MDS2Manual", OPENING(1, s.MDS2Manual), "35.5", "20.5"},
+            {"QDS2Manual", OPENING(1, s.QDS2Manual), "36.5", "21.5"},
+            {"MDUManual", OPENING(1, s.MDUManual), "37.5", "0"},
+            {"QDUManual", OPENING(1, s.QDUManual), "38.5", "0"},
+            {"MDU2Manual", OPENING(1, s.MDU2Manual), "39.5", "22.5"},
+            {"QDU2Manual", OPENING(1, s.QDU2Manual), "40.5", "23.5"},
+            {"typed forces in use", OPENING(2, s.MDS2), "35.5", "20.5"},  // beam 2 takes typed forces
+            {"next opening", kOpening2Beam, "2", "2"}}},
+    // Up to 1236 a beam takes the joint when one of its openings does.
+    {1237, {{"JointUse", BEAM(2, g.JointUse), "0", "1"}, {"next beam", kBeam2Name, "G2", "G2"}}},
+    // Before 1238 the ring's name comes from the hole and the ring type.
+    {1238, {{"WelkorName", OPENING(1, s.WelkorName), "200A", "150J"}, {"next opening", kOpening2Beam, "2", "2"}}},
+    {1240, {{"WCode2", BEAM(1, g.WCode2), "79", "0"},
+            {"W2", BEAM(1, g.W2), "80.5", "0"},
+            {"WCode3", BEAM(1, g.WCode3), "81", "0"},
+            {"W3", BEAM(1, g.W3), "82.5", "0"},
+            {"next beam", kBeam2Name, "G2", "G2"}}},
+};
 
 using Cutoffs = ProjectFixture;
 
 TEST_F(Cutoffs, EachVersionReadsItsNewFieldsAndTheVersionBeforeGivesDefaults)
 {
-    for (const Cut& cut : Cuts()) {
+    for (const Cut& cut : kCuts) {
         const ReadOutcome at = ReadBytes(Pinned::Bytes(cut.t));
         const ReadOutcome before = ReadBytes(Pinned::Bytes(cut.t - 1));
         ASSERT_EQ(at.result, 0) << cut.t;
