@@ -3,7 +3,6 @@
 #include "modPrint_sheets.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "calc/WELKOR_Data_curve.h"
 #include "data/FloorRecord.h"
@@ -65,16 +64,16 @@ void DrawBlocks(SheetRun& run, SheetForm& form)
 
 void DrawSheet(SheetRun& run, SheetForm& form)
 {
+    // The chart reads the capacities from the engine's shared values; they
+    // stay those of the last sheet printed.
+    if (form.Data.Result) WELKOR_Data::SetCurveStrengths(*form.Data.Result);
     VSPrinter& vs = run.Printer;
     if (run.Drawn) vs.NewPage();
     run.Drawn = true;
     StartSheet(vs);
-    // The chart reads the capacities from the engine's shared values; they
-    // stay those of the last sheet printed.
-    if (form.Data.Result) WELKOR_Data::SetCurveStrengths(*form.Data.Result);
     try {
         DrawBlocks(run, form);
-    } catch (const std::exception&) {
+    } catch (...) {
         // The page keeps what was drawn and is closed as any other.
     }
     vs.TextColor(0);
@@ -102,7 +101,7 @@ void PrintBeam(SheetRun& run, int32_t girId)
     for (int32_t j = 1; j <= girder.SlvCount(); ++j) {
         try {
             PrintOpening(run, girder, floor, girder.SlvIDs[j]);
-        } catch (const std::exception&) {
+        } catch (...) {
             // This opening is left out; the next one follows.
         }
     }
@@ -114,7 +113,7 @@ void PrintBeams(SheetRun& run, int32_t count, const List1<int32_t>& ids)
     for (int32_t i = 1; i <= n; ++i) {
         try {
             PrintBeam(run, ids[i]);
-        } catch (const std::exception&) {
+        } catch (...) {
             // This beam is left out (its catalogue could not be read).
         }
     }

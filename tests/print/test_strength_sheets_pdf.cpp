@@ -159,6 +159,62 @@ TEST_F(StrengthSheets, PdfNgTextIsRedOnlyWithColourPrinting)
     }
 }
 
+// Every optional row of the beam block at once, for a look by eye: a long
+// beam mark, the end member and its joint, the design conditions, the web
+// rank out of range, a ring that does not fit and the arrangement note; then
+// an SRC beam with an end member and an opening without a ring.
+TEST_F(StrengthSheets, PdfOfSheetsWithEveryRow)
+{
+    SetWebOption(1);
+    EditBeam([](GirderRecord& g) {
+        g.Name = "G1-LONG-MARK";
+        g.JointLF = 1;
+        g.MemberLF = 1;
+        g.JointDisLF = 800;
+        g.SeriesLF = 3;
+        g.SizeLF = "400*200*19*13";
+        g.ZaiLF = "490";
+        g.WCode3 = 4;
+        g.W3 = 21.25;
+    });
+    EditOpening([](SleeveRecord& s) {
+        s.HolePos = 600;
+        s.NGCode = 1;
+    });
+    const int32_t src = AddBeam([](GirderRecord& g) {
+        g.Name = "SG2";
+        g.Kouzou = 2;
+        g.RCHarisei = 1000;
+        g.RCHariseiLF = 1100;
+    });
+    const int32_t bare = AddOpening(src, 3000, [](SleeveRecord& s) {
+        s.WelkorKind = 0;
+        s.WelkorDia = 0;
+        s.NGCode = 1;
+    });
+    modDummy::HoleEvaluation ev =
+        Evaluation({{1, 0, "150J", Capacities(200)}, {2, 5, "150C", Capacities(180)}}, 14, 4, 2);
+    ev.EndZone = true;
+    Print({firstBeam, src}, Scripted(ev, {{firstOpening, "P_NG↓"}, {bare, "P'_NG↑"}}));
+    const Samples samples;
+    const QString pdf = samples.Write(vs, "strength-sheets-every-row");
+    ASSERT_FALSE(pdf.isEmpty());
+    KeepPictures(pdf);
+    const std::vector<std::vector<std::string>> expected = {
+        {"1-1 ｜ 2FL ｜ X1Y1 ｜ G1-LONG-MARK", "端部梁サイズ (材質)", "BH-400x200x19x13 (490N/m㎡)",
+         "端部継手距離Lt(mm)", "(納まりNG)", "(P_NG)", "FD(適用範囲外)", "塑性化領域の範囲を超えて", "Mpが発生しない荷重",
+         "21.3", "注）連続孔の適用範囲（P、P')を確認して下さい。"},
+        {"SRC造/大梁", "端部RC梁成(mm)", "1100", "150φ ｜", "幅厚比NG , e_NG", "(P'_NG)",
+         "注）連続孔の適用範囲（P、P')を確認して下さい。"},
+    };
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = RunTool(
+            "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+        for (const auto& want : expected[static_cast<size_t>(page - 1)])
+            EXPECT_NE(text.find(want), std::string::npos) << page << ": " << want << "\n" << text;
+    }
+}
+
 // One picture of the 大梁 sheet at 50 dpi against the kept one catches a
 // block that moves. To make it anew (after a deliberate change of the
 // layout): run this test with WELKOR_KEEP_SAMPLES=<folder>, look at
