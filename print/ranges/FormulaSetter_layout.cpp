@@ -98,10 +98,7 @@ Box RowBox(const Node& row, double points, bool script)
         Box b = Layout(kid, points, script);
         if (b.first == Kind::Bin && (!any || MakesUnary(previous))) b.first = b.last = Kind::Ord;
         const double gap = any ? Between(previous, b.first, script) * Em(points) : 0;
-        if (!any) {
-            out.first = b.first;
-            out.inkLeft = b.inkLeft;
-        }
+        if (!any) out.first = b.first;
         out.Add(b, out.width + gap, 0);
         out.width += gap + b.width;
         out.italicEnd = b.italicEnd;

@@ -37,7 +37,7 @@ double CantileverShear(double t) { return -(1 - t); }
 void GirderLongTerm(Figure::Canvas& c)
 {
     Diagram::Sketch(c, {60, 420, 110, Support::Fixed, Support::Fixed, 0.3});
-    Diagram::Draw(c, {kMoment, 560, 960, 150, FixedMoment, 80, 0.3, "\\jp{曲げ応力}\\;M_{dl}", {720, 108}, 272});
+    Diagram::Draw(c, {kMoment, 560, 960, 150, FixedMoment, 80, 0.3, "\\jp{曲げ応力}\\;M_{dl}", {698, 100}, 272});
     Diagram::Draw(c, {kShear, 1070, 1430, 150, FixedShear, 75, 0.3, "\\jp{せん断応力}\\;Q_{dl}", {1200, 95}, 272});
 }
 

@@ -63,8 +63,8 @@ void Hole(Figure::Canvas& c, double x, double dimY)
     c.Circle({x, y}, kHoleRadius);
     c.Line({x - kHoleRadius - 18, y}, {x + kHoleRadius + 96, y}, Figure::kThin, Pen::DashDot);
     c.Line({x, y - kHoleRadius - 18}, {x, dimY + 6}, Figure::kThin, Pen::DashDot);
-    c.Dimension({x - kHoleRadius, y + 22}, {x + kHoleRadius, y + 22});
-    c.Label("d", {x + 14, y + 18}, H::Centre, V::Bottom);
+    c.Dimension({x - kHoleRadius, y}, {x + kHoleRadius, y});
+    c.Label("d", {x + 16, y - 4}, H::Centre, V::Bottom);
     const double ex = x + kHoleRadius + 86;
     c.Dimension({ex, kTop}, {ex, y});
     c.Label("E", {ex + 6, kTop + kE / 2}, H::Left, V::Middle);

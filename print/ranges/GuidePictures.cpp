@@ -18,7 +18,7 @@ using dlg印刷用画像::Picture;
 template <size_t N>
 struct Markup {
     char text[N]{};
-    constexpr Markup(const char (&s)[N]) { std::copy_n(s, N, text); }  // NOLINT: a literal becomes a parameter
+    constexpr Markup(const char (&s)[N]) { std::copy_n(s, N, text); }  // implicit: a literal becomes the argument
     constexpr std::string_view View() const { return {text, N - 1}; }
 };
 

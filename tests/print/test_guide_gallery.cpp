@@ -43,6 +43,8 @@ protected:
         vs.MarginLeft(kMargin);
         vs.MarginTop(kMargin);
         Compose(vs);
+        vs.NewPage();
+        AsTheGuidePlacesThem(vs);
         vs.EndDoc();
         ASSERT_TRUE(vs.ExportPdf(pdf_->toStdString()));
         if (!keep.isEmpty())
@@ -88,6 +90,44 @@ protected:
             x += w + kGap;
             rowHeight = std::max(rowHeight, kKeyBand + h);
         }
+    }
+
+    static void Caption(VSPrinter& vs, double x, double y, const std::string& text)
+    {
+        vs.FontName("ＭＳ 明朝");
+        vs.FontSize(10);
+        vs.CurrentX(x);
+        vs.CurrentY(y);
+        vs.Text(text);
+    }
+
+    // The fit checks' rows and figures where the guide puts them (left
+    // margin 1000), to see the pictures beside the guide's own texts.
+    static void AsTheGuidePlacesThem(VSPrinter& vs)
+    {
+        constexpr int32_t L = 1000;
+        vs.PenColor(0xC0C0C0);
+        for (int row = 0; row <= 3; ++row) vs.DrawLine(L, 1000 + row * 600, L + 10000, 1000 + row * 600);
+        vs.PenColor(0);
+        Caption(vs, L, 1000 + 150, "   e1=");
+        Caption(vs, L, 1600 + 150, "   e2=");
+        Caption(vs, L, 2200 + 150, "   e3=");
+        modPrint::DrawFormulaPicture("Com_e1", L + 800, 1000);
+        modPrint::DrawFormulaPicture("Com_e2", L + 800, 1600);
+        modPrint::DrawFormulaPicture("Com_e3", L + 800, 2200);
+        constexpr int32_t yF = 3200;
+        modPrint::DrawFormulaPicture("Draft1_JCSM", L + 200, yF);
+        Caption(vs, L + 1200, yF + 3200, "図１．ウェルコル寸法");
+        modPrint::DrawFormulaPicture("Draft2", L + 6000, yF);
+        Caption(vs, L + 6800, yF + 3900, "図２．梁断面寸法");
+        constexpr int32_t y3 = yF + 4600;
+        Caption(vs, 0, y3 - 250, "３．耐力検討");
+        modPrint::DrawFormulaPicture("Draft3_O", L + 100, y3);
+        Caption(vs, L, y3 + 2700,
+                "Lo：スパン内法寸法 Lh：梁端部から貫通孔中心間距離  Lt:梁端部から継手までの寸法(mm)=300");
+        Caption(vs, L + 3100, y3 + 3100, "図３．貫通孔位置等の寸法");
+        modPrint::DrawFormulaPicture("O_Long", L + 500, y3 + 3600);
+        Caption(vs, L, y3 + 3600 + 8 * 200, "(8 empty lines end here)");
     }
 
     static QTemporaryDir* tmp_;

@@ -191,6 +191,20 @@ TEST_F(GuidePictureDraw, WithoutAnEngineTheFaultIsRaised)
     EXPECT_TRUE(vs.Pages().back().Ops.empty());
 }
 
+// The guide writes figure 1's caption into the lower left of the picture's
+// box (1000 twips in, 3200 down, ten 10-point characters): no ink there.
+TEST_F(GuidePictureDraw, FigureOneLeavesRoomForTheGuidesCaption)
+{
+    for (const char* key : {"Draft1_JCSM", "Draft1_AB"}) {
+        vs.NewPage();
+        modPrint::DrawFormulaPicture(key, 1200, 3000);
+        const QRectF caption(1200 + 1000, 3000 + 3200, 2000, 200);
+        for (const auto& op : vs.Pages().back().Ops) EXPECT_FALSE(InkOf(op).intersects(caption)) << key;
+        // Figure 2 starts 6000 twips right of where figure 1 is placed.
+        EXPECT_LT(InkOf(vs.Pages().back()).right(), 1200 - 200 + 6000) << key;
+    }
+}
+
 // Every text of every picture on the page is at least 5 points.
 TEST_F(GuidePictureDraw, NoTextIsSmallerThanFivePoints)
 {
