@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "CalcTrace.h"
 #include "data/RingRecord.h"
@@ -89,3 +90,7 @@ struct CalcResult {
 
     int32_t TraceCount() const noexcept { return TraceLines.Count(); }
 };
+
+// The candidate lists grow and move their records; a move must never fall
+// back to a copy.
+static_assert(std::is_nothrow_move_constructible_v<CalcResult>);

@@ -44,6 +44,9 @@ char* Put(char* out, const char* text, int n) noexcept
     return out + n;
 }
 
+// 10^digits for the digit counts in use (7 and 15).
+constexpr double kExact[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 char* Write(char* out, double v, int digits, int sciAt) noexcept
 {
     if (v == 0.0 || !std::isfinite(v)) {
@@ -51,6 +54,12 @@ char* Write(char* out, double v, int digits, int sciAt) noexcept
         if (std::isinf(v)) return v < 0 ? Put(out, "-Inf", 4) : Put(out, "Inf", 3);
         *out = '0';
         return out + 1;
+    }
+    // A whole number of at most `digits` digits is its own text; an integer
+    // conversion is far cheaper than the rounding one.
+    if (std::fabs(v) < kExact[digits] && v == std::trunc(v)) {
+        const auto res = std::to_chars(out, out + kTextMax, static_cast<int64_t>(v));
+        return res.ptr;
     }
     const Decimal d = Digits(v, digits);
     if (d.neg) *out++ = '-';
