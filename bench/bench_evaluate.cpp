@@ -4,6 +4,7 @@
 // the re-selection of a project of 10 floors × 20 beams × 3 openings. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,10 @@ const char* const kParaFile =
 struct Program {
     Program()
     {
-        const std::string writable = (std::filesystem::temp_directory_path() / "welkor-bench").string() + "/";
+        // A folder of this process alone: another run rewriting the parameter
+        // file would make every evaluation read it again.
+        folder = std::filesystem::temp_directory_path() / ("welkor-bench-" + std::to_string(::getpid()));
+        const std::string writable = folder.string() + "/";
         std::filesystem::create_directories(writable + "DEZADEDE");
         // A parameter file as the program finds it beside its drawings.
         std::ofstream(writable + "DEZADEDE/WELKORPara.ini", std::ios::binary) << kParaFile;
@@ -53,6 +57,7 @@ struct Program {
     {
         std::error_code ec;
         std::filesystem::current_path(saved, ec);
+        std::filesystem::remove_all(folder, ec);
     }
     clsWELKORData& store() { return *app->gobjWelkorData; }
 
@@ -101,7 +106,7 @@ struct Program {
     std::unique_ptr<modWelkorCalc::ScopedState> useEngine;
     modDummy::EvalState eval;
     std::unique_ptr<modDummy::ScopedEvaluation> useEval;
-    std::filesystem::path saved;
+    std::filesystem::path saved, folder;
 };
 
 uint8_t FamilyOf(int64_t rings) { return rings == 6 ? 10 : 0; }

@@ -38,15 +38,16 @@ void RefreshParaFile()
     bool exists = false;
     fs::file_time_type time{};
     std::uintmax_t size = 0;
+    fs::file_status status;
     if (known) {
-        const fs::file_status status = fs::status(path, ec);
+        status = fs::status(path, ec);
         if (ec && status.type() != fs::file_type::not_found) known = false;
         exists = fs::exists(status);
     }
     if (known && exists) {
         time = fs::last_write_time(path, ec);
         if (ec) known = false;
-        size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+        size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
         if (ec) known = false;
     }
     if (known && st.paraValid && st.paraRecord == &para && st.paraPath == path && st.paraExists == exists &&
