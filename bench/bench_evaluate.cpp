@@ -3,6 +3,10 @@
 // selection of that opening with six rings, the zone table of that beam, and
 // the re-selection of a project of 10 floors × 20 beams × 3 openings. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
+// Instructions per call: run one benchmark under
+//   valgrind --tool=callgrind --toggle-collect='modDummy::EvaluateHole(*'
+// and divide what was collected, less the first call's reading of the
+// parameter file (WELKOR_Para::ReadParaFile), by the calls it counted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

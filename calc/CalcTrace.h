@@ -35,8 +35,6 @@ public:
         items_.push_back({label, from, to, 0, Kind::Range});
     }
 
-    bool operator==(const CalcTrace& o) const { return Lines() == o.Lines(); }
-
 private:
     enum class Kind : uint8_t { Number, Rank, Range, Text };
     struct Item {

@@ -280,7 +280,8 @@ int32_t OutsideEndZone(const clsWELKORData& store, CalcInput& in, const JointCas
     out.CodesIn = std::move(m.list.codes);
     SettleJointTexts(jc, m.count, out.ResultsOut, out.ResultsIn, out.ResultsIn, out.ERangesIn, out.CodesIn);
 
-    // Only the zone view shows a differing end member whatever the beam's own one.
+    // The zone view marks any end section of another depth; the others only
+    // that of an end member of the beam's own.
     if (jc.zoneEvaluation ? !jc.depthsDiffer : !(jc.memberLF && jc.depthsDiffer)) return m.count;
     for (int32_t i = 1; i <= m.count; ++i) {
         if (jc.zoneEvaluation) {
