@@ -5,15 +5,19 @@
 // all of them are never read. The values are those at the moment the line
 // was added; later changes to the record (rounding for display) do not
 // reach them. Lines are numbered 1 to Count().
+//
+// Copies share the lines until one of them adds a line, so copying a result
+// (the candidate lists, the zone table and the reports do) copies no line.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CalcTrace {
 public:
-    int32_t Count() const noexcept { return static_cast<int32_t>(items_.size()); }
-    bool Empty() const noexcept { return items_.empty(); }
+    int32_t Count() const noexcept { return lines_ ? lines_->count : 0; }
+    bool Empty() const noexcept { return Count() == 0; }
 
     // Line i, 1 to Count(); 0 gives "" (the slot that holds no line). Any
     // other index throws std::out_of_range.
@@ -21,30 +25,42 @@ public:
     // Every line in order.
     std::vector<std::string> Lines() const;
 
-    void Reserve(int32_t n) { items_.reserve(static_cast<std::size_t>(n < 0 ? 0 : n)); }
+    // Room for n more lines.
+    void Reserve(int32_t n);
     // A finished line, kept as its text.
     void AddLine(std::string_view line);
     // The label followed by the number text of the value. The label must live
     // as long as the program (a literal).
-    void AddNumber(const char* label, double value) { items_.push_back({label, value, 0.0, 0, Kind::Number}); }
+    void AddNumber(const char* label, double value) { Add({label, value, 0, Kind::Number}); }
     // The label followed by the web rank as its text ("FA" to "FD").
-    void AddRank(const char* label, uint8_t rank) { items_.push_back({label, static_cast<double>(rank), 0.0, 0, Kind::Rank}); }
+    void AddRank(const char* label, uint8_t rank) { Add({label, static_cast<double>(rank), 0, Kind::Rank}); }
     // The label followed by "from～to".
-    void AddRange(const char* label, double from, double to)
-    {
-        items_.push_back({label, from, to, 0, Kind::Range});
-    }
+    void AddRange(const char* label, double from, double to);
 
 private:
-    enum class Kind : uint8_t { Number, Rank, Range, Text };
+    // One item per line; a range line takes a second item for its end.
+    enum class Kind : uint8_t { Number, Rank, RangeFrom, RangeTo, Text };
     struct Item {
         const char* label;
-        double a, b;
-        uint32_t text;  // Text: index into texts_
+        double value;
+        uint32_t text;  // Text: index into Lines::texts
         Kind kind;
     };
-    void Append(std::string& out, const Item& item) const;
+    struct Block {
+        std::vector<Item> items;
+        std::vector<std::string> texts;  // lines added as text; rare
+        int32_t count = 0;
+    };
 
-    std::vector<Item> items_;
-    std::vector<std::string> texts_;  // lines added as text; rare
+    Block& Own();  // the lines of this trace alone, made or copied as needed
+    void Add(const Item& item)
+    {
+        Block& b = Own();
+        b.items.push_back(item);
+        ++b.count;
+    }
+    // Appends the line that starts at item k; answers the item after it.
+    std::size_t Append(std::string& out, std::size_t k) const;
+
+    std::shared_ptr<Block> lines_;
 };

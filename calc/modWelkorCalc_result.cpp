@@ -321,7 +321,7 @@ void AppendTraceLines(CalcResult& r, const std::array<uint8_t, 3>& use, const st
 {
     const State& s = Engine();
     CalcTrace& t = r.TraceLines;
-    t.Reserve(t.Count() + static_cast<int32_t>(std::size(kTraceFields)) + 3);
+    t.Reserve(static_cast<int32_t>(std::size(kTraceFields)) + 5);  // a range takes two items
     for (const TraceField& f : kTraceFields) {
         switch (f.from) {
         case From::Record: t.AddNumber(f.label, r.*f.field); break;
