@@ -55,7 +55,7 @@ private:
     Block& Own();  // the lines of this trace alone, made or copied as needed
     void Add(const Item& item)
     {
-        Block& b = Own();
+        Block& b = lines_ && lines_.use_count() == 1 ? *lines_ : Own();
         b.items.push_back(item);
         ++b.count;
     }
