@@ -17,6 +17,7 @@ constexpr int32_t kRowsBeforePageBreak = 27;
 constexpr int32_t kRed = 255;
 constexpr int32_t kShadeColour = 0xFFFFCC;  // RGB(204, 255, 255)
 constexpr int32_t kShadeGrey = 0xB4B4B4;    // RGB(180, 180, 180)
+constexpr int32_t kTypeHeadPoints = 8;
 
 // One table: floors s to e of the printed floors.
 struct Block {
@@ -49,6 +50,9 @@ void PrintHeader(VSPrinter& vs, const Block& b, const QtyCollected& data)
     vs.TableCell(VSPrinter::CellAlign, 1, 1, hr, b.LastColumn()) = 7;
     vs.TableCell(VSPrinter::CellText, 1, 1) = "孔径";
     vs.TableCell(VSPrinter::CellText, 1, 2) = "ウェルコル型式";
+    // Seven full-width letters in 10 points would not fit the 1200-twip
+    // column; the engine does not wrap a cell's text.
+    vs.TableCell(VSPrinter::CellFontSize, 1, 2) = kTypeHeadPoints;
     if (b.split) {
         vs.TableCell(VSPrinter::CellRowSpan, 1, 1) = 2;
         vs.TableCell(VSPrinter::CellRowSpan, 1, 2) = 2;

@@ -106,11 +106,12 @@ void DrawRules(Sketch& k, const Beam& b)
     k.DimV(e, b.top, y, "E", b.top + 20);
     k.CentreLine();
     k.Line(e - 10, y, h[2] - kRing, y);
-    k.DimH(h[2] - kHole, h[2] + kHole, y, "d");
-    // Ring size, clear distance between rings, gap to the joint plates.
+    // Hole and ring size, clear distance between rings, gap to the joint plates.
     const double dim = belowBeam + 25;
-    for (double u : {h[3] - kRing, h[3] + kRing, h[4] - kRing, h[4] + kRing}) k.Extension(u, y, u, dim + 8);
+    for (double u : {h[2] - kHole, h[2] + kHole, h[3] - kRing, h[3] + kRing, h[4] - kRing, h[4] + kRing})
+        k.Extension(u, y, u, dim + 8);
     k.Extension(b.jointR - 45, b.bottom - kFlange - 10, b.jointR - 45, dim + 8);
+    k.DimH(h[2] - kHole, h[2] + kHole, dim, "d", true);
     k.DimH(h[3] - kRing, h[3] + kRing, dim, "d3", true);
     k.DimH(h[3] + kRing, h[4] - kRing, dim, "P'≧50", true);
     k.DimH(h[4] + kRing, b.jointR - 45, dim, "G≧50", true);

@@ -36,7 +36,7 @@ public:
     void Line(double u1, double v1, double u2, double v2) { vs_.DrawLine(X(u1), Y(v1), X(u2), Y(v2)); }
     void Rect(double u1, double v1, double u2, double v2, int32_t fill = -1)
     {
-        vs_.BrushStyle(fill < 0 ? 1 : 0);
+        vs_.BrushStyle(static_cast<int16_t>(fill < 0 ? 1 : 0));
         if (fill >= 0) vs_.BrushColor(fill);
         vs_.DrawRectangle(X(u1), Y(v1), X(u2), Y(v2));
         vs_.BrushStyle(1);
@@ -44,7 +44,7 @@ public:
     // Round shapes keep their roundness: the radius is in pixels across.
     void Circle(double u, double v, double r, int32_t fill = -1)
     {
-        vs_.BrushStyle(fill < 0 ? 1 : 0);
+        vs_.BrushStyle(static_cast<int16_t>(fill < 0 ? 1 : 0));
         if (fill >= 0) vs_.BrushColor(fill);
         vs_.DrawCircle(X(u), Y(v), r * std::min(sx_, sy_));
         vs_.BrushStyle(1);

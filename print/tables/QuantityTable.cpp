@@ -50,6 +50,12 @@ void SetUpPage(VSPrinter& vs)
     SetQtyBodyMargins(vs);
     vs.FontName("ＭＳ 明朝");
     vs.FontSize(Kit().BaseFontSize);
+    // The page was opened in the margins in effect before: the report
+    // starts at the top of its own body.
+    if (vs.PageCount() > 0 && vs.Pages().back().Ops.empty()) {
+        vs.CurrentX(vs.MarginLeft());
+        vs.CurrentY(vs.MarginTop());
+    }
 }
 
 void PrintSections(const QtyPage& page, const QtyDiameterList& list, const QtyCollected& data)

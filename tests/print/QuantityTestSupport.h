@@ -71,8 +71,10 @@ protected:
         const auto [page, at] = Nth(anchor, nth);
         std::vector<PrintTest::PlacedText> row;
         if (page == 0) return row;
+        // Cells centre their text: a row's texts share their middle.
+        const auto middle = [](const PrintTest::PlacedText& t) { return t.y + t.op->font.pixelSize() / 2.0; };
         for (const auto& t : Texts(page))
-            if (std::abs(t.y - at.y) < 1) row.push_back(t);
+            if (std::abs(middle(t) - middle(at)) < 1) row.push_back(t);
         std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
         return row;
     }

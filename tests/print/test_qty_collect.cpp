@@ -83,8 +83,12 @@ protected:
                     ASSERT_EQ(c.CountMain.Count(), n);
                     ASSERT_EQ(c.CountSmall.Count(), n);
                     EXPECT_EQ(c.CountAll[m], c.CountMain[m] + c.CountSmall[m]);
-                    if (j >= 6 && j <= 13) EXPECT_EQ(c.CountAll[m], 0) << c.Name;
-                    if (j == 5 && !c.Listed) EXPECT_EQ(c.CountAll[m], 0);
+                    if (j >= 6 && j <= 13) {
+                        EXPECT_EQ(c.CountAll[m], 0) << c.Name;
+                    }
+                    if (j == 5 && !c.Listed) {
+                        EXPECT_EQ(c.CountAll[m], 0);
+                    }
                     all += c.CountAll[m];
                     main += c.CountMain[m];
                     small += c.CountSmall[m];

@@ -66,7 +66,7 @@ TEST_F(QuantityColumnsShipped, EveryDiameterOnceAscendingWithTheMarksOfItsFamily
             family1 ? std::vector<std::string>{t + "A", t + "B", "", ""}
                     : std::vector<std::string>{t + "J", t + "C", t + "S", t + "M"};
         EXPECT_EQ(Names(e), Concat(types, kNGLabels));
-        EXPECT_EQ(ListedPositions(e), family1 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3, 4});
+        EXPECT_EQ(ListedPositions(e), (family1 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3, 4}));
         for (const QtyTypeColumn& c : e.Cols) {
             EXPECT_FALSE(c.IsSpecial);
             EXPECT_EQ(c.CountAll.Count(), 0);  // the collector makes them

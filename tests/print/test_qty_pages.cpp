@@ -4,6 +4,8 @@
 // the batch document.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <variant>
 
@@ -62,7 +64,7 @@ TEST_F(QuantityTablePages, ElevenFloorsMakeTwoTablesTheTotalsOnTheSecond)
 {
     Run(MoreFloors(9));
     // Table 1: 2FL, 3FL, F1..F8; table 2: F9 and the 計 column.
-    EXPECT_EQ(Row("2FL"), (Strings{"2FL", "3FL", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"}));
+    EXPECT_EQ(Row("2FL"), (Strings{"孔径", "ウェルコル型式", "2FL", "3FL", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"}));
     EXPECT_EQ(Row("F9"), (Strings{"孔径", "ウェルコル型式", "F9", "計"}));
     EXPECT_EQ(Row("150J", 1), (Strings{"150J", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
     EXPECT_EQ(Row("150J", 2), (Strings{"150J", "1", "10"}));
@@ -176,13 +178,23 @@ TEST_F(QuantityTablePages, PagesTheEngineBreaksGetTheirOwnFurniture)
         EXPECT_LE(LowestBody(n), kFooterTop + 3);  // half a rule's width
         // The header band stays free too.
         for (const auto& t : texts)
-            if (t.y > 400 && t.y < 800) ADD_FAILURE() << t.text << " at " << t.y;
+            if (t.y > 400 && t.y < 800) {
+                ADD_FAILURE() << t.text << " at " << t.y;
+            }
     }
     EXPECT_EQ(kit.PageNo, pages + 1);
     // The table went on at the top of page 2 in its own columns.
     const auto [page, ng] = Nth("NG", 13);
     EXPECT_EQ(page, 2);
     EXPECT_GE(ng.y, 800);
+    // For a look by eye.
+    QTemporaryDir scratch;
+    QStringList folders{scratch.path()};
+    if (const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES"); !keep.isEmpty()) folders << keep;
+    for (const QString& folder : folders) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(vs.ExportPdf((folder + "/quantity-table-long.pdf").toStdString()));
+    }
 }
 
 class QuantityScopeBlock : public QuantityTablePages {

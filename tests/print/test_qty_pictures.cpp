@@ -110,13 +110,16 @@ TEST_F(QuantityTablePictures, DrawnInsideTheBoxWithTheRulesAsText)
         EXPECT_EQ(vs.TextAlign(), 6);
 
         const QRectF box(c.x, c.y, c.w, c.h);
-        for (const QRectF& b : Boxes())
-            EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(b)) << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
+        for (const QRectF& b : Boxes()) {
+            const bool inside = b.left() >= box.left() - 1 && b.right() <= box.right() + 1 && b.top() >= box.top() - 1 &&
+                                b.bottom() <= box.bottom() + 1;
+            EXPECT_TRUE(inside) << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
+        }
         const auto texts = PrintTest::Texts(vs, 1);
         for (const std::string& t : c.texts) EXPECT_NE(PrintTest::Find(texts, t), nullptr) << t;
         const auto* mark = PrintTest::Find(texts, "P≧");
         ASSERT_NE(mark, nullptr);
-        EXPECT_NEAR(mark->x + PrintFontMap::Width(mark->op->font, mark->text), c.x + c.markEnd * c.w, 1);
+        EXPECT_NEAR(mark->x + PrintFontMap::Width(mark->op->font, mark->op->text), c.x + c.markEnd * c.w, 1);
         EXPECT_NEAR((mark->y - c.y) / c.h, 0.10, 0.01);
         EXPECT_EQ(mark->op->font.pixelSize(), std::lround(200 * c.w / 10000));
     }

@@ -71,7 +71,10 @@ TEST_F(QuantityTableFixture, SumLayoutWithColour)
 
     EXPECT_EQ(Row("孔径"), (Strings{"孔径", "ウェルコル型式", "2FL", "3FL", "計"}));
     EXPECT_EQ(Row("100J"), (Strings{"100J", "1", "1", "2"}));
-    for (const char* mark : {"100C", "100S", "100M", "150C", "150S", "150M"}) EXPECT_EQ(Row(mark), Strings{mark});
+    for (const char* mark : {"100C", "100M", "150C", "150M"}) EXPECT_EQ(Row(mark), Strings{mark});
+    // The diameter cell spans the five rows of its diameter: its text on the middle one.
+    EXPECT_EQ(Row("100S"), (Strings{"φ100", "100S"}));
+    EXPECT_EQ(Row("150S"), (Strings{"φ150", "150S"}));
     EXPECT_EQ(Row("NG", 1), (Strings{"NG", "1", "1"}));  // φ100: 3FL
     EXPECT_EQ(Row("150J"), (Strings{"150J", "1", "1"}));
     EXPECT_EQ(Row("NG", 2), (Strings{"NG", "1", "1"}));  // φ150: 2FL
@@ -235,7 +238,9 @@ TEST_F(QuantityTableFixture, ColourOnShadesCyanAndPaintsTheNGRowRed)
     for (int nth : {1, 2}) {
         const auto [page, ng] = Nth("NG", nth);
         for (const auto& t : Texts(page))
-            if (std::abs(t.y - ng.y) < 1) EXPECT_EQ(t.op->color, QColor(255, 0, 0)) << t.text;
+            if (std::abs(t.y - ng.y) < 1) {
+                EXPECT_EQ(t.op->color, QColor(255, 0, 0)) << t.text;
+            }
     }
     for (const char* t : {"φ100", "φ150", "100J", "150J", "計", "孔径"}) {
         ASSERT_NE(Nth(t).first, 0) << t;
