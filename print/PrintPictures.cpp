@@ -14,6 +14,7 @@ namespace {
 constexpr std::array kGroups{
     SheetPictures,
     GuidePictures,
+    QuantityTablePictures,
 };
 
 // What a picture may change on the engine, put back when it is done.

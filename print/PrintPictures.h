@@ -39,6 +39,7 @@ const Picture* Find(std::string_view key);
 // The groups.
 std::span<const Picture> SheetPictures();  // the strength sheets' formulas
 std::span<const Picture> GuidePictures();  // the selection guide's formulas and figures (print/ranges)
+std::span<const Picture> QuantityTablePictures();  // the arrangement rules of S and SRC beams (print/tables)
 
 // The picture at (x, y) in the given size, or its nominal one (pixels
 // times the entry's twips per pixel). The

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modPrint_sheets.h"
+#include "print/tables/QuantityTable.h"
 #include "platform/print/VSPrinter.h"
 
 namespace modPrint {
@@ -26,6 +27,10 @@ ReportTable ReportTable::Standard()
     table.Set(kStrengthSheets, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintStrengthSheets(store, printer, settings, count, ids, flag);
+    });
+    table.Set(kQuantityTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                                 int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
+        PrintQuantityTable(store, printer, settings, count, ids, flag);
     });
     return table;
 }

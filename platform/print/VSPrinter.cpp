@@ -66,6 +66,29 @@ void VSPrinter::NewPage()
     OpenPage();
 }
 
+// A page break of the flow: the hook closes the page as its composer would,
+// then the body goes on in its own margins.
+void VSPrinter::BreakPage()
+{
+    if (!Drawing()) return;
+    const std::array<double, 4> margins{marginLeft_, marginTop_, marginRight_, marginBottom_};
+    if (pageBreakHook_ && !inPageBreakHook_) {
+        inPageBreakHook_ = true;
+        try {
+            pageBreakHook_();
+        } catch (...) {
+            // The page still closes; only its furniture may be stale.
+        }
+        inPageBreakHook_ = false;
+    }
+    ClosePage();
+    marginLeft_ = margins[0];
+    marginTop_ = margins[1];
+    marginRight_ = margins[2];
+    marginBottom_ = margins[3];
+    OpenPage();
+}
+
 void VSPrinter::OpenPage()
 {
     PrintPage page;
@@ -216,7 +239,7 @@ void VSPrinter::Paragraph(std::string_view text)
     double y = std::max(Finite(y_) ? y_ : 0.0, TopLimit());
     const double h = static_cast<double>(lines.size()) * lh;
     if (y + h > BottomLimit() && y > TopLimit()) {
-        NewPage();
+        BreakPage();
         y = TopLimit();
     }
     const double left = std::clamp(Finite(x_) ? x_ : 0.0, LeftLimit(), RightLimit());

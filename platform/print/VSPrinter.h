@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,14 @@ public:
     void EndDoc();
     // Closes the page with the header and footer in effect, opens the next.
     void NewPage();
+    // Run before the engine closes a page it breaks by itself (a paragraph
+    // or a table row past the bottom margin), never at NewPage or EndDoc:
+    // the composer sets the closing page's header, footer and page number
+    // as at its own page breaks. The flow goes on in the margins it had
+    // before the hook ran; the hook must not draw or break pages itself.
+    using PageBreakHook = std::function<void()>;
+    const PageBreakHook& OnPageBreak() const { return pageBreakHook_; }
+    void OnPageBreak(PageBreakHook hook) { pageBreakHook_ = std::move(hook); }
     // 0 portrait, 1 landscape: for pages opened afterwards, and for the
     // open page while nothing is drawn on it.
     int16_t Orientation() const { return orientation_; }
@@ -242,6 +251,7 @@ private:
     PrintPage& Page() { return pages_.back(); }
     void OpenPage();
     void ClosePage();
+    void BreakPage();
     void AddOp(PrintOps::Op op);
     double LeftLimit() const;
     double RightLimit() const;
@@ -292,6 +302,8 @@ private:
     int16_t tableBorder_ = 7;
     int16_t finalSetting_ = 0;
     std::unique_ptr<TableState> table_;
+    PageBreakHook pageBreakHook_;
+    bool inPageBreakHook_ = false;
 
     QPrinter printer_;
 

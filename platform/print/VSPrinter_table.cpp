@@ -247,7 +247,7 @@ void VSPrinter::DrawTable(TableState& t)
         const double h = lay.Height(r);
         if (y + h > BottomLimit() && y > TopLimit()) {
             if (r > first) DrawTableRows(t, lay, first, r - 1, y0);
-            NewPage();
+            BreakPage();
             first = r;
             y0 = y = TopLimit();
         }

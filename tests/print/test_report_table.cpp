@@ -11,11 +11,15 @@ namespace {
 
 using modPrint::ReportTable;
 
+// The kinds whose reports this program holds so far.
+constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable};
+constexpr int kNotBuilt[] = {0, 3, 4, 5, 6, 7, 8};
+
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {
     const ReportTable table = ReportTable::Standard();
-    EXPECT_TRUE(table.Has(modPrint::kStrengthSheets));
-    for (int kind : {0, 2, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(table.Has(static_cast<uint8_t>(kind))) << kind;
+    for (int kind : kBuilt) EXPECT_TRUE(table.Has(static_cast<uint8_t>(kind))) << kind;
+    for (int kind : kNotBuilt) EXPECT_FALSE(table.Has(static_cast<uint8_t>(kind))) << kind;
     // The kit the program installs carries it.
     const modPrint::State kit;
     EXPECT_TRUE(kit.Reports.Has(modPrint::kStrengthSheets));
@@ -28,7 +32,7 @@ TEST(ReportTable, KindWithoutEntryComposesNothing)
     VSPrinter vs;
     PrintSettings settings;
     const List1<int32_t> ids{1};
-    for (int kind : {0, 2, 3, 4, 5, 6, 7, 8})
+    for (int kind : kNotBuilt)
         EXPECT_FALSE(table.Run(static_cast<uint8_t>(kind), store, vs, settings, 1, ids, modPrint::kOwnDocument))
             << kind;
     EXPECT_EQ(vs.PageCount(), 0);
