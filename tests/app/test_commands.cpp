@@ -184,6 +184,24 @@ TEST_F(Commands, MovingABeamKeepsItsOpeningCurrentAndInView)
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// The zone study lists no openings: the moved beam's own row is current.
+TEST_F(Commands, InTheZoneStudyTheMovedBeamStaysCurrent)
+{
+    Open();
+    AddBeam(1, "G2");
+    AddBeam(1, "G3");
+    w->CalcMode = 2;
+    w->RefreshGirList("");
+    SelectRowByCode(2);
+    ASSERT_EQ(w->CurGirder.Name, "G1");
+    Click("mnuEditMoveRight");
+    EXPECT_EQ(ListedMarks(), (std::vector<std::string>{"G2", "G1", "G3"}));
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(grid().TextMatrix(3, 6), "G1");
+    EXPECT_EQ(w->CurGirder.Name, "G1");
+    EXPECT_EQ(w->CurGirder.GirID, zQJComProc::SafeCLng(Variant(grid().TextMatrix(3, 2))));
+}
+
 // The first beam up, the last down, and a beam whose neighbour in the store
 // stands on another floor: nothing moves.
 TEST_F(Commands, MovesAtTheEndsAndAcrossFloorsChangeNothing)
