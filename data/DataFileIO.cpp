@@ -1,5 +1,6 @@
 #include "DataFileIO.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Fp.h"
@@ -16,10 +17,13 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 std::string DataFileReader::LineInput()
 {
     if (Eof()) throw DataFileEnd();
+    ++reads_;
+    const std::size_t start = pos_;
     std::size_t end = pos_;
     while (end < data_.size() && !IsLineEnd(data_[end])) ++end;
     const std::string_view line = data_.substr(pos_, end - pos_);
     pos_ = end;
+    RefuseNul(start);
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
     return Text::FromCp932(line);
@@ -29,12 +33,17 @@ std::string DataFileReader::InputField()
 {
     while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
     if (Eof()) throw DataFileEnd();
+    ++reads_;
+    const std::size_t start = pos_;
     std::string_view field;
     if (data_[pos_] == '"') {
-        const std::size_t close = data_.find('"', pos_ + 1);
-        const std::size_t end = close == std::string_view::npos ? data_.size() : close;
-        field = data_.substr(pos_ + 1, end - pos_ - 1);
-        pos_ = close == std::string_view::npos ? data_.size() : close + 1;
+        std::size_t close = pos_ + 1;
+        while (close < data_.size() && data_[close] != '"' && !IsLineEnd(data_[close])) ++close;
+        // Our files never break a quoted value over lines: an open quote is a
+        // damaged line, and reading on would take the following lines as its text.
+        if (close >= data_.size() || data_[close] != '"') throw DataFileDamaged("quoted value not closed");
+        field = data_.substr(pos_ + 1, close - pos_ - 1);
+        pos_ = close + 1;
         // Whatever stands between the closing quote and the separator is dropped.
         while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
     } else {
@@ -44,6 +53,7 @@ std::string DataFileReader::InputField()
         while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
         pos_ = end;
     }
+    RefuseNul(start);
     if (pos_ < data_.size() && data_[pos_] == ',') {
         ++pos_;
     } else {
@@ -51,6 +61,13 @@ std::string DataFileReader::InputField()
         if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
     }
     return Text::FromCp932(field);
+}
+
+void DataFileReader::RefuseNul(std::size_t start) const
+{
+    // A text file holds no NUL: where one stands, bytes were lost or overwritten.
+    if (data_.substr(start, pos_ - start).find('\0') != std::string_view::npos)
+        throw DataFileDamaged("NUL byte in a line");
 }
 
 bool DataFileReader::Number(const std::string& field, double& out)
@@ -113,13 +130,49 @@ void DataFileReader::Input(bool& v)
     if (Number(InputField(), d)) v = d != 0.0;
 }
 
-void DataFileReader::InputText(std::string& v) { v = clsWELKORData::Unquote(LineInput()); }
+void DataFileReader::InputText(std::string& v)
+{
+    std::string line = LineInput();
+    if (!line.empty() && line.front() == '"' && (line.size() < 2 || line.back() != '"'))
+        throw DataFileDamaged("quoted text not closed");
+    v = clsWELKORData::Unquote(line);
+}
 
 void DataFileReader::SkipToTrailer()
 {
     // Each turn consumes at least one byte, so this ends at the end of the data.
     while (InputField() != DataFile::kTrailer) {
     }
+}
+
+bool DataFileReader::WholeField(double lo, double hi, double& out)
+{
+    const std::string field = InputField();
+    const auto v = NumText::Parse(field);
+    if (field.empty() || !v || !std::isfinite(*v) || *v != std::floor(*v) || *v < lo || *v > hi) return false;
+    out = *v;
+    return true;
+}
+
+int32_t DataFileReader::Count(int64_t fieldsPerEntry)
+{
+    double d = 0.0;
+    if (!WholeField(0.0, 2147483647.0, d)) throw DataFileDamaged("count is no whole number from 0");
+    const auto n = static_cast<int64_t>(d);
+    if (n * std::max<int64_t>(fieldsPerEntry, 1) > MaxEntries()) throw DataFileDamaged("count larger than the file");
+    return static_cast<int32_t>(n);
+}
+
+int32_t DataFileReader::RequiredLong()
+{
+    double d = 0.0;
+    if (!WholeField(-2147483648.0, 2147483647.0, d)) throw DataFileDamaged("whole number missing");
+    return static_cast<int32_t>(d);
+}
+
+void DataFileReader::Title(std::string_view expected)
+{
+    if (InputField() != expected) throw DataFileDamaged("section title missing");
 }
 
 void DataFileWriter::Line(std::string_view utf8)
@@ -140,7 +193,7 @@ void DataFileWriter::Text(std::string_view utf8)
     for (char c : utf8) {
         if (c == '"')
             line += "\"\"";
-        else if (IsLineEnd(c))
+        else if (IsLineEnd(c) || c == '\0')
             line += ' ';
         else
             line += c;

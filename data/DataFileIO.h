@@ -3,19 +3,28 @@
 // original's Write #, Input # and Line Input did: CP932 bytes, one value a
 // line ending in CR LF (a bare LF is accepted on reading), UTF-8 inside.
 //
-// Reading works on the bytes in memory and never reads past them: a read at
-// the end throws DataFileEnd, which the data-file reader turns into its
-// "damaged file" answer. A field that does not convert to its variable leaves
-// the variable as it was, as the original's reader carried on past it.
+// Reading works on the bytes in memory and never reads past them. What breaks
+// the file's structure throws DataFileDamaged (a read at the end throws its
+// kind DataFileEnd), which the data-file reader turns into its "damaged file"
+// answer: a NUL byte in a line, a quoted value not closed on its line, a count
+// that is no whole number from 0 to what the rest can hold, a section title
+// other than the expected one. A field that does not convert to its variable
+// leaves the variable as it was, as the original's reader carried on past it.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-// Reading went past the end of the data.
-class DataFileEnd : public std::runtime_error {
+// The data does not have the structure of a project data file.
+class DataFileDamaged : public std::runtime_error {
 public:
-    DataFileEnd() : std::runtime_error("project data file ends early") {}
+    explicit DataFileDamaged(const char* what = "project data file damaged") : std::runtime_error(what) {}
+};
+
+// Reading went past the end of the data.
+class DataFileEnd : public DataFileDamaged {
+public:
+    DataFileEnd() : DataFileDamaged("project data file ends early") {}
 };
 
 class DataFileReader {
@@ -39,24 +48,42 @@ public:
     void Input(uint8_t& v);
     void Input(double& v);
     void Input(bool& v);
-    // A whole line with its quotes removed by the Unquote rule.
+    // A whole line with its quotes removed by the Unquote rule. A line that
+    // opens a quote must close it.
     void InputText(std::string& v);
     // Reads one line and drops it.
     void SkipLine() { (void)LineInput(); }
+    // Reads one field and drops it.
+    void SkipField() { (void)InputField(); }
     // Skips fields up to and including the record trailer "$$-+-$$".
     void SkipToTrailer();
 
-    // The largest number of list entries the rest of the data can still hold:
-    // every entry takes at least one byte (an empty field and its comma).
+    // A count of entries that take at least fieldsPerEntry fields each: a
+    // whole number from 0 to what the rest of the data can hold.
+    int32_t Count(int64_t fieldsPerEntry = 1);
+    // A Long that must be there: a whole number, never an empty field.
+    int32_t RequiredLong();
+    // A section title, which must be the expected one.
+    void Title(std::string_view expected);
+
+    // The largest number of fields the rest of the data can still hold:
+    // every field takes at least one byte (an empty field and its comma).
     int64_t MaxEntries() const { return static_cast<int64_t>(Remaining()) + 1; }
+    // Lines and fields read so far: the work done, whatever the input.
+    std::size_t ReadsDone() const { return reads_; }
 
 private:
     // The field as a number: empty field 0, "#TRUE#" -1, "#FALSE#" 0.
     static bool Number(const std::string& field, double& out);
     bool Whole(double lo, double hi, double& out);
+    // A field that is a whole number from lo to hi, never empty.
+    bool WholeField(double lo, double hi, double& out);
+    // Throws when the bytes from start to the current position hold a NUL.
+    void RefuseNul(std::size_t start) const;
 
     std::string_view data_;
     std::size_t pos_ = 0;
+    std::size_t reads_ = 0;
 };
 
 class DataFileWriter {
@@ -67,7 +94,8 @@ public:
     void Dbl(double v);
     void Bool(bool v);
     // A quoted text; quotes inside are doubled so that Unquote gives the text
-    // back, and line breaks (which would split the record) become blanks.
+    // back, and line breaks (which would split the record) and NULs (which
+    // make a file damaged) become blanks.
     void Text(std::string_view utf8);
 
     const std::string& Bytes() const { return bytes_; }

@@ -30,6 +30,14 @@ constexpr int32_t kCurrentVersion = 1240;
 constexpr const char* kIdentification = "ウェルコル情報取り込みシステムデータファイル";
 constexpr const char* kDataFileName = "WELKORData.dat";
 
+// The fewest fields a record takes in a file of any version: a count larger
+// than the rest of the file can hold at this rate is damage.
+constexpr int64_t kFloorFields = 4;
+constexpr int64_t kAuxLineFields = 7;
+constexpr int64_t kGirderFields = 21;
+constexpr int64_t kSleeveFields = 12;
+constexpr int64_t kAuxTextFields = 13;
+
 // Files that predate the floor-load field take the parameter file's floor
 // load (its default 10000 when the file or the key is missing), read afresh
 // so that the result does not depend on what ran before.
@@ -42,33 +50,15 @@ double ParaFloorLoad()
 
 double Round(double v, int16_t digits) { return zQJCADProc::RoundDbl(v, digits, 0); }
 
-// A count from the file: negative counts hold nothing (the original's list
-// could not be sized and its loop did not run); a count larger than the rest
-// of the file can hold means the file is damaged.
-int32_t CheckedCount(const DataFileReader& in, int32_t count)
-{
-    if (count <= 0) return 0;
-    if (count > in.MaxEntries()) throw DataFileEnd();
-    return count;
-}
-
 void ReadIds(DataFileReader& in, List1<int32_t>& ids)
 {
-    int32_t count = 0;
-    in.Input(count);
-    count = CheckedCount(in, count);
+    const int32_t count = in.Count();
     ids.Clear();
     for (int32_t i = 1; i <= count; ++i) {
         int32_t id = 0;
         in.Input(id);
         ids.Add(id);
     }
-}
-
-void WriteIds(DataFileWriter& out, const List1<int32_t>& ids)
-{
-    out.Long(ids.Count());
-    for (int32_t id : ids) out.Long(id);
 }
 
 // Steel grades: texts that are no number, and every grade of files older
@@ -81,37 +71,14 @@ std::string GradeRule(const std::string& text, int32_t version)
     return "490";
 }
 
-std::string EncodeLineBreaks(const std::string& text)
-{
-    std::string out = Text::Replace(text, "\r\n", DataFile::kLineBreakMark);
-    out = Text::Replace(out, "\r", DataFile::kLineBreakMark);
-    return Text::Replace(out, "\n", DataFile::kLineBreakMark);
-}
-
 struct Version {
     int32_t v;
     bool From(int32_t first) const { return v >= first; }
 };
 
-FloorRecord ReadFloor(DataFileReader& in, Version ver, int32_t position, int32_t& dbVersion)
+// Floor lines 11 to 45 (files from 1200 on); the floor rules on the way.
+void ReadFloorLater(DataFileReader& in, Version ver, int32_t position, FloorRecord& f, int32_t& dbVersion)
 {
-    FloorRecord f;
-    f.Pitch = 1.5;
-    in.Input(f.FloorID);
-    in.InputText(f.FloorName);
-    in.InputText(f.CadFile);
-    if (ver.From(1001)) {
-        in.Input(f.SpareDbl1);
-        in.Input(f.SpareDbl2);
-    }
-    if (ver.From(1004)) {
-        in.Input(f.KeyPlan);
-        in.Input(f.KeyPlan1);
-        in.Input(f.KeyPlan2);
-    }
-    ReadIds(in, f.GirIDs);
-    if (!ver.From(1200)) return f;
-
     ReadIds(in, f.AuxLineIDs);
     if (ver.From(1205)) {
         in.InputText(f.Date);
@@ -150,7 +117,499 @@ FloorRecord ReadFloor(DataFileReader& in, Version ver, int32_t position, int32_t
     }
     if (ver.From(1234)) in.Input(dbVersion);
     in.SkipToTrailer();
+}
+
+FloorRecord ReadFloor(DataFileReader& in, Version ver, int32_t position, int32_t& dbVersion)
+{
+    FloorRecord f;
+    f.Pitch = 1.5;
+    in.Input(f.FloorID);
+    in.InputText(f.FloorName);
+    in.InputText(f.CadFile);
+    if (ver.From(1001)) {
+        in.Input(f.SpareDbl1);
+        in.Input(f.SpareDbl2);
+    }
+    if (ver.From(1004)) {
+        in.Input(f.KeyPlan);
+        in.Input(f.KeyPlan1);
+        in.Input(f.KeyPlan2);
+    }
+    ReadIds(in, f.GirIDs);
+    if (ver.From(1200)) ReadFloorLater(in, ver, position, f, dbVersion);
     return f;
+}
+
+AuxLineRecord ReadAuxLine(DataFileReader& in)
+{
+    AuxLineRecord a;
+    in.Input(a.FloorID);
+    in.Input(a.AuxLineID);
+    in.Input(a.X1);
+    in.Input(a.Y1);
+    in.Input(a.X2);
+    in.Input(a.Y2);
+    in.SkipToTrailer();
+    return a;
+}
+
+// Beam lines 1 to 24, every version.
+void ReadGirderPlan(DataFileReader& in, Version ver, GirderRecord& g)
+{
+    in.Input(g.FloorID);
+    in.Input(g.GirID);
+    in.InputText(g.Name);
+    in.Input(g.PlanKind);
+    in.Input(g.PlanID);
+    if (ver.From(1002))
+        in.Input(g.GirType);
+    else
+        g.GirType = g.PlanKind == 5 ? 1 : 0;
+    in.Input(g.Span);
+    g.Span = Round(g.Span, 0);
+    if (ver.From(1006)) in.Input(g.Kata);
+    in.Input(g.JointDisLF);
+    g.JointDisLF = Round(g.JointDisLF, 0);
+    in.Input(g.JointDisRG);
+    g.JointDisRG = Round(g.JointDisRG, 0);
+    for (double& d : g.PlanLine) in.Input(d);
+    for (double& d : g.PlanOutline) in.Input(d);
+    ReadIds(in, g.SlvIDs);
+}
+
+// Beam lines 25 to 51: load, grade and section of the beam and its left end.
+void ReadGirderSections(DataFileReader& in, Version ver, GirderRecord& g)
+{
+    in.Input(g.YukaKajyu);
+    in.Input(g.FutanHaba);
+    g.FutanHaba = Round(g.FutanHaba, 0);
+    if (ver.From(1201)) in.Input(g.Lp);
+    if (ver.From(1202)) in.InputText(g.Tori);
+    if (ver.From(1203)) {
+        in.InputText(g.Zai);
+        g.Zai = GradeRule(g.Zai, ver.v);
+        in.Input(g.Series);
+        in.InputText(g.Size);
+        in.Input(g.RCHarisei);
+        in.SkipField();
+        in.Input(g.SpareByte);
+        for (int k = 0; k < 6; ++k) in.SkipField();
+    }
+    if (ver.From(1204)) {
+        in.Input(g.PlanMark1);
+        in.Input(g.PlanMark2);
+    }
+    g.Kouzou = 1;
+    g.ZaiLF = g.Zai;
+    g.SeriesLF = g.Series;
+    g.SizeLF = g.Size;
+    if (ver.From(1205)) {
+        in.Input(g.Kouzou);
+        in.Input(g.MemberLF);
+        in.InputText(g.ZaiLF);
+        g.ZaiLF = GradeRule(g.ZaiLF, ver.v);
+        in.Input(g.SeriesLF);
+        in.InputText(g.SizeLF);
+        in.Input(g.RCHariseiLF);
+        in.InputText(g.HoleExclude);
+        in.Input(g.HoleRatio);
+        in.SkipField();
+    }
+    if (g.SeriesLF == 0) g.SeriesLF = g.Series;
+}
+
+// Beam lines 52 to 68: the right end, the joints and the display flags.
+void ReadGirderEnds(DataFileReader& in, Version ver, GirderRecord& g)
+{
+    if (ver.From(1207)) {
+        in.Input(g.SpareLong);
+        in.Input(g.SpareDbl);
+    }
+    g.ToubunOn = 1;
+    g.Toubun = 1.0;
+    g.PrintFlag = 1;
+    g.Sekkei = 1;
+    if (ver.From(1208)) {
+        in.Input(g.JointLF);
+        in.Input(g.JointRG);
+        in.Input(g.MemberRG);
+        in.InputText(g.ZaiRG);
+        g.ZaiRG = GradeRule(g.ZaiRG, ver.v);
+        in.Input(g.SeriesRG);
+        in.InputText(g.SizeRG);
+        in.Input(g.RCHariseiRG);
+        in.Input(g.ToubunOn);
+        in.Input(g.Toubun);
+        in.Input(g.PrintFlag);
+        in.Input(g.Sekkei);
+    }
+    if (ver.From(1210)) in.Input(g.FutanMenseki);
+    g.Pitch = 2.0;
+    if (ver.From(1212)) in.Input(g.Pitch);
+    if (ver.From(1214)) in.Input(g.Collapsed);
+    if (ver.From(1215)) in.Input(g.JointUse);
+    if (ver.From(1220)) in.SkipField();
+}
+
+// Beam lines 70 to 82: deflection limits and loads.
+void ReadGirderLoads(DataFileReader& in, Version ver, GirderRecord& g)
+{
+    if (ver.From(1235)) {
+        in.Input(g.DirectLambdaOn);
+        in.Input(g.DirectLambda);
+        in.Input(g.DirectDeltaOn);
+        in.Input(g.DirectDelta);
+        in.Input(g.YukaKajyuOn);
+        in.Input(g.Lw);
+        in.Input(g.Use4);
+        in.Input(g.WCode1);
+        in.Input(g.W1);
+    } else {
+        g.DirectLambdaOn = 1;
+        g.DirectLambda = 100;
+        g.DirectDeltaOn = 1;
+        g.DirectDelta = g.GirType == 0 || g.GirType == 1 ? 300 : 250;
+        g.YukaKajyuOn = 1;
+        g.Lw = g.GirType == 0 || g.GirType == 2 ? g.Span : 3000;
+        g.Use4 = 1;
+    }
+    if (ver.From(1240)) {
+        in.Input(g.WCode2);
+        in.Input(g.W2);
+        in.Input(g.WCode3);
+        in.Input(g.W3);
+    }
+}
+
+GirderRecord ReadGirder(DataFileReader& in, Version ver, const std::function<double()>& floorLoad)
+{
+    GirderRecord g;
+    ReadGirderPlan(in, ver, g);
+    if (ver.From(1200)) {
+        ReadGirderSections(in, ver, g);
+        ReadGirderEnds(in, ver, g);
+        ReadGirderLoads(in, ver, g);
+        in.SkipToTrailer();
+        if (g.ZaiLF.empty()) g.ZaiLF = g.Zai;
+        if (g.SizeLF.empty()) g.SizeLF = g.Size;
+    } else {
+        g.YukaKajyu = floorLoad();
+    }
+    g.Span = Round(g.Span, 1);
+    g.JointDisLF = Round(g.JointDisLF, 1);
+    g.JointDisRG = Round(g.JointDisRG, 1);
+    g.YukaKajyu = Round(g.YukaKajyu, 1);
+    g.FutanHaba = Round(g.FutanHaba, 1);
+    g.Lp = Round(g.Lp, 1);
+    return g;
+}
+
+uint8_t RingTypeArg(int32_t kind) { return kind >= 0 && kind <= 255 ? static_cast<uint8_t>(kind) : 0; }
+
+std::string RingMarkOf(const SleeveRecord& s, const std::string& name)
+{
+    return modWelkor::GetRingMark(s.Dia, RingTypeArg(s.WelkorKind), name);
+}
+
+// Opening lines 1 to 14, every version.
+void ReadSleevePlace(DataFileReader& in, Version ver, SleeveRecord& s)
+{
+    in.Input(s.FloorID);
+    in.Input(s.GirID);
+    in.Input(s.SlvID);
+    in.Input(s.HolePos);
+    s.HolePos = Round(s.HolePos, 0);
+    in.Input(s.Dia);
+    in.Input(s.Henshin);
+    in.Input(s.WelkorKind);
+    in.SkipField();
+    in.SkipField();
+    in.Input(s.WelkorDia);
+    in.Input(s.SpareDbl);
+    in.SkipField();
+    if (ver.From(1003)) in.Input(s.NGCode);
+    s.SpareByte3 = 1;
+    if (ver.From(1005)) in.Input(s.SpareByte3);
+}
+
+// Opening lines 15 to 41 (files from 1200 on), with the force and ring rules
+// of the versions that lack typed forces or the ring's name.
+void ReadSleeveForces(DataFileReader& in, Version ver, SleeveRecord& s)
+{
+    in.Input(s.JointC);
+    if (ver.From(1205)) in.SkipField();
+    if (ver.From(1206)) {
+        in.SkipField();
+        for (double* d : {&s.MDL, &s.QDL, &s.MDS, &s.QDS, &s.MDU, &s.QDU}) in.Input(*d);
+        in.Input(s.Syukyoku);
+    }
+    if (ver.From(1209)) in.SkipField();
+    if (ver.From(1211)) {
+        in.Input(s.SpareByte1);
+        in.Input(s.SpareByte2);
+    }
+    s.FigView = 1;
+    if (ver.From(1225)) in.Input(s.FigView);
+    if (ver.From(1228)) in.Input(s.Lp);
+    if (ver.From(1232)) in.Input(s.TempKind);
+    if (ver.From(1236)) {
+        for (double* d : {&s.MDLManual, &s.QDLManual, &s.MDSManual, &s.QDSManual, &s.MDS2Manual, &s.QDS2Manual,
+                          &s.MDUManual, &s.QDUManual, &s.MDU2Manual, &s.QDU2Manual})
+            in.Input(*d);
+    } else {
+        // Typed forces did not exist: the saved forces stand for them.
+        s.MDLManual = s.MDL;
+        s.QDLManual = s.QDL;
+        s.MDS2Manual = s.MDS;
+        s.QDS2Manual = s.QDS;
+        s.MDU2Manual = s.MDU;
+        s.QDU2Manual = s.QDU;
+    }
+    if (ver.From(1238))
+        in.InputText(s.WelkorName);
+    else
+        s.WelkorName = RingMarkOf(s, "");
+}
+
+// A beam with typed forces uses them as its forces in use.
+void UseTypedForces(SleeveRecord& s)
+{
+    s.MDL = s.MDLManual;
+    s.QDL = s.QDLManual;
+    s.MDS = s.MDSManual;
+    s.QDS = s.QDSManual;
+    s.MDS2 = s.MDS2Manual;
+    s.QDS2 = s.QDS2Manual;
+    s.MDU = s.MDUManual;
+    s.QDU = s.QDUManual;
+    s.MDU2 = s.MDU2Manual;
+    s.QDU2 = s.QDU2Manual;
+}
+
+// The marks of the ring catalogue, taken at the first ring a read judges.
+class CatalogueMarks {
+public:
+    bool Holds(const std::string& mark)
+    {
+        if (!taken_) {
+            List1<RingRecord> rings;
+            modMain::App().gobjWelkor.GetAllData(rings);
+            for (const RingRecord& r : rings) marks_.insert(r.Mark);
+            taken_ = true;
+        }
+        return marks_.count(mark) != 0;
+    }
+
+private:
+    std::unordered_set<std::string> marks_;
+    bool taken_ = false;
+};
+
+// What a read gives before it replaces the store's records.
+struct ProjectImage {
+    List1<FloorRecord> floors;
+    List1<AuxLineRecord> auxLines;
+    List1<GirderRecord> girders;
+    List1<SleeveRecord> sleeves;
+    List1<AuxTextRecord> auxTexts;
+    int32_t lastFloor = 0, lastAux = 0, lastGirder = 0, lastSleeve = 0;
+    int32_t closing = 0;
+    int32_t dbVersion = 0;
+};
+
+// The opening section, record by record: false when an opening names a ring
+// the catalogue lacks (the read stops there, after saying so).
+class SleeveSection {
+public:
+    SleeveSection(Version ver, bool examineSys, ProjectImage& image) : ver_(ver), examine_(examineSys), image_(image)
+    {
+        for (int32_t i = image.girders.Count(); i >= 1; --i) girderAt_[image.girders[i].GirID] = i;
+    }
+
+    bool Read(DataFileReader& in)
+    {
+        in.Title("スリーブ");
+        const int32_t n = in.Count(kSleeveFields);
+        in.Input(image_.lastSleeve);
+        for (int32_t i = 1; i <= n; ++i) {
+            SleeveRecord s;
+            ReadSleevePlace(in, ver_, s);
+            // A missing beam leaves the one found before (none: an empty record).
+            if (const auto it = girderAt_.find(s.GirID); it != girderAt_.end()) beam_ = it->second;
+            if (ver_.From(1200) && !ApplyLaterRules(in, s)) return false;
+            s.HolePos = Round(s.HolePos, 1);
+            s.Henshin = Round(s.Henshin, 1);
+            image_.sleeves.Add(s);
+        }
+        return true;
+    }
+
+private:
+    bool ApplyLaterRules(DataFileReader& in, SleeveRecord& s)
+    {
+        ReadSleeveForces(in, ver_, s);
+        if (beam_ == 0 || image_.girders[beam_].Sekkei == 0) UseTypedForces(s);
+        // The record must be whole before its ring is judged: a file cut
+        // inside the mark is damaged, not a missing ring.
+        in.SkipToTrailer();
+        if (!examine_) {
+            s.WelkorName = RingMarkOf(s, s.WelkorName);
+            return true;
+        }
+        if (s.WelkorKind == 0) return true;
+        if (s.WelkorName.empty()) s.WelkorName = RingMarkOf(s, "");
+        if (s.WelkorName.empty() || catalogue_.Holds(s.WelkorName)) return true;
+        modMain::State& app = modMain::App();
+        if (app.services != nullptr) app.services->SetBusy(false);
+        modMain::MsgError(s.WelkorName + " がデータベースに存在しませんので、読み込みを中止します。");
+        return false;
+    }
+
+    Version ver_;
+    bool examine_;
+    ProjectImage& image_;
+    std::unordered_map<int32_t, int32_t> girderAt_;  // first beam of an identifier
+    int32_t beam_ = 0;
+    CatalogueMarks catalogue_;
+};
+
+AuxTextRecord ReadAuxText(DataFileReader& in, Version ver)
+{
+    AuxTextRecord t;
+    in.Input(t.FloorID);
+    in.Input(t.AuxTextID);
+    in.Input(t.Color);
+    in.Input(t.Geom6);
+    in.Input(t.FontIndex);
+    for (double& d : t.Geom) in.Input(d);
+    in.InputText(t.Text);
+    in.Input(t.TextFlag);
+    if (ver.From(1230))
+        in.InputText(t.FontName);
+    else
+        t.FontName = "ＱＪベクトルフォント";
+    in.SkipToTrailer();
+    return t;
+}
+
+// Line 1 must name the system; line 2 is the version, 0 when it is no number.
+std::optional<int32_t> ReadFileHead(DataFileReader& in)
+{
+    std::string title;
+    in.InputText(title);
+    if (title.find("ウェルコル") == std::string::npos) return std::nullopt;
+    std::string versionText;
+    in.InputText(versionText);
+    return zQJComProc::SafeCLng(Variant(versionText));
+}
+
+void ReadFloorSection(DataFileReader& in, Version ver, ProjectImage& image)
+{
+    const int32_t n = in.Count(kFloorFields);
+    in.Input(image.lastFloor);
+    for (int32_t i = 1; i <= n; ++i) image.floors.Add(ReadFloor(in, ver, i, image.dbVersion));
+}
+
+// The project header lives on the first floor; every floor carries a copy.
+void CopyProjectHeader(List1<FloorRecord>& floors)
+{
+    for (int32_t i = 2; i <= floors.Count(); ++i) {
+        const FloorRecord& p = floors[1];
+        FloorRecord& f = floors[i];
+        f.Date = p.Date;
+        f.Person = p.Person;
+        f.Bukken = p.Bukken;
+        f.Pitch = p.Pitch;
+        f.PitchSRC = p.PitchSRC;
+        f.FutanMenseki = p.FutanMenseki;
+        f.HoleRatio = p.HoleRatio;
+        f.WebRatioChk = p.WebRatioChk;
+        f.HariseiChk = p.HariseiChk;
+        f.SoseikaChk = p.SoseikaChk;
+        f.UseType = p.UseType;
+    }
+}
+
+void ReadAuxLineSection(DataFileReader& in, ProjectImage& image)
+{
+    in.Title("補助線");
+    const int32_t n = in.Count(kAuxLineFields);
+    in.Input(image.lastAux);
+    for (int32_t i = 1; i <= n; ++i) image.auxLines.Add(ReadAuxLine(in));
+}
+
+void ReadGirderSection(DataFileReader& in, Version ver, ProjectImage& image)
+{
+    std::optional<double> floorLoad;
+    const std::function<double()> paraFloorLoad = [&floorLoad] {
+        if (!floorLoad) floorLoad = ParaFloorLoad();
+        return *floorLoad;
+    };
+    in.Title("梁");
+    const int32_t n = in.Count(kGirderFields);
+    in.Input(image.lastGirder);
+    for (int32_t i = 1; i <= n; ++i) image.girders.Add(ReadGirder(in, ver, paraFloorLoad));
+}
+
+void ReadAuxTextSection(DataFileReader& in, Version ver, ProjectImage& image)
+{
+    in.Title("補助文字");
+    const int32_t n = in.Count(kAuxTextFields);
+    for (int32_t i = 1; i <= n; ++i) image.auxTexts.Add(ReadAuxText(in, ver));
+}
+
+// Files that predate the beam's joint flag: a beam with an opening that
+// considers the joint considers it.
+void ApplyJointRule(ProjectImage& image)
+{
+    std::unordered_map<int32_t, int32_t> sleeveAt;  // first opening of an identifier
+    for (int32_t i = image.sleeves.Count(); i >= 1; --i) sleeveAt[image.sleeves[i].SlvID] = i;
+    for (GirderRecord& g : image.girders) {
+        if (g.JointUse != 0) continue;
+        for (int32_t id : g.SlvIDs) {
+            const auto it = sleeveAt.find(id);
+            if (it != sleeveAt.end() && image.sleeves[it->second].JointC == 1) {
+                g.JointUse = 1;
+                break;
+            }
+        }
+    }
+}
+
+template <class T, class IdOf>
+int32_t MaxId(const List1<T>& list, int32_t start, IdOf idOf)
+{
+    int32_t m = start;
+    for (const T& r : list) m = std::max(m, idOf(r));
+    return m;
+}
+
+// Identifiers go on from the file's counters, but never below one the file
+// already uses: a damaged counter must not issue duplicates.
+void KeepIdentifiersAhead(ProjectImage& image)
+{
+    image.lastFloor = MaxId(image.floors, image.lastFloor, [](const FloorRecord& r) { return r.FloorID; });
+    image.lastAux = MaxId(image.auxLines, image.lastAux, [](const AuxLineRecord& r) { return r.AuxLineID; });
+    image.lastAux = MaxId(image.auxTexts, image.lastAux, [](const AuxTextRecord& r) { return r.AuxTextID; });
+    image.lastGirder = MaxId(image.girders, image.lastGirder, [](const GirderRecord& r) { return r.GirID; });
+    image.lastSleeve = MaxId(image.sleeves, image.lastSleeve, [](const SleeveRecord& r) { return r.SlvID; });
+}
+
+} // namespace
+
+namespace {
+
+std::string EncodeLineBreaks(const std::string& text)
+{
+    std::string out = Text::Replace(text, "\r\n", DataFile::kLineBreakMark);
+    out = Text::Replace(out, "\r", DataFile::kLineBreakMark);
+    return Text::Replace(out, "\n", DataFile::kLineBreakMark);
+}
+
+void WriteIds(DataFileWriter& out, const List1<int32_t>& ids)
+{
+    out.Long(ids.Count());
+    for (int32_t id : ids) out.Long(id);
 }
 
 void WriteFloor(DataFileWriter& out, const FloorRecord& f, int32_t dbVersion)
@@ -187,19 +646,6 @@ void WriteFloor(DataFileWriter& out, const FloorRecord& f, int32_t dbVersion)
     out.Text(DataFile::kTrailer);
 }
 
-AuxLineRecord ReadAuxLine(DataFileReader& in)
-{
-    AuxLineRecord a;
-    in.Input(a.FloorID);
-    in.Input(a.AuxLineID);
-    in.Input(a.X1);
-    in.Input(a.Y1);
-    in.Input(a.X2);
-    in.Input(a.Y2);
-    in.SkipToTrailer();
-    return a;
-}
-
 void WriteAuxLine(DataFileWriter& out, const AuxLineRecord& a)
 {
     out.Long(a.FloorID);
@@ -209,135 +655,6 @@ void WriteAuxLine(DataFileWriter& out, const AuxLineRecord& a)
     out.Dbl(a.X2);
     out.Dbl(a.Y2);
     out.Text(DataFile::kTrailer);
-}
-
-GirderRecord ReadGirder(DataFileReader& in, Version ver, const std::function<double()>& floorLoad)
-{
-    GirderRecord g;
-    in.Input(g.FloorID);
-    in.Input(g.GirID);
-    in.InputText(g.Name);
-    in.Input(g.PlanKind);
-    in.Input(g.PlanID);
-    if (ver.From(1002))
-        in.Input(g.GirType);
-    else
-        g.GirType = g.PlanKind == 5 ? 1 : 0;
-    in.Input(g.Span);
-    g.Span = Round(g.Span, 0);
-    if (ver.From(1006)) in.Input(g.Kata);
-    in.Input(g.JointDisLF);
-    g.JointDisLF = Round(g.JointDisLF, 0);
-    in.Input(g.JointDisRG);
-    g.JointDisRG = Round(g.JointDisRG, 0);
-    for (double& d : g.PlanLine) in.Input(d);
-    for (double& d : g.PlanOutline) in.Input(d);
-    ReadIds(in, g.SlvIDs);
-
-    if (ver.From(1200)) {
-        in.Input(g.YukaKajyu);
-        in.Input(g.FutanHaba);
-        g.FutanHaba = Round(g.FutanHaba, 0);
-        if (ver.From(1201)) in.Input(g.Lp);
-        if (ver.From(1202)) in.InputText(g.Tori);
-        if (ver.From(1203)) {
-            in.InputText(g.Zai);
-            g.Zai = GradeRule(g.Zai, ver.v);
-            in.Input(g.Series);
-            in.InputText(g.Size);
-            in.Input(g.RCHarisei);
-            in.SkipLine();
-            in.Input(g.SpareByte);
-            for (int k = 0; k < 6; ++k) in.SkipLine();
-        }
-        if (ver.From(1204)) {
-            in.Input(g.PlanMark1);
-            in.Input(g.PlanMark2);
-        }
-        g.Kouzou = 1;
-        g.ZaiLF = g.Zai;
-        g.SeriesLF = g.Series;
-        g.SizeLF = g.Size;
-        if (ver.From(1205)) {
-            in.Input(g.Kouzou);
-            in.Input(g.MemberLF);
-            in.InputText(g.ZaiLF);
-            g.ZaiLF = GradeRule(g.ZaiLF, ver.v);
-            in.Input(g.SeriesLF);
-            in.InputText(g.SizeLF);
-            in.Input(g.RCHariseiLF);
-            in.InputText(g.HoleExclude);
-            in.Input(g.HoleRatio);
-            in.SkipLine();
-        }
-        if (g.SeriesLF == 0) g.SeriesLF = g.Series;
-        if (ver.From(1207)) {
-            in.Input(g.SpareLong);
-            in.Input(g.SpareDbl);
-        }
-        g.ToubunOn = 1;
-        g.Toubun = 1.0;
-        g.PrintFlag = 1;
-        g.Sekkei = 1;
-        if (ver.From(1208)) {
-            in.Input(g.JointLF);
-            in.Input(g.JointRG);
-            in.Input(g.MemberRG);
-            in.InputText(g.ZaiRG);
-            g.ZaiRG = GradeRule(g.ZaiRG, ver.v);
-            in.Input(g.SeriesRG);
-            in.InputText(g.SizeRG);
-            in.Input(g.RCHariseiRG);
-            in.Input(g.ToubunOn);
-            in.Input(g.Toubun);
-            in.Input(g.PrintFlag);
-            in.Input(g.Sekkei);
-        }
-        if (ver.From(1210)) in.Input(g.FutanMenseki);
-        g.Pitch = 2.0;
-        if (ver.From(1212)) in.Input(g.Pitch);
-        if (ver.From(1214)) in.Input(g.Collapsed);
-        if (ver.From(1215)) in.Input(g.JointUse);
-        if (ver.From(1220)) in.SkipLine();
-        if (ver.From(1235)) {
-            in.Input(g.DirectLambdaOn);
-            in.Input(g.DirectLambda);
-            in.Input(g.DirectDeltaOn);
-            in.Input(g.DirectDelta);
-            in.Input(g.YukaKajyuOn);
-            in.Input(g.Lw);
-            in.Input(g.Use4);
-            in.Input(g.WCode1);
-            in.Input(g.W1);
-        } else {
-            g.DirectLambdaOn = 1;
-            g.DirectLambda = 100;
-            g.DirectDeltaOn = 1;
-            g.DirectDelta = g.GirType == 0 || g.GirType == 1 ? 300 : 250;
-            g.YukaKajyuOn = 1;
-            g.Lw = g.GirType == 0 || g.GirType == 2 ? g.Span : 3000;
-            g.Use4 = 1;
-        }
-        if (ver.From(1240)) {
-            in.Input(g.WCode2);
-            in.Input(g.W2);
-            in.Input(g.WCode3);
-            in.Input(g.W3);
-        }
-        in.SkipToTrailer();
-        if (g.ZaiLF.empty()) g.ZaiLF = g.Zai;
-        if (g.SizeLF.empty()) g.SizeLF = g.Size;
-    } else {
-        g.YukaKajyu = floorLoad();
-    }
-
-    g.Span = Round(g.Span, 1);
-    g.JointDisLF = Round(g.JointDisLF, 1);
-    g.JointDisRG = Round(g.JointDisRG, 1);
-    g.YukaKajyu = Round(g.YukaKajyu, 1);
-    g.FutanHaba = Round(g.FutanHaba, 1);
-    g.Lp = Round(g.Lp, 1);
-    return g;
 }
 
 void WriteGirder(DataFileWriter& out, const GirderRecord& g)
@@ -450,25 +767,6 @@ void WriteSleeve(DataFileWriter& out, const SleeveRecord& s)
     out.Text(DataFile::kTrailer);
 }
 
-AuxTextRecord ReadAuxText(DataFileReader& in, Version ver)
-{
-    AuxTextRecord t;
-    in.Input(t.FloorID);
-    in.Input(t.AuxTextID);
-    in.Input(t.Color);
-    in.Input(t.Geom6);
-    in.Input(t.FontIndex);
-    for (double& d : t.Geom) in.Input(d);
-    in.InputText(t.Text);
-    in.Input(t.TextFlag);
-    if (ver.From(1230))
-        in.InputText(t.FontName);
-    else
-        t.FontName = "ＱＪベクトルフォント";
-    in.SkipToTrailer();
-    return t;
-}
-
 void WriteAuxText(DataFileWriter& out, const AuxTextRecord& t)
 {
     out.Long(t.FloorID);
@@ -481,27 +779,6 @@ void WriteAuxText(DataFileWriter& out, const AuxTextRecord& t)
     out.Byte(t.TextFlag);
     out.Text(t.FontName);
     out.Text(DataFile::kTrailer);
-}
-
-uint8_t RingTypeArg(int32_t kind) { return kind >= 0 && kind <= 255 ? static_cast<uint8_t>(kind) : 0; }
-
-// A section head: title (not tested), count and, for most sections, the last
-// identifier.
-int32_t ReadSectionHead(DataFileReader& in, int32_t* lastId)
-{
-    in.SkipLine();
-    int32_t count = 0;
-    in.Input(count);
-    if (lastId != nullptr) in.Input(*lastId);
-    return CheckedCount(in, count);
-}
-
-template <class T, class IdOf>
-int32_t MaxId(const List1<T>& list, int32_t start, IdOf idOf)
-{
-    int32_t m = start;
-    for (const T& r : list) m = std::max(m, idOf(r));
-    return m;
 }
 
 } // namespace
@@ -546,214 +823,38 @@ int32_t clsWELKORData::ReadDataBytes(int32_t& closing, std::string_view cp932, i
                                      int32_t& dbVersion)
 {
     DataFileReader in(cp932);
-    // Everything goes into these first: the store changes only on success.
-    List1<FloorRecord> floors;
-    List1<AuxLineRecord> auxLines;
-    List1<AuxTextRecord> auxTexts;
-    List1<GirderRecord> girders;
-    List1<SleeveRecord> sleeves;
-    int32_t lastFloor = 0, lastAux = 0, lastGirder = 0, lastSleeve = 0;
-    int32_t closingRead = closing;
-    int32_t ver = 0;
-    int32_t db = 0;
-
+    // Everything goes into the image first: the store changes only on success.
+    ProjectImage image;
     try {
-        std::string title;
-        in.InputText(title);
-        if (title.find("ウェルコル") == std::string::npos) return -1;
-        std::string versionText;
-        in.InputText(versionText);
-        ver = zQJComProc::SafeCLng(Variant(versionText));
-        version = ver;
-        const Version v{ver};
-
-        int32_t floorCount = 0;
-        in.Input(floorCount);
-        floorCount = CheckedCount(in, floorCount);
-        in.Input(lastFloor);
-        for (int32_t i = 1; i <= floorCount; ++i) floors.Add(ReadFloor(in, v, i, db));
-        for (int32_t i = 2; i <= floors.Count(); ++i) {
-            const FloorRecord& p = floors[1];
-            FloorRecord& f = floors[i];
-            f.Date = p.Date;
-            f.Person = p.Person;
-            f.Bukken = p.Bukken;
-            f.Pitch = p.Pitch;
-            f.PitchSRC = p.PitchSRC;
-            f.FutanMenseki = p.FutanMenseki;
-            f.HoleRatio = p.HoleRatio;
-            f.WebRatioChk = p.WebRatioChk;
-            f.HariseiChk = p.HariseiChk;
-            f.SoseikaChk = p.SoseikaChk;
-            f.UseType = p.UseType;
-        }
-
-        if (v.From(1200)) {
-            const int32_t n = ReadSectionHead(in, &lastAux);
-            for (int32_t i = 1; i <= n; ++i) auxLines.Add(ReadAuxLine(in));
-        }
-
-        std::optional<double> floorLoad;
-        const std::function<double()> paraFloorLoad = [&floorLoad] {
-            if (!floorLoad) floorLoad = ParaFloorLoad();
-            return *floorLoad;
-        };
-        std::unordered_map<int32_t, int32_t> girderAt;  // first beam of an identifier
-        {
-            const int32_t n = ReadSectionHead(in, &lastGirder);
-            for (int32_t i = 1; i <= n; ++i) {
-                girders.Add(ReadGirder(in, v, paraFloorLoad));
-                girderAt.emplace(girders[i].GirID, i);
-            }
-        }
-
-        std::unordered_set<std::string> catalogueMarks;
-        bool catalogueTaken = false;
-        std::unordered_map<int32_t, int32_t> sleeveAt;
-        {
-            const int32_t n = ReadSectionHead(in, &lastSleeve);
-            // A missing beam leaves the one found before (none: an empty record).
-            int32_t beam = 0;
-            for (int32_t i = 1; i <= n; ++i) {
-                SleeveRecord s;
-                in.Input(s.FloorID);
-                in.Input(s.GirID);
-                if (const auto it = girderAt.find(s.GirID); it != girderAt.end()) beam = it->second;
-                in.Input(s.SlvID);
-                in.Input(s.HolePos);
-                s.HolePos = Round(s.HolePos, 0);
-                in.Input(s.Dia);
-                in.Input(s.Henshin);
-                in.Input(s.WelkorKind);
-                in.SkipLine();
-                in.SkipLine();
-                in.Input(s.WelkorDia);
-                in.Input(s.SpareDbl);
-                in.SkipLine();
-                if (v.From(1003)) in.Input(s.NGCode);
-                s.SpareByte3 = 1;
-                if (v.From(1005)) in.Input(s.SpareByte3);
-                if (v.From(1200)) {
-                    in.Input(s.JointC);
-                    if (v.From(1205)) in.SkipLine();
-                    if (v.From(1206)) {
-                        in.SkipLine();
-                        in.Input(s.MDL);
-                        in.Input(s.QDL);
-                        in.Input(s.MDS);
-                        in.Input(s.QDS);
-                        in.Input(s.MDU);
-                        in.Input(s.QDU);
-                        in.Input(s.Syukyoku);
-                    }
-                    if (v.From(1209)) in.SkipLine();
-                    if (v.From(1211)) {
-                        in.Input(s.SpareByte1);
-                        in.Input(s.SpareByte2);
-                    }
-                    s.FigView = 1;
-                    if (v.From(1225)) in.Input(s.FigView);
-                    if (v.From(1228)) in.Input(s.Lp);
-                    if (v.From(1232)) in.Input(s.TempKind);
-                    if (v.From(1236)) {
-                        for (double* d : {&s.MDLManual, &s.QDLManual, &s.MDSManual, &s.QDSManual, &s.MDS2Manual,
-                                          &s.QDS2Manual, &s.MDUManual, &s.QDUManual, &s.MDU2Manual, &s.QDU2Manual})
-                            in.Input(*d);
-                    } else {
-                        // Typed forces did not exist: the saved forces stand for them.
-                        s.MDLManual = s.MDL;
-                        s.QDLManual = s.QDL;
-                        s.MDS2Manual = s.MDS;
-                        s.QDS2Manual = s.QDS;
-                        s.MDU2Manual = s.MDU;
-                        s.QDU2Manual = s.QDU;
-                    }
-                    if (v.From(1238))
-                        in.InputText(s.WelkorName);
-                    else
-                        s.WelkorName = modWelkor::GetRingMark(s.Dia, RingTypeArg(s.WelkorKind), "");
-                    if (beam == 0 || girders[beam].Sekkei == 0) {
-                        s.MDL = s.MDLManual;
-                        s.QDL = s.QDLManual;
-                        s.MDS = s.MDSManual;
-                        s.QDS = s.QDSManual;
-                        s.MDS2 = s.MDS2Manual;
-                        s.QDS2 = s.QDS2Manual;
-                        s.MDU = s.MDUManual;
-                        s.QDU = s.QDUManual;
-                        s.MDU2 = s.MDU2Manual;
-                        s.QDU2 = s.QDU2Manual;
-                    }
-                    // The record must be whole before its ring is judged: a file cut
-                    // inside the mark is damaged, not a missing ring.
-                    in.SkipToTrailer();
-                    if (!examineSys_) {
-                        s.WelkorName = modWelkor::GetRingMark(s.Dia, RingTypeArg(s.WelkorKind), s.WelkorName);
-                    } else if (s.WelkorKind != 0) {
-                        if (s.WelkorName.empty())
-                            s.WelkorName = modWelkor::GetRingMark(s.Dia, RingTypeArg(s.WelkorKind), "");
-                        if (!catalogueTaken) {
-                            List1<RingRecord> rings;
-                            modMain::App().gobjWelkor.GetAllData(rings);
-                            for (const RingRecord& r : rings) catalogueMarks.insert(r.Mark);
-                            catalogueTaken = true;
-                        }
-                        if (!s.WelkorName.empty() && catalogueMarks.count(s.WelkorName) == 0) {
-                            modMain::State& app = modMain::App();
-                            if (app.services != nullptr) app.services->SetBusy(false);
-                            modMain::MsgError(s.WelkorName + " がデータベースに存在しませんので、読み込みを中止します。");
-                            return -2;
-                        }
-                    }
-                }
-                s.HolePos = Round(s.HolePos, 1);
-                s.Henshin = Round(s.Henshin, 1);
-                sleeves.Add(s);
-                sleeveAt.emplace(s.SlvID, sleeves.Count());
-            }
-        }
-
-        if (v.From(1222)) {
-            const int32_t n = ReadSectionHead(in, nullptr);
-            for (int32_t i = 1; i <= n; ++i) auxTexts.Add(ReadAuxText(in, v));
-        }
-        in.Input(closingRead);
-
-        if (!v.From(1237)) {
-            for (GirderRecord& g : girders) {
-                if (g.JointUse != 0) continue;
-                for (int32_t id : g.SlvIDs) {
-                    const auto it = sleeveAt.find(id);
-                    if (it != sleeveAt.end() && sleeves[it->second].JointC == 1) {
-                        g.JointUse = 1;
-                        break;
-                    }
-                }
-            }
-        }
-    } catch (const DataFileEnd&) {
+        const std::optional<int32_t> ver = ReadFileHead(in);
+        if (!ver) return -1;
+        version = *ver;
+        const Version v{*ver};
+        ReadFloorSection(in, v, image);
+        CopyProjectHeader(image.floors);
+        if (v.From(1200)) ReadAuxLineSection(in, image);
+        ReadGirderSection(in, v, image);
+        if (!SleeveSection(v, examineSys_, image).Read(in)) return -2;
+        if (v.From(1222)) ReadAuxTextSection(in, v, image);
+        // Where the layout ends stands the closing value; what follows is never read.
+        image.closing = in.RequiredLong();
+        if (!v.From(1237)) ApplyJointRule(image);
+    } catch (const DataFileDamaged&) {
         return -1;
     }
+    KeepIdentifiersAhead(image);
 
-    // Identifiers go on from the file's counters, but never below one the
-    // file already uses: a damaged counter must not issue duplicates.
-    lastFloor = MaxId(floors, lastFloor, [](const FloorRecord& r) { return r.FloorID; });
-    lastAux = MaxId(auxLines, lastAux, [](const AuxLineRecord& r) { return r.AuxLineID; });
-    lastAux = MaxId(auxTexts, lastAux, [](const AuxTextRecord& r) { return r.AuxTextID; });
-    lastGirder = MaxId(girders, lastGirder, [](const GirderRecord& r) { return r.GirID; });
-    lastSleeve = MaxId(sleeves, lastSleeve, [](const SleeveRecord& r) { return r.SlvID; });
-
-    floors_ = std::move(floors);
-    auxLines_ = std::move(auxLines);
-    auxTexts_ = std::move(auxTexts);
-    girders_ = std::move(girders);
-    sleeves_ = std::move(sleeves);
-    lastFloorId_ = lastFloor;
-    lastAuxId_ = lastAux;
-    lastGirderId_ = lastGirder;
-    lastSleeveId_ = lastSleeve;
-    closing = closingRead;
-    dbVersion = db;
+    floors_ = std::move(image.floors);
+    auxLines_ = std::move(image.auxLines);
+    auxTexts_ = std::move(image.auxTexts);
+    girders_ = std::move(image.girders);
+    sleeves_ = std::move(image.sleeves);
+    lastFloorId_ = image.lastFloor;
+    lastAuxId_ = image.lastAux;
+    lastGirderId_ = image.lastGirder;
+    lastSleeveId_ = image.lastSleeve;
+    closing = image.closing;
+    dbVersion = image.dbVersion;
     modified_ = false;
     return 0;
 }

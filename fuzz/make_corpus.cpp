@@ -1,8 +1,10 @@
 // Writes the seed corpus of the data-file fuzz target: files of several
-// format versions, the current one by the program's own writer.
+// format versions, the current one by the program's own writer, and damaged
+// files the reader refuses whole (named "damaged-…").
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "data/clsWELKORData.h"
 #include "projectfile/Layout.h"
@@ -68,6 +70,29 @@ std::string CurrentProject()
     return s.MakeDataBytes(3);
 }
 
+// The three-floor project broken in each way the reader must refuse.
+void SaveDamaged(const std::string& folder)
+{
+    const Layout layout = Layout::ThreeFloors(1240);
+    const std::string whole = layout.Bytes();
+    const std::vector<std::string> lines = SplitLines(whole);
+    const std::vector<int>& counts = layout.CountLines();
+    const auto line = [&](int at) { return static_cast<std::size_t>(at); };
+    Save(folder, "damaged-floor-count-negative.dat", Replaced(lines, line(counts.front()), "-1"));
+    Save(folder, "damaged-list-count-text.dat", Replaced(lines, line(counts[1]), "x"));
+    Save(folder, "damaged-opening-count-empty.dat", Replaced(lines, line(counts[counts.size() - 2]), ""));
+    Save(folder, "damaged-last-count-huge.dat", Replaced(lines, line(counts.back()), "99999999999"));
+    Save(folder, "damaged-lone-quote.dat", Replaced(lines, lines.size() / 2, "\""));
+    std::size_t trailer = lines.size() / 2;
+    while (lines[trailer] != "\"$$-+-$$\"") ++trailer;
+    Save(folder, "damaged-trailer.dat", Replaced(lines, trailer, "\"$$-+-$\""));
+    Save(folder, "damaged-version-line.dat", Replaced(lines, 1, "\"abc\""));
+    std::string nuls = whole;
+    nuls.insert(nuls.size() / 2, std::string(64, '\0'));
+    Save(folder, "damaged-nul.dat", nuls);
+    Save(folder, "damaged-cut.dat", whole.substr(0, whole.size() * 6 / 10));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,5 +106,8 @@ int main(int argc, char** argv)
     for (int v : {1000, 1199, 1200, 1221, 1234, 1236, 1240, 1250})
         Save(folder, "layout-" + N(v) + ".dat", Layout::Sample(v));
     Save(folder, "layout-text-version.dat", Layout::Sample(0, "abc"));
+    for (int v : {1000, 1240})
+        Save(folder, "three-floors-" + N(v) + ".dat", Layout::ThreeFloors(v).Bytes());
+    SaveDamaged(folder);
     return 0;
 }

@@ -10,6 +10,7 @@ SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve)
 {
     SheetData s;
     s.GirType = girder.GirType;
+    s.Kouzou = girder.Kouzou;
     s.Sekkei = girder.Sekkei;
     s.WelkorKind = sleeve.WelkorKind;
     s.NGCode = sleeve.NGCode;
@@ -29,6 +30,26 @@ void TakeSheetResult(SheetData& sheet, const CalcResult& r, const SleeveRecord& 
     else
         sheet.Design = {s.MDLManual,  s.QDLManual, s.MDSManual,  s.QDSManual,  s.MDS2Manual,
                         s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
+}
+
+int32_t SheetGroup(const SheetData& sheet)
+{
+    const int32_t kind = sheet.GirType == 0 ? 0 : 1;
+    if (sheet.Kouzou == 1) return kind;
+    if (sheet.Kouzou == 2) return 2 + kind;
+    return -1;
+}
+
+bool IsRepresentative(const SheetData& sheet) { return sheet.NGCode == 0 && sheet.Arrangement.empty(); }
+
+bool BatchSheetChoice::Take(const SheetData& sheet)
+{
+    const int32_t group = SheetGroup(sheet);
+    if (group < 0 || !IsRepresentative(sheet)) return false;
+    bool& taken = taken_[static_cast<size_t>(group)];
+    if (taken) return false;
+    taken = true;
+    return true;
 }
 
 }  // namespace modPrint

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "calc/CalcResult.h"
 
@@ -27,11 +28,15 @@ struct SheetData {
     std::array<double, 10> Design{};
     bool NewFamily = false;   // ring types 5 to 7: power form of the ultimate line
     uint8_t GirType = 0;      // 0 大梁, 1 小梁, 2 片持梁
+    int32_t Kouzou = 0;       // 1 S造, 2 SRC造
     uint8_t Sekkei = 0;       // 1 forces computed, 0 typed
     int32_t WelkorKind = 0;   // ring type of the opening, 0 none
     uint8_t NGCode = 0;       // stored check code of the opening
     uint8_t FigView = 0;      // 1: show the chart of an NG opening
     double Dia = 0.0;         // hole diameter (mm)
+    // The opening's fault among its neighbours ("P_NG↑", "塑性化_NG", …),
+    // "" when in order or when the sheet has no result to judge.
+    std::string Arrangement;
     // Set by the chart when it draws a case's point inside its line; read
     // by the judgement column. False at the start of every sheet.
     std::array<bool, kSheetCases> PointInside{};
@@ -42,12 +47,31 @@ struct SheetData {
     bool GirderOnly() const { return GirType == 0; }
 };
 
-// The beam's and opening's part of the sheet data: kind, force mode, ring
-// type, code, FigView, diameter and the new-family flag; no result, design
-// values cleared, point flags False.
+// The beam's and opening's part of the sheet data: kind, structure, force
+// mode, ring type, code, FigView, diameter and the new-family flag; no
+// result, design values cleared, no arrangement text, point flags False.
 SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve);
 // Takes the sheet result and its design values: the result's forces when
 // the beam's forces are computed (Sekkei 1), else the opening's typed ones.
 void TakeSheetResult(SheetData& sheet, const CalcResult& result, const SleeveRecord& sleeve);
+
+// The batch document shows one sheet for each of four kinds of beam: S
+// 大梁, other S beams, SRC 大梁, other SRC beams (0 to 3); -1 for a beam of
+// neither structure, which has no group.
+int32_t SheetGroup(const SheetData& sheet);
+// An opening may stand for its group when its stored code is 0 and it has
+// no arrangement fault.
+bool IsRepresentative(const SheetData& sheet);
+
+// The sheets of one batch call: the first representative opening of each
+// group is taken, every other opening is passed over.
+class BatchSheetChoice {
+public:
+    // True when this opening gets the sheet of its group; the group is then taken.
+    bool Take(const SheetData& sheet);
+
+private:
+    std::array<bool, 4> taken_{};
+};
 
 }  // namespace modPrint

@@ -2,7 +2,7 @@
 
 #include "PrintPictures.h"
 #include "SheetData.h"
-#include "data/modMain.h"
+#include "data/clsWELKORData.h"
 #include "modPrint_page.h"
 #include "modPrint_state.h"
 #include "modPrint_stresstable.h"
@@ -13,14 +13,12 @@ namespace modPrint {
 
 namespace {
 
-// The project's ring family for the diameter: 1 types 5 to 7. Without an
-// open project there is none to ask, and no picture.
-uint8_t ProjectFamily(double dia)
+// The project's ring family for the diameter: 1 types 5 to 7. A project
+// without floors has no families, and no picture.
+uint8_t ProjectFamily(const clsWELKORData& store, double dia)
 {
-    if (!modMain::HasApp()) return 0;
-    const auto& store = modMain::App().gobjWelkorData;
-    if (!store || store->GetFloorCount() < 1) return 0;
-    return store->GetUseTypeBySize(dia);
+    if (store.GetFloorCount() < 1) return 0;
+    return store.GetUseTypeBySize(dia);
 }
 
 // The title stands on the frame's top line, as a group box's caption: the
@@ -38,10 +36,10 @@ void DrawCaption(VSPrinter& vs, double x, double y, const std::string& text)
 
 }  // namespace
 
-void PrintFormulaPicture(const SheetData& sheet)
+void PrintFormulaPicture(const SheetData& sheet, const clsWELKORData& store)
 {
     VSPrinter* vs = Target();
-    if (vs == nullptr || ProjectFamily(sheet.Dia) == 0) return;
+    if (vs == nullptr || ProjectFamily(store, sheet.Dia) == 0) return;
     const bool small = sheet.GirType == 1 || sheet.GirType == 2;
     dlg印刷用画像::DrawPicture(*vs, small ? "pic耐力図判定式小梁" : "pic耐力図判定式大梁", 7200, 8800, 3900,
                                small ? 1000 : 3000);

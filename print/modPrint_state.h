@@ -1,12 +1,14 @@
 #pragma once
 // The module state every report writes while it composes a document: the
 // engine drawn on, the running page number, the row pitch, the body font
-// size and the print chart's own scales. One document is composed at a
+// size and the print chart's own scales; and the table of reports the
+// dialogs and the batch document call. One document is composed at a
 // time. The program installs one State; a test installs its own with
 // ScopedState.
 
 #include <cstdint>
 
+#include "ReportTable.h"
 #include "common/Installed.h"
 
 class VSPrinter;
@@ -23,6 +25,8 @@ struct State {
     double ChartScaleX = 0.0;
     double ChartScaleY = 0.0;
     int32_t ChartOffsetY = 0;
+    // Every report kind this program holds.
+    ReportTable Reports = ReportTable::Standard();
 };
 
 // The installed state; throws std::logic_error when none is installed.

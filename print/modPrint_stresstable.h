@@ -4,6 +4,7 @@
 // Both are drawn after the chart block, whose point flags the judgement
 // reads.
 
+class clsWELKORData;
 struct PrintSettings;
 
 namespace modPrint {
@@ -17,8 +18,9 @@ struct SheetData;
 // "   -".
 void PrintStressTable(const SheetData& sheet, const PrintSettings& settings);
 
-// Only for a hole diameter that the project takes rings of types 5 to 7
-// for: the girder's or the small beam's formulas, framed.
-void PrintFormulaPicture(const SheetData& sheet);
+// Only for a hole diameter that the project (the store the report reads)
+// takes rings of types 5 to 7 for: the girder's or the small beam's
+// formulas, framed.
+void PrintFormulaPicture(const SheetData& sheet, const clsWELKORData& store);
 
 }  // namespace modPrint

@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation
   poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   locales
 )
 

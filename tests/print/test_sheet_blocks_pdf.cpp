@@ -53,7 +53,7 @@ protected:
         Publish(s);
         modPrint::PrintSheetChart(s, settings);
         modPrint::PrintStressTable(s, settings);
-        modPrint::PrintFormulaPicture(s);
+        modPrint::PrintFormulaPicture(s, *app.gobjWelkorData);
         FloorRecord project;
         project.Bukken = "テスト物件";
         project.Date = "24/04/01";

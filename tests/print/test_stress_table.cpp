@@ -293,7 +293,7 @@ TEST_F(StressTable, FormulaPictureOnlyForADiameterOfTheNewFamily)
         SetProjectFamily(150, c.family);
         SheetData s = Sheet(GirderResult(), {}, c.girType, 5);
         kit.ChartOffsetY = 1600;
-        modPrint::PrintFormulaPicture(s);
+        modPrint::PrintFormulaPicture(s, *app.gobjWelkorData);
         const auto texts = Texts();
         if (c.key == nullptr) {
             EXPECT_TRUE(vs.Pages()[0].Ops.empty()) << c.name;

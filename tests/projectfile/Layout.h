@@ -3,6 +3,7 @@
 // line from the record tables, independent of the program's writer: a line
 // is written when the file's version has it ("from" at or below the
 // version; lines of 1000 always).
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,6 +13,32 @@
 #include "common/Text.h"
 
 inline std::string N(int v) { return NumText::FromDouble(v); }
+
+// The lines of a file that ends every line with CR LF, and back.
+inline std::vector<std::string> SplitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+inline std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    return bytes;
+}
+
+// The lines with line `at` (0-based) replaced.
+inline std::string Replaced(std::vector<std::string> lines, std::size_t at, const std::string& line)
+{
+    lines[at] = line;
+    return JoinLines(lines);
+}
 
 class Layout {
 public:
@@ -25,18 +52,29 @@ public:
     bool Has(int from) const { return from <= 1000 || v_ >= from; }
     void L(int from, const std::string& text)
     {
-        if (Has(from)) text_ += text + "\r\n";
+        if (!Has(from)) return;
+        text_ += text + "\r\n";
+        ++lines_;
     }
     void S(int from, const std::string& text) { L(from, "\"" + text + "\""); }
+    // A count line; its 0-based line number is kept in CountLines().
+    void C(int from, int n)
+    {
+        if (Has(from)) countLines_.push_back(lines_);
+        L(from, N(n));
+    }
     void Ids(int from, std::initializer_list<int> ids)
     {
-        L(from, N(static_cast<int>(ids.size())));
+        C(from, static_cast<int>(ids.size()));
         for (int id : ids) L(from, N(id));
     }
     // Files of later versions carry lines this reader does not know.
     void Trailer(int from = 1200)
     {
-        if (v_ > 1240) text_ += "\"未来の項目\"\r\n42\r\n";
+        if (v_ > 1240) {
+            S(1000, "未来の項目");
+            L(1000, "42");
+        }
         S(from, "$$-+-$$");
     }
     void Raw(const std::string& text) { text_ += text; }
@@ -212,9 +250,70 @@ public:
         return Text::ToCp932(o.text_);
     }
 
+    void AuxLine(int floor, int id)
+    {
+        for (int f : {floor, id, 10 * id, 20 * id, 30 * id, 40 * id}) L(1200, N(f));
+        Trailer();
+    }
+
+    void AuxText(int floor, int id, const std::string& text)
+    {
+        L(1222, N(floor));
+        L(1222, N(id));
+        L(1222, "255");  // colour
+        L(1222, "0.5");  // Geom6
+        L(1222, "2");    // font index
+        for (const char* g : {"1", "2", "3", "4", "5"}) L(1222, g);
+        S(1222, text);
+        L(1222, "1");  // text flag
+        S(1230, "ＭＳ ゴシック");
+        Trailer(1222);
+    }
+
+    // Three floors, two auxiliary lines, seven beams, nine openings, two
+    // auxiliary texts: every section and every list holds something.
+    static Layout ThreeFloors(int32_t version, const std::string& versionText = "")
+    {
+        Layout o(version, versionText);
+        o.C(1000, 3);
+        o.L(1000, "3");
+        o.Floor(1, "1F", {1, 2, 3}, 1);
+        o.Floor(2, "2F", {4, 5}, 2);
+        o.Floor(3, "3F", {6, 7}, 3);
+        o.S(1200, "補助線");
+        o.C(1200, 2);
+        o.L(1200, "4");
+        o.AuxLine(1, 1);
+        o.AuxLine(2, 2);
+        o.S(1000, "梁");
+        o.C(1000, 7);
+        o.L(1000, "7");
+        const std::initializer_list<int> slvs[] = {{1, 2}, {3}, {}, {4, 5}, {6}, {7, 8}, {9}};
+        for (int b = 1; b <= 7; ++b)
+            o.Beam(b <= 3 ? 1 : b <= 5 ? 2 : 3, b, "G" + N(b), (b - 1) % 3, N(3000 + 500 * b), slvs[b - 1], b % 2, 0);
+        o.S(1000, "スリーブ");
+        o.C(1000, 9);
+        o.L(1000, "9");
+        const int beamOf[] = {1, 1, 2, 4, 4, 5, 6, 6, 7};
+        for (int i = 1; i <= 9; ++i) {
+            const int b = beamOf[i - 1];
+            o.Opening(b <= 3 ? 1 : b <= 5 ? 2 : 3, b, i, 1, "150J", i % 2);
+        }
+        o.S(1222, "補助文字");
+        o.C(1222, 2);
+        o.AuxText(1, 3, "注記一");
+        o.AuxText(3, 4, "注記二");
+        o.L(1000, "0");
+        return o;
+    }
+
     std::string Bytes() const { return Text::ToCp932(text_); }
+    // 0-based line numbers of every count line written.
+    const std::vector<int>& CountLines() const { return countLines_; }
 
 private:
     int32_t v_;
     std::string text_;
+    int lines_ = 0;
+    std::vector<int> countLines_;
 };

@@ -85,7 +85,17 @@ TEST_F(ProjectFileOnDisk, SaveWithANameShowsNoDialogAndReplacesTheFile)
     const std::string wkr = ReadAll(target);
     ASSERT_FALSE(wkr.empty());
     EXPECT_EQ(static_cast<unsigned char>(wkr[0]), 221);  // 255 - '"'
-    EXPECT_EQ(Decode(wkr), Store().MakeDataBytes(12));
+    const std::string plain = Decode(wkr);
+    const std::string head =
+        Text::ToCp932("\"ウェルコル情報取り込みシステムデータファイル\"\r\n\"1240\"\r\n2\r\n2\r\n1\r\n\"2FL\"\r\n");
+    EXPECT_EQ(plain.substr(0, head.size()), head);
+    EXPECT_NE(plain.find(Text::ToCp932("\r\n\"3FL\"\r\n")), std::string::npos);
+    EXPECT_NE(plain.find("\r\n12\r\n\"$$-+-$$\"\r\n"), std::string::npos);  // database version
+    EXPECT_EQ(plain.substr(plain.size() - 3), "0\r\n");
+    const ReadOutcome back = ReadBytes(plain);
+    EXPECT_EQ(back.result, 0);
+    EXPECT_EQ(back.dbVersion, 12);
+    EXPECT_EQ(back.store.GetFloorCount(), 2);
     EXPECT_FALSE(fs::exists(Backup()));
     EXPECT_EQ(ReadAll(dir / "Backup.dat2"), wkr);
     EXPECT_GE(services.pumps, 3);
@@ -148,7 +158,7 @@ TEST_F(ProjectFileOnDisk, OpenReadsIntoAFreshStore)
     app.gstrProjectFile = target;
     Edit();
     ASSERT_TRUE(modMain::SaveProjectFile(true));
-    const std::string plain = Store().MakeDataBytes(0);
+    const std::string plain = Decode(ReadAll(target));
     dir.File("Backup.dat", std::string(plain.size() * 3, 'x'));  // longer leftovers
 
     Edit();  // the open project differs from the file now

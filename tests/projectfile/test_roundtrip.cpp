@@ -4,7 +4,6 @@
 
 #include "Fixture.h"
 #include "common/NumText.h"
-#include "common/zQJCADProc.h"
 
 namespace {
 
@@ -154,6 +153,16 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
     EXPECT_FALSE(src.GetModified());
     EXPECT_EQ(src.GetSleeveCount(), 4);  // the orphan is gone from the store too
 
+    // A few lines as the file holds them: doubles with 15 significant digits,
+    // lengths as given (the reader rounds them), the database version last
+    // in each floor record.
+    const std::string bytes = ReadAll(path);
+    for (const char* lines : {"\r\n#TRUE#\r\n-1E+16\r\n", "\r\n1\r\n0.666666666666667\r\n",
+                              "\r\n0.333333333333333\r\n", "\r\n12.3456789012346\r\n", "\r\n6000.4\r\n",
+                              "\r\n1500.6\r\n150\r\n200.26\r\n", "\r\n42\r\n\"$$-+-$$\"\r\n"})
+        EXPECT_NE(bytes.find(lines), std::string::npos) << lines;
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
+
     clsWELKORData back;
     back.prpExamineSys(true);
     back.SetModified(true);
@@ -170,8 +179,8 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
 
     ASSERT_EQ(back.GetFloorCount(), 2);
     FloorRecord f1 = src.GetProjectFloor();
-    f1.HoleRatio = NumText::Normalize15(2.0 / 3.0);
-    f1.SpareDbl1 = NumText::Normalize15(0.1 + 0.2);
+    f1.HoleRatio = 0.666666666666667;  // 15 significant digits
+    f1.SpareDbl1 = 0.3;
     FloorRecord got;
     back.GetFloor(1, got, 1);
     EXPECT_EQ(got, f1);
@@ -208,12 +217,14 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
         want.JointDisRG = 99;
         want.FutanHaba = 2501;
         want.YukaKajyu = 8000;
-        want.Lp = zQJCADProc::RoundDbl(120.26, 1, 0);
         want.ZaiRG = "490";
-        want.PlanOutline[7] = NumText::Normalize15(1.0 / 3.0);
-        want.W1 = NumText::Normalize15(want.W1);
+        want.PlanOutline[7] = 0.333333333333333;
+        want.W1 = 12.3456789012346;
         GirderRecord g;
         back.GetGirderByIndex(i, g);
+        // Rounding to 1 decimal gives the double next to 120.3: compare its text.
+        EXPECT_EQ(NumText::FromDouble(g.Lp), "120.3");
+        want.Lp = g.Lp;
         EXPECT_EQ(g, want) << "beam " << i;
         EXPECT_EQ(g.Lw, 3000.25);  // not rounded
         EXPECT_EQ(g.JointUse, 0);  // a 1240 file keeps 0
@@ -226,7 +237,7 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
         GirderRecord g;
         src.GetGirder(want.GirID, g, 0);
         want.HolePos = want.HolePos == 1500.6 ? 1501 : want.HolePos;
-        want.Henshin = zQJCADProc::RoundDbl(200.26, 1, 0);
+        want.Henshin = 200.3;
         if (g.Sekkei == 1) {
             want.MDS2 = want.QDS2 = want.MDU2 = want.QDU2 = 0;  // not saved
         } else {

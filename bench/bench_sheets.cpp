@@ -1,0 +1,111 @@
+// The strength sheets of 100 openings (20 beams of 5) on the landed engine
+// and the shipped catalogue: composed and written to PDF. Run with
+// --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "calc/modDummy.h"
+#include "calc/modWelkorCalc.h"
+#include "calc/modWelkorCalc_state.h"
+#include "common/AppFolder.h"
+#include "data/modMain.h"
+#include "data/modMain_catalogue.h"
+#include "platform/print/PrintSettings.h"
+#include "platform/print/VSPrinter.h"
+#include "print/modPrint_sheets.h"
+#include "print/modPrint_state.h"
+
+namespace {
+
+const std::string kApp = WELKOR_APP_DIR;
+
+// The program's shared objects with the catalogues loaded and a new
+// project of 20 girders H 400*200*8*13, span 6000, each with openings of
+// 150 mm and ring 150J at Lh 1000 to 5000.
+struct Program {
+    Program()
+    {
+        writable = (std::filesystem::temp_directory_path() / "welkor-bench-sheets").string() + "/";
+        std::filesystem::create_directories(writable);
+        AppFolder::SetForTesting(kApp, writable);
+        app = std::make_unique<modMain::State>();
+        useApp = std::make_unique<modMain::ScopedState>(*app);
+        app->gstrDataNewPath = kApp + "DATA_new.mdb";
+        modMain::LoadUseTypeTable();
+        modMain::LoadRingCatalog();
+        modDummy::MakeNewProject();
+        clsWELKORData& store = *app->gobjWelkorData;
+        GirderRecord first;
+        store.GetGirder(1, first, 1);
+        first.Span = 6000;
+        store.SetGirder(first, false);
+        store.DeleteSleeve(first.SlvIDs[1], nullptr);
+        for (int32_t b = 1; b <= 20; ++b) {
+            GirderRecord g;
+            store.GetGirder(first.GirID, g, 0);
+            if (b > 1) {
+                g.GirID = 0;
+                g.SlvIDs.Clear();
+                g.Name = "G" + std::to_string(b);
+                store.AddGirder(g, nullptr, false);
+            }
+            ids.Add(g.GirID);
+            for (int32_t k = 1; k <= 5; ++k) {
+                SleeveRecord s;
+                s.FloorID = g.FloorID;
+                s.GirID = g.GirID;
+                s.Dia = 150;
+                s.HolePos = 1000.0 * k;
+                s.Henshin = 200;
+                s.WelkorKind = 1;
+                s.WelkorDia = 150;
+                store.AddSleeve(s, nullptr);
+            }
+        }
+    }
+    ~Program() { AppFolder::SetForTesting("", ""); }
+
+    std::string writable;
+    std::unique_ptr<modMain::State> app;
+    std::unique_ptr<modMain::ScopedState> useApp;
+    modWelkorCalc::State engine;
+    modWelkorCalc::ScopedState useEngine{engine};
+    modDummy::EvalState eval;
+    modDummy::ScopedEvaluation useEval{eval};
+    modPrint::State kit;
+    modPrint::ScopedState useKit{kit};
+    List1<int32_t> ids;
+};
+
+void BM_StrengthSheetsPdf(benchmark::State& st)
+{
+    Program p;
+    VSPrinter vs;
+    PrintSettings settings;
+    const std::string pdf = p.writable + "strength-sheets.pdf";
+    for (auto _ : st) {
+        modPrint::PrintStrengthSheets(*p.app->gobjWelkorData, vs, settings, p.ids.Count(), p.ids,
+                                      modPrint::kOwnDocument);
+        if (!vs.ExportPdf(pdf)) st.SkipWithError("the PDF could not be written");
+    }
+    st.counters["pages"] = vs.PageCount();
+    if (vs.PageCount() != 100) st.SkipWithError("expected 100 sheets");
+}
+BENCHMARK(BM_StrengthSheetsPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

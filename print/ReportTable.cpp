@@ -1,0 +1,70 @@
+#include "ReportTable.h"
+
+#include <utility>
+
+#include "modPrint_sheets.h"
+#include "platform/print/VSPrinter.h"
+
+namespace modPrint {
+
+namespace {
+
+bool Listed(uint8_t kind) { return kind >= 1 && kind <= 7 && kind != kSelectionGuide; }
+
+// A document left open by a failed report is ended, as the report itself
+// would have done.
+void EndIfOpen(VSPrinter& printer)
+{
+    if (printer.PageCount() > 0 && !printer.DocFinished()) printer.EndDoc();
+}
+
+}  // namespace
+
+ReportTable ReportTable::Standard()
+{
+    ReportTable table;
+    table.Set(kStrengthSheets, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                                  int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
+        PrintStrengthSheets(store, printer, settings, count, ids, flag);
+    });
+    return table;
+}
+
+void ReportTable::Set(uint8_t kind, ReportProc proc)
+{
+    if (Listed(kind)) procs_[kind] = std::move(proc);
+}
+
+void ReportTable::SetGuide(GuideProc proc) { guide_ = std::move(proc); }
+
+bool ReportTable::Has(uint8_t kind) const
+{
+    if (kind == kSelectionGuide) return static_cast<bool>(guide_);
+    return Listed(kind) && static_cast<bool>(procs_[kind]);
+}
+
+bool ReportTable::Run(uint8_t kind, const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                      int32_t count, const List1<int32_t>& ids, ReportFlag flag) const
+{
+    if (!Listed(kind) || !procs_[kind]) return false;
+    try {
+        procs_[kind](store, printer, settings, count, ids, flag);
+    } catch (...) {
+        if (kind == kBatchDocument || flag == kOwnDocument) EndIfOpen(printer);
+    }
+    return true;
+}
+
+bool ReportTable::RunGuide(const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
+                           const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) const
+{
+    if (!guide_) return false;
+    try {
+        guide_(store, printer, project, girder, sleeve, result);
+    } catch (...) {
+        EndIfOpen(printer);
+    }
+    return true;
+}
+
+}  // namespace modPrint

@@ -1,0 +1,77 @@
+#pragma once
+// The table of reports: one entry per report kind. The print and preview
+// dialogs and the batch document reach every report through it and never
+// call a report procedure by name, so a kind whose report is not built
+// yet simply composes nothing.
+//
+// A report receives the store it reads (the program passes the open
+// project) and writes nothing into it. With the flag kOwnDocument it starts
+// and ends a document of its own on the printer; with kInBatch it adds its
+// pages to the batch document open on the kit's TargetPrinter and leaves
+// its last page open. The batch document (kind 4) takes the study mode in
+// that place. The selection guide (kind 6) has a signature of its own.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "common/List1.h"
+
+class VSPrinter;
+class clsWELKORData;
+struct CalcResult;
+struct FloorRecord;
+struct GirderRecord;
+struct PrintSettings;
+struct SleeveRecord;
+
+namespace modPrint {
+
+enum ReportKind : uint8_t {
+    kStrengthSheets = 1,
+    kQuantityTable = 2,
+    kSelectionTable = 3,
+    kBatchDocument = 4,
+    kRangeTable = 5,
+    kSelectionGuide = 6,
+    kSectionCalcList = 7,
+};
+
+using ReportFlag = int32_t;
+inline constexpr ReportFlag kOwnDocument = 0;
+inline constexpr ReportFlag kInBatch = -1;  // True
+
+// (store, printer, settings, count, beam ids 1 to count, flag)
+using ReportProc = std::function<void(const clsWELKORData&, VSPrinter&, PrintSettings&, int32_t,
+                                      const List1<int32_t>&, ReportFlag)>;
+// (store, printer, project header, beam, opening, result of its ring)
+using GuideProc = std::function<void(const clsWELKORData&, VSPrinter&, const FloorRecord&, const GirderRecord&,
+                                     const SleeveRecord&, const CalcResult&)>;
+
+class ReportTable {
+public:
+    // The reports this program holds.
+    static ReportTable Standard();
+
+    // Kinds 1 to 7 but 6; any other kind is ignored. An empty proc removes
+    // the entry.
+    void Set(uint8_t kind, ReportProc proc);
+    void SetGuide(GuideProc proc);
+    bool Has(uint8_t kind) const;
+
+    // Composes the report of that kind; false, with nothing done, when the
+    // kind has no entry. Nothing is thrown: a failure a report lets out
+    // ends the document it owns (its own, or the batch document of kind 4)
+    // so the printer is never left composing.
+    bool Run(uint8_t kind, const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
+             const List1<int32_t>& ids, ReportFlag flag) const;
+    // Kind 6, always a document of its own.
+    bool RunGuide(const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
+                  const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) const;
+
+private:
+    std::array<ReportProc, 8> procs_{};  // by kind; 0 and 6 unused
+    GuideProc guide_;
+};
+
+}  // namespace modPrint
