@@ -9,6 +9,7 @@
 
 #include "calc/modDummy.h"
 #include "data/ProjectFile.h"
+#include "common/Text.h"
 #include "data/modMain.h"
 
 namespace ProjectFiles {
@@ -30,12 +31,20 @@ inline std::string Data(const std::function<void(clsWELKORData&)>& build)
     return app.gobjWelkorData->MakeDataBytes(app.glngDBVersion);
 }
 
-// The data with its second line (the format version) replaced.
+// The data with its second line (the format version) replaced. Formats
+// before 1222 have no section of auxiliary texts: the project must have none,
+// and the section's title and count go.
 inline std::string WithVersion(std::string data, int32_t version)
 {
     const std::size_t first = data.find("\r\n");
     const std::size_t second = data.find("\r\n", first + 2);
-    return data.replace(first + 2, second - first - 2, "\"" + std::to_string(version) + "\"");
+    data.replace(first + 2, second - first - 2, "\"" + std::to_string(version) + "\"");
+    if (version < 1222) {
+        const std::string section = Text::ToCp932("\"補助文字\"\r\n0\r\n");
+        const std::size_t at = data.rfind(section);
+        if (at != std::string::npos) data.erase(at, section.size());
+    }
+    return data;
 }
 
 // The data with its first line (the product's word) replaced.

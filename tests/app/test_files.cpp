@@ -88,11 +88,28 @@ protected:
         EXPECT_EQ(grid().TextMatrix(2, 6), "B7");
     }
 
-    // Answers the old-version prompt: Ctrl+F7 first when asked, then a button.
+    // Runs answer on the old-version prompt once it shows. The watch ends
+    // with the main window, so a prompt that never came leaves nothing behind.
+    void OnPrompt(std::function<void(dlgMes&)> answer)
+    {
+        auto* poll = new QTimer(w.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            for (FormBase* f : Forms::Loaded()) {
+                if (f->Name() != "dlgMes" || !f->isVisible()) continue;
+                poll->stop();
+                poll->deleteLater();
+                answer(static_cast<dlgMes&>(*f));
+                return;
+            }
+        });
+        poll->start();
+    }
+
+    // Answers the prompt: Ctrl+F7 first when asked, then a button.
     void AnswerPrompt(bool hotKey, bool yes, bool* seen = nullptr)
     {
-        WhenShown("dlgMes", [=](FormBase& f) {
-            auto& d = static_cast<dlgMes&>(f);
+        OnPrompt([=](dlgMes& d) {
             if (seen) *seen = true;
             if (hotKey) PressIn(d, Qt::Key_F7, Qt::ControlModifier);
             (yes ? d.cmdOK : d.cmdCancel)->click();
@@ -214,8 +231,7 @@ TEST_F(Files, AnOldFormatShowsTheNoticeAndTheHotKeyLetsItBeRead)
 
     // The notice: one button, "&OK"; the file is not read.
     bool seen = false;
-    WhenShown("dlgMes", [&](FormBase& f) {
-        auto& d = static_cast<dlgMes&>(f);
+    OnPrompt([&](dlgMes& d) {
         seen = true;
         EXPECT_EQ(d.Caption(), "ウェルコルⅡ工法検討システム4");
         EXPECT_FALSE(d.cmdOK->isVisible());
