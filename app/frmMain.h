@@ -11,6 +11,9 @@
 //   frmMain_keys.cpp     keys and the service hot key
 //   frmMain_pages.cpp    showing and committing the current beam and opening
 //   frmMain_check.cpp    the check of the current opening
+//   frmMain_commands.cpp the tool commands and the tool bar's text and key events
+//   frmMain_files.cpp    opening, inserting, starting and saving projects
+//   frmMain_pending.cpp  the commands whose windows are still to come
 // The input pages' and the check panel's members are added in further files.
 //
 // Controls are public, as the windows' controls were: the pages, the
@@ -22,6 +25,7 @@
 #include <string>
 
 #include "calc/CalcResult.h"
+#include "UndoEntry.h"
 #include "common/List1.h"
 #include "controls/FormBase.h"
 #include "data/FloorRecord.h"
@@ -45,6 +49,7 @@ class ToolBarHost;
 class VSFlexGrid;
 class cls_vemEditBox;
 class clsTrackManage;
+class clsWELKORData;
 class zQJCRInput;
 
 namespace modCtlInput {
@@ -191,6 +196,60 @@ public:
     void mobjEditBox_txtMDU2_Validate(const std::string& vstrData);
     void mobjEditBox_txtQDU2_Validate(const std::string& vstrData);
 
+    // ---- commands, tool bar and project files ------------------------------------
+    // The undo history: entries 1 to UndoCount, UndoPos the last in effect.
+    List1<UndoEntry> UndoList;
+    int32_t UndoCount = 0;
+    int32_t UndoPos = 0;
+    bool UndoBusy = false;
+
+    // The tool bar's events: a click on any tool, typing in a text tool, a
+    // key in a tool, a change of the mode tool's choice.
+    void ExecToolCommand(const std::string& id);
+    void tbrMain_ToolTextChanged(const std::string& id);
+    void tbrMain_ToolKeyDown(const std::string& id, int& keyCode, int shift);
+    void tbrMain_ToolComboChanged(const std::string& id);
+    // Flips the input method of the control; the desktop's input method does
+    // it on Linux, so nothing is done here.
+    void ToggleIme(QWidget* control);
+
+    // Opens a project file (the path may be quoted; "" asks with the open
+    // dialog). rResult: 0 opened; 1 no file, a cancelled dialog or a failure;
+    // -1 no project file or an old file declined; -2 a ring missing. Only 0
+    // changes the open project, its file name and the caption.
+    void OpenProjectFile(const std::string& vstrPath, int32_t& rResult);
+    // Replaces the open project by a new one.
+    void NewProject();
+    // Reads another project file and offers its floors for insertion.
+    void InsertFromFile();
+    // Completes the data of a store just read from a file of that version.
+    void ConvertOldData(clsWELKORData& store, int32_t version);
+    // Empties the undo history and disables its tools.
+    void ClearUndo();
+    // Makes the beam's row current and scrolls it into view.
+    void SelectRowById(int32_t girId);
+
+    // Targets of commands whose windows come later; until then they do
+    // nothing, and their dialogs answer "cancelled" (2).
+    void Undo();
+    void Redo();
+    void AddFloor();
+    void CopyFloor();
+    void DeleteFloor();
+    void MoveFloor(bool right);
+    void AddGirder(bool copy);
+    void DeleteGirders();
+    void AddSleeve(bool copy);
+    void DeleteSleeves();
+    void PrintDetailCalc();
+    void ShowPrintDialog();
+    void ShowNGList();
+    int32_t CallDesignConditions();
+    int32_t CallProjectDetail(FloorRecord& project);
+    int32_t CallFloorDetail(FloorRecord& floor);
+    int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
+    int32_t CallInsertDialog(clsWELKORData& source, int32_t floorId);
+
     // Runs an event handler; a failure is reported and the program goes on.
     template <class F>
     void Handle(F&& f) noexcept
@@ -246,6 +305,29 @@ private:
     static void ResolveSections(GirderRecord& girder);
     static void ReportFailure(const std::string& what);
     void ApplyTrackLimits(float frameY);
+
+    // Commands (frmMain_commands.cpp, frmMain_files.cpp).
+    void SetUpCommands();
+    void OpenCommandLineFile();
+    void FileNew();
+    void FileOpen();
+    void FileSave(bool keepName);
+    void DesignConditions();
+    void ProjectDetail();
+    void FloorDetail();
+    void RenameAllGirders();
+    void MoveCurrentGirder(uint8_t direction);
+    void SetAllCollapsed(uint8_t state);
+    void SortAllFloors(uint8_t key);
+    void OpenHelp(const char* file);
+    void ShowTerms();
+    void ShowVersion();
+    void SelectHoles(bool select);
+    void ServiceOutput();
+    void SetProjectCaption();
+    void ReduceFloorTabs();
+    void SetFloorArrows();
+    void ShowOpenedProject();
 
     std::string commandLine_;
     bool designed_ = false;      // every control exists

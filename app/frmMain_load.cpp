@@ -27,6 +27,7 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
 {
     DesignWindow();
     ConnectEvents();
+    SetUpCommands();
     designed_ = true;
 }
 
@@ -88,8 +89,7 @@ void frmMain::Form_Load()
     if (CurGirder.SlvCount() >= 1) store.GetSleeve(CurGirder.SlvIDs[1], CurSleeve, 0);
     ShowCurrentItem(1);
     store.SetModified(false);
-    // A project named on the command line is opened here once the file
-    // commands exist; until then the new project stays.
+    OpenCommandLineFile();
     Form_Resize();
     tmr利用規約->start();
 }

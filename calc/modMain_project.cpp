@@ -35,8 +35,11 @@ void InitProjectData()
     App().gobjWelkorData->SetModified(false);
 }
 
-bool SaveProjectFile(bool keepName)
+bool SaveProjectFile(bool keepName, SaveReport* report)
 {
+    SaveReport ignored;
+    SaveReport& said = report != nullptr ? *report : ignored;
+    said = SaveReport{};
     State& app = App();
     clsWELKORData& store = *app.gobjWelkorData;
     std::string target = app.gstrProjectFile;
@@ -46,6 +49,8 @@ bool SaveProjectFile(bool keepName)
         if (!chosen || chosen->empty()) return false;
         target = *chosen;
     }
+    said.target = target;
+    said.outcome = SaveOutcome::Failed;
 
     const bool wasModified = store.GetModified();
     const std::string folder = AppFolder::WritableDir();
@@ -72,6 +77,7 @@ bool SaveProjectFile(bool keepName)
     }
     store.SetModified(false);
     app.gstrProjectFile = target;
+    said.outcome = SaveOutcome::Saved;
     return true;
 }
 

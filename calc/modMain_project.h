@@ -21,8 +21,14 @@ void InitProjectData();
 // may not write or a read-only one, any failure) the previous file, byte for
 // byte, the name and the modified flag stay as they were. The file is
 // replaced whole (common/SafeReplace.h): a save killed at any moment leaves
-// the old file or the new one.
-bool SaveProjectFile(bool keepName);
+// the old file or the new one. The report, when given, tells a cancelled
+// dialog from a file that could not be written and names that file.
+enum class SaveOutcome { Saved, Cancelled, Failed };
+struct SaveReport {
+    SaveOutcome outcome = SaveOutcome::Cancelled;
+    std::string target;  // the file written or tried; "" when cancelled
+};
+bool SaveProjectFile(bool keepName, SaveReport* report = nullptr);
 
 struct OpenedProject {
     // ReadDataFile's answer: 0 read, -1 not a project file or damaged (also

@@ -126,6 +126,37 @@ TEST_F(Saving, AnotherUsersFileIsRefused)
     });
 }
 
+// The report tells a cancelled dialog (nothing to say) from a file that could
+// not be written (the user must hear which).
+TEST_F(Saving, ReportTellsACancelFromAFailure)
+{
+    using modMain::SaveOutcome;
+    modMain::SaveReport report;
+    report.target = "stale";
+    EXPECT_FALSE(modMain::SaveProjectFile(false, &report));  // the dialog is cancelled
+    EXPECT_EQ(report.outcome, SaveOutcome::Cancelled);
+    EXPECT_EQ(report.target, "");
+
+    services.fileNames.push_back(std::string());  // an empty name is a cancel too
+    EXPECT_FALSE(modMain::SaveProjectFile(false, &report));
+    EXPECT_EQ(report.outcome, SaveOutcome::Cancelled);
+
+    ASSERT_TRUE(modMain::SaveProjectFile(true, &report));
+    EXPECT_EQ(report.outcome, SaveOutcome::Saved);
+    EXPECT_EQ(report.target, target);
+
+    const std::string before = ReadAll(target);
+    Edit();
+    ProjectFile::SetDiskSpaceForTesting(10);
+    const bool saved = modMain::SaveProjectFile(true, &report);
+    ProjectFile::SetDiskSpaceForTesting(std::nullopt);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(report.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(report.target, target);
+    EXPECT_EQ(ReadAll(target), before);
+    EXPECT_TRUE(Store().GetModified());
+}
+
 TEST_F(Saving, LeftoversOfADeadSaveGoWithTheNextSave)
 {
     ASSERT_TRUE(modMain::SaveProjectFile(true));

@@ -17,7 +17,15 @@ public:
         std::string title;
     };
 
+    struct Asked {
+        std::string prompt;  // the input box's prompt; a file dialog's filter
+        std::string title;
+        std::string text;    // the input box's default; the save dialog's proposed name
+    };
+
     std::vector<Message> messages;
+    std::vector<Asked> inputBoxes;   // InputBox calls
+    std::vector<Asked> fileDialogs;  // open and save dialogs
     std::deque<Answer> answers;                        // MsgBox answers, Ok when empty
     std::deque<std::optional<std::string>> fileNames;  // dialog answers, cancel when empty
     std::deque<std::optional<std::string>> inputs;
@@ -33,16 +41,21 @@ public:
         messages.push_back({text, buttons, icon, title});
         return Next(answers, Answer::Ok);
     }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override
     {
+        inputBoxes.push_back({prompt, title, defaultText});
         return Next(inputs, std::optional<std::string>{});
     }
-    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
+    std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& filter,
+                                               const std::string& initialName) override
     {
+        fileDialogs.push_back({filter, title, initialName});
         return Next(fileNames, std::optional<std::string>{});
     }
-    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override
+    std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) override
     {
+        fileDialogs.push_back({filter, title, {}});
         return Next(fileNames, std::optional<std::string>{});
     }
     void Beep() override { ++beeps; }

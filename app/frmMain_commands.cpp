@@ -1,0 +1,344 @@
+// The tool commands: one click event for every menu item, tool-bar button
+// and pop-up item, dispatched on the tool's id; the tool bar's text and key
+// events; the view, order, help and zone-list commands.
+#include <QApplication>
+#include <unordered_map>
+
+#include "FlagScope.h"
+#include "dlgVersion.h"
+#include "frmMain.h"
+#include "frmTerms.h"
+#include "Centre.h"
+#include "calc/modDummy.h"
+#include "common/AppFolder.h"
+#include "common/zQJComProc.h"
+#include "controls/zQJCtlProc.h"
+#include "data/HoleExclude.h"
+#include "data/modMain.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "platform/widgets/VSFlexGrid.h"
+#include "print/modPrint_text.h"
+
+namespace {
+
+using Command = void (*)(frmMain&);
+
+Services* Svc() { return modMain::App().services; }
+
+} // namespace
+
+// The tool bar's events, and the undo tools off: the history starts empty.
+void frmMain::SetUpCommands()
+{
+    ToolBarHost* t = tbrMain;
+    connect(t, &ToolBarHost::ToolClick, this, [this](const std::string& id) { Handle([&] { ExecToolCommand(id); }); });
+    connect(t, &ToolBarHost::ToolTextChanged, this,
+            [this](const std::string& id) { Handle([&] { tbrMain_ToolTextChanged(id); }); });
+    connect(t, &ToolBarHost::ToolKeyDown, this,
+            [this](const std::string& id, int& keyCode, int shift) {
+                Handle([&] { tbrMain_ToolKeyDown(id, keyCode, shift); });
+            });
+    connect(t, &ToolBarHost::ToolComboChanged, this,
+            [this](const std::string& id) { Handle([&] { tbrMain_ToolComboChanged(id); }); });
+    ClearUndo();
+}
+
+void frmMain::ExecToolCommand(const std::string& id)
+{
+    // A box being edited validates and stores its value before the command
+    // acts on the current beam or opening.
+    zQJCtlProc::SafeSetFocus(grdGirList);
+    if (Services* s = Svc()) s->PumpEvents();
+
+    static const std::unordered_map<std::string, Command> kCommands = {
+        {"Undo", [](frmMain& f) { f.Undo(); }},
+        {"Redo", [](frmMain& f) { f.Redo(); }},
+        {"mnuFileNew", [](frmMain& f) { f.FileNew(); }},
+        {"mnuFileOpen", [](frmMain& f) { f.FileOpen(); }},
+        {"mnuFileSave", [](frmMain& f) { f.FileSave(true); }},
+        {"mnuFileSaveReName", [](frmMain& f) { f.FileSave(false); }},
+        {"mnuFileInsert", [](frmMain& f) { f.InsertFromFile(); }},
+        {"mnuFilePrint", [](frmMain& f) { f.ShowPrintDialog(); }},
+        {"mnuFilePara", [](frmMain& f) { f.DesignConditions(); }},
+        {"mnuFileExit", [](frmMain& f) { f.Unload(); }},
+        {"mnuEditAddFloor", [](frmMain& f) { f.AddFloor(); }},
+        {"mnuEditCopyFloor", [](frmMain& f) { f.CopyFloor(); }},
+        {"mnuEditDeleteFloor", [](frmMain& f) { f.DeleteFloor(); }},
+        {"mnuEditAddGir", [](frmMain& f) { f.AddGirder(false); }},
+        {"mnuEditCopyGir", [](frmMain& f) { f.AddGirder(true); }},
+        {"mnuEditDeleteGir", [](frmMain& f) { f.DeleteGirders(); }},
+        {"mnuEditAddWK", [](frmMain& f) { f.AddSleeve(false); }},
+        {"mnuEditCopyWK", [](frmMain& f) { f.AddSleeve(true); }},
+        {"mnuEditDeleteWK", [](frmMain& f) { f.DeleteSleeves(); }},
+        {"mnuEditMoveLeft", [](frmMain& f) { f.MoveCurrentGirder(1); }},
+        {"mnuEditMoveRight", [](frmMain& f) { f.MoveCurrentGirder(2); }},
+        {"mnuEditNameAll", [](frmMain& f) { f.RenameAllGirders(); }},
+        {"mnuEditNGList", [](frmMain& f) { f.ShowNGList(); }},
+        {"mnuViewOpen", [](frmMain& f) { f.SetAllCollapsed(0); }},
+        {"mnuViewClose", [](frmMain& f) { f.SetAllCollapsed(2); }},
+        {"mnuViewSortName", [](frmMain& f) { f.SortAllFloors(0); }},
+        {"mnuViewSortTori", [](frmMain& f) { f.SortAllFloors(1); }},
+        {"mnuHelpOpen", [](frmMain& f) { f.OpenHelp("Welkor3.html"); }},
+        {"mnuHelpPDF", [](frmMain& f) { f.OpenHelp("Welkor3.pdf"); }},
+        {"mnuHelpKiyaku", [](frmMain& f) { f.ShowTerms(); }},
+        {"mnuHelpVersion", [](frmMain& f) { f.ShowVersion(); }},
+        {"cmd物件", [](frmMain& f) { f.ProjectDetail(); }},
+        {"cmd階", [](frmMain& f) { f.FloorDetail(); }},
+        {"cmdFloorLeft", [](frmMain& f) { f.MoveFloor(false); }},
+        {"cmdFloorRight", [](frmMain& f) { f.MoveFloor(true); }},
+        {"P1Select", [](frmMain& f) { f.SelectHoles(true); }},
+        {"P1UnSelect", [](frmMain& f) { f.SelectHoles(false); }},
+        {"mnuServiceOutput", [](frmMain& f) { f.ServiceOutput(); }},
+        {"mnuServicePrint", [](frmMain& f) { f.PrintDetailCalc(); }},
+    };
+    if (const auto it = kCommands.find(id); it != kCommands.end()) it->second(*this);
+}
+
+// ---- tool bar events ----------------------------------------------------------------
+
+void frmMain::tbrMain_ToolTextChanged(const std::string& id)
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const std::string text = tbrMain->Tools(id).Text();
+    if (id == "txtKouji") {
+        FloorRecord project;
+        if (store.GetFloor(1, project, 1) != 1) return;
+        project.Bukken = text;
+        store.SetFloor(project, true);
+        store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+    } else if (id == "txtFloor") {
+        FloorRecord floor;
+        if (store.GetFloor(CurFloor.FloorID, floor, 0) != 1) return;
+        floor.FloorName = text;
+        if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, text);
+        store.SetFloor(floor, true);
+        store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+        ShowCurrentItem(grdGirList->Row());
+    }
+}
+
+void frmMain::tbrMain_ToolKeyDown(const std::string& id, int& keyCode, int)
+{
+    // 28 変換, 243 and 244 半角/全角.
+    if (tbrMain->Tools(id).Type() != ToolBarHost::ToolType::TextBox) return;
+    if (keyCode == 28 || keyCode == 243 || keyCode == 244) ToggleIme(QApplication::focusWidget());
+}
+
+void frmMain::ToggleIme(QWidget*) {}
+
+// ---- file and dialog commands ------------------------------------------------------------
+
+void frmMain::FileNew()
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    if (store.GetModified()
+        && modMain::MsgQuestion("データが保存されていません。新規作成してよろしいですか？\n"
+                                "（「はい」を選んだ場合、保存されていないデータは失われます。）") == 7)
+        return;
+    ClearUndo();
+    NewProject();
+}
+
+void frmMain::FileOpen()
+{
+    if (modMain::App().gobjWelkorData->GetModified()
+        && modMain::MsgQuestion("データが保存されていません。ファイルを開いてよろしいですか？\n"
+                                "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）") == 7)
+        return;
+    ClearUndo();
+    int32_t result = 1;
+    OpenProjectFile("", result);
+    if (result < 0) NewProject();
+    modMain::App().gobjWelkorData->SetModified(false);
+}
+
+void frmMain::ClearUndo()
+{
+    UndoPos = 0;
+    UndoCount = 0;
+    UndoList.Clear();
+    tbrMain->Tools("Undo").SetEnabled(false);
+    tbrMain->Tools("Redo").SetEnabled(false);
+}
+
+void frmMain::DesignConditions()
+{
+    if (CallDesignConditions() != 1) return;
+    modDummy::SelectAllRings(*modMain::App().gobjWelkorData, CurGirder.Sekkei);
+    const int32_t top = grdGirList->TopRow();
+    RefreshGirList(ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()));
+    grdGirList->SetTopRow(top);
+}
+
+void frmMain::ProjectDetail()
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    FloorRecord project;
+    if (store.GetFloor(1, project, 1) != 1) return;
+    if (CallProjectDetail(project) != 1) return;
+    store.SetFloor(project, true);
+    tbrMain->Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
+    store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+}
+
+void frmMain::FloorDetail()
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    FloorRecord floor = CurFloor;
+    if (CallFloorDetail(floor) != 1) return;
+    store.SetFloor(floor, true);
+    CurFloor = floor;
+    tbrMain->Tools("txtFloor").SetText(floor.FloorName);
+    if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, floor.FloorName);
+    ShowCurrentItem(grdGirList->Row());
+}
+
+// The beam marks of the current floor, in list order, renamed in one go.
+void frmMain::RenameAllGirders()
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    List1<std::string> marks;
+    List1<GirderRecord> beams;
+    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
+        GirderRecord g;
+        store.GetGirderByIndex(i, g);
+        if (g.FloorID != CurFloor.FloorID) continue;
+        marks.Add(g.Name);
+        beams.Add(g);
+    }
+    if (CallNameAllEdit(marks, marks.Count()) != 1) return;
+    for (int32_t i = 1; i <= beams.Count() && i <= marks.Count(); ++i) {
+        if (marks[i] == beams[i].Name) continue;
+        beams[i].Name = marks[i];
+        store.SetGirder(beams[i], true);
+    }
+    RefreshGirList("");
+    FlagScope selecting(RowSelecting, true);
+    grdGirList->SetRow(2);
+}
+
+// ---- order and view ----------------------------------------------------------------------
+
+namespace {
+
+// The identifier the beam has after a move: each place in the store keeps
+// its identifier, so the beam takes its neighbour's. 0 when there is none.
+int32_t IdAfterMove(const clsWELKORData& store, int32_t girId, uint8_t direction)
+{
+    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
+        GirderRecord g;
+        store.GetGirderByIndex(i, g);
+        if (g.GirID != girId) continue;
+        GirderRecord neighbour;
+        return store.GetGirderByIndex(direction == 1 ? i - 1 : i + 1, neighbour) == 1 ? neighbour.GirID : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+// The current beam one place up (1) or down (2) in the store's order; its
+// opening's row (in the zone study, where the list has none, its own row)
+// is current again and in view.
+void frmMain::MoveCurrentGirder(uint8_t direction)
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const int32_t movedId = IdAfterMove(store, CurGirder.GirID, direction);
+    if (!store.MoveGirder(CurGirder.GirID, direction)) return;
+    const int32_t slvId = CurSleeve.SlvID;
+    RefreshGirList("");
+    int32_t row = slvId > 0 ? FindSleeveRow(slvId) : 0;
+    if (row <= 0) row = FindGirderRow(movedId);
+    if (row <= 0) return;
+    {
+        FlagScope selecting(RowSelecting, true);
+        grdGirList->SetRow(row);
+    }
+    if (row < grdGirList->TopRow() || row > grdGirList->BottomRow()) grdGirList->SetTopRow(row);
+}
+
+void frmMain::SetAllCollapsed(uint8_t state)
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    for (int32_t id : CurFloor.GirIDs) {
+        GirderRecord g;
+        if (store.GetGirder(id, g, 0) != 1) continue;
+        g.Collapsed = state;
+        store.SetGirder(g, false);  // a view state, not an edit
+    }
+    store.GetGirder(CurGirder.GirID, CurGirder, 0);
+    ResolveSections(CurGirder);
+    grdGirList->Outline(state == 0 ? 1 : 0);
+    SelectRowById(CurGirder.GirID);
+}
+
+void frmMain::SortAllFloors(uint8_t key)
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    for (int32_t i = 1; i <= store.GetFloorCount(); ++i) {
+        FloorRecord f;
+        if (store.GetFloor(i, f, 1) == 1) store.SortFloorGirders(f.FloorID, key, nullptr);
+    }
+    RefreshGirList("");
+}
+
+void frmMain::SelectRowById(int32_t girId)
+{
+    {
+        FlagScope selecting(RowSelecting, true);
+        grdGirList->SetRow(FindGirderRow(girId));
+    }
+    RowSelecting = false;
+    const int32_t row = grdGirList->Row();
+    if (row < grdGirList->TopRow() || row > grdGirList->BottomRow()) grdGirList->SetTopRow(row);
+}
+
+// ---- help ---------------------------------------------------------------------------------
+
+void frmMain::OpenHelp(const char* file)
+{
+    if (Services* s = Svc()) s->ShellOpen(file, AppFolder::ReadOnlyDir());
+}
+
+void frmMain::ShowTerms()
+{
+    frm利用規約 terms;
+    CentreOver(terms, this);
+    terms.Show(1, this);
+    if (!modMain::App().gblnKiyakuOK) Unload();
+}
+
+void frmMain::ShowVersion()
+{
+    dlgバージョン version;
+    CentreOver(version, this);
+    version.Show(1, this);
+}
+
+// ---- zone study and service mode -------------------------------------------------------------
+
+// The selected rows of the hole-diameter list: P1Select takes unchecked
+// diameters back into the study, P1UnSelect leaves checked ones out.
+void frmMain::SelectHoles(bool select)
+{
+    VSFlexGrid& g = *grdHole;
+    for (int32_t i = 0; i < g.SelectedRows(); ++i) {
+        const int32_t row = g.SelectedRow(i);
+        const int32_t state = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, 0));
+        const std::string dia = g.TextMatrix(row, 1);
+        const bool excluded = HoleExclude::Contains(CurGirder.HoleExclude, dia);
+        if (select && state == VSFlexGrid::flexUnchecked && excluded)
+            CurGirder.HoleExclude = HoleExclude::Remove(CurGirder.HoleExclude, dia);
+        else if (!select && state == VSFlexGrid::flexChecked && !excluded)
+            CurGirder.HoleExclude = HoleExclude::Append(CurGirder.HoleExclude, dia);
+    }
+    CommitGirder(true);
+}
+
+void frmMain::ServiceOutput()
+{
+    int keyCode = UiKeys::vbKeyF7;
+    Form_KeyDown(keyCode, UiKeys::vbCtrlMask);
+}

@@ -1,0 +1,520 @@
+// Project files in the window: opening from the dialog and the command line,
+// the questions before unsaved data is lost, old and foreign files, a
+// missing ring, saving, new projects and insertion.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+
+#include "AppFixture.h"
+#include "Keys.h"
+#include "ProjectFiles.h"
+#include "app/dlgMes.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "tests/support/DropPrivileges.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUntitled = "無題 - ウェルコルⅡ工法検討システム4";
+constexpr const char* kOldFile = "このファイルは古いバージョンのため、本バージョンでは読み込めません。";
+
+class Files : public AppFixture {
+protected:
+    ToolBarHost& tools() { return *w->tbrMain; }
+
+    // A project file with a beam "B7" on a floor "7F", named project "P".
+    std::string WriteProject(const std::string& name, int32_t version = 1240,
+                             const std::function<void(clsWELKORData&)>& more = {})
+    {
+        const std::string path = Writable() + name;
+        std::string data = ProjectFiles::Data([&](clsWELKORData& s) {
+            FloorRecord f;
+            s.GetFloor(1, f, 1);
+            f.FloorName = "7F";
+            f.Bukken = "P";
+            s.SetFloor(f, true);
+            GirderRecord g;
+            s.GetGirderByIndex(1, g);
+            g.Name = "B7";
+            s.SetGirder(g, true);
+            if (more) more(s);
+        });
+        if (version != 1240) data = ProjectFiles::WithVersion(data, version);
+        EXPECT_TRUE(ProjectFiles::Write(path, data));
+        return path;
+    }
+
+    // The open project changed by the user, with an undo history.
+    void EditProject()
+    {
+        GirderRecord g = w->CurGirder;
+        g.Name = "G9";
+        store().SetGirder(g, true);
+        w->UndoList.Add(UndoEntry{1, w->CurSleeve.SlvID, 0, 500});
+        w->UndoCount = w->UndoPos = 1;
+        tools().Tools("Undo").SetEnabled(true);
+    }
+
+    std::string FirstMark()
+    {
+        GirderRecord g;
+        store().GetGirderByIndex(1, g);
+        return g.Name;
+    }
+
+    void ExpectNewProject()
+    {
+        EXPECT_EQ(w->Caption(), kUntitled);
+        EXPECT_EQ(app.gstrProjectFile, "");
+        EXPECT_FALSE(store().GetModified());
+        EXPECT_EQ(store().GetFloorCount(), 1);
+        EXPECT_EQ(FirstMark(), "G1");
+        EXPECT_EQ(w->ActiveTabsMain->Count(), 1);
+        EXPECT_EQ(grid().Row(), 2);
+    }
+
+    void ExpectOpened(const std::string& path)
+    {
+        EXPECT_EQ(app.gstrProjectFile, path);
+        EXPECT_EQ(w->Caption(), fs::path(path).filename().string() + " - ウェルコルⅡ工法検討システム4");
+        EXPECT_FALSE(store().GetModified());
+        EXPECT_EQ(FirstMark(), "B7");
+        EXPECT_EQ(w->ActiveTabsMain->Caption(1), "7F");
+        EXPECT_EQ(tools().Tools("txtKouji").Text(), "P");
+        EXPECT_EQ(grid().TextMatrix(2, 6), "B7");
+    }
+
+    // Runs answer on the old-version prompt once it shows. The watch ends
+    // with the main window, so a prompt that never came leaves nothing behind.
+    void OnPrompt(std::function<void(dlgMes&)> answer)
+    {
+        auto* poll = new QTimer(w.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            for (FormBase* f : Forms::Loaded()) {
+                if (f->Name() != "dlgMes" || !f->isVisible()) continue;
+                poll->stop();
+                poll->deleteLater();
+                answer(static_cast<dlgMes&>(*f));
+                return;
+            }
+        });
+        poll->start();
+    }
+
+    // Answers the prompt: Ctrl+F7 first when asked, then a button.
+    void AnswerPrompt(bool hotKey, bool yes, bool* seen = nullptr)
+    {
+        OnPrompt([=](dlgMes& d) {
+            if (seen) *seen = true;
+            if (hotKey) PressIn(d, Qt::Key_F7, Qt::ControlModifier);
+            (yes ? d.cmdOK : d.cmdCancel)->click();
+        });
+    }
+};
+
+TEST_F(Files, OpeningWritesTheDecodedCopyOfTheFile)
+{
+    Open();
+    const std::string path = WriteProject("decoded.WKR");
+    const std::string file = ProjectFiles::Read(path);
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    ExpectOpened(path);
+    const std::string backup = ProjectFiles::Read(Writable() + "Backup.dat");
+    ASSERT_EQ(backup.size(), file.size());
+    for (std::size_t i = 0; i < file.size(); ++i)
+        ASSERT_EQ(static_cast<unsigned char>(backup[i]), 255 - static_cast<unsigned char>(file[i])) << "byte " << i;
+    ASSERT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs[0].title, "ウェルコルⅡ工法検討システムファイルを開く");
+    EXPECT_EQ(fake.fileDialogs[0].prompt, "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|");
+    EXPECT_TRUE(fake.messages.empty());
+    // The hourglass came on after the dialog and went off at the end.
+    ASSERT_FALSE(fake.busy.empty());
+    EXPECT_TRUE(fake.busy.front());
+    EXPECT_FALSE(fake.busy.back());
+}
+
+TEST_F(Files, ACommandLinePathInQuotesOpensAtStart)
+{
+    const std::string path = WriteProject("my project.WKR");
+    Open("\"" + path + "\"");
+    ExpectOpened(path);
+    EXPECT_EQ(w->Caption(), "my project.WKR - ウェルコルⅡ工法検討システム4");
+    EXPECT_FALSE(tools().Tools("Undo").Enabled());
+    EXPECT_FALSE(tools().Tools("Redo").Enabled());
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(w->CurGirder.Name, "B7");
+}
+
+TEST_F(Files, AMissingCommandLineFileShowsNothingAndKeepsTheNewProject)
+{
+    for (const std::string& line : {Writable() + "nowhere.WKR", std::string("/Daded"), Writable()}) {
+        SCOPED_TRACE(line);
+        app.gobjWelkorData = std::make_unique<clsWELKORData>();
+        Open(line);
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_TRUE(fake.inputBoxes.empty());
+        ExpectNewProject();
+        Close();
+    }
+}
+
+TEST_F(Files, OpeningWithUnsavedChangesAsksFirst)
+{
+    Open();
+    EditProject();
+    const std::string path = WriteProject("other.WKR");
+    fake.fileNames = {path};
+    fake.answers = {Services::Answer::No};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "データが保存されていません。ファイルを開いてよろしいですか？\n"
+              "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）");
+    EXPECT_EQ(fake.messages[0].buttons, Services::Buttons::YesNo);
+    // No: nothing at all changes.
+    EXPECT_TRUE(fake.fileDialogs.empty());
+    EXPECT_EQ(FirstMark(), "G9");
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_TRUE(tools().Tools("Undo").Enabled());
+
+    // Yes, then the dialog cancelled: the same project, its history gone and
+    // its changes no longer flagged.
+    fake.fileNames = {std::nullopt};
+    fake.answers = {Services::Answer::Yes};
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_EQ(FirstMark(), "G9");
+    EXPECT_FALSE(store().GetModified());
+    EXPECT_EQ(w->UndoCount, 0);
+    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(w->UndoList.Count(), 0);
+    EXPECT_FALSE(tools().Tools("Undo").Enabled());
+    EXPECT_FALSE(tools().Tools("Redo").Enabled());
+    EXPECT_EQ(w->Caption(), kUntitled);
+    EXPECT_EQ(fake.messages.size(), 2u);
+}
+
+// A cancelled dialog keeps the current file name: the next save writes there.
+TEST_F(Files, ACancelledOpenKeepsTheFileToSaveTo)
+{
+    Open();
+    const std::string path = WriteProject("kept.WKR");
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(app.gstrProjectFile, path);
+    fake.fileNames = {std::nullopt};
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_EQ(app.gstrProjectFile, path);
+    EXPECT_EQ(FirstMark(), "B7");
+    GirderRecord g = w->CurGirder;
+    g.Name = "B8";
+    store().SetGirder(g, true);
+    const std::size_t dialogs = fake.fileDialogs.size();
+    w->ExecToolCommand("mnuFileSave");
+    EXPECT_EQ(fake.fileDialogs.size(), dialogs);  // no name asked
+    std::string saved = ProjectFiles::Read(path);
+    ProjectFile::Complement(saved);
+    EXPECT_NE(saved.find("\"B8\""), std::string::npos);
+    EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(Files, AnOldFormatShowsTheNoticeAndTheHotKeyLetsItBeRead)
+{
+    Open();
+    const std::string path = WriteProject("old.WKR", 1221);
+
+    // The notice: one button, "&OK"; the file is not read.
+    bool seen = false;
+    OnPrompt([&](dlgMes& d) {
+        seen = true;
+        EXPECT_EQ(d.Caption(), "ウェルコルⅡ工法検討システム4");
+        EXPECT_FALSE(d.cmdOK->isVisible());
+        EXPECT_TRUE(d.cmdCancel->isVisible());
+        EXPECT_EQ(d.cmdCancel->text().toStdString(), "&OK");
+        d.cmdCancel->click();
+    });
+    EditProject();
+    fake.answers = {Services::Answer::Yes};
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_TRUE(seen);
+    ExpectNewProject();
+    EXPECT_EQ(fake.busy.back(), false);
+
+    // Ctrl+F7 and いいえ: not read either.
+    AnswerPrompt(true, false, &seen);
+    seen = false;
+    int32_t result = 9;
+    fake.fileNames = {path};
+    w->OpenProjectFile("", result);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(app.gstrProjectFile, "");
+
+    // Ctrl+F7 and はい: the file is read.
+    AnswerPrompt(true, true);
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    ExpectOpened(path);
+    EXPECT_TRUE(fake.messages.size() == 1u);  // the question about G9 only
+}
+
+// A file of the current format made with an older catalogue is old too.
+TEST_F(Files, AFileOfAnOlderCatalogueAsksAsWell)
+{
+    ASSERT_GE(app.glngDBVersion, 1);
+    Open();
+    const int32_t catalogue = app.glngDBVersion;
+    app.glngDBVersion = 0;  // the file is written with catalogue version 0
+    const std::string path = WriteProject("oldcatalogue.WKR");
+    app.glngDBVersion = catalogue;
+    bool seen = false;
+    AnswerPrompt(false, false, &seen);
+    int32_t result = 9;
+    w->OpenProjectFile(path, result);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(FirstMark(), "G1");  // the open project stays: start-up keeps it
+}
+
+TEST_F(Files, AForeignFileShowsTheNoticeThenANewProject)
+{
+    Open();
+    const std::string previous = WriteProject("previous.WKR");
+    fake.fileNames = {previous};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(app.gstrProjectFile, previous);
+    const std::string before = ProjectFiles::Read(previous);
+
+    const std::string foreign = Writable() + "foreign.WKR";
+    ASSERT_TRUE(ProjectFiles::Write(foreign, ProjectFiles::WithoutProductWord(ProjectFiles::Data({}))));
+    const std::string foreignBytes = ProjectFiles::Read(foreign);
+    fake.fileNames = {foreign};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(fake.inputBoxes.size(), 1u);
+    EXPECT_EQ(fake.inputBoxes[0].title, "注意");
+    EXPECT_EQ(fake.inputBoxes[0].prompt,
+              std::string(kOldFile) + "最新バージョンを弊社ホームページからダウンロードして下さい。\n\n\n弊社ホームページ ：");
+    EXPECT_EQ(fake.inputBoxes[0].text, "");
+    EXPECT_TRUE(fake.messages.empty());
+    ExpectNewProject();
+    EXPECT_EQ(ProjectFiles::Read(previous), before);
+    EXPECT_EQ(ProjectFiles::Read(foreign), foreignBytes);
+}
+
+TEST_F(Files, AMissingRingStopsTheReadThenANewProject)
+{
+    Open();
+    const std::string previous = WriteProject("previous.WKR");
+    fake.fileNames = {previous};
+    w->ExecToolCommand("mnuFileOpen");
+    const std::string before = ProjectFiles::Read(previous);
+
+    const std::string path = WriteProject("ring.WKR", 1240, [](clsWELKORData& s) {
+        SleeveRecord o;
+        s.GetSleeve(1, o, 1);
+        o.Dia = 150;
+        o.WelkorKind = 7;
+        o.WelkorDia = 150;
+        o.WelkorName = "XYZ-150";
+        s.SetSleeve(o, nullptr, true);
+    });
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "XYZ-150 がデータベースに存在しませんので、読み込みを中止します。");
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(fake.inputBoxes.empty());
+    ExpectNewProject();
+    EXPECT_EQ(ProjectFiles::Read(previous), before);
+    EXPECT_FALSE(fake.busy.back());
+}
+
+TEST_F(Files, SavedOpenedAndSavedAgainUnderAnotherNameGivesTheSameBytes)
+{
+    Open();
+    const std::string first = Writable() + "first.WKR";
+    const std::string second = Writable() + "second.WKR";
+    // The beam gets a far-end grade: an empty one is read back as "490".
+    GirderRecord g = w->CurGirder;
+    g.ZaiRG = "400";
+    store().SetGirder(g, true);
+    fake.fileNames = {first};
+    w->ExecToolCommand("mnuFileSave");
+    EXPECT_EQ(w->Caption(), "first.WKR - ウェルコルⅡ工法検討システム4");
+    ASSERT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs[0].title, "ウェルコルⅡ工法検討システムファイルを保存");
+    fake.fileNames = {first};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(app.gstrProjectFile, first);
+    fake.fileNames = {second};
+    w->ExecToolCommand("mnuFileSaveReName");
+    EXPECT_EQ(app.gstrProjectFile, second);
+    EXPECT_EQ(w->Caption(), "second.WKR - ウェルコルⅡ工法検討システム4");
+    const std::string a = ProjectFiles::Read(first), b = ProjectFiles::Read(second);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(Files, ACancelledSaveDialogShowsAndChangesNothing)
+{
+    Open();
+    store().SetModified(true);
+    w->ExecToolCommand("mnuFileSaveReName");
+    EXPECT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(w->Caption(), kUntitled);
+    EXPECT_EQ(app.gstrProjectFile, "");
+}
+
+// A save that cannot write the file says which file, keeps the project
+// marked modified and the previous file as it was.
+TEST_F(Files, AFailedSaveSaysWhichFile)
+{
+    Open();
+    const std::string path = WriteProject("full.WKR");
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    const std::string before = ProjectFiles::Read(path);
+    GirderRecord g = w->CurGirder;
+    g.Name = "B9";
+    store().SetGirder(g, true);
+    ProjectFile::SetDiskSpaceForTesting(16);  // the disk is full
+    w->ExecToolCommand("mnuFileSave");
+    ProjectFile::SetDiskSpaceForTesting(std::nullopt);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "ファイル「" + path + "」に保存できませんでした。");
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(ProjectFiles::Read(path), before);
+    EXPECT_EQ(w->Caption(), "full.WKR - ウェルコルⅡ工法検討システム4");
+}
+
+TEST_F(Files, ASaveIntoAReadOnlyFolderSaysWhichFile)
+{
+    Open();
+    const std::string folder = Writable() + "readonly/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string path = folder + "project.WKR";
+    fake.fileNames = {path};
+    store().SetModified(true);
+    w->ExecToolCommand("mnuFileSave");
+    ASSERT_EQ(app.gstrProjectFile, path);
+    const std::string before = ProjectFiles::Read(path);
+    ASSERT_FALSE(before.empty());
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    GirderRecord g = w->CurGirder;
+    g.Name = "B9";
+    store().SetGirder(g, true);
+    DropPrivileges::Run(Writable(), [&] {
+        w->ExecToolCommand("mnuFileSave");
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, "ファイル「" + path + "」に保存できませんでした。");
+        EXPECT_TRUE(store().GetModified());
+        EXPECT_EQ(ProjectFiles::Read(path), before);
+    });
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+}
+
+TEST_F(Files, ANewProjectAfterAQuestion)
+{
+    Open();
+    const std::string path = WriteProject("before.WKR");
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    EditProject();
+    fake.answers = {Services::Answer::No};
+    w->ExecToolCommand("mnuFileNew");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "データが保存されていません。新規作成してよろしいですか？\n"
+              "（「はい」を選んだ場合、保存されていないデータは失われます。）");
+    EXPECT_EQ(FirstMark(), "G9");
+    EXPECT_EQ(w->UndoCount, 1);
+
+    fake.answers = {Services::Answer::Yes};
+    w->ExecToolCommand("mnuFileNew");
+    ExpectNewProject();
+    EXPECT_EQ(w->CurGirder.Name, "G1");
+    EXPECT_EQ(w->CurSleeve.SlvID, w->CurGirder.SlvIDs[1]);
+    EXPECT_EQ(w->UndoCount, 0);
+    EXPECT_FALSE(tools().Tools("Undo").Enabled());
+    EXPECT_EQ(tools().Tools("cboMode").ListIndex(), 0);
+    EXPECT_EQ(tools().Tools("txtKouji").Text(), "");
+}
+
+TEST_F(Files, FloorTabsAndArrowsOfAnOpenedProject)
+{
+    Open();
+    const std::string three = WriteProject("three.WKR", 1240, [](clsWELKORData&) {
+        modDummy::MakeNewProject();
+        modDummy::MakeNewProject();
+    });
+    fake.fileNames = {three};
+    w->ExecToolCommand("mnuFileOpen");
+    ASSERT_EQ(w->ActiveTabsMain->Count(), 3);
+    EXPECT_EQ(w->ActiveTabsMain->SelectedTab(), 1);
+    EXPECT_EQ(w->CurFloor.DispOrder, 1);
+    EXPECT_FALSE(tools().Tools("cmdFloorLeft").Enabled());
+    EXPECT_TRUE(tools().Tools("cmdFloorRight").Enabled());
+
+    const std::string one = WriteProject("one.WKR");
+    fake.fileNames = {one};
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_EQ(w->ActiveTabsMain->Count(), 1);
+    EXPECT_FALSE(tools().Tools("cmdFloorLeft").Enabled());
+    EXPECT_FALSE(tools().Tools("cmdFloorRight").Enabled());
+}
+
+// A file saved in the zone study comes back in the zone study's choice.
+TEST_F(Files, TheModeToolShowsTheFilesStudy)
+{
+    Open();
+    const std::string path = WriteProject("zone.WKR", 1240, [](clsWELKORData& s) {
+        FloorRecord f;
+        s.GetFloor(1, f, 1);
+        f.Mode = 1;
+        s.SetFloor(f, true);
+    });
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_EQ(tools().Tools("cboMode").ListIndex(), 1);
+    EXPECT_EQ(tools().Tools("cboMode").Text(), "設置可否ゾーンによる検討");
+    EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(Files, InsertionOfAForeignFileSaysSoAndInsertsNothing)
+{
+    Open();
+    const std::string before = store().MakeDataBytes(0);
+    const std::string foreign = Writable() + "foreign.WKR";
+    ASSERT_TRUE(ProjectFiles::Write(foreign, ProjectFiles::WithoutProductWord(ProjectFiles::Data({}))));
+    fake.fileNames = {foreign};
+    w->ExecToolCommand("mnuFileInsert");
+    ASSERT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs[0].title, "挿入するウェルコルⅡ工法検討システムファイルを開く");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, kOldFile);
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_EQ(store().MakeDataBytes(0), before);
+    EXPECT_FALSE(store().GetModified());
+    EXPECT_FALSE(fake.busy.back());
+
+    // A cancelled dialog: nothing, not even a message.
+    fake.messages.clear();
+    w->ExecToolCommand("mnuFileInsert");
+    EXPECT_EQ(fake.fileDialogs.size(), 2u);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(store().MakeDataBytes(0), before);
+}
+
+} // namespace
