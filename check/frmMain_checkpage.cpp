@@ -184,8 +184,9 @@ QWidget* frmMain::DesignJudgeFrame(QWidget* content)
     g->addWidget(TextLabel(content, "梁端部から孔中心までの最小距離"), 5, 0, 1, 4);
     g->addWidget(txtLhMin, 6, 0, 1, 4);
 
-    for (QWidget* box : {txt判定, txt収まり, txt幅厚比, txtdD, txtdDrc, txteMax})
+    for (QWidget* box : {txt判定, txt収まり, txt幅厚比, txtdD, txteMax})
         SetJudgeColor(box, 0);
+    PanelColor::SetBack(txtdDrc, PanelColor::kButtonFace);  // S beams have no RC depth
     SetJudgeColor(txtLhMin, 0);
     cmd再引当[1] = Button(content, "cmd再引当_1", "ウェルコル再引当");
     g->addWidget(cmd再引当[1], 7, 2, 1, 2, Qt::AlignRight);

@@ -38,9 +38,15 @@ void frmMain::ShowZoneResult()
 // Storing an opening may move it among the beam's openings; the window's
 // copy of the beam must follow, or storing the copy would put the old order
 // back and the engine would see wrong neighbours.
+// Unmarked, the project keeps the modified flag it had: the store re-sorts
+// the beam's openings by storing the beam as an edit, and the check's own
+// stores are no edit.
 void frmMain::StoreSleeve(const SleeveRecord& sleeve, bool markModified)
 {
-    modMain::App().gobjWelkorData->SetSleeve(sleeve, nullptr, markModified);
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const bool wasModified = store.GetModified();
+    store.SetSleeve(sleeve, nullptr, markModified);
+    if (!markModified) store.SetModified(wasModified);
     if (sleeve.GirID == CurGirder.GirID) RefreshSleeveOrder();
 }
 

@@ -90,7 +90,8 @@ protected:
         w->CurSleeve = StoredOpening(slvId ? slvId : w->CurGirder.SlvIDs[1]);
     }
 
-    // Changes the stored beam (or opening) and loads the window's copies again.
+    // Changes the stored beam (or opening) and loads the window's copies
+    // again; the project stays as if just saved.
     template <class F>
     void EditBeam(F&& f)
     {
@@ -98,6 +99,7 @@ protected:
         f(g);
         store().SetGirder(g, false);
         Load(w->CurSleeve.SlvID);
+        store().SetModified(false);
     }
     template <class F>
     void EditOpening(F&& f)
@@ -106,6 +108,7 @@ protected:
         f(s);
         store().SetSleeve(s, nullptr, false);
         Load(s.SlvID);
+        store().SetModified(false);
     }
 
     // The current opening's stored ring.
@@ -146,6 +149,7 @@ protected:
         s.Dia = dia;
         s.Henshin = 200;
         store().AddSleeve(s, nullptr);
+        store().SetModified(false);
         return s.SlvID;
     }
 

@@ -6,6 +6,7 @@
 
 #include "CheckFixture.h"
 #include "calc/modWelkorCalc_state.h"
+#include "check/MQChartBox.h"
 #include "common/NumText.h"
 #include "data/modWelkor.h"
 #include "platform/widgets/VbColor.h"
@@ -49,7 +50,7 @@ TEST_F(CheckPanel, CaseBWritesTheSelectedCandidateBack)
 
 TEST_F(CheckPanel, TheGoverningCriterionIsMarked)
 {
-    for (int16_t code : {1, 2, 3, 4, 5, 0}) {
+    for (int16_t code : std::initializer_list<int16_t>{1, 2, 3, 4, 5, 0}) {
         CalcResult r = Result(1);
         r.LhNo = code;
         script = Eval({{1, 0, "150J"}});
@@ -58,7 +59,9 @@ TEST_F(CheckPanel, TheGoverningCriterionIsMarked)
         w->JudgeSleeve(false, false, true);
         const auto marks = Marks();
         EXPECT_EQ(ShownMarks(), code >= 1 && code <= 4 ? 1 : 0) << code;
-        if (code >= 1 && code <= 4) EXPECT_FALSE(marks[static_cast<std::size_t>(code - 1)]->isHidden()) << code;
+        if (code >= 1 && code <= 4) {
+            EXPECT_FALSE(marks[static_cast<std::size_t>(code - 1)]->isHidden()) << code;
+        }
         EXPECT_EQ(Tip(marks[0]), "等分布荷重の決定要因");
         EXPECT_EQ(marks[0]->text().toStdString(), "※");
     }

@@ -2,10 +2,12 @@
 // shipped catalogue, reached as the user reaches it; and pictures of page 2
 // for a look by eye.
 #include <QDir>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "CheckFixture.h"
+#include "check/MQChartBox.h"
 #include "platform/widgets/TabStrip.h"
 
 namespace {

@@ -25,10 +25,9 @@ TEST_F(CommitEdits, NothingWhileThePagesAreFilled)
 TEST_F(CommitEdits, StoredCheckedAndTheRowsRewritten)
 {
     script = Eval({{1, 0, "150J"}});
-    w->RefreshGirList("");
     const int32_t row = w->FindSleeveRow(w->CurSleeve.SlvID);
     ASSERT_GT(row, 0);
-    ASSERT_EQ(grid().TextMatrix(row, 7), "");
+    ASSERT_EQ(grid().TextMatrix(row, 7), "") << "as the list showed it at load";
 
     // Without a current row the rows stay as they were.
     SelectRowByCode(0);

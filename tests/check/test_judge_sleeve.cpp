@@ -191,8 +191,10 @@ TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
     script = Eval({{1, 0, "150J"}});
     bool insideLocked = false;
     int callsInside = -1;
+    bool first = true;
     nested = [&] {
-        nested = nullptr;
+        if (!first) return;
+        first = false;
         insideLocked = w->JudgeLock;
         const std::size_t before = calls.size();
         w->JudgeSleeve(true, true, true);

@@ -55,7 +55,9 @@ TEST_F(UpdateSleeve, RingAndForcesOfAnotherOpening)
         EXPECT_EQ(stored.WelkorName, c.wantName) << c.what;
         EXPECT_EQ(stored.NGCode, c.wantCode) << c.what;
         const bool changed = c.wantKind != c.kind || std::string(c.wantName) != c.name;
-        if (changed) EXPECT_EQ(stored.WelkorDia, c.wantKind ? 151 : 0) << c.what;
+        if (changed) {
+            EXPECT_EQ(stored.WelkorDia, c.wantKind ? 151 : 0) << c.what;
+        }
         const CalcResult from = c.forcesFrom ? Result(c.forcesFrom) : CalcResult{};
         EXPECT_EQ(stored.MDL, from.Mdl) << c.what;
         EXPECT_EQ(stored.QDU2, from.QduDir[2]) << c.what;
