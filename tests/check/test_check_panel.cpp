@@ -349,10 +349,7 @@ TEST_F(CheckPanel, TheWebRankOfAnSBeam)
 TEST_F(CheckPanel, TypedForcesFailingTheirCheck)
 {
     // Capacities 80, 60, 100; M 100, Q 10 fail the long-term check, M 50 passes.
-    EditBeam([](GirderRecord& g) {
-        g.Sekkei = 0;
-        g.GirType = 1;
-    });
+    Typed();
     script = Eval({{1, 0, "150J"}});
     script.Results[1].Malh = 80, script.Results[1].Malhf = 60, script.Results[1].Qalh = 100;
     const struct {
