@@ -77,6 +77,8 @@ void frmMain::ShowCurrentItem(int32_t vlngRow)
     if (CalcMode == 1) {
         JudgeSleeve(false, false, true);
         RewriteGirderRows(grdGirList->Rows() - 1);
+    } else {
+        ShowZoneResult();
     }
     ShowStatusText();
     store.SetModified(wasModified);  // showing an item changes nothing
