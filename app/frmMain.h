@@ -9,16 +9,17 @@
 //   frmMain_list.cpp     the beam list's events and row look-ups
 //   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
-//   frmMain_pages.cpp    showing and committing the current beam and opening
-//   frmMain_check.cpp    the check of the current opening
+//   frmMain_pages.cpp    showing the current beam and opening, the list's edits
 //   frmMain_commands.cpp the tool commands and the tool bar's text and key events
 //   frmMain_files.cpp    opening, inserting, starting and saving projects
 //   frmMain_pending.cpp  the commands whose windows are still to come
-// The input pages' and the check panel's members are added in further files.
+// The check of the current opening, its panel on page 2 and the commits of
+// edits live in check/frmMain_*.cpp (the block at the end of the class).
 //
 // Controls are public, as the windows' controls were: the pages, the
 // commands and the tests reach them by name.
 #include <QPointer>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -26,6 +27,7 @@
 
 #include "calc/CalcResult.h"
 #include "UndoEntry.h"
+#include "check/CheckEngine.h"
 #include "common/List1.h"
 #include "controls/FormBase.h"
 #include "data/FloorRecord.h"
@@ -40,6 +42,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -71,10 +74,6 @@ public:
     bool Filling = false;       // the pages are being filled by code: commits store nothing
     bool JudgeLock = false;     // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
-    // Candidates of the last check, from 1.
-    int32_t CandCount = 0;
-    List1<uint8_t> CandKind;
-    List1<CalcResult> CandResult;
     // The input-rule presets of the run, released at unload (may be null).
     modCtlInput::Rules* InputRules = nullptr;
 
@@ -154,9 +153,6 @@ public:
 
     // ---- pages and check -----------------------------------------------------------
     void ShowCurrentItem(int32_t vlngRow);
-    void JudgeSleeve(bool reselect, bool updateOthers, bool refillFamilies);
-    void CommitGirder(bool reselect = false);
-    void CommitSleeve();
     void ShowStrengthModeInputs();
     void ShowZoneModeInputs();
     void MatchComboText(QComboBox* combo);
@@ -332,4 +328,114 @@ private:
     std::string commandLine_;
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
+
+    // ==== The check of the current opening, the check panel and the commits
+    // of edits (check/frmMain_*.cpp) ==========================================
+public:
+    // The last evaluation of the current opening. Its fields are the check's
+    // variables: CandDia HoleDia, CandKinds Types, CandCodes Codes,
+    // CandCodes2 Codes2, CandNames Marks, CandResults Results, CandResults2
+    // ResultsOut, CandResults3 ResultsIn, CandERangeA ERangesOut,
+    // CandERangeB ERangesIn, ERangeUseA OutsideFlag, EvalNGCode Code,
+    // EvalNGText NGText, EvalWebRank WebRank, TentIndex Index, InEndZone
+    // EndZone. Every list holds CandTotal items; element 0 is the empty
+    // "no candidate" and is read on purpose.
+    modDummy::HoleEvaluation CandEval;
+    int32_t CandTotal = 0;
+    int32_t CandCount = 0;     // entries of cboWelkorType
+    List1<int32_t> CandIndex;  // entry i - 1 of cboWelkorType shows candidate CandIndex[i]
+    // The engine as the check asks it; tests put scripted answers in its place.
+    CheckEngine Evaluator = CheckEngine::Real();
+
+    // Page 2: ring inputs, design forces, judgement and the chart.
+    QGroupBox *fra設計条件, *fra設計応力, *fra判定;
+    QLineEdit *txt判定, *txt収まり, *txt幅厚比, *txt仮型式, *txtdD, *txtdDrc, *txteMax;
+    QPlainTextEdit* txtLhMin;  // two lines when the start-end joint applies
+    QLabel* lbl仮型式;
+    // Captions of the judgement boxes: 0 "d/D = ", 1 "納まり", 2 "幅厚比",
+    // 3 "総合判定", 4 "d/Drc = "; 5 and 6 belong to the zone panel.
+    std::array<QLabel*, 7> lbl判定{};
+    QLineEdit *txtMalh, *txtMalhf, *txtQalh, *txtMash, *txtMashf, *txtQash, *txtMuh, *txtMuhf, *txtQuh;
+    QLineEdit *txtJudgeLong, *txtJudgeShort1, *txtJudgeShort2, *txtJudgeULT1, *txtJudgeULT2;
+    // "ウェルコル再引当": 0 on the beam page, 1 on the check panel.
+    std::array<QPushButton*, 2> cmd再引当{};
+    QLineEdit* txtPMin;  // on the guide figure, beside cboPMinWelkor
+    // Beam page: the design load W and the mark of its governing criterion.
+    QLineEdit* txtToubunDummy;
+    QLabel *lblUse1, *lblUse2, *lblUse3, *lblUse4;
+
+    // vblnReSelect: choose the opening's ring anew; vblnReSelectOthers: the
+    // same for the beam's other openings; vblnRefillPitch: refill cboPMinWelkor.
+    void JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnRefillPitch);
+    void CommitGirder(bool reselect = false);
+    void CommitSleeve();
+    // The zone view of the installation-zone study; it keeps what it shows
+    // until the zone view is built.
+    void ShowZoneResult();
+    void UpdateSleeveFromCalc(GirderRecord& girder, SleeveRecord& sleeve, bool reselect);
+    bool PickSleeveCandidate(GirderRecord& girder, SleeveRecord& sleeve);
+    static std::string FormatOneDecimal(double value);
+
+    // Colours of a box, &HBBGGRR or a system colour; each box keeps its last
+    // codes (PanelColor::Back, PanelColor::Fore).
+    static void SetJudgeColor(QWidget* box, uint8_t state);
+    static void SetInputEnabled(QWidget* control, bool enabled);
+    static void SetInputLocked(QWidget* box, bool editable);
+    double GetHoleLimitSteel() const;
+    double GetHoleLimitSteelEnd() const;
+    double GetHoleLimitRC() const;
+    double GetHoleLimitRCEnd() const;
+    bool ChkHoleFitsSteel() const;
+    bool ChkHoleFitsSteelEnd() const;
+    bool ChkHoleFitsRC() const;
+    bool ChkHoleFitsRCEnd() const;
+
+    void cboWelkorType_Click();
+    void cboPMinWelkor_Click();
+    void cmd再引当_Click(int16_t index);
+
+private:
+    enum class JudgeCase { A, B, C };
+
+    void ConnectCheckEvents();
+    QWidget* DesignForceFrame(QWidget* content);
+    QWidget* DesignJudgeFrame(QWidget* content);
+
+    // Steps of the check.
+    void EvaluateCurrent();
+    std::string FillRingList();
+    void ChooseRing(bool reselect, const std::string& previousText);
+    void SelectRingEntry(int32_t index);
+    void ClearChosenRing();
+    void SetReselectButtons();
+    int32_t SelectedCandidate() const;
+    JudgeCase CurrentCase() const;
+    int16_t WriteBack(JudgeCase judgeCase);
+    int16_t ProbeGoverningLoad();
+    int16_t TakeGoverningLoad(const CalcResult& r1, const CalcResult& r2, const CalcResult& r3);
+    void ShowGoverningLoad(int16_t code);
+    void SetChartStrengths();
+    void CheckForces();
+    void DrawChart();
+    void UpdateOtherSleeves(bool reselect);
+    void RefillNeighbourRings(bool refill);
+
+    // Panel rules.
+    void ShowRingFit();
+    void ShowWebRank();
+    void ShowMinPitch();
+    void ShowTentativeRing();
+    void ShowJudgement(JudgeCase judgeCase);
+    void ShowFaultOnFit(const std::string& judgement, int32_t candidate, bool askArrangement);
+    void ShowHoleRatios();
+    void ShowForces();
+    void ShowPositionRange();
+    void ShowCapacities();
+    void ShowForceCheck(int row, bool run, bool passed);
+
+    // Stores the opening (or the window's beam) and keeps the window's copy
+    // of the beam's opening order as the store has it.
+    void StoreSleeve(const SleeveRecord& sleeve, bool markModified);
+    void StoreGirder(bool markModified);
+    void RefreshSleeveOrder();
 };

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "DesignKit.h"
 #include "Pictures.h"
 #include "frmMain.h"
 #include "platform/ui/Twips.h"
@@ -36,86 +37,9 @@ constexpr int32_t kInputTabsWidth = 6240;  // the width the layout keeps
 constexpr int32_t kGuideWidth = 6105;
 constexpr int32_t kGuideHeight = 2820;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(Q(name));
-    return w;
-}
-
-QComboBox* Combo(QWidget* parent, const char* name, bool editable)
-{
-    auto* c = Named(new QComboBox(parent), name);
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(8);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name)
-{
-    auto* e = Named(new QLineEdit(parent), name);
-    e->setMaximumWidth(110);
-    return e;
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
-{
-    return Named(new QCheckBox(Q(caption), parent), name);
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    return Named(new QPushButton(Q(caption), parent), name);
-}
-
-// A row of a form: a caption, the control and an optional unit after it.
-void Row(QGridLayout* g, int row, const char* caption, QWidget* control, const char* unit = nullptr,
-         QWidget* extra = nullptr)
-{
-    g->addWidget(new QLabel(Q(caption)), row, 0);
-    auto* line = new QHBoxLayout;
-    line->addWidget(control);
-    if (unit) line->addWidget(new QLabel(Q(unit)));
-    if (extra) line->addWidget(extra);
-    line->addStretch(1);
-    g->addLayout(line, row, 1);
-}
-
-// A check box that carries its own value box: "caption [box] unit".
-void CheckRow(QGridLayout* g, int row, QCheckBox* check, QWidget* box = nullptr, const char* unit = nullptr)
-{
-    auto* line = new QHBoxLayout;
-    line->addWidget(check);
-    if (box) line->addWidget(box);
-    if (unit) line->addWidget(new QLabel(Q(unit)));
-    line->addStretch(1);
-    g->addLayout(line, row, 0, 1, 2);
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const char* caption, QGridLayout*& grid)
-{
-    auto* box = Named(new QGroupBox(Q(caption), parent), name);
-    grid = new QGridLayout(box);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(1, 1);
-    return box;
-}
-
-QScrollArea* Scroller(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
-}
-
 } // namespace
+
+using namespace DesignKit;
 
 void frmMain::DesignWindow()
 {
@@ -154,6 +78,7 @@ void frmMain::DesignWindow()
 
     SetWidth(kDesignClientWidth + static_cast<int32_t>(FrameWidth()));
     SetHeight(kDesignClientHeight + FrameHeight());
+    ConnectCheckEvents();
 }
 
 void frmMain::DesignList()
@@ -198,7 +123,9 @@ QWidget* frmMain::DesignBeamPage()
     v->addWidget(DesignLoadFrame(content));
     v->addWidget(DesignEndFrame(content));
     cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
+    cmd再引当[0] = Button(content, "cmd再引当_0", "ウェルコル再引当");
     auto* next = new QHBoxLayout;
+    next->addWidget(cmd再引当[0]);
     next->addStretch(1);
     next->addWidget(cmdNext);
     v->addLayout(next);
@@ -257,13 +184,41 @@ QWidget* frmMain::DesignLoadFrame(QWidget* content)
     chkUse4 = Check(content, "chkUse4", "終局時に塑性化領域の範囲max(0.1Lo,2Dまたは2Drc)を超えてMpが発生しない荷重");
     chk等分布荷重 = Check(content, "chk等分布荷重", "等分布荷重を直接入力");
     txtToubun = Box(content, "txtToubun");
-    CheckRow(g, 0, chktxtYukaKajyu, txtYukaKajyu, "N/㎡");
+    // The design load W the check finds; the page shows it where the typed
+    // load would stand.
+    txtToubunDummy = Box(content, "txtToubunDummy");
+    txtToubunDummy->setReadOnly(true);
+    txtToubunDummy->setFocusPolicy(Qt::NoFocus);
+    // "※" at the left of the criterion that governs W; shown by the check.
+    const auto mark = [content](const char* name) {
+        auto* label = Named(new QLabel(Q("※"), content), name);
+        label->setToolTip(Q("等分布荷重の決定要因"));
+        QSizePolicy keep = label->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(keep);
+        label->hide();
+        return label;
+    };
+    lblUse1 = mark("lblUse1");
+    lblUse2 = mark("lblUse2");
+    lblUse3 = mark("lblUse3");
+    lblUse4 = mark("lblUse4");
+    const auto markedRow = [g](int row, QLabel* use, QCheckBox* check, QWidget* box, const char* unit) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(use);
+        line->addWidget(check);
+        if (box) line->addWidget(box);
+        if (unit) line->addWidget(new QLabel(Q(unit)));
+        line->addStretch(1);
+        g->addLayout(line, row, 0, 1, 2);
+    };
+    markedRow(0, lblUse1, chktxtYukaKajyu, txtYukaKajyu, "N/㎡");
     Row(g, 1, "　荷重負担幅", txtLw, "mm");
-    CheckRow(g, 2, chkDirectLambda, txtDirectLambda, "% となる荷重");
-    CheckRow(g, 3, chkDirectDelta, txtDirectDelta, "となる荷重");
-    CheckRow(g, 4, chkUse4);
+    markedRow(2, lblUse2, chkDirectLambda, txtDirectLambda, "% となる荷重");
+    markedRow(3, lblUse3, chkDirectDelta, txtDirectDelta, "となる荷重");
+    markedRow(4, lblUse4, chkUse4, nullptr, nullptr);
     CheckRow(g, 5, chk等分布荷重);
-    Row(g, 6, "等分布荷重 W", txtToubun, "kN/ｍ");
+    Row(g, 6, "等分布荷重 W", txtToubun, "kN/ｍ", txtToubunDummy);
     return frame;
 }
 
@@ -325,61 +280,6 @@ void frmMain::DesignZoneFrames(QWidget* page)
     fra下図->resize(Twips::ToPixelsX(5900, this), Twips::ToPixelsY(2000, this));
 }
 
-QWidget* frmMain::DesignRingPage()
-{
-    auto* page = new QWidget;
-    auto* content = new QWidget;
-    auto* v = new QVBoxLayout(content);
-    v->setContentsMargins(4, 4, 4, 4);
-    v->setSpacing(4);
-
-    QGridLayout* g = nullptr;
-    v->addWidget(Group(content, "fra設計条件", "ウェルコル", g));
-    txtHolePos = Box(content, "txtHolePos");
-    txtHenshin = Box(content, "txtHenshin");
-    cboWelkorHole = Combo(content, "cboWelkorHole", true);
-    cboWelkorType = Combo(content, "cboWelkorType", false);
-    chkJoint = Check(content, "chkJoint", "継手を考慮する");
-    chkFigView = Check(content, "chkFigView", "NG時も耐力図を表示する");
-    Row(g, 0, "孔位置寸法 Lh", txtHolePos, "mm");
-    Row(g, 1, "高さ E", txtHenshin, "mm");
-    Row(g, 2, "孔径", cboWelkorHole, "φ");
-    Row(g, 3, "型式", cboWelkorType);
-    CheckRow(g, 4, chkJoint);
-    CheckRow(g, 5, chkFigView);
-
-    v->addWidget(Group(content, "fra設計応力", "孔位置における設計応力", g));
-    QLineEdit** forces[] = {&txtMDL, &txtQDL, &txtMDS, &txtQDS, &txtMDS2, &txtQDS2, &txtMDU, &txtQDU, &txtMDU2, &txtQDU2};
-    static const char* const kNames[] = {"txtMDL", "txtQDL",  "txtMDS", "txtQDS",  "txtMDS2",
-                                         "txtQDS2", "txtMDU", "txtQDU", "txtMDU2", "txtQDU2"};
-    static const char* const kRows[] = {"長期", "短期1", "短期2", "終局1", "終局2"};
-    g->addWidget(new QLabel(Q("M (kN・m)")), 0, 1);
-    g->addWidget(new QLabel(Q("Q (kN)")), 0, 2);
-    for (int i = 0; i < 10; ++i) {
-        *forces[i] = Box(content, kNames[i]);
-        if (i % 2 == 0) g->addWidget(new QLabel(Q(kRows[i / 2])), 1 + i / 2, 0);
-        g->addWidget(*forces[i], 1 + i / 2, 1 + i % 2);
-    }
-
-    cboWelkor = Combo(content, "cboWelkor", false);
-    cmdBack = Button(content, "cmdBack", "梁の入力へ");
-    auto* ring = new QHBoxLayout;
-    ring->addWidget(new QLabel(Q("表示する型式")));
-    ring->addWidget(cboWelkor);
-    ring->addStretch(1);
-    ring->addWidget(cmdBack);
-    v->addLayout(ring);
-
-    pic耐力図 = Named(new MQChartBox(content), "pic耐力図");
-    v->addWidget(pic耐力図, 0, Qt::AlignLeft);
-    v->addStretch(1);
-
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(Scroller(content));
-    return page;
-}
-
 QWidget* frmMain::DesignGuideFigure(QWidget* parent)
 {
     auto* figure = Named(new QFrame(parent), "picガイド図");
@@ -395,5 +295,13 @@ QWidget* frmMain::DesignGuideFigure(QWidget* parent)
     caption->move(8, 8);
     cboPMinWelkor->move(8, 8 + caption->sizeHint().height() + 2);
     cboPMinWelkor->resize(cboPMinWelkor->sizeHint());
+    auto* pitch = new QLabel(Q("最小孔中心間距離"), figure);
+    const int pitchLeft = 8 + cboPMinWelkor->width() + 16;
+    pitch->move(pitchLeft, 8);
+    txtPMin = Named(new QLineEdit(figure), "txtPMin");
+    txtPMin->setReadOnly(true);
+    txtPMin->setFocusPolicy(Qt::NoFocus);
+    txtPMin->move(pitchLeft, cboPMinWelkor->y());
+    txtPMin->resize(90, cboPMinWelkor->height());
     return figure;
 }

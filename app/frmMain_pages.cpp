@@ -77,6 +77,8 @@ void frmMain::ShowCurrentItem(int32_t vlngRow)
     if (CalcMode == 1) {
         JudgeSleeve(false, false, true);
         RewriteGirderRows(grdGirList->Rows() - 1);
+    } else {
+        ShowZoneResult();
     }
     ShowStatusText();
     store.SetModified(wasModified);  // showing an item changes nothing
@@ -167,22 +169,6 @@ void frmMain::ShowStatusText()
 void frmMain::RewriteGirderRows(int32_t fromRow)
 {
     modMain::FillGirderRow(*grdGirList, fromRow, CurGirder, false, 0, false, -1, CalcMode);
-}
-
-void frmMain::CommitGirder(bool reselect)
-{
-    if (Filling) return;
-    modMain::App().gobjWelkorData->SetGirder(CurGirder, true);
-    if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
-    if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
-}
-
-void frmMain::CommitSleeve()
-{
-    if (Filling) return;
-    modMain::App().gobjWelkorData->SetSleeve(CurSleeve, nullptr, true);
-    if (CalcMode == 1) JudgeSleeve(false, false, true);
-    if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
 }
 
 void frmMain::ShowStrengthModeInputs()

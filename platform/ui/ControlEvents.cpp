@@ -1,6 +1,7 @@
 #include "ControlEvents.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -218,7 +219,22 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(cont
             auto* c = qobject_cast<QComboBox*>(control_.data());
             if (c && c->isEditable()) Raise([this] { emit Change(); });
         });
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] { Raise([this] { emit Click(); }); });
+        // Adding items to an empty list makes Qt select the first one.
+        connect(combo->model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { inserting_ = true; });
+        connect(combo->model(), &QAbstractItemModel::rowsInserted, this, [this] { inserting_ = false; });
+        connect(combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+            popupStart_ = kNoPopup;
+            if (index >= 0 && !inserting_) Raise([this] { emit Click(); });
+        });
+        // A pick that changed the entry has raised its Click above.
+        connect(combo, &QComboBox::activated, this, [this](int index) {
+            const bool same = index >= 0 && index == popupStart_;
+            popupStart_ = kNoPopup;
+            if (same) Raise([this] { emit Click(); });
+        });
+        if (combo->view()) popup_ = combo->view()->window();
+        if (popup_ && popup_ != combo->window()) popup_->installEventFilter(this);
+        else popup_ = nullptr;
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         connect(check, &QCheckBox::stateChanged, this, [this] { Raise([this] { emit Click(); }); });
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
@@ -246,6 +262,11 @@ ControlEvents* ControlEvents::Find(const QWidget* control)
 
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
 {
+    if (popup_ && watched == popup_) {
+        if (event->type() == QEvent::Show)
+            if (auto* combo = qobject_cast<QComboBox*>(control_.data())) popupStart_ = combo->currentIndex();
+        return false;
+    }
     if (watched != control_) return false;
     try {
         switch (event->type()) {

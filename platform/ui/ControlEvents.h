@@ -10,7 +10,13 @@
 //   GotFocus / LostFocus     focus moves, not window activation or pop-ups
 //   Validate(cancel)         before the focus leaves for a control whose
 //                            causes-validation flag is on; cancel keeps it
-//   Click                    combo index or check-box value changed, button
+//   Click                    check-box value changed, button pressed; for a
+//                            combo box every change to an entry (by the user
+//                            or by code) and the user's pick of the entry
+//                            already shown; nothing when the list is cleared
+//                            or loses its selection, nor for the entry Qt
+//                            selects by itself while items are added (the
+//                            original's lists gained no selection so)
 // Handlers run on the user-interface thread inside Qt's event delivery; an
 // exception they throw is caught here and never reaches the event loop.
 #include <QObject>
@@ -52,6 +58,10 @@ private:
     void Raise(F&& f) noexcept;
 
     QPointer<QWidget> control_;
+    QPointer<QWidget> popup_;       // a combo box's drop-down list
+    bool inserting_ = false;        // items are being added to the combo box
+    static constexpr int kNoPopup = -2;
+    int popupStart_ = kNoPopup;     // the entry shown when the drop-down opened
 };
 
 // The original's CausesValidation: on unless switched off.

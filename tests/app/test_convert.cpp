@@ -4,6 +4,9 @@
 #include "AppFixture.h"
 #include "ProjectFiles.h"
 #include "calc/modMain_convert.h"
+#include "calc/modMain_project.h"
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +25,17 @@ protected:
         int32_t result = 9;
         w->OpenProjectFile(path, result);
         ASSERT_EQ(result, 0);
+    }
+    // The store read from the file and completed, before any window shows
+    // it: the check of the opening shown afterwards rewrites that opening.
+    std::unique_ptr<clsWELKORData> Completed(const std::string& path)
+    {
+        modMain::OpenedProject file = modMain::ReadProjectFile(path);
+        EXPECT_EQ(file.result, 0);
+        if (!file.store) return std::make_unique<clsWELKORData>();
+        file.store->prpExamineSys(true);
+        modMain::ConvertOldData(*file.store, file.version);
+        return std::move(file.store);
     }
     GirderRecord Beam(const std::string& name)
     {
@@ -211,13 +225,13 @@ TEST_F(Completion, WithEveryCandidatePassingTheRingsForcesAreTaken)
         o.TempKind = 0;
         s.SetSleeve(o, nullptr, true);
     });
-    OpenFile(path);
+    const auto done = Completed(path);
     GirderRecord g;
-    store().GetGirderByIndex(1, g);
+    done->GetGirderByIndex(1, g);
     SleeveRecord s;
-    store().GetSleeve(g.SlvIDs[1], s, 0);
+    done->GetSleeve(g.SlvIDs[1], s, 0);
     int32_t n = 0;
-    const modDummy::HoleEvaluation ev = Evaluate(store(), g, s, n);
+    const modDummy::HoleEvaluation ev = Evaluate(*done, g, s, n);
     ASSERT_EQ(ev.Code, 0);
     ASSERT_EQ(ev.Index, 0);  // every candidate passes: none is reported
     const int32_t k = CandidateOfKind(ev, n, 3);
@@ -238,6 +252,8 @@ TEST_F(Completion, WithEveryCandidatePassingTheRingsForcesAreTaken)
     EXPECT_EQ(s.QDU, r.QduDir[1]);
     EXPECT_EQ(s.MDU2, r.MduDir[2]);
     EXPECT_EQ(s.QDU2, r.QduDir[2]);
+    // Opened in the window, the shown opening's check keeps that ring.
+    OpenFile(path);
     EXPECT_FALSE(store().GetModified());
 }
 
@@ -258,13 +274,13 @@ TEST_F(Completion, AnOpeningWithoutARingGetsTheFirstPassingOne)
         o.NGCode = 3;
         s.SetSleeve(o, nullptr, true);
     });
-    OpenFile(path);
+    const auto done = Completed(path);
     GirderRecord g;
-    store().GetGirderByIndex(1, g);
+    done->GetGirderByIndex(1, g);
     SleeveRecord s;
-    store().GetSleeve(g.SlvIDs[1], s, 0);
+    done->GetSleeve(g.SlvIDs[1], s, 0);
     int32_t n = 0;
-    const modDummy::HoleEvaluation ev = Evaluate(store(), g, s, n);
+    const modDummy::HoleEvaluation ev = Evaluate(*done, g, s, n);
     ASSERT_EQ(ev.Code, 0);
     ASSERT_GE(n, 1);
     EXPECT_EQ(s.WelkorKind, ev.Types[1]);

@@ -1,6 +1,8 @@
 // The event plumbing: key codes, the changeable key press, the validation
 // gate, change and click raised by code, and the twips edge.
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <functional>
 #include <QPlainTextEdit>
 
 #include "Form.h"
@@ -135,6 +137,48 @@ TEST_F(Events, ChangeAndClickAlsoForCode)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(comboClicks, 1);
     EXPECT_EQ(checkClicks, 1);
+}
+
+// A list box's Click: every change to an entry, by code or by the user, and
+// the user's pick of the entry already shown; none for clearing, for losing
+// the selection or for the entry Qt selects while the first items are added.
+TEST_F(Events, ComboClickOnEveryChangeToAnEntryAndOnPickingTheShownOne)
+{
+    QComboBox list(window.get());  // not editable, as the ring lists are
+    window->layout()->addWidget(&list);
+    Show();
+    int clicks = 0;
+    QObject::connect(ControlEvents::For(&list), &ControlEvents::Click, [&] { ++clicks; });
+    const auto pick = [&](int index) {
+        list.showPopup();
+        QAbstractItemView* view = list.view();
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int clicks;
+        int index;
+    } steps[] = {
+        {"adding to an empty list", [&] { list.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}); }, 0, 0},
+        {"code clears the selection", [&] { list.setCurrentIndex(-1); }, 0, -1},
+        {"code selects", [&] { list.setCurrentIndex(1); }, 1, 1},
+        {"code selects the same entry", [&] { list.setCurrentIndex(1); }, 0, 1},
+        {"user picks another entry", [&] { pick(2); }, 1, 2},
+        {"user picks the entry shown", [&] { pick(2); }, 1, 2},
+        {"user moves with the arrow key", [&] { QTest::keyClick(&list, Qt::Key_Up); }, 1, 1},
+        {"arrow key at the first entry", [&] { QTest::keyClick(&list, Qt::Key_Up); QTest::keyClick(&list, Qt::Key_Up); }, 1, 0},
+        {"adding while an entry is shown", [&] { list.addItem(QStringLiteral("d")); }, 0, 0},
+        {"clearing the list", [&] { list.clear(); }, 0, -1},
+        {"adding again", [&] { list.addItem(QStringLiteral("e")); }, 0, 0},
+    };
+    for (const auto& step : steps) {
+        clicks = 0;
+        step.act();
+        EXPECT_EQ(clicks, step.clicks) << step.what;
+        EXPECT_EQ(list.currentIndex(), step.index) << step.what;
+    }
 }
 
 TEST_F(Events, ValidationGate)

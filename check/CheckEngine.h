@@ -1,0 +1,34 @@
+#pragma once
+// The engine as the check of the current opening asks it: one opening with
+// every candidate ring, and the beam once per catalogue hole diameter. By
+// default the real evaluation; tests put scripted answers in its place.
+#include <cstdint>
+#include <functional>
+
+#include "calc/ZoneTable.h"
+#include "calc/modDummy.h"
+#include "common/List1.h"
+
+class clsWELKORData;
+struct GirderRecord;
+struct SleeveRecord;
+
+struct CheckEngine {
+    // modDummy::EvaluateHole of the opening (no zone evaluation, caller 0).
+    using HoleFn = std::function<int32_t(const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
+                                         modDummy::HoleEvaluation&)>;
+    // modDummy::EvaluateGirderHoles without marking typed forces: the
+    // admitted diameters, the zone table, the three web ranks, W and its
+    // criterion.
+    using GirderFn = std::function<int32_t(const clsWELKORData&, const GirderRecord&, List1<double>&, ZoneTable&,
+                                           uint8_t&, uint8_t&, uint8_t&, double&, int16_t&)>;
+
+    HoleFn EvaluateHole;
+    GirderFn EvaluateGirderHoles;
+
+    static CheckEngine Real();
+    // Every list of the evaluation made to hold n items (a negative n counts
+    // as 0) and the tentative candidate one of them or 0, whatever the engine
+    // (or a script) answered; answers n.
+    static int32_t Normalise(modDummy::HoleEvaluation& ev, int32_t n);
+};

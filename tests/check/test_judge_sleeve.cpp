@@ -1,0 +1,258 @@
+// The check of the current opening: which ring the opening keeps or gets
+// from the candidates, and the re-selection buttons.
+#include "CheckFixture.h"
+
+namespace {
+
+TEST_F(JudgeSleeve, ListsEveryCandidateByItsMark)
+{
+    script = Eval({{1, 0, "150J"}, {2, 3, "150C"}, {7, 0, "WX-150"}});
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
+    EXPECT_EQ(w->CandTotal, 3);
+    EXPECT_EQ(w->CandCount, 3);
+    EXPECT_EQ(w->CandIndex, (List1<int32_t>{1, 2, 3}));
+    EXPECT_FALSE(w->JudgeLock);
+}
+
+TEST_F(JudgeSleeve, ReselectionTakesTheFirstAcceptableRingThatIsNotKind7)
+{
+    // Kind 7 passes but is never chosen anew; code 14 counts as acceptable.
+    script = Eval({{7, 0, "WX-150"}, {1, 14, "150J"}, {2, 0, "150C"}}, 0, 0, 150);
+    Ring(3, "150S");
+    w->JudgeSleeve(true, false, true);
+    EXPECT_EQ(w->cboWelkorType->currentIndex(), 1);
+    const SleeveRecord& s = w->CurSleeve;
+    EXPECT_EQ(s.WelkorDia, 150);
+    EXPECT_EQ(s.WelkorKind, 1);
+    EXPECT_EQ(s.NGCode, 14);
+    EXPECT_EQ(s.WelkorName, "150J");
+    EXPECT_EQ(s.TempKind, 0);
+    EXPECT_EQ(StoredOpening(s.SlvID).WelkorName, "150J");
+    EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(JudgeSleeve, OnlyKind7AcceptableClearsTheRingOnReselection)
+{
+    // Overall code 3, the engine proposes candidate 1 (kind 7).
+    script = Eval({{7, 0, "WX-150"}, {1, 3, "150J"}, {2, 4, "150C"}}, 3, 1);
+    const struct {
+        bool reselect;
+        const char* storedName;
+        int32_t kind;
+        uint8_t code;
+        int32_t tempKind;
+        int entry;
+    } cases[] = {
+        {true, "150J", 0, 3, 7, -1},
+        // Without re-selection, computed forces and a name not listed: the
+        // kind-7 ring is acceptable.
+        {false, "NOT-LISTED", 7, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Ring(1, c.storedName);
+        w->JudgeSleeve(c.reselect, false, true);
+        const SleeveRecord& s = w->CurSleeve;
+        EXPECT_EQ(w->cboWelkorType->currentIndex(), c.entry) << c.storedName;
+        EXPECT_EQ(s.WelkorKind, c.kind) << c.storedName;
+        EXPECT_EQ(s.NGCode, c.code) << c.storedName;
+        EXPECT_EQ(s.TempKind, c.tempKind) << c.storedName;
+        if (c.kind == 0) {
+            EXPECT_EQ(s.WelkorName, "");
+            EXPECT_EQ(s.WelkorDia, 0);
+            EXPECT_EQ(StoredOpening(s.SlvID).WelkorKind, 0) << "the cleared ring is stored";
+            EXPECT_EQ(StoredOpening(s.SlvID).NGCode, 3);
+        } else {
+            EXPECT_EQ(s.WelkorName, "WX-150");
+        }
+    }
+}
+
+TEST_F(JudgeSleeve, StoredRingStaysWhileItIsACandidate)
+{
+    script = Eval({{1, 0, "150J"}, {2, 0, "150C"}, {3, 5, "150S"}}, 0, 0);
+    Ring(3, "150S");
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(w->cboWelkorType->currentIndex(), 2);
+    EXPECT_EQ(w->CurSleeve.WelkorName, "150S");
+    EXPECT_EQ(w->CurSleeve.NGCode, 5) << "the code is the candidate's now";
+    EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(JudgeSleeve, NoCandidatesClearsTheRingWithComputedForces)
+{
+    script = Eval({}, 2);
+    Ring(1, "150J");
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(w->cboWelkorType->count(), 0);
+    EXPECT_EQ(w->CurSleeve.WelkorKind, 0);
+    EXPECT_EQ(w->CurSleeve.NGCode, 2);
+    EXPECT_EQ(w->CurSleeve.TempKind, 0);
+}
+
+TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
+{
+    Typed();
+    script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+    Ring(2, "150C");
+    w->JudgeSleeve(false, false, true);
+    ASSERT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+
+    // The stored ring is no candidate any more; the entry "150C" stands first now.
+    w->CurSleeve.WelkorName = "OLD-NAME";
+    script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
+    calls.clear();
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(w->cboWelkorType->currentIndex(), 0);
+    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150C") << "stored by the commit";
+    EXPECT_TRUE(store().GetModified()) << "a commit marks the project";
+    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1) << "the commit's own check is refused";
+    EXPECT_FALSE(w->JudgeLock);
+}
+
+TEST_F(JudgeSleeve, TypedForcesWithoutAMatchingEntryKeepTheRing)
+{
+    Typed();
+    script = Eval({{1, 0, "150J"}});
+    Ring(2, "150C");
+    w->cboWelkorType->clear();
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(w->cboWelkorType->currentIndex(), -1);
+    EXPECT_EQ(w->CurSleeve.WelkorKind, 2);
+    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+    EXPECT_EQ(w->CurSleeve.WelkorDia, 150);
+    EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(JudgeSleeve, ReselectButtonsOnExactlyWhenReselectionWouldChangeTheRing)
+{
+    const struct {
+        const char* what;
+        std::initializer_list<Cand> cands;
+        int32_t kind;
+        const char* name;
+        bool enabled;
+    } cases[] = {
+        {"first acceptable differs", {{1, 0, "150J"}, {2, 0, "150C"}}, 2, "150C", true},
+        {"first acceptable is the ring", {{1, 0, "150J"}, {2, 0, "150C"}}, 1, "150J", false},
+        {"code 14 first", {{1, 14, "150J"}, {2, 0, "150C"}}, 2, "150C", true},
+        {"none acceptable, a ring", {{1, 3, "150J"}}, 1, "150J", true},
+        {"none at all, no ring", {}, 0, "", false},
+    };
+    for (const auto& c : cases) {
+        script = Eval(c.cands, 3);
+        Ring(c.kind, c.name);
+        w->cmd再引当[0]->setEnabled(!c.enabled);
+        w->cmd再引当[1]->setEnabled(!c.enabled);
+        w->JudgeSleeve(false, false, true);
+        EXPECT_EQ(w->cmd再引当[1]->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(w->cmd再引当[0]->isEnabled(), c.enabled) << c.what;
+    }
+    Typed();
+    for (bool state : {true, false}) {
+        script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+        Ring(2, "150C");
+        w->cmd再引当[0]->setEnabled(state);
+        w->cmd再引当[1]->setEnabled(!state);
+        w->JudgeSleeve(false, false, true);
+        EXPECT_EQ(w->cmd再引当[0]->isEnabled(), state) << "typed forces keep the buttons";
+        EXPECT_EQ(w->cmd再引当[1]->isEnabled(), !state);
+    }
+}
+
+TEST_F(JudgeSleeve, ReselectButtonChoosesAnew)
+{
+    script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+    Ring(2, "150C");
+    w->JudgeSleeve(false, false, true);
+    ASSERT_TRUE(w->cmd再引当[1]->isEnabled());
+    w->cmd再引当[1]->click();
+    EXPECT_EQ(w->CurSleeve.WelkorName, "150J");
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150J");
+    EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
+}
+
+TEST_F(JudgeSleeve, SpanZeroEvaluatesNothingAndKeepsThePanel)
+{
+    EditBeam([](GirderRecord& g) { g.Span = 0; });
+    w->txt判定->setText(QStringLiteral("kept"));
+    w->cboWelkorType->addItem(QStringLiteral("kept"));
+    w->JudgeSleeve(true, true, true);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(zoneCalls, 0);
+    EXPECT_EQ(Text(w->txt判定), "kept");
+    EXPECT_EQ(w->cboWelkorType->count(), 1);
+    EXPECT_FALSE(w->JudgeLock);
+}
+
+TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
+{
+    script = Eval({{1, 0, "150J"}});
+    bool insideLocked = false;
+    int callsInside = -1;
+    bool first = true;
+    nested = [&] {
+        if (!first) return;
+        first = false;
+        insideLocked = w->JudgeLock;
+        const std::size_t before = calls.size();
+        w->JudgeSleeve(true, true, true);
+        callsInside = static_cast<int>(calls.size() - before);
+    };
+    w->JudgeSleeve(false, false, true);
+    EXPECT_TRUE(insideLocked);
+    EXPECT_EQ(callsInside, 0);
+    EXPECT_FALSE(w->JudgeLock);
+}
+
+TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
+{
+    script = Eval({{1, 0, "150J"}});
+    w->JudgeSleeve(false, false, true);
+    const std::string judged = Text(w->txt判定);
+    engineFails = true;
+    EXPECT_ANY_THROW(w->JudgeSleeve(false, false, true));
+    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_EQ(Text(w->txt判定), judged);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"150J"}));
+
+    // From a button the failure is reported and the program goes on.
+    fake.messages.clear();
+    w->cmd再引当[1]->setEnabled(true);
+    w->cmd再引当[1]->click();
+    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_EQ(fake.messages.size(), 1u);
+    engineFails = false;
+    calls.clear();
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1) << "the next check runs";
+}
+
+TEST_F(JudgeSleeve, NeighbourRingsAreTheInstallableTypesOfTheBeam)
+{
+    script = Eval({{1, 0, "150J"}});
+    ZoneRow("150J", 0);
+    ZoneRow("150C", 13);
+    ZoneRow("200J", 0);
+    w->cboPMinWelkor->clear();
+    w->cboPMinWelkor->addItems({QStringLiteral("100J"), QStringLiteral("200J")});
+    w->cboPMinWelkor->setCurrentIndex(1);
+    w->JudgeSleeve(false, false, true);
+    ASSERT_EQ(w->cboPMinWelkor->count(), 2);
+    EXPECT_EQ(w->cboPMinWelkor->itemText(0).toStdString(), "150J");
+    EXPECT_EQ(w->cboPMinWelkor->itemText(1).toStdString(), "200J");
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 1) << "the neighbour's ring stays chosen";
+    EXPECT_EQ(Text(w->txtPMin), modMain::GetMinHolePitch("150J", "200J", 1));
+
+    // Without the refill the list stays; a ring no longer listed leaves none chosen.
+    zone = ZoneTable{};
+    ZoneRow("150J", 0);
+    w->JudgeSleeve(false, false, false);
+    EXPECT_EQ(w->cboPMinWelkor->count(), 2);
+    w->JudgeSleeve(false, false, true);
+    EXPECT_EQ(w->cboPMinWelkor->count(), 1);
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+}
+
+} // namespace
