@@ -150,6 +150,7 @@ void SetUpPages(VSPrinter& vs)
     vs.MarginLeft(1080);
     vs.MarginRight(1080);
     vs.Orientation(1);
+    vs.TextColor(0);
     Kit().BaseFontSize = 10;
 }
 

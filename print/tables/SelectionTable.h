@@ -39,7 +39,7 @@ SelEvaluator EngineEvaluator();
 // settings.StartPageNo. Otherwise the pages join the document open on the
 // kit's engine, numbered on, the last page left open. settings.SelOutput 1
 // lists only the openings whose row ends "NG" and the beams with an NG
-// opening.
+// opening, in a document of its own; a batch document lists everything.
 void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                          const List1<int32_t>& ids, int32_t batch);
 void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,

@@ -125,6 +125,17 @@ TEST_F(SelectionTableHead, TableBelowTheFullHeadAndAtTheTopOfFurtherPages)
     EXPECT_DOUBLE_EQ(rcCol->clip->width(), 650);
 }
 
+TEST_F(SelectionTableHead, LegendComesFromThePictureRegistryOrIsLeftOut)
+{
+    for (int32_t group = 1; group <= 4; ++group) {
+        Head(group, true);
+        const bool registered = dlg印刷用画像::Find(modPrint::SelLegendKey(group)) != nullptr;
+        // Only a legend draws circles on the head.
+        EXPECT_EQ(!PrintTest::OpsOf<PrintOps::Ellipse>(vs, 1).empty(), registered) << group;
+        EXPECT_TRUE(Has(1, "Lo")) << group;
+    }
+}
+
 TEST_F(SelectionTableHead, PicturesHaveTheirKeysAndNominalSize)
 {
     const auto pictures = dlg印刷用画像::SelectionTablePictures();

@@ -174,6 +174,20 @@ TEST_F(SelectionTablePages, AnIdTheStoreLacksIsLeftOut)
     EXPECT_TRUE(Has(2, "2FL-1"));
 }
 
+TEST_F(SelectionTablePages, AnUnknownSizePrintsWhatItHas)
+{
+    const int32_t id = AddBeamWithOpenings(FloorOf(G1), "G6", 6000, {1500});
+    GirderRecord g = Beam(id);
+    g.Size = g.SizeLF = "999*999*9*9";
+    store().SetGirder(g, false);
+    Print(List1<int32_t>{id});
+    ASSERT_TRUE(vs.DocFinished());
+    ASSERT_EQ(vs.PageCount(), 2);
+    EXPECT_EQ(Labels(1), (std::vector<std::string>{"3-1"}));
+    EXPECT_TRUE(Has(1, "H-999x999x9x9"));
+    EXPECT_TRUE(Has(2, "H-999x999x9x9"));
+}
+
 TEST_F(SelectionTablePages, AnArithmeticFaultLeavesThatRowWithItsBeamColumns)
 {
     const SleeveRecord second = Opening(G1, 2);
