@@ -21,6 +21,9 @@
 // What the list leaves open is the program's default of a new beam (the
 // loads of its kind) and of a new project (options on, ring families as
 // shipped); the end member equals the centre section.
+//
+// The test program defines WELKOR_APP_DIR (the folder with the catalogues,
+// ending in "/") and depends on welkor_catalogue.
 #include <gtest/gtest.h>
 
 #include <string>
