@@ -15,6 +15,7 @@ constexpr std::array kGroups{
     SheetPictures,
     GuidePictures,
     QuantityTablePictures,
+    SelectionTablePictures,
 };
 
 // What a picture may change on the engine, put back when it is done.

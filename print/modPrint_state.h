@@ -27,6 +27,9 @@ struct State {
     int32_t ChartOffsetY = 0;
     // Every report kind this program holds.
     ReportTable Reports = ReportTable::Standard();
+    // The selection table's line budget of the page being filled: 30 on a
+    // group's first page (below the legend), 40 on its further pages.
+    int32_t SelRowsPerPage = 30;
 };
 
 // The installed state; throws std::logic_error when none is installed.

@@ -91,7 +91,7 @@ protected:
     int32_t AddFloorWithBeam(const std::string& name, uint8_t girType = 0, int32_t kouzou = 1)
     {
         const int32_t floor = AddFloor(name);
-        GirderRecord g = Beam(floor, "G1", "X1", girType, kouzou, "400", 6000);
+        GirderRecord g = NewBeam(floor, "G1", "X1", girType, kouzou, "400", 6000);
         return store().AddGirder(g, nullptr, false);
     }
 

@@ -137,7 +137,7 @@ TEST_F(QuantityCollect, TheFixtureCountedByFloorDiameterAndMark)
 
 TEST_F(QuantityCollect, TheStoreKeepsItsOpeningsAsTheyWere)
 {
-    const int32_t near = AddOpening(g1, 150, 1600, 1, 0);
+    const int32_t near = AddOpeningOfKind(G1, 150, 1600, 1, 0);
     const SleeveRecord before = Opening(near);
     Collect();
     EXPECT_EQ(Opening(near), before);
@@ -182,7 +182,7 @@ TEST_F(QuantityCollect, FloorsInTabOrderOnlyTheFirstOfAPosition)
 TEST_F(QuantityCollect, NeighboursTooCloseMakeBothOpeningsNG)
 {
     // 150J at 1500 and 1600: a pitch of 100 below 1.5 × 150.
-    AddOpening(g1, 150, 1600, 1, 0);
+    AddOpeningOfKind(G1, 150, 1600, 1, 0);
     Collect();
     EXPECT_EQ(All(150, "150J"), (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(All(150, "NG"), (std::vector<int32_t>{3, 0}));
@@ -218,7 +218,7 @@ TEST_F(QuantityCollect, WhichOpeningsFindAColumn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GirderRecord g = Beam(floor2, "G9", "X9", 0, 1, "400", 6000);
+        GirderRecord g = NewBeam(floor2, "G9", "X9", 0, 1, "400", 6000);
         const int32_t id = store().AddGirder(g, nullptr, false);
         SleeveRecord s;
         s.FloorID = floor2;
@@ -259,7 +259,7 @@ TEST_F(QuantityCollect, ASpecialRingMatchesItsDiameterWithinAThousandth)
     };
     for (const Case c : {Case{150, 1}, Case{150.0009, 1}, Case{149.9991, 1}, Case{150.001, 0}, Case{149.999, 0}}) {
         SCOPED_TRACE(c.ringDia);
-        GirderRecord g = Beam(floor2, "S9", "X9", 0, 1, "400", 6000);
+        GirderRecord g = NewBeam(floor2, "S9", "X9", 0, 1, "400", 6000);
         const int32_t id = store().AddGirder(g, nullptr, false);
         SleeveRecord s;
         s.FloorID = floor2;
@@ -296,8 +296,8 @@ TEST_F(QuantityCollect, BadSelections)
     };
     const Case cases[] = {
         {"no beam selected", {}, {0, 0}, false, false},
-        {"an id the store lacks", {g1, 999, c1}, {2, 2}, true, true},
-        {"a beam twice counts twice", {b1, b1}, {2, 0}, true, false},
+        {"an id the store lacks", {G1, 999, C1}, {2, 2}, true, true},
+        {"a beam twice counts twice", {B1, B1}, {2, 0}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,9 +312,9 @@ TEST_F(QuantityCollect, BadSelections)
 
 TEST_F(QuantityCollect, BeamsWithoutOpeningsStillNameTheirStructure)
 {
-    GirderRecord g = Beam(floor3, "C2", "X3", 0, 2, "490", 6000);
+    GirderRecord g = NewBeam(floor3, "C2", "X3", 0, 2, "490", 6000);
     const int32_t id = store().AddGirder(g, nullptr, false);
-    Collect(List1<int32_t>{b1, id});
+    Collect(List1<int32_t>{B1, id});
     EXPECT_TRUE(data.QtyHasS);
     EXPECT_TRUE(data.QtyHasSRC);
     EXPECT_EQ(V(data.QtyFloorTotal), (std::vector<int32_t>{1, 0}));

@@ -28,7 +28,7 @@ protected:
         List1<int32_t> ids = Ids();
         for (int i = 1; i <= n; ++i) {
             const int32_t id = AddFloorWithBeam("F" + std::to_string(i));
-            AddOpening(id, 150, 1500, 1, 0);
+            AddOpeningOfKind(id, 150, 1500, 1, 0);
             ids.Add(id);
         }
         return ids;
@@ -111,7 +111,7 @@ protected:
         List1<int32_t> ids = Ids();
         for (int i = 1; i <= floors; ++i) {
             const int32_t id = AddFloorWithBeam("F" + std::to_string(i));
-            if (i == 1) AddOpening(id, 450, 3000, 5, 0);
+            if (i == 1) AddOpeningOfKind(id, 450, 3000, 5, 0);
             ids.Add(id);
         }
         return ids;
@@ -156,8 +156,8 @@ TEST_F(QuantityTablePages, PagesTheEngineBreaksGetTheirOwnFurniture)
     // than a page holds.
     List1<int32_t> ids = MoreFloors(8);
     for (int32_t id : ids) {
-        if (id == g1 || id == b1 || id == c1) continue;
-        for (double d : UseType::kDiameters) AddOpening(id, d, 100 + 10 * d, 0, 3);
+        if (id == G1 || id == B1 || id == C1) continue;
+        for (double d : UseType::kDiameters) AddOpeningOfKind(id, d, 100 + 10 * d, 0, 3);
     }
     Run(ids);
     ASSERT_GE(vs.PageCount(), 2);

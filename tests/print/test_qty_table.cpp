@@ -168,13 +168,13 @@ TEST_F(QuantityTableFixture, OneStructureOrNone)
     };
     const Case cases[] = {
         {"S only",
-         {g1, b1},
+         {G1, B1},
          "孔位置Lhを 塑性化領域=max(0.1Lo,2D) から外へ変更して下さい。",
          "連続孔のピッチ P≧1.5d を確保して下さい。",
          {"　S造用", "1.5d"},
          {"SRC造用", "　SRC造用", "3d"}},
         {"SRC only",
-         {c1},
+         {C1},
          "孔位置Lhを 塑性化領域=max(0.1Lo,2Drc) から外へ変更して下さい。",
          "連続孔のピッチ P≧3d を確保して下さい。",
          {"　SRC造用", "3d"},

@@ -1,19 +1,29 @@
 #pragma once
-// The project the report tests share: the shipped catalogues of the
-// program's folder (WELKOR_APP_DIR), project "テスト物件" of "24/04/01",
-// pitch factors 1.5 (S) and 3 (SRC), hole ratio 0.5, floors "2FL" and "3FL"
-// (tabs 1 and 2, both printed) and three beams:
-//   2FL G1: S 大梁 "X1", rolled 400*200*8*13 "400", span 6000, computed
-//     forces, floor load 10000 N/m² on with Lw 6000, λ 100 % on, deflection
-//     1/300 on, Use4 1, stored W1 = W2 = 24.3 (codes 2); openings 1-1 (φ150
-//     at 1500, E 200, ring 150J, code 0) and 1-2 (φ150 at 5900, E 200, no
-//     ring, code 11);
-//   2FL B1: S 小梁 "Y1", the same size, span 6000, typed forces; opening 2-1
-//     (φ100 at 3000, E 200, ring 100J);
-//   3FL C1: SRC 片持梁 "X2", the same size "490", RC depth 800, span 2000,
-//     start joint at 850 considered; openings 1-1 (φ100 at 500, E 200, ring
-//     100J) and 1-2 (φ100 at 1500, E 200, no ring, code 5).
-// Ids() lists G1, B1 and C1 as the print dialog would.
+// The project the report tests print: the shipped catalogues (from
+// WELKOR_APP_DIR), a writable folder, the program's objects, the engine and
+// the evaluation state installed, and this store:
+//
+// project "テスト物件", date "24/04/01", pitch factors 1.5 (S) and 3 (SRC),
+// hole ratio 0.5 (also on every beam); floors "2FL" and "3FL" (display
+// order 1 and 2, both printed).
+// - 2FL, G1: S 大梁, grid "X1", rolled "400*200*8*13" grade "400", span
+//   6000, forces computed; floor load 10000 N/m² (on) on Lw 6000, λ 100 %
+//   (on), deflection 1/300 (on), Use4 1; stored W1 = W2 = 24.3 with WCode1 =
+//   WCode2 = 2. Openings 1-1 (d 150, Lh 1500, E 200, ring 150J, code 0) and
+//   1-2 (d 150, Lh 5900, E 200, no ring, code 11).
+// - 2FL, B1: S 小梁, grid "Y1", the same size and span, forces typed
+//   (long-term 20 kN·m and 30 kN). Opening 2-1 (d 100, Lh 3000, E 200, ring
+//   100J).
+// - 3FL, C1: SRC 片持梁, grid "X2", the same size in grade "490", RC depth
+//   800, span 2000, forces computed, start-end joint considered at 850
+//   (JointLF 1, JointUse 1). Openings 1-1 (d 100, Lh 500, E 200, ring 100J)
+//   and 1-2 (d 100, Lh 1500, E 200, no ring, code 5).
+// What the list leaves open is the program's default of a new beam (the
+// loads of its kind) and of a new project (options on, ring families as
+// shipped); the end member equals the centre section.
+//
+// The test program defines WELKOR_APP_DIR (the folder with the catalogues,
+// ending in "/") and depends on welkor_catalogue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +32,7 @@
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
 #include "common/List1.h"
+#include "data/WELKOR_Data.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "data/modWelkor.h"
@@ -33,23 +44,45 @@ protected:
     void SetUp() override
     {
         app.services = &fake;
-        AppFolder::SetForTesting(kApp, tmp.Path());
+        AppFolder::SetForTesting(kApp, tmp.Path() + "/");
         app.gstrDataNewPath = kApp + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
         ASSERT_EQ(modMain::LoadRingCatalog(), 0);
         store().prpExamineSys(true);
-        floor2 = AddFloor("2FL");
-        floor3 = AddFloor("3FL");
-        AddG1();
-        AddB1();
-        AddC1();
+        BuildProject();
     }
     void TearDown() override { AppFolder::SetForTesting("", ""); }
 
     clsWELKORData& store() { return *app.gobjWelkorData; }
-    List1<int32_t> Ids() const { return {g1, b1, c1}; }
+
+    // The beams in printing order.
+    List1<int32_t> Ids() const { return {G1, B1, C1}; }
 
     FloorRecord Project() const { return app.gobjWelkorData->GetProjectFloor(); }
+
+    GirderRecord Beam(int32_t girId)
+    {
+        GirderRecord g;
+        store().GetGirder(girId, g, 0);
+        return g;
+    }
+    SleeveRecord Opening(int32_t girId, int32_t ordinal)
+    {
+        SleeveRecord s;
+        const GirderRecord g = Beam(girId);
+        if (ordinal >= 1 && ordinal <= g.SlvCount()) store().GetSleeve(g.SlvIDs[ordinal], s, 0);
+        return s;
+    }
+
+    // The catalogue's first ring of that diameter and type ("" when none).
+    std::string RingName(double dia, uint8_t type) const
+    {
+        List1<RingRecord> rings;
+        app.gobjWelkor.GetAllData(rings);
+        for (const RingRecord& r : rings)
+            if (r.HoleDia == dia && r.RingType == type) return r.Mark;
+        return {};
+    }
 
     int32_t AddFloor(const std::string& name)
     {
@@ -70,52 +103,63 @@ protected:
         return store().AddFloor(f);
     }
 
-    // A beam of the fixture's size with the new beam's loading.
-    GirderRecord Beam(int32_t floorId, const std::string& name, const std::string& tori, uint8_t girType,
-                      int32_t kouzou, const std::string& grade, double span) const
+    // A beam of the reference size with its kind's default loads.
+    int32_t AddBeam(int32_t floorId, const std::string& name, const std::string& tori, int32_t kouzou,
+                    uint8_t girType, const std::string& grade, double span, uint8_t sekkei)
     {
         GirderRecord g;
         g.FloorID = floorId;
         g.Name = name;
         g.Tori = tori;
-        g.PlanKind = 4;
-        g.GirType = girType;
         g.Kouzou = kouzou;
-        g.Series = 1;
-        g.Size = "400*200*8*13";
-        g.Zai = grade;
-        g.SeriesLF = 1;
-        g.SizeLF = "400*200*8*13";
-        g.ZaiLF = grade;
+        g.GirType = girType;
+        g.Series = g.SeriesLF = 1;
+        g.Size = g.SizeLF = "400*200*8*13";
+        g.Zai = g.ZaiLF = grade;
         g.Span = span;
-        g.YukaKajyu = 10000;
-        g.YukaKajyuOn = 1;
-        g.Lw = 3000;
-        g.Toubun = 15;
-        g.DirectLambdaOn = 1;
-        g.DirectLambda = 100;
-        g.DirectDeltaOn = 1;
-        g.DirectDelta = 300;
-        g.Use4 = 1;
+        g.Sekkei = sekkei;
         g.PrintFlag = 1;
-        g.Sekkei = 1;
         g.HoleRatio = 0.5;
         g.Pitch = 1.5;
+        WELKOR_Data::SetGirderDefaults(g);
+        g.JointUse = 0;
+        return store().AddGirder(g, nullptr, false);
+    }
+
+    // A beam record of the reference size, not yet stored.
+    GirderRecord NewBeam(int32_t floorId, const std::string& name, const std::string& tori, uint8_t girType,
+                         int32_t kouzou, const std::string& grade, double span) const
+    {
+        GirderRecord g;
+        g.FloorID = floorId;
+        g.Name = name;
+        g.Tori = tori;
+        g.Kouzou = kouzou;
+        g.GirType = girType;
+        g.Series = g.SeriesLF = 1;
+        g.Size = g.SizeLF = "400*200*8*13";
+        g.Zai = g.ZaiLF = grade;
+        g.Span = span;
+        g.Sekkei = 1;
+        g.PrintFlag = 1;
+        g.HoleRatio = 0.5;
+        g.Pitch = 1.5;
+        WELKOR_Data::SetGirderDefaults(g);
+        g.JointUse = 0;
         return g;
     }
 
-    // An opening at E 200; a ring of kind 1 is named by its mark.
-    int32_t AddOpening(int32_t girId, double dia, double lh, int32_t ringKind, uint8_t code)
+    // An opening at E 200 with a ring of that kind named by its mark (kind 0:
+    // no ring).
+    int32_t AddOpeningOfKind(int32_t girId, double dia, double lh, int32_t ringKind, uint8_t code)
     {
-        GirderRecord g;
-        store().GetGirder(girId, g, 0);
+        const GirderRecord g = Beam(girId);
         SleeveRecord s;
         s.FloorID = g.FloorID;
         s.GirID = girId;
         s.Dia = dia;
         s.HolePos = lh;
         s.Henshin = 200;
-        s.FigView = 1;
         s.NGCode = code;
         if (ringKind > 0) {
             s.WelkorKind = ringKind;
@@ -125,38 +169,66 @@ protected:
         return store().AddSleeve(s, nullptr);
     }
 
-    void AddG1()
+    // An opening at E 200 with the catalogue's first ring of type 1 of that
+    // diameter (0: no ring).
+    int32_t AddOpening(int32_t girId, double dia, double lh, double ringDia, uint8_t code)
     {
-        GirderRecord g = Beam(floor2, "G1", "X1", 0, 1, "400", 6000);
+        const GirderRecord g = Beam(girId);
+        SleeveRecord s;
+        s.FloorID = g.FloorID;
+        s.GirID = girId;
+        s.Dia = dia;
+        s.HolePos = lh;
+        s.Henshin = 200;
+        s.NGCode = code;
+        if (ringDia > 0) {
+            s.WelkorKind = 1;
+            s.WelkorDia = ringDia;
+            s.WelkorName = RingName(ringDia, 1);
+        }
+        return store().AddSleeve(s, nullptr);
+    }
+
+    void BuildProject()
+    {
+        floor2 = AddFloor("2FL");
+        floor3 = AddFloor("3FL");
+        const int32_t f2 = floor2;
+        const int32_t f3 = floor3;
+
+        G1 = AddBeam(f2, "G1", "X1", 1, 0, "400", 6000, 1);
+        GirderRecord g = Beam(G1);
+        g.YukaKajyuOn = 1;
+        g.YukaKajyu = 10000;
         g.Lw = 6000;
-        g.WCode1 = 2;
-        g.W1 = 24.3;
-        g.WCode2 = 2;
-        g.W2 = 24.3;
-        g1 = store().AddGirder(g, nullptr, false);
-        AddOpening(g1, 150, 1500, 1, 0);
-        AddOpening(g1, 150, 5900, 0, 11);
-    }
+        g.DirectLambdaOn = 1;
+        g.DirectLambda = 100;
+        g.DirectDeltaOn = 1;
+        g.DirectDelta = 300;
+        g.Use4 = 1;
+        g.W1 = g.W2 = 24.3;
+        g.WCode1 = g.WCode2 = 2;
+        store().SetGirder(g, false);
+        AddOpening(G1, 150, 1500, 150, 0);
+        AddOpening(G1, 150, 5900, 0, 11);
 
-    void AddB1()
-    {
-        GirderRecord g = Beam(floor2, "B1", "Y1", 1, 1, "400", 6000);
-        g.Sekkei = 0;
-        b1 = store().AddGirder(g, nullptr, false);
-        AddOpening(b1, 100, 3000, 1, 0);
-    }
+        B1 = AddBeam(f2, "B1", "Y1", 1, 1, "400", 6000, 0);
+        const int32_t b1Hole = AddOpening(B1, 100, 3000, 100, 0);
+        SleeveRecord s;
+        store().GetSleeve(b1Hole, s, 0);
+        s.MDLManual = s.MDL = 20;
+        s.QDLManual = s.QDL = 30;
+        store().SetSleeve(s, nullptr, false);
 
-    void AddC1()
-    {
-        GirderRecord g = Beam(floor3, "C1", "X2", 2, 2, "490", 2000);
-        g.RCHarisei = 800;
-        g.RCHariseiLF = 800;
+        C1 = AddBeam(f3, "C1", "X2", 2, 2, "490", 2000, 1);
+        g = Beam(C1);
+        g.RCHarisei = g.RCHariseiLF = 800;
         g.JointLF = 1;
         g.JointDisLF = 850;
         g.JointUse = 1;
-        c1 = store().AddGirder(g, nullptr, false);
-        AddOpening(c1, 100, 500, 1, 0);
-        AddOpening(c1, 100, 1500, 0, 5);
+        store().SetGirder(g, false);
+        AddOpening(C1, 100, 500, 100, 0);
+        AddOpening(C1, 100, 1500, 0, 5);
     }
 
     const std::string kApp = WELKOR_APP_DIR;
@@ -169,5 +241,5 @@ protected:
     modDummy::EvalState evaluation;
     modDummy::ScopedEvaluation useEvaluation{evaluation};
     int32_t floor2 = 0, floor3 = 0;
-    int32_t g1 = 0, b1 = 0, c1 = 0;
+    int32_t G1 = 0, B1 = 0, C1 = 0;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// The top of every page of a selection-table group and the page's table:
+// on a group's first page the title, the legend picture with its letters,
+// the explanation of symbols and notes in a frame; on its further pages the
+// table only. Leaves the table open with its column header in row 1, the
+// font at 8 pt, the text angle 0 and the left margin 900.
+
+#include <cstdint>
+#include <string_view>
+
+struct FloorRecord;
+
+namespace modPrint {
+
+inline constexpr int32_t kSelHeaderRow = 1;
+
+// The legend picture of the group (a key of the picture registry).
+std::string_view SelLegendKey(int32_t group);
+
+// Draws on the kit's engine; reads the kit's SelRowsPerPage.
+void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool withLegend);
+
+}  // namespace modPrint

@@ -1,0 +1,168 @@
+// One beam's row of the load table: its names, size, strength and span,
+// the criteria of its uniform load w with the governing one marked, w
+// itself and whether its forces are computed or typed.
+#include <string>
+
+#include "SelectionLoadTable.h"
+#include "SelectionTableText.h"
+#include "calc/modDummy.h"
+#include "common/NumText.h"
+#include "common/Text.h"
+#include "data/FloorRecord.h"
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
+#include "data/clsWELKORData.h"
+#include "data/modMain.h"
+#include "platform/print/VSPrinter.h"
+#include "print/modPrint_numbers.h"
+#include "print/modPrint_text.h"
+
+namespace modPrint {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The load w of one line, or of two: the joint zone's above the rest's.
+struct LoadChoice {
+    bool TwoLines = false;
+    int16_t Code = 0;
+    double W = 0.0;
+};
+
+LoadChoice ChooseLoad(const clsWELKORData& store, const GirderRecord& b)
+{
+    int32_t inside = 0, outside = 0;
+    for (const int32_t slvId : b.SlvIDs) {
+        SleeveRecord s;
+        if (store.GetSleeve(slvId, s, 0) != 1) continue;
+        if (modDummy::ChkHoleEndZone(b, s)) ++inside;
+        else ++outside;
+    }
+    if (outside > 0 && inside == 0) return {false, b.WCode2, b.W2};
+    if (inside > 0 && outside == 0) return {false, b.WCode3, b.W3};
+    return {true, 0, 0.0};
+}
+
+struct Row {
+    VSPrinter& Vs;
+    int32_t R;
+    void Set(int32_t c, const std::string& text, bool small = false) const
+    {
+        if (small) Vs.TableCell(VSPrinter::CellFontSize, R, c) = 5;
+        Vs.TableCell(VSPrinter::CellText, R, c) = text;
+    }
+};
+
+std::string Mark(const std::string& value, int16_t code, int16_t criterion)
+{
+    return code == criterion ? value + "※" : value;
+}
+
+// A criterion's value, marked on each line where it governs.
+void SetCriterion(const Row& row, int32_t c, const std::string& value, int16_t criterion, const LoadChoice& load,
+                  const GirderRecord& b)
+{
+    if (load.TwoLines) {
+        row.Set(c, Mark(value, b.WCode3, criterion) + kCrLf + Mark(value, b.WCode2, criterion));
+        return;
+    }
+    const std::string text = Mark(value, load.Code, criterion);
+    row.Set(c, text, Text::LenB(text) > 8);
+}
+
+void FillComputed(const Row& row, const GirderRecord& b, const LoadChoice& load)
+{
+    if (load.TwoLines) {
+        row.Set(8, FormatSignificant(b.W3, b.ToubunOn) + kCrLf + FormatSignificant(b.W2, b.ToubunOn));
+    } else {
+        const std::string w = FormatSignificant(load.W, b.ToubunOn);
+        row.Set(8, w, Text::LenB(w) > 10);
+    }
+    const bool derived = b.ToubunOn == 0;
+    if (derived && b.YukaKajyuOn == 1) {
+        SetCriterion(row, 9, modMain::FormatNum3(b.YukaKajyu), 1, load, b);
+        SetCriterion(row, 10, modMain::FormatNum3(b.Lw), 1, load, b);
+    } else {
+        row.Set(9, "-");
+        row.Set(10, "-");
+    }
+    if (derived && b.DirectLambdaOn == 1) SetCriterion(row, 11, modMain::FormatNum3(b.DirectLambda), 2, load, b);
+    else row.Set(11, "-");
+    if (derived && b.DirectDeltaOn == 1) SetCriterion(row, 12, modMain::FormatNum3(b.DirectDelta), 3, load, b);
+    else row.Set(12, "-");
+    if (derived && b.GirType == 0 && b.Use4 == 1) SetCriterion(row, 13, "○", 4, load, b);
+    else row.Set(13, "-");
+    row.Set(14, b.ToubunOn == 1 ? std::string(b.WCode1 == 5 ? "○※" : "○") : std::string("-"));
+    row.Set(15, "自動");
+}
+
+void FillTyped(const Row& row)
+{
+    for (int32_t c = 8; c <= 14; ++c) row.Set(c, "-");
+    row.Set(15, "指定");
+}
+
+void FillSize(const Row& row, const GirderRecord& b, std::vector<int32_t>& twoLineRows)
+{
+    if (b.JointLF == 0) {
+        row.Set(5, GetBeamSizeText(b));
+    } else {
+        twoLineRows.push_back(row.R);
+        const std::string end = (b.MemberLF == 0 ? GetBeamSizeText(b) : GetEndBeamSizeText(b)) + "(端部)";
+        if (Text::Len(end) >= 21) row.Vs.TableCell(VSPrinter::CellFontSize, row.R, 5) = 7;
+        row.Set(5, end + kCrLf + GetBeamSizeText(b));
+    }
+    std::string f = SelFValueText(b.Zai);
+    if (b.JointLF == 1) f = SelFValueText(b.ZaiLF) + kCrLf + f;
+    row.Set(6, f);
+}
+
+}  // namespace
+
+std::string LoadKindText(const GirderRecord& beam)
+{
+    const std::string construction = beam.Kouzou == 2 ? "SRC造" : "S造";
+    switch (beam.GirType) {
+    case 0: return construction + "/大梁" + (beam.Kata != 0 ? "/片ピン" : "");
+    case 1: return construction + "/小梁";
+    case 2: return construction + "/片持梁";
+    default: return construction;
+    }
+}
+
+int32_t BeamOrdinalOnFloor(const clsWELKORData& store, const GirderRecord& beam)
+{
+    int32_t ordinal = 0;
+    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
+        GirderRecord g;
+        if (store.GetGirderByIndex(i, g) != 1) continue;
+        if (g.FloorID == beam.FloorID) ++ordinal;
+        if (g.GirID == beam.GirID) return ordinal;
+    }
+    return 0;
+}
+
+void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord& beam, int32_t r,
+                  std::vector<int32_t>& twoLineRows)
+{
+    const Row row{vs, r};
+    FloorRecord floor;
+    store.GetFloor(beam.FloorID, floor, 0);
+    const std::string label = floor.FloorName + "-" + NumText::FromDouble(BeamOrdinalOnFloor(store, beam));
+    row.Set(1, label, Text::LenB(label) > 10);
+    row.Set(2, beam.Tori, Text::LenB(beam.Tori) > 10);
+    const std::string kind = LoadKindText(beam);
+    row.Set(3, kind, Text::LenB(kind) > 12);
+    row.Set(4, beam.Name, Text::LenB(beam.Name) > 10);
+    FillSize(row, beam, twoLineRows);
+    const std::string span = modMain::FormatNum3(beam.Span);
+    row.Set(7, span, Text::LenB(span) > 10);
+    if (beam.Sekkei != 1) {
+        FillTyped(row);
+        return;
+    }
+    FillComputed(row, beam, ChooseLoad(store, beam));
+}
+
+}  // namespace modPrint

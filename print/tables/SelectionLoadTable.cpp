@@ -1,0 +1,168 @@
+// The load table's pages: the head with its bracket, the table of 38 rows,
+// the notes under it and the page breaks every 36 beams.
+#include "SelectionLoadTable.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "data/FloorRecord.h"
+#include "data/GirderRecord.h"
+#include "data/clsWELKORData.h"
+#include "data/modMain_catalogue.h"
+#include "platform/print/PrintSettings.h"
+#include "platform/print/VSPrinter.h"
+#include "print/modPrint_page.h"
+#include "print/modPrint_state.h"
+#include "print/modPrint_textat.h"
+
+namespace modPrint {
+
+namespace {
+
+constexpr int32_t kTableRows = 38;
+constexpr const char* kCrLf = "\r\n";
+
+struct LoadPage {
+    int32_t Rows = 0;  // beam rows so far plus the header; 0 = no table yet
+    std::vector<int32_t> TwoLineRows;
+};
+
+void TextAt(VSPrinter& vs, double x, double y, const char* text)
+{
+    vs.CurrentX(x);
+    vs.CurrentY(y);
+    vs.Text(text);
+}
+
+void PrintLoadHead(VSPrinter& vs, LoadPage& page)
+{
+    // Given at y 0; the engine keeps the anchor inside the top margin.
+    TextAt(vs, 9750, 0, "等分布荷重の決定要因（※印にて決定）");
+    vs.DrawLine(9680, 1050, 9680, 1300);
+    vs.DrawLine(14600, 1050, 14600, 1300);
+    vs.DrawLine(9680, 1050, 14600, 1050);
+    vs.CurrentY(1280);
+    vs.StartTable();
+    vs.AddTable("980|980|1200|980|2000|500|980|980|820|820|820|820|820|820|820", "", "");
+    vs.TableCell(VSPrinter::CellRows) = kTableRows;
+    // The header of these tables is row 0, which is not drawn.
+    vs.TableCell(VSPrinter::CellFontBold, 0, 0, 0, 15) = true;
+    const std::string headers[] = {
+        "階名-No",
+        "通り",
+        "種別",
+        "梁符号",
+        "梁サイズ",
+        "F値",
+        std::string("梁内法寸法") + kCrLf + "Lo(mm)",
+        std::string("等分布荷重") + kCrLf + "w(kN/m)",
+        std::string("床荷重") + kCrLf + "(N/㎡)",
+        std::string("負担幅") + kCrLf + "(㎜)",
+        std::string("長期耐力") + kCrLf + "(%)",
+        "たわみ",
+        "Mp上限",
+        "直接指定",
+        "応力算出",
+    };
+    vs.TableCell(VSPrinter::CellFontSize, 1, 7) = 7;
+    vs.TableCell(VSPrinter::CellFontSize, 1, 8) = 7;
+    for (int32_t c = 1; c <= 15; ++c) vs.TableCell(VSPrinter::CellText, 1, c) = headers[static_cast<size_t>(c - 1)];
+    vs.TableCell(VSPrinter::CellAlign, 0, 0, kTableRows, 15) = 7;
+    page.Rows = 1;
+}
+
+void SizeRows(VSPrinter& vs)
+{
+    vs.TableCell(VSPrinter::CellRowHeight, 1) = 400;
+    vs.TableCell(VSPrinter::CellRowHeight, 2, 1, 51, 6) = 230;
+}
+
+void PrintNotes(VSPrinter& vs)
+{
+    static constexpr struct {
+        double X, Y;
+        const char* Text;
+    } kNotes[] = {
+        {1100, 10250, "※等分布荷重の決定要因（以下および「検討概要」参照、①～④のうち最も小さい荷重を採用）"},
+        {11000, 10250, "直接指定→wを直接入力"},
+        {1100, 10450, "①床荷重・負担幅→床荷重と荷重負担幅による"},
+        {5000, 10450, "②長期耐力→梁端部（小梁は中央部）が無孔梁長期許容耐力の○○%による"},
+        {11000, 10450, "応力算出→検討用設計応力の算出が自動/指定による"},
+        {1100, 10650, "③たわみ→梁のたわみが1/△△△による"},
+        {5000, 10650, "④Mp上限→塑性化領域の範囲外が塑性化しない上限による（大梁のみ）"},
+        {11000, 10650, "注）梁が片ピンの時の荷重負担幅は、実負担幅×1/2を仮定"},
+    };
+    for (const auto& n : kNotes) TextAt(vs, n.X, n.Y, n.Text);
+}
+
+// lastRow: the table row of the page's last beam.
+void EndPageTable(VSPrinter& vs, const LoadPage& page, int32_t lastRow)
+{
+    SizeRows(vs);
+    for (const int32_t r : page.TwoLineRows) vs.TableCell(VSPrinter::CellRowHeight, r) = 460;
+    // Each taller row takes the place of an empty one at the bottom, so the
+    // table ends above the notes where the page leaves room.
+    const int32_t rows = kTableRows - static_cast<int32_t>(page.TwoLineRows.size());
+    vs.TableCell(VSPrinter::CellRows) = std::max(lastRow, rows);
+    vs.TableCell(VSPrinter::CellAlign, 1, 1, 51, 6) = 7;
+    vs.EndTable();
+    PrintNotes(vs);
+}
+
+// The last beam was left out: the table ends without its notes.
+void ShortClose(VSPrinter& vs, LoadPage& page)
+{
+    SizeRows(vs);
+    vs.TableCell(VSPrinter::CellAlign, 1, 1, 51, 6) = 7;
+    vs.EndTable();
+    page = {};
+}
+
+bool Listed(const clsWELKORData& store, GirderRecord& beam, const PrintSettings& settings,
+            const SelEvaluator& evaluate)
+{
+    if (settings.SelOutput == 0) return true;
+    try {
+        modMain::ResolveGirderSection(beam);
+    } catch (const std::exception&) {
+    }
+    return HasNGHole(store, beam, evaluate);
+}
+
+}  // namespace
+
+void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
+                             int32_t count, const List1<int32_t>& ids, const SelEvaluator& evaluate)
+{
+    VSPrinter* vs = Target();
+    if (vs == nullptr) return;
+    vs->FontName(kMincho);
+    vs->FontItalic(false);
+    vs->FontBold(false);
+    vs->FontSize(8);
+    LoadPage page;
+    const int32_t n = std::min(count, ids.Count());
+    for (int32_t k = 1; k <= n; ++k) {
+        GirderRecord beam;
+        const bool found = store.GetGirder(ids[k], beam, 0) == 1;
+        if (!found || !Listed(store, beam, settings, evaluate)) {
+            if (k == n) ShortClose(*vs, page);
+            continue;
+        }
+        if (page.Rows == 0) PrintLoadHead(*vs, page);
+        WriteLoadRow(store, *vs, beam, page.Rows + 1, page.TwoLineRows);
+        if (k == n || page.Rows >= kLoadRowsPerPage) {
+            EndPageTable(*vs, page, page.Rows + 1);
+            if (k != n) {
+                SetPageHeaderFooter(kLoadTableTitle, project, settings, 1080, true);
+                vs->NewPage();
+            }
+            page = {};
+        } else {
+            page.Rows += 1;
+        }
+    }
+    SetPageHeaderFooter(kLoadTableTitle, project, settings, 1080, true);
+}
+
+}  // namespace modPrint

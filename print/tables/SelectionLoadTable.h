@@ -1,0 +1,51 @@
+#pragma once
+// The selection table's second table, "等分布荷重（長期荷重）の設計条件":
+// one row per beam with the criteria of its long-term uniform load w, the
+// value of w and the criterion that governs it (marked "※"), 36 beams a
+// page. Read from the store as the last evaluation left the beams.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SelectionTable.h"
+#include "common/List1.h"
+
+class VSPrinter;
+class clsWELKORData;
+struct FloorRecord;
+struct GirderRecord;
+struct PrintSettings;
+struct SleeveRecord;
+
+namespace modPrint {
+
+inline constexpr const char* kLoadTableTitle = "等分布荷重（長期荷重）の設計条件";
+inline constexpr int32_t kLoadRowsPerPage = 36;
+
+// Starts on the page open on the kit's engine and closes its last page
+// (header, footer, page number); the caller opens the page before it.
+// settings.SelOutput 1 lists only the beams HasNGHole finds.
+void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
+                             int32_t count, const List1<int32_t>& ids, const SelEvaluator& evaluate);
+
+// The row of one beam as table row r. A beam-size cell of two lines adds r
+// to twoLineRows.
+void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord& beam, int32_t r,
+                  std::vector<int32_t>& twoLineRows);
+
+// "S造/大梁", "SRC造/小梁/…", "S造/大梁/片ピン" …
+std::string LoadKindText(const GirderRecord& beam);
+// The beam's place on its floor as the labels of its openings count it,
+// also for a beam without openings.
+int32_t BeamOrdinalOnFloor(const clsWELKORData& store, const GirderRecord& beam);
+
+// An opening judged NG for the load table's listing of failures: from its
+// stored code, the web rank of a fresh evaluation and its arrangement.
+// This judgement is its own; a row of the selection table may differ.
+bool IsHoleNG(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+              const SelEvaluator& evaluate);
+// At least one opening of the beam is NG; the beam's sections resolved.
+bool HasNGHole(const clsWELKORData& store, const GirderRecord& girder, const SelEvaluator& evaluate);
+
+}  // namespace modPrint

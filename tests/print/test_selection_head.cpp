@@ -1,0 +1,219 @@
+// The group page head of the selection table and its legend pictures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "SelectionTableSupport.h"
+#include "print/tables/SelectionGroupHead.h"
+#include "print/tables/SelectionPictures.h"
+
+namespace {
+
+using namespace SelTest;
+
+class SelectionTableHead : public SelectionTableTest {
+protected:
+    void Head(int32_t group, bool legend)
+    {
+        vs.StartDoc();
+        vs.Orientation(1);
+        vs.MarginTop(-1);
+        vs.MarginBottom(-1);
+        kit.TargetPrinter = &vs;
+        kit.SelRowsPerPage = legend ? 30 : 40;
+        FloorRecord project;
+        store().GetFloor(1, project, 1);
+        modPrint::PrintSelectionGroupHead(group, project, legend);
+        vs.EndTable();
+        vs.EndDoc();
+    }
+    const PrintOps::Text* At(const std::string& text) const { return Op(1, text); }
+};
+
+TEST_F(SelectionTableHead, LegendLettersStandWhereTheHeadPutsThem)
+{
+    struct Letter {
+        int32_t group;
+        const char* text;
+        double x, y, angle;
+    } letters[] = {
+        {1, "Lo", 13820, 1600, 0},  {1, "Lh", 12600, 1750, 0},  {1, "E", 13100, 2180, 90},
+        {1, "d", 12630, 2330, 30},  {1, "Lt", 15200, 1750, 0},  {2, "Lo", 13820, 1600, 0},
+        {2, "Lh", 12600, 1780, 0},  {2, "E", 13100, 2180, 90},  {2, "d", 12600, 2360, 30},
+        {3, "Lo", 13820, 1420, 0},  {3, "Lh", 12800, 1620, 0},  {3, "E", 13470, 2120, 0},
+        {3, "ed", 12950, 2800, 90}, {3, "鉄骨梁成", 14750, 2550, 90}, {4, "RC梁成", 14970, 2500, 90},
+    };
+    for (const Letter& l : letters) {
+        Head(l.group, true);
+        const PrintOps::Text* t = At(l.text);
+        ASSERT_NE(t, nullptr) << l.text;
+        EXPECT_DOUBLE_EQ(t->topLeft.x(), l.x) << l.text;
+        EXPECT_DOUBLE_EQ(t->topLeft.y(), l.y) << l.text;
+        EXPECT_DOUBLE_EQ(t->angle, l.angle) << l.text;
+        EXPECT_DOUBLE_EQ(Points(*t), 7) << l.text;
+    }
+    Head(2, true);
+    EXPECT_EQ(At("Lt"), nullptr);
+}
+
+TEST_F(SelectionTableHead, TitlesNotesAndFrameByGroup)
+{
+    struct Case {
+        int32_t group;
+        const char* title;
+        const char* eLine;
+        bool src, girder;
+        const char* pitch;
+    } cases[] = {
+        {1, "S造【大梁】検討", "E：梁天端から孔中心までの高さ[㎜]", false, true, "(P=1.5d)"},
+        {2, "S造【小梁】検討", "E：梁天端から孔中心までの高さ[㎜]", false, false, "(P=1.5d)"},
+        {3, "SRC造【大梁】検討", "E：鉄骨梁天端から孔中心までの高さ[㎜]", true, true, "(P=3d)"},
+        {4, "SRC造【小梁】検討", "E：鉄骨梁天端から孔中心までの高さ[㎜]", true, false, "(P=3d)"},
+    };
+    for (const Case& c : cases) {
+        Head(c.group, true);
+        const PrintOps::Text* title = At(c.title);
+        ASSERT_NE(title, nullptr) << c.title;
+        EXPECT_DOUBLE_EQ(title->topLeft.x(), 1100);
+        EXPECT_DOUBLE_EQ(title->topLeft.y(), 1000);
+        EXPECT_DOUBLE_EQ(Points(*title), 10);
+        const PrintOps::Text* e = At(c.eLine);
+        ASSERT_NE(e, nullptr) << c.title;
+        EXPECT_DOUBLE_EQ(e->topLeft.x(), 1400);
+        EXPECT_DOUBLE_EQ(e->topLeft.y(), 2000);
+        EXPECT_EQ(At("本検討は、S造部分の耐力検討のみです。RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認下さい。") !=
+                      nullptr,
+                  c.src)
+            << c.title;
+        EXPECT_EQ(At("片持梁で検討した場合に片持梁と出力されます") != nullptr, c.girder) << c.title;
+        EXPECT_EQ(At("\"Lhの範囲\"に端部継手距離Ltが含まれる場合は、設置の際") != nullptr, c.girder) << c.title;
+        EXPECT_TRUE(Has(1, c.pitch)) << c.title;
+        const auto rects = PrintTest::OpsOf<PrintOps::Rect>(vs, 1);
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [](const auto* r) {
+            return r->rect == QRectF(QPointF(1100, 1300), QPointF(16000, 3220)) && r->brush.style() == Qt::NoBrush;
+        })) << c.title;
+    }
+}
+
+TEST_F(SelectionTableHead, TableBelowTheFullHeadAndAtTheTopOfFurtherPages)
+{
+    Head(1, true);
+    const PrintOps::Text* no = At("No");
+    ASSERT_NE(no, nullptr);
+    // Below the 20-point blank line after y 3000, from the left margin 900.
+    EXPECT_DOUBLE_EQ(no->clip->left(), 900);
+    EXPECT_GT(no->clip->top(), 3220);
+    EXPECT_DOUBLE_EQ(no->clip->height(), 600);
+    EXPECT_TRUE(no->font.bold());
+    EXPECT_DOUBLE_EQ(Points(*no), 8);
+    const PrintOps::Text* lh = At("()内は反対側の");
+    ASSERT_NE(lh, nullptr);
+    EXPECT_DOUBLE_EQ(Points(*lh), 7);
+    // Column 11 has no width in the S groups: its header is not drawn.
+    EXPECT_EQ(At("RC梁成"), nullptr);
+
+    Head(3, false);
+    EXPECT_FALSE(Has(1, "記号の説明"));
+    EXPECT_FALSE(Has(1, "SRC造【大梁】検討"));
+    const PrintOps::Text* top = At("No");
+    ASSERT_NE(top, nullptr);
+    EXPECT_DOUBLE_EQ(top->clip->top(), 1000);
+    const PrintOps::Text* rcCol = At("RC梁成");
+    ASSERT_NE(rcCol, nullptr);
+    EXPECT_DOUBLE_EQ(rcCol->clip->width(), 650);
+}
+
+TEST_F(SelectionTableHead, LegendComesFromThePictureRegistryOrIsLeftOut)
+{
+    for (int32_t group = 1; group <= 4; ++group) {
+        Head(group, true);
+        const bool registered = dlg印刷用画像::Find(modPrint::SelLegendKey(group)) != nullptr;
+        // Only a legend draws circles on the head.
+        EXPECT_EQ(!PrintTest::OpsOf<PrintOps::Ellipse>(vs, 1).empty(), registered) << group;
+        EXPECT_TRUE(Has(1, "Lo")) << group;
+    }
+}
+
+TEST_F(SelectionTableHead, PicturesHaveTheirKeysAndNominalSize)
+{
+    const auto pictures = dlg印刷用画像::SelectionTablePictures();
+    ASSERT_EQ(pictures.size(), 3u);
+    const char* keys[] = {"pic選定表S", "pic選定表S小梁", "pic選定表SRC"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(pictures[i].Key, keys[i]);
+        EXPECT_EQ(pictures[i].WidthPx, 270);
+        EXPECT_EQ(pictures[i].HeightPx, 100);
+        EXPECT_EQ(modPrint::SelLegendKey(static_cast<int32_t>(i) + 1), keys[i]);
+    }
+    EXPECT_EQ(modPrint::SelLegendKey(4), "pic選定表SRC");
+}
+
+TEST_F(SelectionTableHead, PicturesDrawInsideTheirBoxWithoutLettersOfTheirOwn)
+{
+    for (const auto& picture : dlg印刷用画像::SelectionTablePictures()) {
+        for (const dlg印刷用画像::Box box : {dlg印刷用画像::Box{11900, 1400, 4050, 1500},
+                                             dlg印刷用画像::Box{1000, 5000, 2025, 750}}) {
+            vs.StartDoc();
+            vs.Orientation(1);
+            picture.Draw(vs, box);
+            vs.EndDoc();
+            const QRectF frame(box.X - 1, box.Y - 1, box.Width + 2, box.Height + 2);
+            int shapes = 0;
+            for (const auto& op : vs.Pages()[0].Ops) {
+                std::visit(
+                    [&](const auto& o) {
+                        using T = std::decay_t<decltype(o)>;
+                        if constexpr (std::is_same_v<T, PrintOps::Line>) {
+                            EXPECT_TRUE(frame.contains(o.line.p1()) && frame.contains(o.line.p2())) << picture.Key;
+                        } else if constexpr (std::is_same_v<T, PrintOps::Rect> || std::is_same_v<T, PrintOps::Ellipse>) {
+                            EXPECT_TRUE(frame.contains(o.rect)) << picture.Key;
+                        } else if constexpr (std::is_same_v<T, PrintOps::Polygon>) {
+                            EXPECT_TRUE(frame.contains(o.points.boundingRect())) << picture.Key;
+                        } else if constexpr (std::is_same_v<T, PrintOps::Text>) {
+                            ADD_FAILURE() << picture.Key << " draws a text";
+                        }
+                        ++shapes;
+                    },
+                    op);
+            }
+            EXPECT_GT(shapes, 15) << picture.Key;
+        }
+    }
+}
+
+// The three heads with their legends drawn in, for a person to look at:
+// selection-legends.pdf in WELKOR_KEEP_SAMPLES.
+TEST_F(SelectionTableHead, LegendSample)
+{
+    FloorRecord project;
+    store().GetFloor(1, project, 1);
+    vs.StartDoc();
+    kit.TargetPrinter = &vs;
+    for (int32_t group = 1; group <= 4; ++group) {
+        if (group > 1) vs.NewPage();
+        vs.Orientation(1);
+        vs.MarginTop(-1);
+        vs.MarginBottom(-1);
+        kit.SelRowsPerPage = 30;
+        const auto pictures = dlg印刷用画像::SelectionTablePictures();
+        const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                          [&](const auto& p) { return p.Key == modPrint::SelLegendKey(group); });
+        ASSERT_NE(picture, pictures.end());
+        picture->Draw(vs, {11900, 1400, 4050, 1500});
+        modPrint::PrintSelectionGroupHead(group, project, true);
+        vs.EndTable();
+    }
+    vs.EndDoc();
+    QTemporaryDir scratch;
+    const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
+    const QString folder = keep.isEmpty() ? scratch.path() : QString::fromLocal8Bit(keep);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = folder + "/selection-legends.pdf";
+    ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+    const std::string text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    EXPECT_NE(text.find("SRC造【小梁】検討"), std::string::npos) << text;
+}
+
+}  // namespace
