@@ -7,10 +7,12 @@
 // ScopedState.
 
 #include <cstdint>
+#include <memory>
 
 #include "ReportTable.h"
 #include "common/Installed.h"
 
+class QPrinter;
 class VSPrinter;
 
 namespace modPrint {
@@ -27,6 +29,9 @@ struct State {
     int32_t ChartOffsetY = 0;
     // Every report kind this program holds.
     ReportTable Reports = ReportTable::Standard();
+    // The one printer every print goes to; made on first use by
+    // ProgramPrinter() (print/ProgramPrinter.h).
+    std::shared_ptr<QPrinter> Printer;
 };
 
 // The installed state; throws std::logic_error when none is installed.
