@@ -1,6 +1,9 @@
 #include "PrintDialogIcons.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
@@ -96,6 +99,41 @@ QIcon PrinterSetup()
         p.setBrush(Qt::white);
         p.drawEllipse(c, 2.0, 2.0);
     });
+}
+
+namespace {
+
+// Keeps the picture at the left edge, centred in the height, on every size.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(QPushButton* button, const QIcon& icon, int size) : QLabel(button), size_(size)
+    {
+        setObjectName(QStringLiteral("picture"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setPixmap(icon.pixmap(size, size));
+        resize(size, size);
+        button->installEventFilter(this);
+        Follow(button);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) Follow(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void Follow(const QWidget* button) { move(6, (button->height() - size_) / 2); }
+    int size_;
+};
+
+} // namespace
+
+void Decorate(QPushButton* button, const QIcon& icon, int size)
+{
+    if (!button || icon.isNull()) return;
+    new PictureLabel(button, icon, size);
 }
 
 } // namespace PrintDialogIcons

@@ -51,10 +51,9 @@ dlgプレビュー::dlgプレビュー(QWidget* parent) : FormBase("dlgプレビ
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
-    cmdPrint = new QPushButton(QStringLiteral("印刷"), Panel1);
+    cmdPrint = new QPushButton(QStringLiteral("      印刷"), Panel1);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setIcon(PrintDialogIcons::Print());
-    cmdPrint->setIconSize(QSize(20, 20));
+    PrintDialogIcons::Decorate(cmdPrint, PrintDialogIcons::Print(), 22);
     TwipsGeometry::Place(cmdPrint, 60, 45, 1500, 420);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         try {

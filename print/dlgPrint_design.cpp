@@ -154,7 +154,7 @@ void dlg印刷::DesignBeamFrame()
     for (int32_t c = 0; c < g.Cols(); ++c) g.SetFixedAlignment(c, VSFlexGrid::flexAlignCenterCenter);
     for (const auto& [col, width] : kWidths) g.SetColWidth(col, width);
     g.SetEditable(VSFlexGrid::flexEDKbdMouse);
-    g.SetSelectionMode(VSFlexGrid::flexSelectionListBox);
+    g.SetSelectionMode(VSFlexGrid::flexSelectionByRow);
     cmdSelect[0] = Named(new QPushButton(Q("すべて選択 "), fra梁), "cmdSelect0");
     Place(cmdSelect[0], 8520 - 3000, 5800 + 360, 1400, 420);
     cmdSelect[1] = Named(new QPushButton(Q("すべて解除 "), fra梁), "cmdSelect1");
@@ -166,19 +166,17 @@ void dlg印刷::DesignButtons()
     using namespace PrintDialogDesign;
     fraButton = Named(new QFrame(this), "fraButton");
     Place(fraButton, kInnerWidth - 7300, kInnerHeight - 1150, kButtonsWidth, kButtonsHeight);
-    const auto button = [this](const char* name, const char* caption, double left, const QIcon& icon) {
+    const auto button = [this](const char* name, const char* caption, double left, double width,
+                               const QIcon& icon) {
         auto* b = Named(new QPushButton(Q(caption), fraButton), name);
-        Place(b, left, 80, 1750, 900);
-        if (!icon.isNull()) {
-            b->setIcon(icon);
-            b->setIconSize(QSize(32, 32));
-        }
+        Place(b, left, 80, width, 900);
+        PrintDialogIcons::Decorate(b, icon, 32);
         return b;
     };
-    cmdPreview = button("cmdPreview", "       プレビュー", 0, PrintDialogIcons::Preview());
-    cmdPrint = button("cmdPrint", "        印刷", 1830, PrintDialogIcons::Print());
-    cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 3660, PrintDialogIcons::PrinterSetup());
-    cmdCancel = button("cmdCancel", "閉じる", 5490, QIcon());
+    cmdPreview = button("cmdPreview", "       プレビュー", 0, 1900, PrintDialogIcons::Preview());
+    cmdPrint = button("cmdPrint", "        印刷", 1960, 1900, PrintDialogIcons::Print());
+    cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 3920, 1900, PrintDialogIcons::PrinterSetup());
+    cmdCancel = button("cmdCancel", "閉じる", 5880, 1360, QIcon());
 }
 
 void dlg印刷::ConnectEvents()

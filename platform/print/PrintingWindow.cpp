@@ -76,10 +76,14 @@ PrintingWindow::PrintingWindow(const Texts& texts, const PrintTarget& target, QW
 
 PrintingWindow::~PrintingWindow() = default;
 
+// A press of the button while page n is shown lets page n go out and
+// stops before the next one.
 bool PrintingWindow::Page(int n)
 {
+    QApplication::processEvents();
+    if (cancelled_) return false;
     page_->setText(Fill(texts_.Page, {QString::fromStdString(NumText::FromDouble(n))}));
     if (!isVisible()) show();
     QApplication::processEvents();
-    return !cancelled_;
+    return true;
 }

@@ -34,7 +34,8 @@ public:
     ~PrintingWindow() override;
 
     // Shows page n as the one being sent and lets pending events run;
-    // false once the cancel button has been pressed.
+    // false, with nothing shown, once the cancel button has been pressed
+    // (while an earlier page was shown).
     bool Page(int n);
     bool Cancelled() const { return cancelled_; }
 

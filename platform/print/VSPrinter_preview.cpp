@@ -41,7 +41,7 @@ protected:
     {
         try {
             QPainter p(this);
-            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));  // as the scroll area around it
             const bool thumbs = owner_.zoomMode_ == ZoomMode::Thumbnails;
             for (const Tile& t : owner_.Tiles()) {
                 const PrintPage& page = owner_.pages_[static_cast<size_t>(t.Page - 1)];
@@ -114,6 +114,9 @@ void VSPrinter::BuildPreview()
     scroll_->setWidget(view_);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
+    QPalette grey = scroll_->palette();
+    grey.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));  // the page view's own
+    scroll_->setPalette(grey);
     scroll_->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);

@@ -28,6 +28,7 @@ public:
     std::vector<int32_t> sleeps;       // milliseconds asked for
     std::vector<bool> busy;
     int printerSetups = 0;
+    const QPrinter* printerAsked = nullptr;
     std::deque<bool> printerAnswers;  // PrinterSetup: true OK, false cancel; OK when empty
 
     Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
@@ -58,9 +59,10 @@ public:
     void SetBusy(bool b) override { busy.push_back(b); }
     // Confirms or cancels without touching the printer: a test sets the
     // printer up itself.
-    bool PrinterSetup(QPrinter&) override
+    bool PrinterSetup(QPrinter& printer) override
     {
         ++printerSetups;
+        printerAsked = &printer;
         return Next(printerAnswers, true);
     }
 
