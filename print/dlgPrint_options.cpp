@@ -45,9 +45,11 @@ void dlg印刷::pmtd_CallMain(int32_t studyMode, QWidget* owner, GirderGridFille
 void dlg印刷::ReportFailure(const std::string& what)
 {
     try {
-        modMain::MsgError(what.empty() ? std::string("処理を続けられませんでした。")
-                                       : "処理を続けられませんでした。\n" + what);
+        if (!modMain::HasApp()) return;
+        modMain::MsgError(what.empty() ? std::string("処理を続行できませんでした。")
+                                       : "処理を続行できませんでした。\n" + what);
     } catch (...) {
+        // Nothing more can be said.
     }
 }
 

@@ -67,6 +67,27 @@ TEST_F(PrintDialog, WithoutItsSectionShowsTheDefaults)
     EXPECT_EQ(d.Settings, PrintSettings{});
 }
 
+// A stored choice outside its list reads its default; a truth value that
+// is none reads False.
+TEST_F(PrintDialog, StoredValuesOutsideTheirListsReadTheDefaults)
+{
+    zQJIni& ini = app.gobjIni;
+    ini.prpFileName("Welkor3.ini");
+    ini.prpSecName("dlg印刷");
+    ini.Write_StrValue("PrintMode", "9");
+    ini.Write_StrValue("PrintMode2", "-1");
+    ini.Write_StrValue("選定表出力", "5");
+    ini.Write_StrValue("数量表集計", "2");
+    ini.Write_StrValue("ColorPrint", "maybe");
+    const dlg印刷& d = Open(1);
+    EXPECT_TRUE(d.optStyle[2]->isChecked());
+    EXPECT_TRUE(d.optStyle2[0]->isChecked());
+    EXPECT_EQ(d.cbo選定表出力->currentIndex(), 0);
+    EXPECT_EQ(d.cbo数量表集計->currentIndex(), 0);
+    EXPECT_FALSE(d.chkColor->isChecked());
+    EXPECT_TRUE(d.chkHeader->isChecked());
+}
+
 // Whatever closes the dialog writes the placement, then the ten options in
 // the order they are read; the next opening shows them again.
 TEST_F(PrintDialog, ClosingWritesPlacementThenTheTenOptions)
