@@ -1,8 +1,14 @@
 // The design engine on the shipped catalogue: one opening of the reference
-// beam, the zone table of that beam, and the re-selection of a project of
-// 10 floors × 20 beams × 3 openings. Run with
+// beam with four rings (types 1-4) and with six (types 1-6), the ring
+// selection of that opening with six rings, the zone table of that beam, and
+// the re-selection of a project of 10 floors × 20 beams × 3 openings. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
+// Instructions per call: run one benchmark under
+//   valgrind --tool=callgrind --toggle-collect='modDummy::EvaluateHole(*'
+// and divide what was collected, less the first call's reading of the
+// parameter file (WELKOR_Para::ReadParaFile), by the calls it counted.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +39,10 @@ const char* const kParaFile =
 struct Program {
     Program()
     {
-        const std::string writable = (std::filesystem::temp_directory_path() / "welkor-bench").string() + "/";
+        // A folder of this process alone: another run rewriting the parameter
+        // file would make every evaluation read it again.
+        folder = std::filesystem::temp_directory_path() / ("welkor-bench-" + std::to_string(::getpid()));
+        const std::string writable = folder.string() + "/";
         std::filesystem::create_directories(writable + "DEZADEDE");
         // A parameter file as the program finds it beside its drawings.
         std::ofstream(writable + "DEZADEDE/WELKORPara.ini", std::ios::binary) << kParaFile;
@@ -52,8 +61,19 @@ struct Program {
     {
         std::error_code ec;
         std::filesystem::current_path(saved, ec);
+        std::filesystem::remove_all(folder, ec);
     }
     clsWELKORData& store() { return *app->gobjWelkorData; }
+
+    // Ring family of the project's 150 mm holes: 0 types 1-4, 10 types 1-7
+    // (the catalogue has no type 7 of 150, so six rings).
+    void SetFamily150(uint8_t family)
+    {
+        FloorRecord f;
+        store().GetFloor(1, f, 1);
+        f.UseType[2] = family;
+        store().SetFloor(f, true);
+    }
 
     // The reference beam: 大梁, H 400*200*8*13 "400", span 6000, the new
     // beam's loading; openings of 150 mm at mid-depth at the given places.
@@ -90,29 +110,88 @@ struct Program {
     std::unique_ptr<modWelkorCalc::ScopedState> useEngine;
     modDummy::EvalState eval;
     std::unique_ptr<modDummy::ScopedEvaluation> useEval;
-    std::filesystem::path saved;
+    std::filesystem::path saved, folder;
 };
 
+uint8_t FamilyOf(int64_t rings) { return rings == 6 ? 10 : 0; }
+
+// Arguments: the number of rings (4 or 6); 1 when the parameter file is read
+// only when it changed, 0 when it is read on every evaluation (no evaluation
+// state).
 void BM_EvaluateHole(benchmark::State& st)
 {
     Program p;
-    const int32_t floorId = modDummy::MakeNewProject();
+    modDummy::MakeNewProject();
+    p.SetFamily150(FamilyOf(st.range(0)));
     GirderRecord g;
     p.store().GetGirder(1, g, 1);
-    (void)floorId;
     g = p.ReferenceBeam(g.GirID, {1500});
     SleeveRecord s;
     p.store().GetSleeve(g.SlvIDs[1], s, 0);
-    // Argument 0: the parameter file is read on every evaluation (no
-    // evaluation state); 1: only when it changed.
-    if (st.range(0) == 0) p.useEval.reset();
+    if (st.range(1) == 0) p.useEval.reset();
     modDummy::HoleEvaluation ev;
     for (auto _ : st) {
         benchmark::DoNotOptimize(modDummy::EvaluateHole(p.store(), g, s, false, 0, ev));
     }
     if (ev.Code != 0) st.SkipWithError("the reference opening should pass");
+    if (ev.Results.Count() != st.range(0)) st.SkipWithError("unexpected number of rings");
 }
-BENCHMARK(BM_EvaluateHole)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvaluateHole)
+    ->ArgNames({"rings", "paraCached"})
+    ->Args({4, 1})
+    ->Args({6, 1})
+    ->Args({4, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The ring selection alone for the reference opening, as the evaluation
+// hands it over: fixed ends, plastic-zone option off, six rings.
+void BM_SelectRing(benchmark::State& st)
+{
+    Program p;
+    modDummy::MakeNewProject();
+    GirderRecord g;
+    p.store().GetGirder(1, g, 1);
+    g = p.ReferenceBeam(g.GirID, {1500});
+    CalcInput in;
+    in.SupportKind = g.GirType;
+    in.LhMethod = 2;
+    in.HoleDia = 150;
+    in.Center = g.Sec;
+    in.EndSec = g.Sec;
+    in.Lo = g.Span;
+    in.E = -200;
+    in.Lh = 1500;
+    in.HoleRatio = g.HoleRatio;
+    in.AllowJ = 1;
+    in.AllowMAll = 1;
+    in.PinMode = g.Kata;
+    in.RingFamily = FamilyOf(st.range(0));
+    in.Drc = g.RCHarisei;
+    in.LoadCode = g.FutanMenseki;
+    in.FloorLoadUse = g.YukaKajyuOn;
+    in.FloorLoad = g.YukaKajyu;
+    in.Lw = g.Lw;
+    in.LambdaUse = g.DirectLambdaOn;
+    in.Lambda = g.DirectLambda;
+    in.DeflUse = g.DirectDeltaOn;
+    in.DeflN = g.DirectDelta;
+    in.MpLimitUse = g.Use4;
+    in.HoleDias = List1<double>{150.0};
+    in.HolePos = List1<double>{1500.0};
+    in.HoleIndex = 1;
+    modWelkorCalc::RingCandidates out;
+    double dia = 0;
+    uint8_t rank = 0, code = 0;
+    int16_t index = 0;
+    int32_t n = 0;
+    for (auto _ : st) {
+        n = modWelkorCalc::SelectRing(false, in, dia, out, rank, code, index);
+        benchmark::DoNotOptimize(n);
+    }
+    if (n != st.range(0)) st.SkipWithError("unexpected number of rings");
+    if (code != 0) st.SkipWithError("the reference opening should pass");
+}
+BENCHMARK(BM_SelectRing)->ArgName("rings")->Arg(6)->Unit(benchmark::kMicrosecond);
 
 void BM_EvaluateGirderHoles(benchmark::State& st)
 {

@@ -6,8 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
-#include "common/List1.h"
+#include "CalcTrace.h"
 #include "data/RingRecord.h"
 #include "data/SectionData.h"
 
@@ -18,7 +19,7 @@ struct CalcResult {
     double Malh = 0.0, Malhf = 0.0, Qalh = 0.0;     // hole section, long-term
     double Mash = 0.0, Mashf = 0.0, Qash = 0.0;     // hole section, short-term
     double Muh = 0.0, Muhf = 0.0, Quh = 0.0;        // hole section, ultimate
-    List1<std::string> TraceLines;                  // "label=value", 1-based
+    CalcTrace TraceLines;                           // "label=value", 1-based, made when read
     std::string RangeText;                          // admissible positions as text
     double uQd = 0.0;                               // N
     double Mpf = 0.0, Mpw = 0.0, Mps = 0.0;
@@ -89,3 +90,7 @@ struct CalcResult {
 
     int32_t TraceCount() const noexcept { return TraceLines.Count(); }
 };
+
+// The candidate lists grow and move their records; a move must never fall
+// back to a copy.
+static_assert(std::is_nothrow_move_constructible_v<CalcResult>);

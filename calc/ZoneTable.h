@@ -38,5 +38,19 @@ struct ZoneTable {
         Result.Resize(i);
         return i;
     }
-    void Clear() { *this = ZoneTable{}; }
+    // No rows; a table filled again keeps its room.
+    void Clear()
+    {
+        HoleDia.Clear();
+        RingType.Clear();
+        Mark.Clear();
+        RangeOut.Clear();
+        RangeIn.Clear();
+        ERangeOut.Clear();
+        ERangeIn.Clear();
+        NGCode.Clear();
+        NGOut.Clear();
+        NGIn.Clear();
+        Result.Clear();
+    }
 };

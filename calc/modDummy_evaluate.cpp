@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "WELKOR_Data_curve.h"
+#include "common/Fault.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJFile.h"
 #include "data/WELKOR_Data.h"
@@ -37,15 +38,16 @@ void RefreshParaFile()
     bool exists = false;
     fs::file_time_type time{};
     std::uintmax_t size = 0;
+    fs::file_status status;
     if (known) {
-        const fs::file_status status = fs::status(path, ec);
+        status = fs::status(path, ec);
         if (ec && status.type() != fs::file_type::not_found) known = false;
         exists = fs::exists(status);
     }
     if (known && exists) {
         time = fs::last_write_time(path, ec);
         if (ec) known = false;
-        size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+        size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
         if (ec) known = false;
     }
     if (known && st.paraValid && st.paraRecord == &para && st.paraPath == path && st.paraExists == exists &&
@@ -162,6 +164,208 @@ bool PassesTypedForces(const SleeveRecord& s, const CalcResult& r, uint8_t girTy
                                            mallow);
 }
 
+// List 1. With typed forces a preliminary run without them goes first: it
+// leaves the loads of forces not typed in the engine state, which the real
+// run's checks of a fixed-end beam keep. Without typed forces it would be
+// the real run itself, done twice: every check then computes those loads
+// afresh, so it is left out.
+int32_t SelectList1(const clsWELKORData& store, CalcInput& in, HoleEvaluation& out,
+                    modWelkorCalc::RingCandidates& list1)
+{
+    if (in.StressGiven) {
+        in.StressGiven = false;
+        SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
+        in.StressGiven = true;
+    }
+    return SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
+}
+
+// A passing candidate that cannot carry the typed forces gets code 13.
+void RecheckTypedForces(const GirderRecord& girder, const SleeveRecord& sleeve, int32_t count,
+                        modWelkorCalc::RingCandidates& list1)
+{
+    const int32_t kind = sleeve.WelkorKind;
+    const bool power = kind >= 0 && kind <= 255 && clsWELKORData::GetRingFamily(static_cast<uint8_t>(kind)) != 0;
+    for (int32_t i = 1; i <= count; ++i) {
+        if (list1.codes[i] != 0) continue;
+        if (!PassesTypedForces(sleeve, list1.results[i], girder.GirType, power)) list1.codes[i] = 13;
+    }
+}
+
+// Without the joint lists 2 and 3 are list 1.
+void WithoutJoint(modWelkorCalc::RingCandidates& list1, HoleEvaluation& out)
+{
+    out.Results = std::move(list1.results);
+    out.ResultsOut = out.Results;
+    out.ResultsIn = out.Results;
+    out.ERangesOut = list1.eRanges;
+    out.ERangesIn = std::move(list1.eRanges);
+    out.CodesOut = out.Codes;
+    out.CodesIn = out.Codes;
+    out.WebRankOut = out.WebRank;
+    out.OutsideFlag = true;
+}
+
+// What both joint cases read of the beam.
+struct JointCase {
+    JointCase(const GirderRecord& g, double lt, bool zone)
+        : Lt(lt), openAtLt(modMain::FormatNum3(lt) + "～"), zoneEvaluation(zone), memberLF(g.MemberLF == 1),
+          depthsDiffer(g.Sec.D != g.SecLF.D)
+    {
+    }
+    double Lt;
+    std::string openAtLt;  // "from Lt on"
+    bool zoneEvaluation;
+    bool memberLF;         // an end member of its own
+    bool depthsDiffer;     // the end member is deeper or shallower than the centre section
+};
+
+// The other joint list: the selection with the opening moved to lh.
+struct MovedList {
+    modWelkorCalc::RingCandidates list;
+    int32_t count = 0;
+    int16_t index = 0;  // the candidate it reports
+};
+
+MovedList SelectMoved(const clsWELKORData& store, CalcInput& in, double lh, uint8_t& webRank)
+{
+    MovedList m;
+    double dia = 0.0;
+    uint8_t code = 0;
+    in.Lh = lh;
+    m.count = SelectRingByType(store, in, dia, m.list, webRank, code, m.index);
+    return m;
+}
+
+// The steps both joint cases share: an outside text that only says "from Lt
+// on" says nothing; otherwise the inside text ends at Lt. Then the moved
+// list's candidates that cannot be used say so.
+void SettleJointTexts(const JointCase& jc, int32_t count, List1<CalcResult>& outside, List1<CalcResult>& inside,
+                      List1<CalcResult>& moved, List1<std::string>& movedERanges, const List1<uint8_t>& movedCodes)
+{
+    for (int32_t i = 1; i <= count; ++i) {
+        if (outside[i].RangeText == jc.openAtLt)
+            outside[i].RangeText.clear();
+        else
+            inside[i].RangeText = ClipRangeText(inside[i].RangeText, jc.Lt);
+    }
+    for (int32_t i = 1; i <= count; ++i) {
+        if (jc.zoneEvaluation) {
+            if (movedCodes[i] != 0) {
+                moved[i].RangeText = "適用不可";
+                movedERanges[i] = "　  －";
+            }
+        } else if (IsNgLike(movedCodes[i])) {
+            moved[i].RangeText = "-";
+            movedERanges[i] = "-";
+        }
+    }
+}
+
+// Outside the end-member zone: list 2 is list 1, list 3 the opening moved to
+// the joint.
+int32_t OutsideEndZone(const clsWELKORData& store, CalcInput& in, const JointCase& jc,
+                       modWelkorCalc::RingCandidates& list1, HoleEvaluation& out)
+{
+    out.OutsideFlag = true;
+    out.Results = std::move(list1.results);
+    out.ResultsOut = out.Results;
+    out.ERangesOut = std::move(list1.eRanges);
+    out.CodesOut = out.Codes;
+    out.WebRankOut = out.WebRank;
+
+    MovedList m = SelectMoved(store, in, in.Lt, out.WebRankIn);
+    out.ResultsIn = std::move(m.list.results);
+    out.ERangesIn = std::move(m.list.eRanges);
+    out.CodesIn = std::move(m.list.codes);
+    SettleJointTexts(jc, m.count, out.ResultsOut, out.ResultsIn, out.ResultsIn, out.ERangesIn, out.CodesIn);
+
+    // The zone view marks any end section of another depth; the others only
+    // that of an end member of the beam's own.
+    if (jc.zoneEvaluation ? !jc.depthsDiffer : !(jc.memberLF && jc.depthsDiffer)) return m.count;
+    for (int32_t i = 1; i <= m.count; ++i) {
+        if (jc.zoneEvaluation) {
+            out.ResultsIn[i].RangeText = "－";
+        } else {
+            out.ResultsIn[i].RangeText = "-";
+            out.ERangesIn[i] = "-";
+        }
+        out.Index = m.index;
+    }
+    return m.count;
+}
+
+// Inside the end-member zone: list 3 is list 1, list 2 the opening moved to
+// mid-span.
+int32_t InsideEndZone(const clsWELKORData& store, CalcInput& in, const JointCase& jc,
+                      modWelkorCalc::RingCandidates& list1, HoleEvaluation& out)
+{
+    out.OutsideFlag = false;
+    for (int32_t i = 1; i <= list1.Count(); ++i) {
+        if (jc.zoneEvaluation) {
+            if (out.Codes[i] != 0) list1.eRanges[i] = "　 －";
+        } else if (IsNgLike(out.Codes[i])) {
+            list1.eRanges[i] = "-";
+        }
+    }
+    out.ERangesIn = std::move(list1.eRanges);
+    out.CodesIn = out.Codes;
+    out.WebRankIn = out.WebRank;
+
+    MovedList m = SelectMoved(store, in, in.Lo / 2.0, out.WebRankOut);
+    out.ResultsOut = std::move(m.list.results);
+    out.ERangesOut = std::move(m.list.eRanges);
+    out.CodesOut = std::move(m.list.codes);
+    SettleJointTexts(jc, m.count, out.ResultsOut, list1.results, out.ResultsOut, out.ERangesOut, out.CodesOut);
+    out.Results = std::move(list1.results);
+    out.ResultsIn = out.Results;
+
+    if (!(jc.memberLF && jc.depthsDiffer)) return m.count;
+    for (int32_t i = 1; i <= m.count; ++i) {
+        out.ResultsIn[i].RangeText = "-";
+        out.Index = m.index;
+    }
+    return m.count;
+}
+
+// The code of an evaluation that broke down: the single-ring check's fault code.
+constexpr uint8_t kBrokenDown = 13;
+
+int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                 bool zoneEvaluation, uint8_t callerFlag, HoleEvaluation& out)
+{
+    RefreshParaFile();
+    CalcInput in = MakeCalcInput(store, girder, sleeve, callerFlag);
+    if (zoneEvaluation) {
+        // Keeps the zone view working while the span or joint distance is still 0.
+        if (zQJCADProc::IsEqualTol(in.Lo, 0.0, 0.001)) in.Lo = 1.0;
+        if (girder.JointLF == 1 && zQJCADProc::IsEqualTol(in.Lt, 0.0, 0.001)) in.Lt = 0.000001;
+    }
+
+    modWelkorCalc::RingCandidates list1;
+    const int32_t count = SelectList1(store, in, out, list1);
+    if (girder.Sekkei == 0) RecheckTypedForces(girder, sleeve, count, list1);
+    out.NGText = modWelkorCalc::GetNGText(out.Code);
+    out.Types = list1.types;
+    out.Codes = list1.codes;
+    out.Codes2 = list1.codes2;
+    out.Marks = list1.marks;
+    out.EndZone = false;
+    if (girder.JointLF != 1) {
+        WithoutJoint(list1, out);
+        return count;
+    }
+
+    if (zoneEvaluation && (girder.GirType == 0 || girder.GirType == 2) && girder.MemberLF == 1)
+        in.E = -(in.EndSec.D) / 2.0;
+    out.EndZone = ChkEndZone(in.Lh, in.Lt, in.Lo, in.PinMode);
+    const JointCase jc{girder, in.Lt, zoneEvaluation};
+    const int32_t jointCount =
+        out.EndZone ? InsideEndZone(store, in, jc, list1, out) : OutsideEndZone(store, in, jc, list1, out);
+    RaiseRangeStart(in.Lt, out.ResultsOut);
+    return jointCount;
+}
+
 } // namespace
 
 EvalState& Evaluation() { return Installed<EvalState>::Get("modDummy"); }
@@ -209,163 +413,22 @@ int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double
 int32_t EvaluateHole(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                      bool zoneEvaluation, uint8_t callerFlag, HoleEvaluation& out)
 {
-    RefreshParaFile();
-    CalcInput in = MakeCalcInput(store, girder, sleeve, callerFlag);
-
-    if (zoneEvaluation) {
-        // Keeps the zone view working while the span or joint distance is still 0.
-        if (zQJCADProc::IsEqualTol(in.Lo, 0.0, 0.001)) in.Lo = 1.0;
-        if (girder.JointLF == 1 && zQJCADProc::IsEqualTol(in.Lt, 0.0, 0.001)) in.Lt = 0.000001;
+    try {
+        return Evaluate(store, girder, sleeve, zoneEvaluation, callerFlag, out);
+    } catch (const ArithmeticFault&) {
+        throw;
+    } catch (const std::exception&) {
+        // Nothing else leaves the engine: an evaluation that broke down is a
+        // failed one, with no candidate.
+        const uint8_t webRank = out.WebRank, webRankOut = out.WebRankOut, webRankIn = out.WebRankIn;
+        out = HoleEvaluation{};
+        out.WebRank = webRank;
+        out.WebRankOut = webRankOut;
+        out.WebRankIn = webRankIn;
+        out.Code = kBrokenDown;
+        out.NGText = modWelkorCalc::GetNGText(kBrokenDown);
+        return 0;
     }
-
-    // The preliminary run leaves the loads of forces not typed in the engine
-    // state; with typed forces the real run's checks of a fixed-end beam keep
-    // them. Without typed forces it would be the real run itself, done twice:
-    // every check then computes those loads afresh, so it is left out.
-    modWelkorCalc::RingCandidates list1;
-    if (in.StressGiven) {
-        in.StressGiven = false;
-        SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
-        in.StressGiven = true;
-    }
-    int32_t count = SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
-
-    if (girder.Sekkei == 0) {
-        const int32_t kind = sleeve.WelkorKind;
-        const bool power = kind >= 0 && kind <= 255 && clsWELKORData::GetRingFamily(static_cast<uint8_t>(kind)) != 0;
-        for (int32_t i = 1; i <= count; ++i) {
-            if (list1.codes[i] != 0) continue;
-            if (!PassesTypedForces(sleeve, list1.results[i], girder.GirType, power)) list1.codes[i] = 13;
-        }
-    }
-    out.NGText = modWelkorCalc::GetNGText(out.Code);
-
-    out.Types = list1.types;
-    out.Codes = list1.codes;
-    out.Codes2 = list1.codes2;
-    out.Marks = list1.marks;
-    out.EndZone = false;
-
-    if (girder.JointLF != 1) {
-        out.Results = std::move(list1.results);
-        out.ResultsOut = out.Results;
-        out.ResultsIn = out.Results;
-        out.ERangesOut = list1.eRanges;
-        out.ERangesIn = std::move(list1.eRanges);
-        out.CodesOut = out.Codes;
-        out.CodesIn = out.Codes;
-        out.WebRankOut = out.WebRank;
-        out.OutsideFlag = true;
-        return count;
-    }
-
-    if (zoneEvaluation && (girder.GirType == 0 || girder.GirType == 2) && girder.MemberLF == 1)
-        in.E = -(in.EndSec.D) / 2.0;
-    out.EndZone = ChkEndZone(in.Lh, in.Lt, in.Lo, in.PinMode);
-    const double Lt = in.Lt;
-    const std::string openAtLt = modMain::FormatNum3(Lt) + "～";
-    const bool depthsDiffer = girder.Sec.D != girder.SecLF.D;
-
-    modWelkorCalc::RingCandidates joint;
-    double dia = 0.0;
-    uint8_t jointCode = 0;
-    int16_t jointIndex = 0;
-
-    if (!out.EndZone) {
-        // Outside the end-member zone: list 3 is the opening moved to the joint.
-        out.OutsideFlag = true;
-        out.Results = std::move(list1.results);
-        out.ResultsOut = out.Results;
-        out.ERangesOut = std::move(list1.eRanges);
-        out.CodesOut = out.Codes;
-        out.WebRankOut = out.WebRank;
-
-        in.Lh = in.Lt;
-        count = SelectRingByType(store, in, dia, joint, out.WebRankIn, jointCode, jointIndex);
-        out.ResultsIn = std::move(joint.results);
-        out.ERangesIn = std::move(joint.eRanges);
-        out.CodesIn = std::move(joint.codes);
-
-        for (int32_t i = 1; i <= count; ++i) {
-            std::string& textIn = out.ResultsIn[i].RangeText;
-            if (out.ResultsOut[i].RangeText == openAtLt)
-                out.ResultsOut[i].RangeText.clear();
-            else
-                textIn = ClipRangeText(textIn, Lt);
-            if (zoneEvaluation) {
-                if (out.CodesIn[i] != 0) {
-                    textIn = "適用不可";
-                    out.ERangesIn[i] = "　  －";
-                }
-                if (depthsDiffer) {
-                    textIn = "－";
-                    out.Index = jointIndex;
-                }
-            } else {
-                if (IsNgLike(out.CodesIn[i])) {
-                    textIn = "-";
-                    out.ERangesIn[i] = "-";
-                }
-                if (girder.MemberLF == 1 && depthsDiffer) {
-                    textIn = "-";
-                    out.ERangesIn[i] = "-";
-                    out.Index = jointIndex;
-                }
-            }
-        }
-    } else {
-        // Inside the end-member zone: list 2 is the opening moved to mid-span.
-        out.OutsideFlag = false;
-        List1<std::string> kept(count);
-        for (int32_t i = 1; i <= count; ++i) kept[i] = list1.results[i].RangeText;
-        for (int32_t i = 1; i <= count; ++i) {
-            if (zoneEvaluation) {
-                if (out.Codes[i] != 0) list1.eRanges[i] = "　 －";
-            } else if (IsNgLike(out.Codes[i])) {
-                list1.eRanges[i] = "-";
-            }
-        }
-        out.ERangesIn = std::move(list1.eRanges);
-        out.CodesIn = out.Codes;
-        out.WebRankIn = out.WebRank;
-
-        in.Lh = in.Lo / 2.0;
-        count = SelectRingByType(store, in, dia, joint, out.WebRankOut, jointCode, jointIndex);
-        out.ResultsOut = std::move(joint.results);
-        out.ERangesOut = std::move(joint.eRanges);
-        out.CodesOut = std::move(joint.codes);
-
-        for (int32_t i = 1; i <= count; ++i) {
-            std::string& text1 = list1.results[i].RangeText;
-            if (out.ResultsOut[i].RangeText == openAtLt) {
-                out.ResultsOut[i].RangeText.clear();
-                text1 = kept[i];
-            } else {
-                text1 = ClipRangeText(kept[i], Lt);
-            }
-        }
-        out.Results = std::move(list1.results);
-        out.ResultsIn = out.Results;
-        for (int32_t i = 1; i <= count; ++i) {
-            if (girder.MemberLF == 1 && depthsDiffer) {
-                out.ResultsIn[i].RangeText = "-";
-                out.Index = jointIndex;
-            }
-        }
-        for (int32_t i = 1; i <= count; ++i) {
-            if (zoneEvaluation) {
-                if (out.CodesOut[i] != 0) {
-                    out.ResultsOut[i].RangeText = "適用不可";
-                    out.ERangesOut[i] = "　  －";
-                }
-            } else if (IsNgLike(out.CodesOut[i])) {
-                out.ResultsOut[i].RangeText = "-";
-                out.ERangesOut[i] = "-";
-            }
-        }
-    }
-    RaiseRangeStart(Lt, out.ResultsOut);
-    return count;
 }
 
 bool ChkEndZone(double Lh, double Lt, double Lo, uint8_t pinMode)

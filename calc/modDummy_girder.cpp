@@ -1,10 +1,12 @@
 // Drivers over a whole beam and the whole project: the installation zones of
 // every admitted hole diameter, the re-selection of every opening, and the
 // arrangement text of an opening among its neighbours.
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/Fault.h"
 #include "common/zQJCADProc.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -55,87 +57,107 @@ private:
     std::vector<Entry> memo_;
 };
 
+// Whether the beam's depth admits the hole diameter.
+bool Admits(const GirderRecord& girder, double d)
+{
+    const double D = girder.Sec.D;
+    if (girder.Kouzou == 1) {
+        if (!(D > 0.0)) return false;
+        const double ratio = d / D;
+        return ratio <= girder.HoleRatio;
+    }
+    const double bySteel = 0.7 * D;
+    const double byConcrete = 0.4 * girder.RCHarisei;
+    return d <= bySteel && d <= byConcrete;
+}
+
+// The synthetic opening of the zone evaluation: mid-span, centre at mid-depth.
+SleeveRecord MidSpanOpening(const GirderRecord& girder, double d)
+{
+    SleeveRecord s;
+    s.Dia = d;
+    s.Henshin = girder.Sec.D / 2.0;
+    s.HolePos = zQJCADProc::RoundDbl(girder.Span / 2.0, 0, 0);
+    return s;
+}
+
+// One row per ring type of the diameter's family that has a candidate.
+void AddZoneRows(uint8_t family, const GirderRecord& girder, const HoleEvaluation& ev, int32_t count, bool marking,
+                 ZoneTable& table)
+{
+    uint8_t first = 0, last = 0;
+    switch (family) {
+    case 0: first = 1; last = 4; break;
+    case 1: first = 5; last = 6; break;  // type 7 never gets a row
+    default: break;
+    }
+    for (uint8_t t = first; t != 0 && t <= last; ++t) {
+        int32_t j = 0;
+        for (int32_t k = 1; k <= count; ++k) {
+            if (ev.Types[k] == t) {
+                j = k;
+                break;
+            }
+        }
+        if (j == 0) continue;
+
+        const int32_t row = table.AddRow();
+        table.HoleDia[row] = ev.HoleDia;
+        table.RingType[row] = t;
+        table.Mark[row] = modWelkor::GetRingMark(ev.HoleDia, t, "");
+        table.RangeOut[row] = WithoutTinyJoint(ev.ResultsOut[j].RangeText);
+        table.RangeIn[row] = WithoutTinyJoint(ev.ResultsIn[j].RangeText);
+        table.ERangeOut[row] = ev.ERangesOut[j];
+        table.ERangeIn[row] = ev.ERangesIn[j];
+        table.NGCode[row] = ev.Codes[j];
+        if (table.RangeOut[row].empty() && table.RangeIn[row].empty()) table.NGCode[row] = 13;
+        if (girder.Sekkei == 0) {
+            table.RangeOut[row] = "　";
+            table.RangeIn[row] = "　";
+        }
+        table.NGOut[row] = ev.CodesOut[j];
+        table.NGIn[row] = ev.CodesIn[j];
+        if (marking && girder.Sekkei == 0) table.NGCode[row] = 13;
+        table.Result[row] = ev.ResultsOut[j];
+    }
+}
+
 } // namespace
 
 int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& girder, List1<double>& dias,
                             ZoneTable& table, uint8_t& rbytWebRank, uint8_t& rbytWebRankOut,
                             uint8_t& rbytWebRankIn, bool marking, double& W, int16_t& lhNo)
 {
-    List1<double> sizes;
-    modMain::App().gobjWelkor.Get_SizeList(sizes);
     table.Clear();
     dias.Clear();
     int32_t admitted = 0;
-    const double D = girder.Sec.D;
+    try {
+        List1<double> sizes;
+        modMain::App().gobjWelkor.Get_SizeList(sizes);
+        for (const double d : sizes) {
+            if (!Admits(girder, d)) continue;
+            HoleEvaluation ev;
+            ev.WebRank = rbytWebRank;
+            ev.WebRankOut = rbytWebRankOut;
+            ev.WebRankIn = rbytWebRankIn;
+            const int32_t count = EvaluateHole(store, girder, MidSpanOpening(girder, d), true, 1, ev);
+            rbytWebRank = ev.WebRank;
+            rbytWebRankOut = ev.WebRankOut;
+            rbytWebRankIn = ev.WebRankIn;
 
-    for (const double d : sizes) {
-        if (girder.Kouzou == 1) {
-            if (!(D > 0.0)) continue;
-            const double ratio = d / D;
-            if (!(ratio <= girder.HoleRatio)) continue;
-        } else {
-            const double bySteel = 0.7 * D;
-            const double byConcrete = 0.4 * girder.RCHarisei;
-            if (!(d <= bySteel && d <= byConcrete)) continue;
-        }
-
-        SleeveRecord synthetic;
-        synthetic.Dia = d;
-        synthetic.Henshin = D / 2.0;
-        synthetic.HolePos = zQJCADProc::RoundDbl(girder.Span / 2.0, 0, 0);
-        HoleEvaluation ev;
-        ev.WebRank = rbytWebRank;
-        ev.WebRankOut = rbytWebRankOut;
-        ev.WebRankIn = rbytWebRankIn;
-        const int32_t count = EvaluateHole(store, girder, synthetic, true, 1, ev);
-        rbytWebRank = ev.WebRank;
-        rbytWebRankOut = ev.WebRankOut;
-        rbytWebRankIn = ev.WebRankIn;
-
-        ++admitted;
-        dias.Resize(admitted);
-        dias[admitted] = d;
-
-        if (count > 0) {
-            W = ev.Results[1].W;
-            lhNo = ev.Results[1].LhNo;
-        }
-
-        uint8_t first = 0, last = 0;
-        switch (store.GetUseTypeBySize(d)) {
-        case 0: first = 1; last = 4; break;
-        case 1: first = 5; last = 6; break;  // type 7 never gets a row
-        default: break;
-        }
-        for (uint8_t t = first; t != 0 && t <= last; ++t) {
-            int32_t j = 0;
-            for (int32_t k = 1; k <= count; ++k) {
-                if (ev.Types[k] == t) {
-                    j = k;
-                    break;
-                }
+            ++admitted;
+            dias.Resize(admitted);
+            dias[admitted] = d;
+            if (count > 0) {
+                W = ev.Results[1].W;
+                lhNo = ev.Results[1].LhNo;
             }
-            if (j == 0) continue;
-
-            const int32_t row = table.AddRow();
-            table.HoleDia[row] = ev.HoleDia;
-            table.RingType[row] = t;
-            table.Mark[row] = modWelkor::GetRingMark(ev.HoleDia, t, "");
-            table.RangeOut[row] = WithoutTinyJoint(ev.ResultsOut[j].RangeText);
-            table.RangeIn[row] = WithoutTinyJoint(ev.ResultsIn[j].RangeText);
-            table.ERangeOut[row] = ev.ERangesOut[j];
-            table.ERangeIn[row] = ev.ERangesIn[j];
-            table.NGCode[row] = ev.Codes[j];
-            if (table.RangeOut[row].empty() && table.RangeIn[row].empty()) table.NGCode[row] = 13;
-            if (girder.Sekkei == 0) {
-                table.RangeOut[row] = "　";
-                table.RangeIn[row] = "　";
-            }
-            table.NGOut[row] = ev.CodesOut[j];
-            table.NGIn[row] = ev.CodesIn[j];
-            if (marking && girder.Sekkei == 0) table.NGCode[row] = 13;
-            table.Result[row] = ev.ResultsOut[j];
+            AddZoneRows(store.GetUseTypeBySize(d), girder, ev, count, marking, table);
         }
+    } catch (const ArithmeticFault&) {
+        throw;
+    } catch (const std::exception&) {
+        // Nothing else leaves the engine; the table keeps the diameters done.
     }
     return admitted;
 }
@@ -147,7 +169,14 @@ void SelectAllRings(clsWELKORData& store, uint8_t mode)
     for (int32_t gi = 1; gi <= store.GetGirderCount(); ++gi) {
         GirderRecord g;
         if (store.GetGirder(gi, g, 1) == 0) continue;
-        sections.Resolve(g);
+        try {
+            GirderRecord resolved = g;
+            sections.Resolve(resolved);
+            g = std::move(resolved);
+        } catch (const std::exception&) {
+            // A catalogue that fails the look-up leaves the sections as they
+            // were, as an unknown size does.
+        }
         for (int32_t si = 1; si <= g.SlvCount(); ++si) {
             SleeveRecord s;
             store.GetSleeve(g.SlvIDs[si], s, 0);

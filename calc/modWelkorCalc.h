@@ -291,6 +291,8 @@ struct RingEvaluation {
     List1<CalcResult> result;
 
     int32_t Count() const noexcept { return mark.Count(); }
+    // Every list sized to n; new items empty.
+    void Resize(int32_t n);
     void Clear();
 };
 

@@ -37,6 +37,8 @@ struct Search {
 
 // Without a bound a tiny load lets the demand never catch the strength and
 // the search would run for ever; no real beam needs a fraction of this.
+// steps is the engine's count of the current walk, so a test can see that
+// the bound, and not some other fault, ended it.
 void CountStep(int64_t& steps)
 {
     if (++steps > kSearchStepCap) throw ArithmeticFault(ArithmeticFault::Overflow);
@@ -44,10 +46,10 @@ void CountStep(int64_t& steps)
 
 // Moves both positions toward the end in steps of 100, 10 and 1 mm while
 // both stay safe.
-void WalkWhileSafe(const Search& z, double& left, double& right)
+void WalkWhileSafe(const Search& z, double& left, double& right, int64_t& steps)
 {
     double s = -100.0;
-    int64_t steps = 0;
+    steps = 0;
     for (;;) {
         CountStep(steps);
         left += s;
@@ -72,7 +74,7 @@ void SearchPlasticZone(double r2, double& lh2, double& upper, double& lower)
     // Phase 1: from X1 (or mid-span) toward the end while both positions pass.
     double xL = X1 == 0.0 || s.Muh < s.Mue ? L0 / 2.0 : RoundOff(X1, 0);
     double xR = xL;
-    WalkWhileSafe(z, xL, xR);
+    WalkWhileSafe(z, xL, xR, s.SearchSteps);
     s.xL = xL - X1;
     s.MtaL = z.Ma(xL);
     s.MduL = z.Md(xL);
@@ -86,9 +88,9 @@ void SearchPlasticZone(double r2, double& lh2, double& upper, double& lower)
     double yL = X1 <= xL ? RoundOff(2.0 * X1, 0) - xL : L0 / 2.0;
     double yR = X1 <= xR ? RoundOff(2.0 * X1, 0) - xR : L0 / 2.0;
     double st = 100.0;
-    int64_t steps = 0;
+    s.SearchSteps = 0;
     for (;;) {
-        CountStep(steps);
+        CountStep(s.SearchSteps);
         yL -= st;
         yR -= st;
         const double maL = z.Ma(yL);
@@ -113,7 +115,7 @@ void SearchPlasticZone(double r2, double& lh2, double& upper, double& lower)
     double zL = xL - yL < X1 && X1 > yL ? RoundOff(X1, 0) - yL : yL;
     double zR = xR - yR < X1 && X1 > yR ? RoundOff(X1, 0) - yR : yR;
     // The walk ends with its step at -0.1, so adding 0.1 back to it moves nothing.
-    WalkWhileSafe(z, zL, zR);
+    WalkWhileSafe(z, zL, zR, s.SearchSteps);
 
     lh2 = zL;
     upper = MinOf2(yL, yR);

@@ -1,7 +1,8 @@
 // The result record: copying the working values in, the trace lines and the
 // rounding for display.
+#include <iterator>
+
 #include "common/Fp.h"
-#include "common/NumText.h"
 #include "common/zQJComProc.h"
 #include "modWelkorCalc.h"
 
@@ -24,15 +25,12 @@ int16_t LhNoOf(int16_t lhCase)
 // A ratio whose divisor is 0 stays 0.
 double Ratio(double a, double b) { return b != 0.0 ? Fp::Div(a, b) : 0.0; }
 
-} // namespace
+constexpr double kNm = 1000000.0, kN = 1000.0;
 
-void AddTraceLine(CalcResult& result, const std::string& line) { result.TraceLines.Add(line); }
 
-void FillResult(CalcResult& r, bool raised)
+// Strengths of the ring-reinforced hole section, N·mm and N to kN·m and kN.
+void CopyHoleStrengths(const State& s, CalcResult& r)
 {
-    const State& s = Engine();
-    const double kNm = 1000000.0, kN = 1000.0;
-
     r.Malh = s.Malh / kNm;
     r.Malhf = s.Malhf / kNm;
     r.Qalh = s.Qalh / kN;
@@ -42,12 +40,45 @@ void FillResult(CalcResult& r, bool raised)
     r.Muh = s.Muh / kNm;
     r.Muhf = s.Muhf / kNm;
     r.Quh = s.Quh / kN;
+    r.Mpf = s.Mpf / kNm;
+    r.Mpw = s.Mpw / kNm;
+    r.Mps = s.Mps / kNm;
+    r.Que = s.Que / kN;
+    r.n = s.n;
+    r.Z = s.Z;
+    r.Zf = s.Zf;
+}
 
-    r.Mdl = s.Mdlh;
-    r.Qdl = s.Qdlh;
+// Strengths of the unperforated end section and the end shears of the
+// position rules; uQd and sQd stay in N.
+void CopyEndStrengths(const State& s, CalcResult& r)
+{
+    r.uQd = s.uQd;
+    r.sQd = s.sQd;
+    r.Mue = s.Mue / kNm;
+    r.Mase = s.Mase / kNm;
+    r.Male = s.Male / kNm;
+    r.Que_Edge = s.Que_Edge / kN;
+    r.Qase = s.Qase / kN;
+    r.Qale = s.Qale / kN;
+    r.Qk = s.Qk / kN;
+    r.Qk1 = s.Qk1 / kN;
+    r.Qk2 = s.Qk2 / kN;
+    r.Qm = s.Qm / kN;
+    r.Qm1 = s.Qm1 / kN;
+    r.Qm2 = s.Qm2 / kN;
+    r.eAllow = s.eAllow;
+    r.Ze = s.Ze;
+    r.I = s.I;
+}
+
+// Design forces by direction with the allowable moments of the interaction
+// checks, and the direction reported for the short-term and ultimate cases.
+void CopyDesignForces(const State& s, CalcResult& r)
+{
+    r.Mdl = r.Mdlh = s.Mdlh;
+    r.Qdl = r.Qdlh = s.Qdlh;
     r.Mdl_Right = s.MdlRight;
-    r.Mdlh = s.Mdlh;
-    r.Qdlh = s.Qdlh;
     r.Mdsh1 = s.Mdsh1;
     r.Qdsh1 = s.Qdsh1;
     r.MdsRight1 = s.MdsRight1;
@@ -65,34 +96,18 @@ void FillResult(CalcResult& r, bool raised)
     r.MduDir = {0.0, s.Mduh1, s.Mduh2};
     r.QduDir = {0.0, s.Qduh1, s.Qduh2};
 
-    r.Mds = s.DirS == 2 ? s.Mdsh2 : s.Mdsh1;
-    r.Qds = s.DirS == 2 ? s.Qdsh2 : s.Qdsh1;
-    r.Mds_Right = s.DirS == 2 ? s.MdsRight2 : s.MdsRight1;
-    r.Mdu = s.DirU == 2 ? s.Mduh2 : s.Mduh1;
-    r.Qdu = s.DirU == 2 ? s.Qduh2 : s.Qduh1;
-    r.Mdu_Right = s.DirU == 2 ? s.MduRight2 : s.MduRight1;
+    const bool s2 = s.DirS == 2, u2 = s.DirU == 2;
+    r.Mds = s2 ? s.Mdsh2 : s.Mdsh1;
+    r.Qds = s2 ? s.Qdsh2 : s.Qdsh1;
+    r.Mds_Right = s2 ? s.MdsRight2 : s.MdsRight1;
+    r.Mdu = u2 ? s.Mduh2 : s.Mduh1;
+    r.Qdu = u2 ? s.Qduh2 : s.Qduh1;
+    r.Mdu_Right = u2 ? s.MduRight2 : s.MduRight1;
+}
 
-    r.uQd = s.uQd;
-    r.sQd = s.sQd;
-    r.Mpf = s.Mpf / kNm;
-    r.Mpw = s.Mpw / kNm;
-    r.Mps = s.Mps / kNm;
-    r.Mue = s.Mue / kNm;
-    r.Mase = s.Mase / kNm;
-    r.Male = s.Male / kNm;
-    r.Que = s.Que / kN;
-    r.Que_Edge = s.Que_Edge / kN;
-    r.Qase = s.Qase / kN;
-    r.Qale = s.Qale / kN;
-    r.Qk = s.Qk / kN;
-    r.Qk1 = s.Qk1 / kN;
-    r.Qk2 = s.Qk2 / kN;
-    r.Qm = s.Qm / kN;
-    r.Qm1 = s.Qm1 / kN;
-    r.Qm2 = s.Qm2 / kN;
-    r.eAllow = s.eAllow;
-    r.Ze = s.Ze;
-
+// The governing load and the positions of the admissible-position rules.
+void CopyLoadAndPositions(const State& s, CalcResult& r)
+{
     r.W = s.W;
     r.LhCase = s.LhCase;
     r.LhNo = LhNoOf(s.LhCase);
@@ -101,24 +116,28 @@ void FillResult(CalcResult& r, bool raised)
     r.Lh = s.Lh;
     r.Lh_Real = s.Lh_Real;
     r.Lh_Real2 = s.Lh_Real2;
-    r.Lw = s.Lw;
-    r.Br = s.br;
-    r.tR = s.tR;
-    r.n = s.n;
-    r.Z = s.Z;
-    r.Zf = s.Zf;
-    r.I = s.I;
     r.Lh0 = s.Lh0;
     r.Lh1 = s.Lh1;
     r.Lh2 = s.Lh2;
+    r.LhCeil = s.LhCeil;
     r.Lh2_3 = s.Lh2_3;
-    r.Lh2_1L = s.Lh2_1L;
-    r.Lh2_2L = s.Lh2_2L;
-    r.Lh2_3L = s.Lh2_3L;
     r.Lh3_L1m = s.Lh3_L1m;
     r.Lh3_L1p = s.Lh3_L1p;
     r.Lh3_r2m = s.Lh3_r2m;
     r.Lh3_L4m = s.Lh3_L4m;
+    r.Lh5_l = s.Lh5_l;
+    r.Lh5_r = s.Lh5_r;
+    r.Lh6_l = s.Lh6_l;
+    r.Lh6_r = s.Lh6_r;
+    r.Lh11 = s.Lh11;
+}
+
+// What the plastic-zone search found, left and right.
+void CopyPlasticSearch(const State& s, CalcResult& r)
+{
+    r.Lh2_1L = s.Lh2_1L;
+    r.Lh2_2L = s.Lh2_2L;
+    r.Lh2_3L = s.Lh2_3L;
     r.xL = s.xL;
     r.MtaL = s.MtaL;
     r.MduL = s.MduL;
@@ -130,6 +149,12 @@ void FillResult(CalcResult& r, bool raised)
     r.MtaR = s.MtaR;
     r.MduR = s.MduR;
     r.QduR = s.QduR;
+}
+
+// Coefficients of the quadratics of the position rules and the strength
+// formulas' factors.
+void CopyCoefficients(const State& s, CalcResult& r)
+{
     r.aS1 = s.aS1;
     r.aS2 = s.aS2;
     r.aS3 = s.aS3;
@@ -144,61 +169,72 @@ void FillResult(CalcResult& r, bool raised)
     r.bC2 = s.bC2;
     r.bC3 = s.bC3;
     r.bLh4 = s.bLh4;
-    r.Lh5_l = s.Lh5_l;
-    r.Lh5_r = s.Lh5_r;
-    r.Lh6_l = s.Lh6_l;
-    r.Lh6_r = s.Lh6_r;
-    r.Lh11 = s.Lh11;
     r.Alpha1 = s.Alpha1;
     r.Alpha2 = s.Alpha2;
     r.Beta1 = s.Beta1;
     r.Beta2 = s.Beta2;
-    r.Ecc = s.Ecc;
-    r.e1 = s.e1;
-    r.e2 = s.e2;
-    r.e3 = s.e3;
+}
+
+// The opening, the section and the ring as the check used them.
+void CopyGeometry(const State& s, CalcResult& r)
+{
     r.Lo = s.In.Lo;
     r.E = s.In.E;
     r.Lt = s.In.Lt;
+    r.Lw = s.Lw;
     r.JointUse = s.JointUse;
     r.PinMode = s.PinMode;
-    r.bF = s.F;
-    r.FWeb = s.Fw;
-    r.FEnd = s.Fe;
+    r.LoadCode = s.In.LoadCode;
+    r.SupportKind = s.SupportKind;
+    r.IsSRC = s.IsSRC;
+    r.Center = s.In.Center;
+    r.EndSec = s.In.EndSec;
     r.B = s.B;
     r.D = s.D;
     r.tf = s.tf;
     r.tw = s.tw;
     r.h = s.h;
     r.r = s.r;
+    r.Drc = s.Drc;
+    r.Lp = s.Lp;
+    r.Ring = s.Ring;
     r.d = s.d;
     r.bs = s.bs;
     r.bsf = s.bsf;
     r.d1 = s.d1;
     r.d2 = s.d2;
     r.d3 = s.d3;
+    r.a = s.a;
+    r.Br = s.br;
+    r.tR = s.tR;
+    r.RingSpare = s.RingSpare;
     r.R = s.R;
-    r.FloorLoad = s.FloorLoad;
-    r.HoleRatio = s.HoleRatio;
+}
+
+// Steels, the applicability values and the load criteria used.
+void CopyRulesAndCriteria(const State& s, CalcResult& r)
+{
+    r.bF = s.F;
+    r.FWeb = s.Fw;
+    r.FEnd = s.Fe;
     r.SteelClassFlange = s.SteelClassFlange;
     r.SteelClassWeb = s.SteelClassWeb;
     r.WebRank = s.WebRank;
-    r.Drc = s.Drc;
-    r.Lp = s.Lp;
-    r.RingSpare = s.RingSpare;
-    r.a = s.a;
-    r.Ring = s.Ring;
-    r.LoadCode = s.In.LoadCode;
-    r.SupportKind = s.SupportKind;
-    r.Center = s.In.Center;
-    r.EndSec = s.In.EndSec;
-    r.IsSRC = s.IsSRC;
-    r.LhCeil = s.LhCeil;
-    r.LhAtPlasticZone = raised;
+    r.HtwRatio = s.HtwRatio;
+    r.Ecc = s.Ecc;
+    r.e1 = s.e1;
+    r.e2 = s.e2;
+    r.e3 = s.e3;
+    r.FloorLoad = s.FloorLoad;
+    r.HoleRatio = s.HoleRatio;
     r.Lambda = s.Lambda;
     r.DeflN = s.DeflN;
-    r.HtwRatio = s.HtwRatio;
+}
 
+// Demand over capacity of the three load cases and their judgements; a ratio
+// of exactly 1 passes.
+void SetRatios(CalcResult& r)
+{
     r.MQRatioL = Ratio(r.Mdl, r.Mdl_Right);
     r.QRatioL = Ratio(r.Qdl, r.Qalh);
     r.JudgeL = r.MQRatioL <= 1.0 && r.QRatioL <= 1.0;
@@ -208,148 +244,97 @@ void FillResult(CalcResult& r, bool raised)
     r.QRatioU = {0.0, Ratio(r.Qduh1, r.Quh), Ratio(r.Qduh2, r.Quh)};
     r.JudgeS = {false, false, false};
     r.JudgeU = {false, false, false};
-    for (int i = 1; i <= 2; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        r.JudgeS[u] = r.MQRatioS[u] <= 1.0 && r.QRatioS[u] <= 1.0;
-        r.JudgeU[u] = r.MQRatioU[u] <= 1.0 && r.QRatioU[u] <= 1.0;
+    for (std::size_t i = 1; i <= 2; ++i) {
+        r.JudgeS[i] = r.MQRatioS[i] <= 1.0 && r.QRatioS[i] <= 1.0;
+        r.JudgeU[i] = r.MQRatioU[i] <= 1.0 && r.QRatioU[i] <= 1.0;
     }
+}
+
+// Where the value of a trace line comes from: a field of the record, or one
+// of the few working values the record does not keep.
+enum class From : uint8_t { Record, L0, Rank, Lh2a, Lh2b, SteelClass };
+
+struct TraceField {
+    const char* label;
+    double CalcResult::*field;
+    From from = From::Record;
+};
+
+using R = CalcResult;
+// The fixed lines, in their order; the ranges and the base distance follow.
+constexpr TraceField kTraceFields[] = {
+    {"bF=", &R::bF},          {"L0=", nullptr, From::L0}, {"D=", &R::D},           {"B=", &R::B},
+    {"tw=", &R::tw},          {"tf=", &R::tf},            {"r=", &R::r},           {"h=", &R::h},
+    {"ランク=", nullptr, From::Rank},                     {"Muef(Mpf)=", &R::Mpf}, {"Mue=", &R::Mue},
+    {"Que=", &R::Que},        {"Que_Edge=", &R::Que_Edge}, {"Mase=", &R::Mase},    {"Qase=", &R::Qase},
+    {"Male=", &R::Male},      {"Qale=", &R::Qale},        {"I=", &R::I},           {"W=", &R::W},
+    {"X1=", &R::X1},          {"d=", &R::d},              {"bs=", &R::bs},         {"bsf=", &R::bsf},
+    {"d1=", &R::d1},          {"d2=", &R::d2},            {"d3=", &R::d3},         {"a=", &R::a},
+    {"tR=", &R::tR},          {"Mpw=", &R::Mpw},          {"Mps=", &R::Mps},       {"Muh=", &R::Muh},
+    {"β1=", &R::Beta1},       {"β2=", &R::Beta2},         {"Muhf=", &R::Muhf},     {"n=", &R::n},
+    {"α1=", &R::Alpha1},      {"α2=", &R::Alpha2},        {"Quh=", &R::Quh},       {"e1=", &R::e1},
+    {"e2=", &R::e2},          {"e3=", &R::e3},            {"Lh1=", &R::Lh1},       {"Lh2=", &R::Lh2},
+    {"Lh2_3=", &R::Lh2_3},    {"Lh2_1L=", &R::Lh2_1L},    {"Lh2_2L=", &R::Lh2_2L}, {"Lh2_3L=", &R::Lh2_3L},
+    {"xL=", &R::xL},          {"耐力左MtaL=", &R::MtaL},  {"MduL=", &R::MduL},     {"QduL=", &R::QduL},
+    {"Qm=", &R::Qm},          {"Qm'=", &R::Qm1},          {"Qm''=", &R::Qm2},      {"Lh2_1R=", &R::Lh2_1R},
+    {"Lh2_2R=", &R::Lh2_2R},  {"Lh2_3R=", &R::Lh2_3R},    {"Lh3_L1m=", &R::Lh3_L1m}, {"Lh3_L1p=", &R::Lh3_L1p},
+    {"Lh3_r2m=", &R::Lh3_r2m}, {"Lh3_L4m=", &R::Lh3_L4m}, {"xR=", &R::xR},         {"耐力左MtaR=", &R::MtaR},
+    {"MduR=", &R::MduR},      {"QduR=", &R::QduR},        {"Zf=", &R::Zf},         {"Z=", &R::Z},
+    {"Mash=", &R::Mash},      {"Mashf=", &R::Mashf},      {"Qash=", &R::Qash},     {"Qk=", &R::Qk},
+    {"Qk'=", &R::Qk1},        {"Qk''=", &R::Qk2},         {"aS1=", &R::aS1},       {"aS2=", &R::aS2},
+    {"aS3=", &R::aS3},        {"cS1=", &R::cS1},          {"cS2=", &R::cS2},       {"cS3=", &R::cS3},
+    {"Malh=", &R::Malh},      {"Malhf=", &R::Malhf},      {"Qalh=", &R::Qalh},     {"aC1=", &R::aC1},
+    {"aC2=", &R::aC2},        {"aC3=", &R::aC3},          {"aLh4=", &R::aLh4},     {"bC1=", &R::bC1},
+    {"bC2=", &R::bC2},        {"bC3=", &R::bC3},          {"bLh4=", &R::bLh4},     {"Lh5_l=", &R::Lh5_l},
+    {"Lh5_r=", &R::Lh5_r},    {"Lh6_l=", &R::Lh6_l},      {"Lh6_r=", &R::Lh6_r},   {"Lh11=", &R::Lh11},
+    {"Lh2_a=", nullptr, From::Lh2a},                      {"Lh2_b=", nullptr, From::Lh2b},
+    {"R=", &R::R},            {"ZaiKind=", nullptr, From::SteelClass},             {"uQd=", &R::uQd},
+    {"sQd=", &R::sQd},        {"Ze=", &R::Ze},            {"Mdlh=", &R::Mdlh},     {"Qdlh=", &R::Qdlh},
+    {"Mdsh1=", &R::Mdsh1},    {"Qdsh1=", &R::Qdsh1},      {"Mdsh2=", &R::Mdsh2},   {"Qdsh2=", &R::Qdsh2},
+    {"Mduh1=", &R::Mduh1},    {"Qduh1=", &R::Qduh1},      {"Mduh2=", &R::Mduh2},   {"Qduh2=", &R::Qduh2},
+    {"Lh=", &R::Lh},          {"Lh_Real=", &R::Lh_Real},  {"Lh_Real2=", &R::Lh_Real2}, {"Mdl=", &R::Mdl},
+    {"Qdl=", &R::Qdl},        {"Mds=", &R::Mds},          {"Qds=", &R::Qds},       {"Mdu=", &R::Mdu},
+    {"Qdu=", &R::Qdu},        {"Pr=", &R::Br},
+};
+
+} // namespace
+
+void AddTraceLine(CalcResult& result, const std::string& line) { result.TraceLines.AddLine(line); }
+
+void FillResult(CalcResult& r, bool raised)
+{
+    const State& s = Engine();
+    CopyHoleStrengths(s, r);
+    CopyEndStrengths(s, r);
+    CopyDesignForces(s, r);
+    CopyLoadAndPositions(s, r);
+    CopyPlasticSearch(s, r);
+    CopyCoefficients(s, r);
+    CopyGeometry(s, r);
+    CopyRulesAndCriteria(s, r);
+    r.LhAtPlasticZone = raised;
+    SetRatios(r);
 }
 
 void AppendTraceLines(CalcResult& r, const std::array<uint8_t, 3>& use, const std::array<double, 3>& from,
                       const std::array<double, 3>& to)
 {
     const State& s = Engine();
-    const auto add = [&r](const char* label, double v) { AddTraceLine(r, label + NumText::FromDouble(v)); };
-
-    add("bF=", r.bF);
-    add("L0=", s.In.L0);
-    add("D=", r.D);
-    add("B=", r.B);
-    add("tw=", r.tw);
-    add("tf=", r.tf);
-    add("r=", r.r);
-    add("h=", r.h);
-    AddTraceLine(r, "ランク=" + GetRankText(r.WebRank));
-    add("Muef(Mpf)=", r.Mpf);
-    add("Mue=", r.Mue);
-    add("Que=", r.Que);
-    add("Que_Edge=", r.Que_Edge);
-    add("Mase=", r.Mase);
-    add("Qase=", r.Qase);
-    add("Male=", r.Male);
-    add("Qale=", r.Qale);
-    add("I=", r.I);
-    add("W=", r.W);
-    add("X1=", r.X1);
-    add("d=", r.d);
-    add("bs=", r.bs);
-    add("bsf=", r.bsf);
-    add("d1=", r.d1);
-    add("d2=", r.d2);
-    add("d3=", r.d3);
-    add("a=", r.a);
-    add("tR=", r.tR);
-    add("Mpw=", r.Mpw);
-    add("Mps=", r.Mps);
-    add("Muh=", r.Muh);
-    add("β1=", r.Beta1);
-    add("β2=", r.Beta2);
-    add("Muhf=", r.Muhf);
-    add("n=", r.n);
-    add("α1=", r.Alpha1);
-    add("α2=", r.Alpha2);
-    add("Quh=", r.Quh);
-    add("e1=", r.e1);
-    add("e2=", r.e2);
-    add("e3=", r.e3);
-    add("Lh1=", r.Lh1);
-    add("Lh2=", r.Lh2);
-    add("Lh2_3=", r.Lh2_3);
-    add("Lh2_1L=", r.Lh2_1L);
-    add("Lh2_2L=", r.Lh2_2L);
-    add("Lh2_3L=", r.Lh2_3L);
-    add("xL=", r.xL);
-    add("耐力左MtaL=", r.MtaL);
-    add("MduL=", r.MduL);
-    add("QduL=", r.QduL);
-    add("Qm=", r.Qm);
-    add("Qm'=", r.Qm1);
-    add("Qm''=", r.Qm2);
-    add("Lh2_1R=", r.Lh2_1R);
-    add("Lh2_2R=", r.Lh2_2R);
-    add("Lh2_3R=", r.Lh2_3R);
-    add("Lh3_L1m=", r.Lh3_L1m);
-    add("Lh3_L1p=", r.Lh3_L1p);
-    add("Lh3_r2m=", r.Lh3_r2m);
-    add("Lh3_L4m=", r.Lh3_L4m);
-    add("xR=", r.xR);
-    add("耐力左MtaR=", r.MtaR);
-    add("MduR=", r.MduR);
-    add("QduR=", r.QduR);
-    add("Zf=", r.Zf);
-    add("Z=", r.Z);
-    add("Mash=", r.Mash);
-    add("Mashf=", r.Mashf);
-    add("Qash=", r.Qash);
-    add("Qk=", r.Qk);
-    add("Qk'=", r.Qk1);
-    add("Qk''=", r.Qk2);
-    add("aS1=", r.aS1);
-    add("aS2=", r.aS2);
-    add("aS3=", r.aS3);
-    add("cS1=", r.cS1);
-    add("cS2=", r.cS2);
-    add("cS3=", r.cS3);
-    add("Malh=", r.Malh);
-    add("Malhf=", r.Malhf);
-    add("Qalh=", r.Qalh);
-    add("aC1=", r.aC1);
-    add("aC2=", r.aC2);
-    add("aC3=", r.aC3);
-    add("aLh4=", r.aLh4);
-    add("bC1=", r.bC1);
-    add("bC2=", r.bC2);
-    add("bC3=", r.bC3);
-    add("bLh4=", r.bLh4);
-    add("Lh5_l=", r.Lh5_l);
-    add("Lh5_r=", r.Lh5_r);
-    add("Lh6_l=", r.Lh6_l);
-    add("Lh6_r=", r.Lh6_r);
-    add("Lh11=", r.Lh11);
-    add("Lh2_a=", s.Lh2_a);
-    add("Lh2_b=", s.Lh2_b);
-    add("R=", r.R);
-    add("ZaiKind=", r.SteelClassFlange);
-    add("uQd=", r.uQd);
-    add("sQd=", r.sQd);
-    add("Ze=", r.Ze);
-    add("Mdlh=", r.Mdlh);
-    add("Qdlh=", r.Qdlh);
-    add("Mdsh1=", r.Mdsh1);
-    add("Qdsh1=", r.Qdsh1);
-    add("Mdsh2=", r.Mdsh2);
-    add("Qdsh2=", r.Qdsh2);
-    add("Mduh1=", r.Mduh1);
-    add("Qduh1=", r.Qduh1);
-    add("Mduh2=", r.Mduh2);
-    add("Qduh2=", r.Qduh2);
-    add("Lh=", r.Lh);
-    add("Lh_Real=", r.Lh_Real);
-    add("Lh_Real2=", r.Lh_Real2);
-    add("Mdl=", r.Mdl);
-    add("Qdl=", r.Qdl);
-    add("Mds=", r.Mds);
-    add("Qds=", r.Qds);
-    add("Mdu=", r.Mdu);
-    add("Qdu=", r.Qdu);
-    add("Pr=", r.Br);
-    for (int i = 1; i <= 2; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        if (use[u] != 1) continue;
-        AddTraceLine(r, std::string(i == 1 ? "Area1 " : "Area2 ") + NumText::FromDouble(from[u]) + "～" +
-                            NumText::FromDouble(to[u]));
+    CalcTrace& t = r.TraceLines;
+    t.Reserve(static_cast<int32_t>(std::size(kTraceFields)) + 5);  // a range takes two items
+    for (const TraceField& f : kTraceFields) {
+        switch (f.from) {
+        case From::Record: t.AddNumber(f.label, r.*f.field); break;
+        case From::L0: t.AddNumber(f.label, s.In.L0); break;
+        case From::Rank: t.AddRank(f.label, r.WebRank); break;
+        case From::Lh2a: t.AddNumber(f.label, s.Lh2_a); break;
+        case From::Lh2b: t.AddNumber(f.label, s.Lh2_b); break;
+        case From::SteelClass: t.AddNumber(f.label, r.SteelClassFlange); break;
+        }
     }
-    add("補正しないLh1=", r.Lh0);
+    if (use[1] == 1) t.AddRange("Area1 ", from[1], to[1]);
+    if (use[2] == 1) t.AddRange("Area2 ", from[2], to[2]);
+    t.AddNumber("補正しないLh1=", r.Lh0);
 }
 
 void RoundResult(CalcResult& r)

@@ -3,6 +3,7 @@
 // candidate list with position codes, and one candidate and one code are
 // chosen to stand for the opening.
 #include <string>
+#include <vector>
 
 #include "common/NumText.h"
 #include "common/zQJCADProc.h"
@@ -45,7 +46,15 @@ void RingCandidates::Resize(int32_t n)
     results.Resize(n);
 }
 
-void RingEvaluation::Clear() { *this = RingEvaluation{}; }
+void RingEvaluation::Clear() { Resize(0); }
+
+void RingEvaluation::Resize(int32_t n)
+{
+    for (List1<double>* l : {&lh0, &lh, &eAllow, &from1, &to1, &from2, &to2}) l->Resize(n);
+    for (List1<uint8_t>* l : {&type, &code, &code2, &use1, &use2}) l->Resize(n);
+    mark.Resize(n);
+    result.Resize(n);
+}
 
 int32_t EvaluateRings(double vdblHoleDia, const RingCheckInput& ri, const CheckRingArgs& args,
                       uint8_t vbytRingFamily, uint8_t vbytAllowJ, uint8_t vbytAllowMAll, double& rdblLastLh0,
@@ -60,29 +69,21 @@ int32_t EvaluateRings(double vdblHoleDia, const RingCheckInput& ri, const CheckR
     List1<uint8_t> types;
     catalogue.Get_MarkBySize(vdblHoleDia, marks, types);
 
+    // The rings to check, so that every list is sized once.
+    std::vector<int32_t> checked;
     for (int32_t i = 1; i <= marks.Count(); ++i) {
         const uint8_t t = types[i];
         if (!TypeInFamily(vbytRingFamily, t)) continue;
         if (t == 1 && vbytAllowJ == 0) continue;
         if (vbytAllowMAll == 0 && t == 4 && !(vdblHoleDia < 100.0 || vdblHoleDia > 300.0)) continue;
+        checked.push_back(i);
+    }
+    out.Resize(static_cast<int32_t>(checked.size()));
 
-        const int32_t j = out.Count() + 1;
-        out.lh0.Resize(j);
-        out.mark.Resize(j);
-        out.type.Resize(j);
-        out.lh.Resize(j);
-        out.eAllow.Resize(j);
-        out.code.Resize(j);
-        out.code2.Resize(j);
-        out.use1.Resize(j);
-        out.from1.Resize(j);
-        out.to1.Resize(j);
-        out.use2.Resize(j);
-        out.from2.Resize(j);
-        out.to2.Resize(j);
-        out.result.Resize(j);
+    int32_t j = 0;
+    for (const int32_t i : checked) {
+        ++j;
         out.mark[j] = marks[i];
-
         RingRecord ring;
         if (catalogue.GetDataByMark(marks[i], ring) == 0) {
             out.code[j] = 10;

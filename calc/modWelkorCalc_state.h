@@ -86,6 +86,10 @@ struct State {
     double Lh5_l = 0.0, Lh5_r = 0.0, Lh6_l = 0.0, Lh6_r = 0.0, Lh11 = 0.0;
     double Lh2_a = 0.0, Lh2_b = 0.0;  // simple beam: roots of the long-term quadratic
 
+    // Steps of the plastic-zone search's current (after it, its last) walk;
+    // beyond kSearchStepCap the search gave up.
+    int64_t SearchSteps = 0;
+
     // Design forces at the opening (kN·m, kN) and the allowable moments of
     // the interaction checks; direction 1 at x, direction 2 at L0 - x.
     double Mdlh = 0.0, Qdlh = 0.0, MdlRight = 0.0;

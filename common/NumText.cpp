@@ -3,58 +3,95 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace NumText {
 namespace {
 
-// digits: significant digits of v in scientific form, as to_chars gives them.
-std::string Format(double v, int digits, int sciAt)
+// The digits and decimal exponent of v rounded to `digits` significant
+// digits, trailing zeros dropped, in one to_chars pass on the stack.
+struct Decimal {
+    bool neg = false;
+    char mant[20];  // digits only, no point
+    int len = 0;
+    int exp = 0;
+};
+
+Decimal Digits(double v, int digits) noexcept
+{
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+    Decimal d;
+    const char* p = buf;
+    if (*p == '-') {
+        d.neg = true;
+        ++p;
+    }
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.') d.mant[d.len++] = *p;
+    // p at 'e': sign and at least two digits follow.
+    const bool negExp = p[1] == '-';
+    for (const char* q = p + 2; q < res.ptr; ++q) d.exp = d.exp * 10 + (*q - '0');
+    if (negExp) d.exp = -d.exp;
+    while (d.len > 1 && d.mant[d.len - 1] == '0') --d.len;
+    return d;
+}
+
+char* Put(char* out, const char* text, int n) noexcept
+{
+    std::memcpy(out, text, static_cast<std::size_t>(n));
+    return out + n;
+}
+
+// 10^digits for the digit counts in use (7 and 15).
+constexpr double kExact[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+char* Write(char* out, double v, int digits, int sciAt) noexcept
 {
     if (v == 0.0 || !std::isfinite(v)) {
-        if (std::isnan(v)) return "NaN";
-        if (std::isinf(v)) return v < 0 ? "-Inf" : "Inf";
-        return "0";
+        if (std::isnan(v)) return Put(out, "NaN", 3);
+        if (std::isinf(v)) return v < 0 ? Put(out, "-Inf", 4) : Put(out, "Inf", 3);
+        *out = '0';
+        return out + 1;
     }
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
-    std::string s(buf, res.ptr);
-    bool neg = false;
-    if (!s.empty() && s[0] == '-') { neg = true; s.erase(0, 1); }
-    const size_t epos = s.find('e');
-    int exp = 0;
-    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), exp);
-    std::string mant;
-    for (size_t i = 0; i < epos; ++i)
-        if (s[i] != '.') mant.push_back(s[i]);
-    while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
-
-    std::string out = neg ? "-" : "";
-    if (exp >= sciAt || exp <= -5) {
-        out += mant[0];
-        if (mant.size() > 1) { out += '.'; out += mant.substr(1); }
-        out += exp < 0 ? "E-" : "E+";
-        const int a = exp < 0 ? -exp : exp;
-        if (a < 10) out += '0';
-        out += std::to_string(a);
+    // A whole number of at most `digits` digits is its own text; an integer
+    // conversion is far cheaper than the rounding one.
+    if (std::fabs(v) < kExact[digits] && v == std::trunc(v)) {
+        const auto res = std::to_chars(out, out + kTextMax, static_cast<int64_t>(v));
+        return res.ptr;
+    }
+    const Decimal d = Digits(v, digits);
+    if (d.neg) *out++ = '-';
+    if (d.exp >= sciAt || d.exp <= -5) {
+        *out++ = d.mant[0];
+        if (d.len > 1) {
+            *out++ = '.';
+            out = Put(out, d.mant + 1, d.len - 1);
+        }
+        *out++ = 'E';
+        *out++ = d.exp < 0 ? '-' : '+';
+        const int a = d.exp < 0 ? -d.exp : d.exp;
+        if (a >= 100) *out++ = static_cast<char>('0' + a / 100);
+        *out++ = static_cast<char>('0' + a / 10 % 10);
+        *out++ = static_cast<char>('0' + a % 10);
         return out;
     }
-    if (exp < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exp - 1), '0');
-        out += mant;
+    if (d.exp < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = 0; i < -d.exp - 1; ++i) *out++ = '0';
+        return Put(out, d.mant, d.len);
+    }
+    const int intLen = d.exp + 1;
+    if (d.len <= intLen) {
+        out = Put(out, d.mant, d.len);
+        for (int i = d.len; i < intLen; ++i) *out++ = '0';
         return out;
     }
-    const size_t intLen = static_cast<size_t>(exp) + 1;
-    if (mant.size() <= intLen) {
-        out += mant;
-        out.append(intLen - mant.size(), '0');
-    } else {
-        out += mant.substr(0, intLen);
-        out += '.';
-        out += mant.substr(intLen);
-    }
-    return out;
+    out = Put(out, d.mant, intLen);
+    *out++ = '.';
+    return Put(out, d.mant + intLen, d.len - intLen);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -133,8 +170,25 @@ std::optional<double> ReadDecimal(std::string_view s, size_t& i, bool allowComma
 
 } // namespace
 
-std::string FromDouble(double v) { return Format(v, 15, 15); }
-std::string FromSingle(float v) { return Format(static_cast<double>(v), 7, 7); }
+char* WriteDouble(char* out, double v) noexcept { return Write(out, v, 15, 15); }
+
+std::string FromDouble(double v)
+{
+    char buf[kTextMax];
+    return std::string(buf, Write(buf, v, 15, 15));
+}
+
+void AppendDouble(std::string& text, double v)
+{
+    char buf[kTextMax];
+    text.append(buf, Write(buf, v, 15, 15));
+}
+
+std::string FromSingle(float v)
+{
+    char buf[kTextMax];
+    return std::string(buf, Write(buf, static_cast<double>(v), 7, 7));
+}
 
 std::optional<double> Parse(std::string_view text)
 {
@@ -165,9 +219,27 @@ double ParseLeading(std::string_view text)
 
 double Normalize15(double v)
 {
-    if (!std::isfinite(v)) return v;
-    const auto r = Parse(FromDouble(v));
-    return r ? *r : v;
+    if (!std::isfinite(v) || v == 0.0) return v == 0.0 ? 0.0 : v;
+    // The 15-digit text read back, without making the text: the digits and
+    // exponent go straight to from_chars, as Parse would read them.
+    const Decimal d = Digits(v, 15);
+    char buf[kTextMax];
+    char* p = Put(buf, d.mant, d.len);
+    *p++ = 'e';
+    auto [end, ec] = std::to_chars(p, buf + sizeof buf, d.exp - (d.len - 1));
+    (void)ec;
+    double r = 0.0;
+    const auto res = std::from_chars(buf, end, r, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small reads as 0, too large is no number: the value stays.
+        if (d.exp >= 0) return v;
+        r = 0.0;
+    } else if (res.ec != std::errc() || !std::isfinite(r)) {
+        return v;
+    }
+    if (d.neg) r = -r;
+    if (r == 0.0) r = 0.0;  // no negative zero
+    return r;
 }
 
 } // namespace NumText

@@ -12,6 +12,12 @@ namespace NumText {
 // plain decimals for exponents -5 < e < 15, else "1.5E+15" / "1E-05".
 // 0.1 + 0.2 gives "0.3", -0.125 gives "-0.125".
 std::string FromDouble(double v);
+// The same text written at out, which has room for kTextMax characters;
+// answers the end. No allocation.
+inline constexpr int kTextMax = 32;
+char* WriteDouble(char* out, double v) noexcept;
+// The same text appended.
+void AppendDouble(std::string& text, double v);
 // The same for 32-bit floats, with 7 significant digits.
 std::string FromSingle(float v);
 

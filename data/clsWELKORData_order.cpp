@@ -106,16 +106,20 @@ uint8_t clsWELKORData::GetHariseiChk() const
 
 bool clsWELKORData::ChkSoseika2(int32_t, uint8_t girType) const { return ChkSoseika(girType); }
 
+// A store without floors (a damaged file can leave one) has no project
+// header: its options read as those of an empty header record, as
+// GetProjectFloor answers it.
 bool clsWELKORData::ChkSoseika(uint8_t girType) const
 {
     if (girType != 0) return false;
-    return floors_[1].SoseikaChk == 1;
+    return floors_.Count() >= 1 ? floors_[1].SoseikaChk == 1 : FloorRecord{}.SoseikaChk == 1;
 }
 
 uint8_t clsWELKORData::GetUseTypeBySize(double holeDia) const
 {
     const int idx = UseType::IndexOf(Fp::RoundHalfEven(holeDia));
     if (idx < 0) return 1;
+    if (floors_.Count() < 1) return FloorRecord{}.UseType[static_cast<size_t>(idx)];
     return floors_[1].UseType[static_cast<size_t>(idx)];
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/print/VSPrinter.h"
 
@@ -9,10 +10,11 @@ namespace dlg印刷用画像 {
 
 namespace {
 
-constexpr std::array<Picture, 2> kPictures{{
-    {"pic耐力図判定式小梁", 260, 66, DrawFormulaSmallBeam},
-    {"pic耐力図判定式大梁", 260, 200, DrawFormulaGirder},
-}};
+// The groups of pictures, one line each.
+constexpr std::array kGroups{
+    SheetPictures,
+    GuidePictures,
+};
 
 // What a picture may change on the engine, put back when it is done.
 class Restore {
@@ -66,11 +68,22 @@ bool Usable(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
-std::span<const Picture> Pictures() { return kPictures; }
+std::span<const Picture> Pictures()
+{
+    static const std::vector<Picture> all = [] {
+        std::vector<Picture> joined;
+        for (const auto group : kGroups) {
+            const std::span<const Picture> g = group();
+            joined.insert(joined.end(), g.begin(), g.end());
+        }
+        return joined;
+    }();
+    return all;
+}
 
 const Picture* Find(std::string_view key)
 {
-    for (const Picture& p : kPictures)
+    for (const Picture& p : Pictures())
         if (p.Key == key) return &p;
     return nullptr;
 }
@@ -80,7 +93,8 @@ bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::o
 {
     const Picture* p = Find(key);
     if (p == nullptr || vs.PageCount() == 0 || vs.DocFinished()) return false;
-    const Box box{x, y, width ? *width : p->WidthPx * 15.0, height ? *height : p->HeightPx * 15.0};
+    const double perPx = p->TwipsPerPx;
+    const Box box{x, y, width ? *width : p->WidthPx * perPx, height ? *height : p->HeightPx * perPx};
     if (!std::isfinite(x) || !std::isfinite(y) || !Usable(box.Width) || !Usable(box.Height)) return false;
     const Restore restore(vs);
     // A picture is placed, not flowed: the body margins do not hold it.

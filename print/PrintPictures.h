@@ -1,9 +1,14 @@
 #pragma once
 // The pictures the reports place on their pages, by key (the names of the
-// picture boxes that held them). Each picture is drawn with the engine's
-// own lines and texts, so its texts stay text in a PDF. A picture has a
-// nominal size in pixels (15 twips each) for reports that draw it in its
-// own size, and is scaled in proportion into any other box.
+// picture boxes or image-list entries that held them). Each picture is
+// drawn with the engine's own lines and texts, so its texts stay text in a
+// PDF. A picture has a nominal size in pixels (15 twips each, or as its
+// entry says) for reports that draw it in its own size, and is scaled in
+// proportion into any other box.
+//
+// The pictures come in groups, each group in files of its own with a table
+// of its entries; Pictures() joins the groups' tables. A new group is a new
+// file, its declaration below and one line in the list of PrintPictures.cpp.
 
 #include <cstdint>
 #include <optional>
@@ -24,12 +29,19 @@ struct Picture {
     // Draws into the box with the engine's margins lifted; the caller
     // restores the engine's settings afterwards.
     void (*Draw)(VSPrinter& vs, const Box& box);
+    int32_t TwipsPerPx = 15;  // of the nominal size
 };
 
+// Every picture of every group; keys are unique across the groups.
 std::span<const Picture> Pictures();
 const Picture* Find(std::string_view key);
 
-// The picture at (x, y) in the given size, or its nominal one. The
+// The groups.
+std::span<const Picture> SheetPictures();  // the strength sheets' formulas
+std::span<const Picture> GuidePictures();  // the selection guide's formulas and figures (print/ranges)
+
+// The picture at (x, y) in the given size, or its nominal one (pixels
+// times the entry's twips per pixel). The
 // engine's font, colours, pen, brush, cursor and margins are as before
 // afterwards. False for an unknown key, a size that is not above zero or
 // while no page is open.

@@ -649,7 +649,7 @@ class Check:
                 ng2 = 14
         return {"code": code, "ng2": ng2, "lh": rlh, "eallow": math.floor(eallow), "lh0": lh0_out,
                 "use1": u[1], "from1": s[1], "to1": e[1], "use2": u[2], "from2": s[2], "to2": e[2],
-                "text": t, "W": getattr(self, "W", 0.0), "Muh": self.Muh / 1e6, "Quh": self.Quh / 1e3,
+                "text": t, "raised": raised, "W": getattr(self, "W", 0.0), "Muh": self.Muh / 1e6, "Quh": self.Quh / 1e3,
                 "Mash": self.Mash / 1e6, "Malh": self.Malh / 1e6}
 
 

@@ -139,8 +139,19 @@ const Row kRows[] = {
      0, 0, 1797, 6, 200, 1, 1797, 2691, 1, 4614, 5000, "1797～2691 or 4614～", 30.0, 292.42272, 180.16956735955657, 269.03506880000003},
     {"fixed S m2 one range", 0, 0, 0, 1, 12000, 2500, 200, 0, 0, 0, 0, 0, 1, 10000, 3000, 0, false, 0, 2,
      0, 0, 1420, 6, 200, 1, 1420, 4737, 0, 6000, 6000, "1420～4737", 30.0, 292.28672, 263.73360296582104, 265.8516021333333},
+    // One end pinned doubles the span (L0 20000, half 10000). The ultimate
+    // roots of method 1 are not held within the half span as the other
+    // checks' roots are, so the lower bound is root G, 12998.52 (derive_checks),
+    // and range 2 starts at 12999, past its end 10000. Nothing drops such a
+    // range; the pinned end then closes it at Lo - Lh0 = 9800.
     {"fixed S m1 start fixed", 0, 0, 0, 0, 10000, 2500, 200, 0, 0, 1, 0, 0, 1, 6000, 3000, 0, false, 0, 2,
      0, 0, 4662, 6, 200, 1, 4662, 6172, 1, 12999, 9800, "4662～6172 or 12999～9800", 18.0, 292.42272, 180.16956735955657, 269.03506880000003},
+    // The far end fixed: the opening sits on the far half of the doubled span.
+    // The plastic-zone search puts the lower bound at 9972, so range 2 runs
+    // from 9972 to the half span 10000, which the pinned end cuts back to
+    // Lo - Lh0 = 9800: "1777～6849 or 9972～9800". Mirrored about Lo = 10000
+    // (a～b becomes Lo-b～Lo-a) that reads "3151～8223 or 200～28"; the
+    // empty second range keeps its start past its end.
     {"fixed S m2 far end fixed", 0, 0, 0, 1, 10000, 2500, 200, 0, 0, 2, 0, 0, 1, 3000, 3000, 0, false, 0, 2,
      0, 0, 1777, 6, 200, 1, 1777, 6849, 1, 9972, 9800, "3151～8223 or 200～28", 9.0, 292.28672, 263.73360296582104, 265.8516021333333},
     {"fixed S m1 no position", 0, 0, 0, 0, 6000, 2500, 200, 0, 0, 0, 0, 0, 1, 80000, 3000, 0, false, 0, 2,
@@ -406,6 +417,15 @@ TEST(CheckRing, TinyLoadEndsThroughTheStepBound)
     EXPECT_EQ(r.code, 13);
     EXPECT_EQ(fresh.engine().W, 1e-300);
     EXPECT_EQ(r.result.TraceCount(), 0);
+    // It was the bound that ended the search, not some other fault.
+    EXPECT_EQ(fresh.engine().SearchSteps, kSearchStepCap + 1);
+
+    // An ordinary beam's search takes a few dozen steps per walk.
+    Fresh plain;
+    const Outcome ok = Check(Girder(6000, 1500), TableRing(1));
+    EXPECT_EQ(ok.code, 0);
+    EXPECT_GT(plain.engine().SearchSteps, 0);
+    EXPECT_LT(plain.engine().SearchSteps, 1000);
 }
 
 TEST(RangeText, Mirror)

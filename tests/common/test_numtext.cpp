@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -33,6 +34,48 @@ TEST(NumText, FifteenSignificantDigits)
         {2.0 / 3.0, "0.666666666666667"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumText::FromDouble(c.value), c.text) << c.text;
+}
+
+TEST(NumText, WholeNumbersAndRoundingAcrossAPowerOfTen)
+{
+    const FormatCase cases[] = {
+        {-42.0, "-42"},
+        {999999999999999.0, "999999999999999"},
+        {-999999999999999.0, "-999999999999999"},
+        // 16 nines round up to the next power of ten, which may change the form.
+        {9999999999999999.0, "1E+16"},
+        {999999999999999.9, "1E+15"},
+        {99999.99999999999, "100000"},
+        {0.00009999999999999999, "0.0001"},
+        {0.000009999999999999999, "1E-05"},
+        {123.4500000000000001, "123.45"},
+        {-0.5, "-0.5"},
+        {1e-300, "1E-300"},
+        {4.9406564584124654e-324, "4.94065645841247E-324"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumText::FromDouble(c.value), c.text) << c.text;
+
+    EXPECT_EQ(NumText::FromSingle(9999999.0f), "9999999");
+    EXPECT_EQ(NumText::FromSingle(16777216.0f), "1.677722E+07");
+    EXPECT_EQ(NumText::FromSingle(-0.25f), "-0.25");
+}
+
+TEST(NumText, WrittenInPlaceOrAppended)
+{
+    std::string text = "W=";
+    NumText::AppendDouble(text, 0.1 + 0.2);
+    EXPECT_EQ(text, "W=0.3");
+    NumText::AppendDouble(text, -1.5e-7);
+    EXPECT_EQ(text, "W=0.3-1.5E-07");
+
+    // The longest forms fit the buffer.
+    char buf[NumText::kTextMax];
+    for (const double v : {-1.23456789012345e-300, -0.000123456789012345, -123456789012345.0}) {
+        char* end = NumText::WriteDouble(buf, v);
+        ASSERT_LE(end - buf, NumText::kTextMax);
+        EXPECT_EQ(std::string(buf, end), NumText::FromDouble(v));
+    }
+    EXPECT_EQ(std::string(buf, NumText::WriteDouble(buf, -1.23456789012345e-300)), "-1.23456789012345E-300");
 }
 
 TEST(NumText, SevenDigitsForSingles)
@@ -77,6 +120,12 @@ TEST(NumText, NormalizeDropsDigitsBeyondFifteen)
 {
     EXPECT_EQ(NumText::Normalize15(100.00000000000003), 100.0);
     EXPECT_EQ(NumText::Normalize15(0.1 + 0.2), 0.3);
+    EXPECT_EQ(NumText::Normalize15(-(0.1 + 0.2)), -0.3);
+    EXPECT_EQ(NumText::Normalize15(999999999999999.9), 1e15);
+    EXPECT_EQ(NumText::Normalize15(1.2345e-310), 1.2345e-310);
+    // Beyond the largest Double once rounded: the value stays.
+    EXPECT_EQ(NumText::Normalize15(1.7976931348623157e308), 1.7976931348623157e308);
+    EXPECT_FALSE(std::signbit(NumText::Normalize15(-0.0)));
 }
 
 // Qt sets the process locale; a German one must not change a thing.

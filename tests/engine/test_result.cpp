@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "common/NumText.h"
@@ -55,6 +57,40 @@ TEST(TraceLines, AddedOneByOne)
     ASSERT_EQ(r.TraceCount(), 2);
     EXPECT_EQ(r.TraceLines[1], "a=1");
     EXPECT_EQ(r.TraceLines[2], "b=2");
+}
+
+TEST(TraceLines, KeptAsWrittenAndReadAsText)
+{
+    CalcTrace t;
+    t.AddNumber("W=", 0.1 + 0.2);
+    t.AddRank("ランク=", 2);
+    t.AddRange("Area1 ", 1200, 2400.5);
+    t.AddLine("free=text");
+    t.AddRange("Area2 ", 3600, 5000);
+    t.AddNumber("Lh=", -1.5e-7);
+    const std::vector<std::string> want = {"W=0.3",         "ランク=FB",        "Area1 1200～2400.5",
+                                           "free=text",     "Area2 3600～5000", "Lh=-1.5E-07"};
+    ASSERT_EQ(t.Count(), 6);
+    EXPECT_EQ(t.Lines(), want);
+    for (int32_t i = 1; i <= 6; ++i) EXPECT_EQ(t[i], want[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(t[0], "");  // the slot that holds no line
+    EXPECT_THROW(t[7], std::out_of_range);
+    EXPECT_THROW(t[-1], std::out_of_range);
+
+    // A copy shares the lines until one side adds one.
+    CalcTrace copy = t;
+    copy.AddNumber("x=", 1);
+    t.AddNumber("y=", 2);
+    EXPECT_EQ(copy.Count(), 7);
+    EXPECT_EQ(copy[7], "x=1");
+    EXPECT_EQ(t[7], "y=2");
+    EXPECT_EQ(copy[6], "Lh=-1.5E-07");
+
+    const CalcTrace empty;
+    EXPECT_TRUE(empty.Empty());
+    EXPECT_TRUE(empty.Lines().empty());
+    EXPECT_EQ(empty[0], "");
+    EXPECT_THROW(empty[1], std::out_of_range);
 }
 
 class ResultRecord : public EngineTest {

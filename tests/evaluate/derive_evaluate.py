@@ -8,7 +8,8 @@ new project (hole ratio 0.5, web and depth rules on, plastic-zone rule on).
 The single-ring check is the independent model of tests/checkring; the
 ring selection (catalogue order, codes 3/4 last, position and end-distance
 rules, choice of the candidate) and the grouping by ring type are written
-here from the rules. Run it to print the expectations.
+here from the rules. Ring sizes are the shipped catalogue's rows. Run it to print the
+expectations.
 """
 import math
 import os
@@ -18,29 +19,37 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import derive_checks as dc  # noqa: E402
 
 H400 = {"D": 400.0, "B": 200.0, "tw": 8.0, "tf": 13.0, "r": 13.0, "g": 1}
-# Shipped catalogue, family 0 (types 1 to 4), in catalogue order.
+
+
+def jcsm(mark, t, d, bs, bsf, d1, d2, d3):
+    return mark, {"type": t, "d": d, "bs": bs, "bsf": bsf, "d1": d1, "d2": d2, "d3": d3}
+
+
+def ab(mark, t, d, bs, tR, T, d3, a):
+    return mark, {"type": t, "d": d, "bs": bs, "tR": tR, "bsf": T, "d3": d3, "a": a}
+
+
+# The shipped catalogue's rows (data/catalogue), in catalogue order, by hole
+# diameter and ring family (0 types 1 to 4, 1 types 5 to 7).
 RINGS = {
-    150: [("150J", {"type": 1, "d": 150.0, "bs": 40.0, "bsf": 24.0, "d1": 165.0, "d2": 180.0, "d3": 195.0}),
-          ("150C", {"type": 2, "d": 150.0, "bs": 40.0, "bsf": 21.0, "d1": 165.0, "d2": 173.0, "d3": 188.0}),
-          ("150S", {"type": 3, "d": 150.0, "bs": 40.0, "bsf": 21.0, "d1": 158.0, "d2": 173.0, "d3": 180.0}),
-          ("150M", {"type": 4, "d": 150.0, "bs": 40.0, "bsf": 18.0, "d1": 173.0, "d2": 188.0, "d3": 203.0})],
+    (150, 0): [jcsm("150J", 1, 150.0, 40.0, 24.0, 165.0, 180.0, 195.0),
+               jcsm("150C", 2, 150.0, 40.0, 21.0, 165.0, 173.0, 188.0),
+               jcsm("150S", 3, 150.0, 40.0, 21.0, 158.0, 173.0, 180.0),
+               jcsm("150M", 4, 150.0, 40.0, 18.0, 173.0, 188.0, 203.0)],
+    (300, 0): [jcsm("300J", 1, 300.0, 52.0, 36.0, 330.0, 360.0, 390.0),
+               jcsm("300C", 2, 300.0, 52.0, 33.0, 330.0, 345.0, 375.0),
+               jcsm("300S", 3, 300.0, 52.0, 33.0, 315.0, 345.0, 360.0),
+               jcsm("300M", 4, 300.0, 52.0, 30.0, 345.0, 375.0, 405.0)],
+    (150, 1): [ab("150A", 5, 150.0, 29.0, 16.0, 15.0, 200.0, 4.5),
+               ab("150B", 6, 150.0, 29.0, 19.0, 15.0, 203.0, 8.0)],
 }
 NEW_BEAM = {"flooruse": 1, "P": 10000.0, "Lw": 3000.0, "lamuse": 1, "lam": 100.0, "defluse": 1, "defn": 300.0,
             "mpuse": 1, "soseika": True, "webchk": 1, "k": 0.5,
             "multihole": True}  # a lone opening is not held back by neighbours
 
 
-def ring_for(d, fields):
-    r = dict(fields)
-    if d != 150:  # another diameter: same pattern, the rule that fails does not read the sizes
-        r["d"] = float(d)
-    return r
-
-
-def select(d, Lh, Lo=6000.0):
-    rings = RINGS.get(d, [(str(d) + t, {"type": i + 1, "d": float(d), "bs": 40.0, "bsf": 21.0,
-                                        "d1": d + 15.0, "d2": d + 23.0, "d3": d + 38.0})
-                          for i, t in enumerate("JCSM")])
+def select(d, Lh, Lo=6000.0, family=0):
+    rings = RINGS[(d, family)]
     checked = []
     for mark, ring in rings:
         c = dc.case(0, H400, ring, Lo, Lh, -200.0, **NEW_BEAM)
@@ -64,7 +73,9 @@ def select(d, Lh, Lo=6000.0):
         elif lh_end < r["lh"]:
             if code == 5:
                 r["ng2"] = 5
-            r["code"] = 11 if cc >= r["lh"] else 11  # no plastic-zone raise on a rank-1 web
+            # Beyond mid-span a position raised to the plastic zone's end is
+            # reported as such.
+            r["code"] = 17 if cc < r["lh"] and r["raised"] else 11
     lh0_last = checked[-1]["lh0"]
     for r in cands:
         if r["code"] in (0, 5) and lh0_last > lh_end:
@@ -72,7 +83,8 @@ def select(d, Lh, Lo=6000.0):
                 r["ng2"] = 5
             r["code"] = 9
     code, index = choose([r["code"] for r in cands], [r["lh"] for r in cands])
-    # grouped by type: one per type 1 to 4
+    # grouped by type: the first of each type 1 to 6 (the shipped rows have
+    # one each and no type 7)
     t0 = cands[index - 1]["type"] if index >= 1 else 0
     grouped = sorted(cands, key=lambda r: r["type"])
     gindex = next((i + 1 for i, r in enumerate(grouped) if r["type"] == t0), 0)
@@ -103,8 +115,9 @@ def choose(codes, lhs):
 
 
 if __name__ == "__main__":
-    for name, d, Lh in (("reference", 150, 1500.0), ("near the end", 150, 100.0), ("hole 300", 300, 1500.0)):
-        grouped, code, index = select(d, Lh)
+    for name, d, Lh, family in (("reference", 150, 1500.0, 0), ("near the end", 150, 100.0, 0),
+                                ("hole 300", 300, 1500.0, 0), ("reference, family 1", 150, 1500.0, 1)):
+        grouped, code, index = select(d, Lh, family=family)
         print(name, "overall", code, "index", index)
         for r in grouped:
             print("  ", r["mark"], "code", r["code"], "ng2", r["ng2"], "lh", dc.txt(r["lh"]),

@@ -175,20 +175,54 @@ TEST_F(EvaluateTest, ProjectOptionsComeFromTheGivenStore)
     g2.Sec = g.Sec;
     g2.SecLF = g.SecLF;
 
+    // Both rings of family 1 pass (derive_evaluate.py, "reference, family 1").
     modDummy::HoleEvaluation ev;
     modDummy::EvaluateHole(other, g2, s2, false, 0, ev);
     EXPECT_EQ(Items(ev.Types), (Bytes{5, 6}));
+    EXPECT_EQ(Items(ev.Codes), (Bytes{0, 0}));
+    EXPECT_EQ(ev.Code, 0);
 
     store().SetModified(false);
     modDummy::SelectAllRings(other, 1);
     SleeveRecord stored;
     other.GetSleeve(s2.SlvID, stored, 0);
-    EXPECT_EQ(stored.NGCode, ev.Code);
-    if (ev.Code == 0) {
-        EXPECT_EQ(stored.WelkorName, stored.WelkorKind == 5 ? "150A" : "150B");
-    }
+    EXPECT_EQ(stored.NGCode, 0);
+    EXPECT_EQ(stored.WelkorKind, 5);
+    EXPECT_EQ(stored.WelkorDia, 150);
+    EXPECT_EQ(stored.WelkorName, "150A");
     EXPECT_EQ(Opening(s.SlvID), s);  // the open project is not touched
     EXPECT_FALSE(store().GetModified());
+}
+
+TEST_F(EvaluateTest, AnEvaluationThatBreaksDownFailsWithoutThrowing)
+{
+    Reference();
+    const GirderRecord g = Beam();
+    const SleeveRecord s = Opening(g.SlvIDs[1]);
+    modWelkorCalc::Install(nullptr);  // a fault that is no arithmetic fault: no engine state
+    modDummy::HoleEvaluation ev;
+    ev.WebRankIn = 7;
+    int32_t n = -1;
+    EXPECT_NO_THROW(n = modDummy::EvaluateHole(store(), g, s, false, 0, ev));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(ev.Code, 13);
+    EXPECT_EQ(ev.NGText, "NG");
+    EXPECT_EQ(ev.Results.Count(), 0);
+    EXPECT_EQ(ev.WebRankIn, 7);
+
+    List1<double> dias;
+    ZoneTable table;
+    uint8_t r1 = 0, r2 = 0, r3 = 0;
+    double W = -1;
+    int16_t no = -1;
+    EXPECT_NO_THROW(n = modDummy::EvaluateGirderHoles(store(), g, dias, table, r1, r2, r3, false, W, no));
+    EXPECT_EQ(table.Count(), 0);
+    EXPECT_EQ(W, -1);
+
+    EXPECT_NO_THROW(modDummy::SelectAllRings(store(), 1));
+    EXPECT_EQ(Opening(s.SlvID).NGCode, 13);
+    EXPECT_EQ(Opening(s.SlvID).WelkorKind, 0);
+    modWelkorCalc::Install(&engine);
 }
 
 TEST_F(EvaluateTest, TypedForcesAreRecheckedPerSupportKind)
