@@ -1,11 +1,14 @@
 #pragma once
 // Everything the program asks of the user or the desktop goes through this
 // one interface: message boxes, the input box, file dialogs, the beep,
-// opening documents, pumping events, sleeping and the busy cursor. The Qt layer implements it; tests use
+// opening documents, pumping events, sleeping, the busy cursor and the
+// printer set-up. The Qt layer implements it; tests use
 // a recording fake. The core never shows a window itself.
 #include <cstdint>
 #include <optional>
 #include <string>
+
+class QPrinter;  // only named here: the core never touches a printer
 
 class Services {
 public:
@@ -33,4 +36,13 @@ public:
     // Waits without pumping events.
     virtual void Sleep(int32_t milliseconds) = 0;
     virtual void SetBusy(bool busy) = 0;
+    // The printer set-up dialog over the given printer; the choice holds for
+    // later printing ("print to file" gives PDF). True when the user
+    // confirmed; a cancelled set-up leaves the printer as it was. Without a
+    // dialog of its own a Services answers cancel.
+    virtual bool PrinterSetup(QPrinter& printer)
+    {
+        (void)printer;
+        return false;
+    }
 };

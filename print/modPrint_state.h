@@ -7,10 +7,12 @@
 // ScopedState.
 
 #include <cstdint>
+#include <memory>
 
 #include "ReportTable.h"
 #include "common/Installed.h"
 
+class QPrinter;
 class VSPrinter;
 
 namespace modPrint {
@@ -30,6 +32,9 @@ struct State {
     // The selection table's line budget of the page being filled: 30 on a
     // group's first page (below the legend), 40 on its further pages.
     int32_t SelRowsPerPage = 30;
+    // The one printer every print goes to; made on first use by
+    // ProgramPrinter() (print/PrintOutput.h).
+    std::shared_ptr<QPrinter> Printer;
 };
 
 // The installed state; throws std::logic_error when none is installed.

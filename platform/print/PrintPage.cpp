@@ -88,22 +88,31 @@ void Paint(const PrintPage& page, QPainter& painter)
 
 bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch)
 {
-    if (pages.empty()) return false;
+    return Render(pages, device, dotsPerInch, PageHook{}) == Outcome::Done;
+}
+
+Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch,
+               const PageHook& beforePage)
+{
+    if (pages.empty()) return Outcome::Failed;
+    const auto go = [&](size_t i) { return !beforePage || beforePage(static_cast<int>(i) + 1); };
+    if (!go(0)) return Outcome::Stopped;
     device.setPageLayout(LayoutOf(pages.front()));
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device)) return Outcome::Failed;
     const double scale = dotsPerInch / 1440.0;
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
+            if (!go(i)) return painter.end() ? Outcome::Stopped : Outcome::Failed;
             // A layout set between pages takes effect on the next one.
             device.setPageLayout(LayoutOf(pages[i]));
-            if (!device.newPage()) return false;
+            if (!device.newPage()) return Outcome::Failed;
         }
         painter.resetTransform();
         painter.scale(scale, scale);
         Paint(pages[i], painter);
     }
-    return painter.end();
+    return painter.end() ? Outcome::Done : Outcome::Failed;
 }
 
 bool WritePdf(const std::vector<PrintPage>& pages, const QString& path)
@@ -116,9 +125,14 @@ bool WritePdf(const std::vector<PrintPage>& pages, const QString& path)
 
 bool Print(const std::vector<PrintPage>& pages, QPrinter& printer)
 {
-    if (!printer.isValid()) return false;
+    return Print(pages, printer, PageHook{}) == Outcome::Done;
+}
+
+Outcome Print(const std::vector<PrintPage>& pages, QPrinter& printer, const PageHook& beforePage)
+{
+    if (!printer.isValid()) return Outcome::Failed;
     printer.setFullPage(true);
-    return Render(pages, printer, printer.resolution());
+    return Render(pages, printer, printer.resolution(), beforePage);
 }
 
 } // namespace PrintPageOut

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -76,11 +77,20 @@ namespace PrintPageOut {
 // The painter's unit must be one twip, origin at the page's top-left.
 void Paint(const PrintPage& page, QPainter& painter);
 
+// Asked before page n (from 1) goes out; false stops there: the pages sent
+// before it stay printed and the job is closed as it stands.
+using PageHook = std::function<bool(int)>;
+
+enum class Outcome { Done, Stopped, Failed };
+
 // Pages onto a paged device (a PDF writer, a printer), each in its own
 // orientation. False when the device cannot be painted on.
 bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch);
+Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch,
+               const PageHook& beforePage);
 
 bool WritePdf(const std::vector<PrintPage>& pages, const QString& path);
 bool Print(const std::vector<PrintPage>& pages, QPrinter& printer);
+Outcome Print(const std::vector<PrintPage>& pages, QPrinter& printer, const PageHook& beforePage);
 
 } // namespace PrintPageOut

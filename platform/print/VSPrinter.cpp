@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PrintingWindow.h"
 #include "VSPrinterTable.h"
 #include "common/NumText.h"
 
@@ -29,9 +30,8 @@ bool Finite(double v) { return std::isfinite(v); }
 
 } // namespace
 
-VSPrinter::VSPrinter(QWidget* parent) : QWidget(parent), printer_(QPrinter::HighResolution)
+VSPrinter::VSPrinter(QWidget* parent) : QWidget(parent)
 {
-    printer_.setPageSize(QPageSize(QPageSize::A4));
     BuildPreview();
 }
 
@@ -361,10 +361,20 @@ bool VSPrinter::ExportPdf(const std::string& path) const
     return PrintPageOut::WritePdf(pages_, QString::fromStdString(path));
 }
 
+QPrinter& VSPrinter::Printer()
+{
+    if (sharedPrinter_) return *sharedPrinter_;
+    if (!ownPrinter_) {
+        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ownPrinter_->setPageSize(QPageSize(QPageSize::A4));
+    }
+    return *ownPrinter_;
+}
+
 bool VSPrinter::PrintDialog(int16_t /*kind*/)
 {
     try {
-        QPrintDialog dialog(&printer_, this);
+        QPrintDialog dialog(&Printer(), this);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         return dialog.exec() == QDialog::Accepted;
     } catch (...) {
@@ -374,9 +384,23 @@ bool VSPrinter::PrintDialog(int16_t /*kind*/)
 
 bool VSPrinter::PrintDoc(bool /*print*/)
 {
+    printedPages_ = 0;
+    printStopped_ = false;
     if (!finished_) return false;
     try {
-        return PrintPageOut::Print(pages_, printer_);
+        QPrinter& printer = Printer();
+        const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+        PrintingWindow window({q(uiTexts_.Printing), q(uiTexts_.Device), q(uiTexts_.Page), q(uiTexts_.Cancel),
+                               uiTexts_.Font},
+                              DescribePrinter(printer));
+        const PrintPageOut::Outcome outcome = PrintPageOut::Print(pages_, printer, [&](int n) {
+            if (!window.Page(n)) return false;
+            printedPages_ = n;
+            return true;
+        });
+        window.hide();
+        printStopped_ = outcome == PrintPageOut::Outcome::Stopped;
+        return outcome != PrintPageOut::Outcome::Failed;
     } catch (...) {
         return false;
     }

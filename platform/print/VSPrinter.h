@@ -11,6 +11,7 @@
 // and draw nothing.
 #include <QImage>
 #include <QPrinter>
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -27,6 +28,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QToolButton;
 
@@ -215,11 +217,35 @@ public:
     // The printer set-up dialog; the choice holds for later printing
     // ("print to file" gives PDF). True when the user confirmed.
     bool PrintDialog(int16_t kind = 0);
-    // Prints the finished document on the chosen printer. The argument is
-    // accepted for the callers; no dialog opens. False when there is no
-    // finished document or the printer cannot print.
+    // Prints the finished document on the printer in use, showing the
+    // printing window meanwhile; its cancel button stops the job after the
+    // page in hand. The argument is accepted for the callers; no set-up
+    // dialog opens. False when there is no finished document or the printer
+    // refused it; a job the user stopped is no failure.
     bool PrintDoc(bool print = true);
-    QPrinter& Printer() { return printer_; }
+    // Pages sent by the last PrintDoc, and whether the user stopped it.
+    int PrintedPages() const { return printedPages_; }
+    bool PrintStopped() const { return printStopped_; }
+    // The printer in use: the one handed to SetPrinter, else the engine's
+    // own (A4, made when first asked for).
+    QPrinter& Printer();
+    // Not owned; it must outlive the engine's use of it. nullptr goes back
+    // to the engine's own printer.
+    void SetPrinter(QPrinter* printer) { sharedPrinter_ = printer; }
+
+    // The texts and font of the engine's own windows: the printing window
+    // and the preview's bar. The zoom menu holds the views whole page, page
+    // width, two pages and thumbnails, in that order, joined by "|".
+    struct UiTexts {
+        std::string Printing = "印刷中....";
+        std::string Cancel = "ｷｬﾝｾﾙ";
+        std::string Device = "出力先 %s ( %s )";
+        std::string Page = "%d ﾍﾟｰｼﾞ目を印刷中";
+        std::string ZoomMenu = "ﾍﾟｰｼﾞ全体(&P)|ﾍﾟｰｼﾞ幅(&W)|2ﾍﾟｰｼﾞ(&T)|ｻﾑﾈｲﾙ(&N)";
+        PrintFont Font{"ＭＳ Ｐゴシック", 9.0};
+    };
+    const UiTexts& Texts() const { return uiTexts_; }
+    void SetTexts(const UiTexts& texts);
 
     bool ExportPdf(const std::string& path) const;
     // Page n (1-based) onto a painter whose unit is one twip.
@@ -230,12 +256,25 @@ public:
     bool DocFinished() const { return finished_; }
 
     // --- preview --------------------------------------------------------
-    enum class ZoomMode { WholePage, PageWidth, Percent };
+    // Whole page, page width, two pages side by side (the current one and
+    // the next), thumbnails of every page (a click shows that page whole),
+    // or a percentage of the printed size.
+    enum class ZoomMode { WholePage, PageWidth, TwoPages, Thumbnails, Percent };
     int PreviewPage() const { return previewPage_; }
     void PreviewPage(int n);
     ZoomMode Zoom() const { return zoomMode_; }
     double ZoomPercent() const { return zoomPercent_; }
     void Zoom(ZoomMode mode, double percent = 100.0);
+    // The pages in view and where they stand in the page view, in its
+    // pixels; the page view scrolls inside the preview.
+    struct Tile {
+        int Page = 0;  // from 1
+        QRectF Rect;
+    };
+    std::vector<Tile> Tiles() const;
+    QWidget* PageViewWidget() const;
+    // The zoom menu's entries, in the order of ZoomMenu.
+    QMenu* ZoomMenu() const { return zoomMenu_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -272,8 +311,12 @@ private:
                         const std::vector<double>& ys);
 
     void BuildPreview();
+    void BuildZoomMenu();
+    void ApplyUiFont();
     void RefreshPreview();
     void UpdatePreviewGeometry();
+    double TileScale(double& roomW) const;
+    void ClickPageView(QPointF at);
 
     std::vector<PrintPage> pages_;
     bool open_ = false;
@@ -305,7 +348,11 @@ private:
     PageBreakHook pageBreakHook_;
     bool inPageBreakHook_ = false;
 
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* sharedPrinter_ = nullptr;
+    int printedPages_ = 0;
+    bool printStopped_ = false;
+    UiTexts uiTexts_;
 
     int previewPage_ = 0;
     ZoomMode zoomMode_ = ZoomMode::WholePage;
@@ -318,6 +365,8 @@ private:
     QToolButton* last_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
+    QToolButton* viewButton_ = nullptr;
+    QMenu* zoomMenu_ = nullptr;
 };
 
 // Qt colour of a &HBBGGRR value; the system colours (&H80000000 and up)

@@ -1,9 +1,11 @@
-// The finished document on screen: one page at a time, drawn afresh from the
-// recorded steps at the zoom in use, so text stays sharp at every size.
-#include <QComboBox>
+// The finished document on screen: one page, two pages side by side or
+// thumbnails of them all, drawn afresh from the recorded steps at the zoom
+// in use, so text stays sharp at every size.
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,56 +17,64 @@
 #include "VSPrinter.h"
 #include "common/NumText.h"
 
+namespace {
+
+constexpr double kGap = 12;  // pixels around and between pages
+constexpr double kThumbWidth = 150;  // pixels of a portrait thumbnail
+constexpr double kPercents[] = {50, 75, 100, 150, 200, 400};
+constexpr VSPrinter::ZoomMode kViews[] = {VSPrinter::ZoomMode::WholePage, VSPrinter::ZoomMode::PageWidth,
+                                          VSPrinter::ZoomMode::TwoPages, VSPrinter::ZoomMode::Thumbnails};
+
+QString PercentText(double percent) { return QString::fromStdString(NumText::FromDouble(percent) + "%"); }
+
+} // namespace
+
 class VSPrinter::PageView : public QWidget {
 public:
-    explicit PageView(const VSPrinter& owner) : QWidget(nullptr), owner_(owner)
+    explicit PageView(VSPrinter& owner) : QWidget(nullptr), owner_(owner)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-
-    double scale = 0.05;  // pixels per twip
-    static constexpr int kGap = 12;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         try {
             QPainter p(this);
-            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-            const int n = owner_.previewPage_;
-            if (!owner_.finished_ || n < 1 || n > owner_.PageCount()) return;
-            const PrintPage& page = owner_.pages_[static_cast<size_t>(n - 1)];
-            const QRectF paper(kGap, kGap, page.Width() * scale, page.Height() * scale);
-            p.fillRect(paper.translated(3, 3), QColor(0x40, 0x40, 0x40));
-            p.fillRect(paper, Qt::white);
-            p.setClipRect(paper);
-            p.translate(paper.topLeft());
-            p.scale(scale, scale);
-            PrintPageOut::Paint(page, p);
+            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));  // as the scroll area around it
+            const bool thumbs = owner_.zoomMode_ == ZoomMode::Thumbnails;
+            for (const Tile& t : owner_.Tiles()) {
+                const PrintPage& page = owner_.pages_[static_cast<size_t>(t.Page - 1)];
+                p.save();
+                p.fillRect(t.Rect.translated(3, 3), QColor(0x40, 0x40, 0x40));
+                p.fillRect(t.Rect, Qt::white);
+                p.setClipRect(t.Rect);
+                p.translate(t.Rect.topLeft());
+                p.scale(t.Rect.width() / page.Width(), t.Rect.height() / page.Height());
+                PrintPageOut::Paint(page, p);
+                p.restore();
+                if (thumbs && t.Page == owner_.previewPage_) {
+                    p.setPen(QPen(QColor(0x00, 0x60, 0xD0), 3));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(t.Rect.adjusted(-2, -2, 2, 2));
+                }
+            }
         } catch (...) {
             // A failed repaint leaves the grey background; the next one tries again.
         }
     }
 
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        try {
+            if (e->button() == Qt::LeftButton) owner_.ClickPageView(e->position());
+        } catch (...) {
+        }
+    }
+
 private:
-    const VSPrinter& owner_;
+    VSPrinter& owner_;
 };
-
-namespace {
-
-struct ZoomChoice {
-    const char* text;
-    VSPrinter::ZoomMode mode;
-    double percent;
-};
-constexpr ZoomChoice kZooms[] = {
-    {"ﾍﾟｰｼﾞ全体", VSPrinter::ZoomMode::WholePage, 0}, {"ﾍﾟｰｼﾞ幅", VSPrinter::ZoomMode::PageWidth, 0},
-    {"50%", VSPrinter::ZoomMode::Percent, 50},         {"75%", VSPrinter::ZoomMode::Percent, 75},
-    {"100%", VSPrinter::ZoomMode::Percent, 100},       {"150%", VSPrinter::ZoomMode::Percent, 150},
-    {"200%", VSPrinter::ZoomMode::Percent, 200},       {"400%", VSPrinter::ZoomMode::Percent, 400},
-};
-
-} // namespace
 
 void VSPrinter::BuildPreview()
 {
@@ -82,8 +92,11 @@ void VSPrinter::BuildPreview()
     pageLabel_ = new QLabel(this);
     pageLabel_->setMinimumWidth(80);
     pageLabel_->setAlignment(Qt::AlignCenter);
-    zoomBox_ = new QComboBox(this);
-    for (const ZoomChoice& z : kZooms) zoomBox_->addItem(QString::fromUtf8(z.text));
+    viewButton_ = new QToolButton(this);
+    viewButton_->setPopupMode(QToolButton::InstantPopup);
+    viewButton_->setMinimumWidth(110);
+    zoomMenu_ = new QMenu(this);
+    viewButton_->setMenu(zoomMenu_);
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 2);
@@ -93,7 +106,7 @@ void VSPrinter::BuildPreview()
     bar->addWidget(next_);
     bar->addWidget(last_);
     bar->addSpacing(12);
-    bar->addWidget(zoomBox_);
+    bar->addWidget(viewButton_);
     bar->addStretch();
 
     view_ = new PageView(*this);
@@ -101,6 +114,9 @@ void VSPrinter::BuildPreview()
     scroll_->setWidget(view_);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
+    QPalette grey = scroll_->palette();
+    grey.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));  // the page view's own
+    scroll_->setPalette(grey);
     scroll_->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
@@ -113,17 +129,63 @@ void VSPrinter::BuildPreview()
     connect(prev_, &QToolButton::clicked, this, [this] { PreviewPage(previewPage_ - 1); });
     connect(next_, &QToolButton::clicked, this, [this] { PreviewPage(previewPage_ + 1); });
     connect(last_, &QToolButton::clicked, this, [this] { PreviewPage(PageCount()); });
-    connect(zoomBox_, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < static_cast<int>(std::size(kZooms))) Zoom(kZooms[i].mode, kZooms[i].percent);
-    });
+    BuildZoomMenu();
+    ApplyUiFont();
     RefreshPreview();
 }
+
+// The four views of the menu text, then the fixed percentages.
+void VSPrinter::BuildZoomMenu()
+{
+    zoomMenu_->clear();
+    const QStringList names = QString::fromStdString(uiTexts_.ZoomMenu).split(QLatin1Char('|'));
+    for (size_t i = 0; i < std::size(kViews); ++i) {
+        const qsizetype k = static_cast<qsizetype>(i);
+        QAction* a = zoomMenu_->addAction(k < names.size() ? names[k] : QString());
+        a->setData(static_cast<int>(i));
+        const ZoomMode mode = kViews[i];
+        connect(a, &QAction::triggered, this, [this, mode] { Zoom(mode); });
+    }
+    zoomMenu_->addSeparator();
+    for (double percent : kPercents) {
+        QAction* a = zoomMenu_->addAction(PercentText(percent));
+        connect(a, &QAction::triggered, this, [this, percent] { Zoom(ZoomMode::Percent, percent); });
+    }
+}
+
+void VSPrinter::ApplyUiFont()
+{
+    QFont font(PrintFontMap::Family(uiTexts_.Font.Name));
+    if (uiTexts_.Font.Size > 0) font.setPointSizeF(uiTexts_.Font.Size);
+    for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(prev_), static_cast<QWidget*>(next_),
+                       static_cast<QWidget*>(last_), static_cast<QWidget*>(pageLabel_),
+                       static_cast<QWidget*>(viewButton_), static_cast<QWidget*>(zoomMenu_)})
+        w->setFont(font);
+}
+
+void VSPrinter::SetTexts(const UiTexts& texts)
+{
+    uiTexts_ = texts;
+    BuildZoomMenu();
+    ApplyUiFont();
+    RefreshPreview();
+}
+
+QWidget* VSPrinter::PageViewWidget() const { return view_; }
 
 void VSPrinter::PreviewPage(int n)
 {
     if (!finished_ || PageCount() == 0) return;
     previewPage_ = std::clamp(n, 1, PageCount());
     RefreshPreview();
+    if (zoomMode_ == ZoomMode::Thumbnails) {
+        for (const Tile& t : Tiles())
+            if (t.Page == previewPage_)
+                scroll_->ensureVisible(static_cast<int>(t.Rect.center().x()), static_cast<int>(t.Rect.center().y()),
+                                       static_cast<int>(t.Rect.width() / 2 + kGap),
+                                       static_cast<int>(t.Rect.height() / 2 + kGap));
+        return;
+    }
     scroll_->verticalScrollBar()->setValue(0);
 }
 
@@ -131,10 +193,7 @@ void VSPrinter::Zoom(ZoomMode mode, double percent)
 {
     zoomMode_ = mode;
     if (mode == ZoomMode::Percent && std::isfinite(percent)) zoomPercent_ = std::clamp(percent, 10.0, 800.0);
-    for (int i = 0; i < static_cast<int>(std::size(kZooms)); ++i)
-        if (kZooms[i].mode == mode && (mode != ZoomMode::Percent || kZooms[i].percent == zoomPercent_))
-            zoomBox_->setCurrentIndex(i);
-    UpdatePreviewGeometry();
+    RefreshPreview();
 }
 
 void VSPrinter::RefreshPreview()
@@ -147,26 +206,100 @@ void VSPrinter::RefreshPreview()
     prev_->setEnabled(any && previewPage_ > 1);
     next_->setEnabled(any && previewPage_ < PageCount());
     last_->setEnabled(any && previewPage_ < PageCount());
+    QString choice = PercentText(zoomPercent_);
+    for (size_t i = 0; i < std::size(kViews); ++i)
+        if (kViews[i] == zoomMode_) choice = zoomMenu_->actions().value(static_cast<qsizetype>(i))->text();
+    viewButton_->setText(choice);
     UpdatePreviewGeometry();
 }
 
-void VSPrinter::UpdatePreviewGeometry()
+// Pixels per twip of the page in view, or of one thumbnail; roomW is the
+// width the view has.
+double VSPrinter::TileScale(double& roomW) const
 {
-    const bool any = finished_ && previewPage_ >= 1 && previewPage_ <= PageCount();
-    const double w = any ? pages_[static_cast<size_t>(previewPage_ - 1)].Width() : PrintPage::A4Short;
-    const double h = any ? pages_[static_cast<size_t>(previewPage_ - 1)].Height() : PrintPage::A4Long;
-    const QSize room = scroll_->maximumViewportSize() - QSize(2 * PageView::kGap, 2 * PageView::kGap);
+    const QSize room = scroll_->maximumViewportSize() - QSize(static_cast<int>(2 * kGap), static_cast<int>(2 * kGap));
     const double bar = scroll_->verticalScrollBar()->sizeHint().width();
+    roomW = room.width();
+    const bool any = finished_ && previewPage_ >= 1 && previewPage_ <= PageCount();
+    const PrintPage* page = any ? &pages_[static_cast<size_t>(previewPage_ - 1)] : nullptr;
+    const double w = page ? page->Width() : PrintPage::A4Short;
+    const double h = page ? page->Height() : PrintPage::A4Long;
     double scale = 0;
     switch (zoomMode_) {
     case ZoomMode::WholePage: scale = std::min(room.width() / w, room.height() / h); break;
     case ZoomMode::PageWidth: scale = (room.width() - bar) / w; break;
     case ZoomMode::Percent: scale = zoomPercent_ / 100.0 * logicalDpiX() / 1440.0; break;
+    case ZoomMode::TwoPages: {
+        const bool second = page && previewPage_ < PageCount();
+        const double w2 = second ? pages_[static_cast<size_t>(previewPage_)].Width() : w;
+        const double h2 = second ? pages_[static_cast<size_t>(previewPage_)].Height() : h;
+        scale = std::min((room.width() - kGap) / (w + w2), room.height() / std::max(h, h2));
+        break;
     }
-    view_->scale = std::max(scale, 0.005);
-    view_->resize(static_cast<int>(std::ceil(w * view_->scale)) + 2 * PageView::kGap,
-                  static_cast<int>(std::ceil(h * view_->scale)) + 2 * PageView::kGap);
+    case ZoomMode::Thumbnails: scale = kThumbWidth / PrintPage::A4Short; roomW -= bar; break;
+    }
+    return std::max(scale, 0.005);
+}
+
+std::vector<VSPrinter::Tile> VSPrinter::Tiles() const
+{
+    std::vector<Tile> tiles;
+    if (!finished_ || previewPage_ < 1 || previewPage_ > PageCount()) return tiles;
+    double roomW = 0;
+    const double s = TileScale(roomW);
+    const auto size = [&](int n, double scale) {
+        const PrintPage& p = pages_[static_cast<size_t>(n - 1)];
+        return QSizeF(p.Width() * scale, p.Height() * scale);
+    };
+    switch (zoomMode_) {
+    case ZoomMode::TwoPages: {
+        tiles.push_back({previewPage_, QRectF(QPointF(kGap, kGap), size(previewPage_, s))});
+        if (previewPage_ < PageCount())
+            tiles.push_back({previewPage_ + 1,
+                             QRectF(QPointF(tiles[0].Rect.right() + kGap, kGap), size(previewPage_ + 1, s))});
+        break;
+    }
+    case ZoomMode::Thumbnails: {
+        // Cells of a portrait page; a landscape page fits its cell's width.
+        const double cellW = PrintPage::A4Short * s, cellH = PrintPage::A4Long * s;
+        const int cols = std::max(1, static_cast<int>((roomW + kGap) / (cellW + kGap)));
+        for (int n = 1; n <= PageCount(); ++n) {
+            const PrintPage& p = pages_[static_cast<size_t>(n - 1)];
+            const double fit = std::min(cellW / p.Width(), cellH / p.Height());
+            const int col = (n - 1) % cols, row = (n - 1) / cols;
+            tiles.push_back({n, QRectF(QPointF(kGap + col * (cellW + kGap), kGap + row * (cellH + kGap)), size(n, fit))});
+        }
+        break;
+    }
+    default: tiles.push_back({previewPage_, QRectF(QPointF(kGap, kGap), size(previewPage_, s))});
+    }
+    return tiles;
+}
+
+void VSPrinter::UpdatePreviewGeometry()
+{
+    QRectF all(0, 0, 1, 1);
+    const std::vector<Tile> tiles = Tiles();
+    for (const Tile& t : tiles) all |= t.Rect;
+    if (tiles.empty()) {
+        double roomW = 0;
+        const double s = TileScale(roomW);
+        all = QRectF(0, 0, PrintPage::A4Short * s + kGap, PrintPage::A4Long * s + kGap);
+    }
+    view_->resize(static_cast<int>(std::ceil(all.right() + kGap)), static_cast<int>(std::ceil(all.bottom() + kGap)));
     view_->update();
+}
+
+void VSPrinter::ClickPageView(QPointF at)
+{
+    if (zoomMode_ != ZoomMode::Thumbnails) return;
+    for (const Tile& t : Tiles()) {
+        if (!t.Rect.contains(at)) continue;
+        previewPage_ = t.Page;
+        Zoom(ZoomMode::WholePage);
+        PreviewPage(t.Page);
+        return;
+    }
 }
 
 void VSPrinter::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <chrono>
 #include <thread>
 
@@ -137,4 +139,11 @@ void QtServices::SetBusy(bool busy)
     busy_ = busy;
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();
+}
+
+bool QtServices::PrinterSetup(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, Parent());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -21,6 +21,7 @@ public:
     void PumpEvents() override;
     void Sleep(int32_t milliseconds) override;
     void SetBusy(bool busy) override;
+    bool PrinterSetup(QPrinter& printer) override;
 
 private:
     bool busy_ = false;

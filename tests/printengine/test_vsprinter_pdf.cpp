@@ -3,7 +3,10 @@
 // where the sample PDF and pictures are kept for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -12,6 +15,7 @@
 
 #include "PrintTestSupport.h"
 #include "common/NumText.h"
+#include "platform/print/PrintingWindow.h"
 
 namespace {
 
@@ -299,6 +303,95 @@ TEST_F(PrintPdf, PrintDocGoesToThePrinterChosen)
     ASSERT_TRUE(vs.PrintDoc(true));
     const std::string info = RunTool("pdfinfo", {out});
     EXPECT_TRUE(Contains(info, "Pages:           2")) << info;
+}
+
+// A printer handed to the engine serves every print instead of its own;
+// the engine's own printer is A4.
+TEST_F(PrintPdf, PrintDocGoesToTheSharedPrinter)
+{
+    EXPECT_EQ(vs.Printer().pageLayout().pageSize().id(), QPageSize::A4);
+    QPrinter shared(QPrinter::HighResolution);
+    shared.setOutputFormat(QPrinter::PdfFormat);
+    const QString out = folder_ + "/shared.pdf";
+    shared.setOutputFileName(out);
+    vs.SetPrinter(&shared);
+    EXPECT_EQ(&vs.Printer(), &shared);
+    ASSERT_TRUE(vs.PrintDoc(true));
+    EXPECT_EQ(vs.PrintedPages(), 2);
+    EXPECT_FALSE(vs.PrintStopped());
+    EXPECT_TRUE(Contains(RunTool("pdfinfo", {out}), "Pages:           2"));
+    vs.SetPrinter(nullptr);
+    EXPECT_NE(&vs.Printer(), &shared);
+}
+
+// The page hook runs before every page; false stops the job there and the
+// pages sent stay printed. A device that cannot be painted on fails.
+TEST_F(PrintPdf, PageHookStopsThePrint)
+{
+    struct Case {
+        int stopAt;  // 0: never
+        PrintPageOut::Outcome outcome;
+        int pages;  // in the file; 0 none written
+        std::vector<int> asked;
+    };
+    const Case cases[] = {
+        {0, PrintPageOut::Outcome::Done, 2, {1, 2}},
+        {2, PrintPageOut::Outcome::Stopped, 1, {1, 2}},
+        {1, PrintPageOut::Outcome::Stopped, 0, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        const QString out = folder_ + QStringLiteral("/hook-%1.pdf").arg(c.stopAt);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        std::vector<int> asked;
+        const auto outcome = PrintPageOut::Print(vs.Pages(), printer, [&](int n) {
+            asked.push_back(n);
+            return n != c.stopAt;
+        });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(asked, c.asked);
+        if (c.pages == 0) {
+            EXPECT_FALSE(QFile::exists(out));
+        } else {
+            EXPECT_TRUE(Contains(RunTool("pdfinfo", {out}), "Pages:           " + NumText::FromDouble(c.pages)));
+        }
+    }
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(folder_ + "/no-such-folder/x.pdf");
+    EXPECT_EQ(PrintPageOut::Print(vs.Pages(), nowhere, [](int) { return true; }), PrintPageOut::Outcome::Failed);
+    vs.SetPrinter(&nowhere);
+    EXPECT_FALSE(vs.PrintDoc(true));
+    vs.SetPrinter(nullptr);
+}
+
+// "%s" and "%d" of the printing window's texts, in order.
+TEST(PrintingWindowText, FillsThePlaceholdersInOrder)
+{
+    EXPECT_EQ(PrintingWindow::Fill(QStringLiteral("出力先 %s ( %s )"), {"P1", "LPT1:"}).toStdString(),
+              "出力先 P1 ( LPT1: )");
+    EXPECT_EQ(PrintingWindow::Fill(QStringLiteral("%d ﾍﾟｰｼﾞ目を印刷中"), {"12"}).toStdString(), "12 ﾍﾟｰｼﾞ目を印刷中");
+    EXPECT_EQ(PrintingWindow::Fill(QStringLiteral("%s and %s"), {"a"}).toStdString(), "a and ");
+    EXPECT_EQ(PrintingWindow::Fill(QStringLiteral("100% %x %"), {"a"}).toStdString(), "100% %x %");
+}
+
+// New texts rebuild the zoom menu: the four views first, in their order.
+TEST_F(PrintPdf, ZoomMenuFollowsItsText)
+{
+    VSPrinter::UiTexts texts = vs.Texts();
+    texts.ZoomMenu = "A|B|C|D";
+    vs.SetTexts(texts);
+    const QList<QAction*> actions = vs.ZoomMenu()->actions();
+    ASSERT_GE(actions.size(), 4);
+    const VSPrinter::ZoomMode modes[] = {VSPrinter::ZoomMode::WholePage, VSPrinter::ZoomMode::PageWidth,
+                                         VSPrinter::ZoomMode::TwoPages, VSPrinter::ZoomMode::Thumbnails};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(actions[i]->text().toStdString(), std::string(1, static_cast<char>('A' + i)));
+        actions[i]->trigger();
+        EXPECT_EQ(vs.Zoom(), modes[i]);
+    }
 }
 
 } // namespace

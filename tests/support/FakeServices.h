@@ -35,6 +35,9 @@ public:
     std::deque<int32_t> shellAnswers;  // 0 when empty
     std::vector<int32_t> sleeps;       // milliseconds asked for
     std::vector<bool> busy;
+    int printerSetups = 0;
+    const QPrinter* printerAsked = nullptr;
+    std::deque<bool> printerAnswers;  // PrinterSetup: true OK, false cancel; OK when empty
 
     Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
     {
@@ -67,6 +70,14 @@ public:
     void PumpEvents() override { ++pumps; }
     void Sleep(int32_t milliseconds) override { sleeps.push_back(milliseconds); }
     void SetBusy(bool b) override { busy.push_back(b); }
+    // Confirms or cancels without touching the printer: a test sets the
+    // printer up itself.
+    bool PrinterSetup(QPrinter& printer) override
+    {
+        ++printerSetups;
+        printerAsked = &printer;
+        return Next(printerAnswers, true);
+    }
 
 private:
     template <class T>

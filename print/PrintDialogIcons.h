@@ -1,0 +1,19 @@
+#pragma once
+// The pictures of the print dialog's and the preview's buttons, drawn here:
+// a page under a magnifier (preview), a printer (print) and a printer with
+// its settings knob (printer set-up).
+#include <QIcon>
+
+class QPushButton;
+
+namespace PrintDialogIcons {
+
+QIcon Preview();
+QIcon Print();
+QIcon PrinterSetup();
+
+// Puts the picture at the button's left edge, over the blanks its caption
+// begins with to leave it room; the caption stays centred as it is.
+void Decorate(QPushButton* button, const QIcon& icon, int size);
+
+} // namespace PrintDialogIcons

@@ -1,0 +1,55 @@
+#pragma once
+// What the print and preview dialogs share on the way to paper: the one
+// printer of the program, a fresh engine for every document, composing a
+// report of a kind through the table of reports, and sending the finished
+// document to the printer.
+#include <cstdint>
+#include <memory>
+
+#include "common/List1.h"
+
+class QPrinter;
+class VSPrinter;
+class clsWELKORData;
+struct CalcResult;
+struct FloorRecord;
+struct GirderRecord;
+struct PrintSettings;
+struct SleeveRecord;
+
+namespace modPrint {
+
+// The printer every print goes to: A4, made on first use, set up by the
+// print dialog's "プリンタ設定". Lives in the kit's state.
+QPrinter& ProgramPrinter();
+
+} // namespace modPrint
+
+namespace PrintOutput {
+
+// An engine in its default state, printing on the program's printer. Never
+// shown: the preview shows a widget of its own.
+std::unique_ptr<VSPrinter> FreshEngine();
+
+// Drops an engine; the kit forgets it when it was the one drawn on.
+void Release(std::unique_ptr<VSPrinter>& engine);
+// The kit forgets the engine, which is about to go.
+void Forget(const VSPrinter* engine);
+
+// The report of the kind as a document of its own on the engine; the batch
+// document (kind 4) takes the study mode where the others take their flag.
+// False, with nothing composed, when the program holds no report of it.
+bool Compose(uint8_t kind, VSPrinter& engine, PrintSettings& settings, int32_t count, const List1<int32_t>& ids,
+             int32_t studyMode);
+
+// The selection guide's header: the project header record bearing the name
+// of the beam's own floor.
+FloorRecord GuideHeader(const clsWELKORData& store, const GirderRecord& girder);
+bool ComposeGuide(VSPrinter& engine, const GirderRecord& girder, const SleeveRecord& sleeve,
+                  const CalcResult& result);
+
+// Prints the finished document. A printer that refuses it is told with a
+// critical message naming the printer; false then.
+bool Send(VSPrinter& engine);
+
+} // namespace PrintOutput

@@ -1,0 +1,273 @@
+// The print dialog's output: which report each style calls and with what,
+// printing to the program's printer (PDF here), the preview and the
+// printer set-up.
+#include <QTest>
+
+#include "PrintDialogFixture.h"
+#include "print/modPrint_sheets.h"
+
+namespace {
+
+using namespace PrintDialogTest;
+using PrintDialog = Fixture;
+
+// Leaves no style button selected.
+void ClearStyles(dlg印刷& d)
+{
+    for (QRadioButton* b : d.optStyle) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+    }
+    for (QRadioButton* b : d.optStyle2) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+    }
+}
+
+// Strength sheets of the selection go once to the printer; the dialog
+// stays open.
+TEST_F(PrintDialog, PrintsTheChosenReportOnTheProgramsPrinter)
+{
+    dlg印刷& d = Open(1);
+    d.optStyle[0]->setChecked(true);
+    d.cmdPrint->click();
+    EXPECT_TRUE(d.IsLoaded());
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_TRUE(QFile::exists(PdfPath()));
+    ASSERT_NE(d.VSPrinter1, nullptr);
+    EXPECT_EQ(d.VSPrinter1->PrintedPages(), d.VSPrinter1->PageCount());
+    EXPECT_EQ(PdfPages(PdfPath()), d.VSPrinter1->PageCount());
+    const std::string text = RunTool("pdftotext", {PdfPath(), "-"});
+    EXPECT_NE(text.find("ウェルコルⅡ工法 耐力図"), std::string::npos);
+    EXPECT_NE(text.find("テスト物件"), std::string::npos);
+    if (const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + QStringLiteral("/print-dialog.pdf"));
+        EXPECT_TRUE(QFile::copy(PdfPath(), keep + QStringLiteral("/print-dialog.pdf")));
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Each style button calls its report kind with the collected beams; the
+// batch document takes the study mode in place of the flag.
+TEST_F(PrintDialog, EachStyleCallsItsReport)
+{
+    struct Case {
+        int32_t mode;
+        int button;
+        uint8_t kind;
+        int32_t flag;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0}, {1, 1, 3, 0}, {1, 2, 2, 0}, {1, 3, 4, 1}, {1, 4, 7, 0}, {2, 0, 5, 0}, {2, 1, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NumText::FromDouble(c.mode) + "/" + NumText::FromDouble(c.button));
+        kit.Reports = modPrint::ReportTable();
+        RecordingReport(c.kind);
+        calls.clear();
+        dlg印刷& d = Open(c.mode);
+        (c.mode == 1 ? d.optStyle[static_cast<size_t>(c.button)] : d.optStyle2[static_cast<size_t>(c.button)])
+            ->setChecked(true);
+        d.cmdPrint_Click();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].count, 4);
+        EXPECT_EQ(calls[0].ids, (std::vector<int32_t>{b1, b2, g1, r1}));
+        EXPECT_EQ(calls[0].flag, c.flag);
+        EXPECT_EQ(PdfPages(PdfPath()), 4);
+        Close();
+    }
+}
+
+// The first selected button of the study mode's group decides; none
+// selected composes nothing.
+TEST_F(PrintDialog, FirstSelectedStyleDecidesNoneComposesNothing)
+{
+    for (const int kind : {1, 3, 4, 5}) RecordingReport(static_cast<uint8_t>(kind));
+    dlg印刷& d = Open(1);
+    ClearStyles(d);
+    d.cmdPrint_Click();
+    d.cmdPreview_Click();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_EQ(d.VSPrinter1, nullptr);
+
+    d.optStyle[3]->setChecked(true);
+    d.optStyle[1]->setChecked(true);
+    d.optStyle2[0]->setChecked(true);
+    d.cmdPrint_Click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].flag, 0);  // kind 3, not the batch of button 3
+    EXPECT_EQ(PdfPages(PdfPath()), 4);
+}
+
+// Styles whose report the program does not hold compose and print nothing.
+TEST_F(PrintDialog, StyleWithoutAReportPrintsNothing)
+{
+    kit.Reports = modPrint::ReportTable();
+    dlg印刷& d = Open(1);
+    d.optStyle[1]->setChecked(true);
+    d.cmdPrint_Click();
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(PrintDialog, EmptySelectionCallsTheReportWithCountZero)
+{
+    RecordingReport(1);
+    for (const int32_t id : {floor1, floor2, floorR}) SetFloorFlag(id, 0);
+    dlg印刷& d = Open(1);
+    d.optStyle[0]->setChecked(true);
+    d.cmdPrint_Click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].count, 0);
+    EXPECT_TRUE(calls[0].ids.empty());
+}
+
+// The options reach the report as the dialog shows them; without page
+// numbers the start page still starts the count.
+TEST_F(PrintDialog, ReportReceivesTheOptions)
+{
+    RecordingReport(1);
+    dlg印刷& d = Open(1);
+    d.optStyle[0]->setChecked(true);
+    d.txtPage->setText(QStringLiteral("7"));
+    d.txtPage_Validate();
+    d.chkPage->setChecked(false);
+    d.chkColor->setChecked(false);
+    d.cbo数量表集計->setCurrentIndex(1);
+    d.cmdPrint_Click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].settings.StartPageNo, 7);
+    EXPECT_FALSE(calls[0].settings.PagePrint);
+    EXPECT_FALSE(calls[0].settings.ColorPrint);
+    EXPECT_EQ(calls[0].settings.QtySum, 1);
+    EXPECT_EQ(calls[0].settings.PrintMode, 0);
+}
+
+// A style chosen in study mode 2 is remembered as one of study mode 1 is.
+TEST_F(PrintDialog, RemembersTheStyleOfStudyMode2)
+{
+    dlg印刷& d = Open(2);
+    d.optStyle2[1]->setChecked(true);
+    EXPECT_EQ(d.Settings.PrintMode2, 1);
+    Close();
+    EXPECT_EQ(IniSection("dlg印刷")[IniSection("dlg印刷").size() - 3],
+              std::make_pair(std::string("PrintMode2"), std::string("1")));
+    const dlg印刷& again = Open(2);
+    EXPECT_TRUE(again.optStyle2[1]->isChecked());
+    EXPECT_FALSE(again.optStyle2[0]->isChecked());
+}
+
+TEST_F(PrintDialog, PrinterSetUpAsksTheServicesOnce)
+{
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm);
+        fake.printerSetups = 0;
+        fake.printerAnswers = {confirm};
+        dlg印刷& d = Open(1);
+        d.cmdPrintSet->click();
+        EXPECT_EQ(fake.printerSetups, 1);
+        EXPECT_EQ(fake.printerAsked, &modPrint::ProgramPrinter());
+        // The same printer serves every print afterwards.
+        EXPECT_EQ(modPrint::ProgramPrinter().outputFileName(), PdfPath());
+        Close();
+    }
+}
+
+// A print the printer refuses is told, naming where it went.
+TEST_F(PrintDialog, RefusedPrintIsReported)
+{
+    const QString nowhere = dir.path() + QStringLiteral("/no-such-folder/out.pdf");
+    modPrint::ProgramPrinter().setOutputFileName(nowhere);
+    dlg印刷& d = Open(1);
+    d.optStyle[0]->setChecked(true);
+    d.cmdPrint_Click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_EQ(fake.messages[0].title, modMain::kTitle);
+    EXPECT_NE(fake.messages[0].text.find("印刷できませんでした。"), std::string::npos);
+    EXPECT_NE(fake.messages[0].text.find(nowhere.toStdString()), std::string::npos);
+    EXPECT_TRUE(d.IsLoaded());
+}
+
+// The preview entry of the chosen kind opens over the dialog with the
+// collected beams and the dialog's options.
+TEST_F(PrintDialog, PreviewShowsTheChosenReport)
+{
+    RecordingReport(3);
+    dlg印刷& d = Open(1);
+    d.optStyle[1]->setChecked(true);
+    SetBeamFlag(b2, 0);
+    bool seen = false;
+    WhenShown("dlgプレビュー", [&](FormBase& f) {
+        auto& p = dynamic_cast<dlgプレビュー&>(f);
+        seen = true;
+        EXPECT_EQ(p.Kind, 3);
+        EXPECT_EQ(p.Count, 3);
+        EXPECT_EQ(p.Ids, (List1<int32_t>{b1, g1, r1}));
+        EXPECT_EQ(p.Settings, d.Settings);
+        EXPECT_EQ(p.VSPrinter1->PageCount(), 3);
+        EXPECT_EQ(p.parentWidget(), nullptr);
+        p.Unload();
+    });
+    d.cmdPreview->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+}
+
+// Every print composes on an engine in its default state: a report that
+// leaves landscape pages, no table rules and other margins and fonts
+// behind changes nothing of the next one, whose printed pages equal its
+// preview's. The second report is the strength sheets, and one that sets
+// nothing itself.
+TEST_F(PrintDialog, EveryPrintStartsFromAFreshEngine)
+{
+    kit.Reports.Set(3, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
+                          modPrint::ReportFlag) {
+        vs.Orientation(1);
+        vs.TableBorder(0);
+        vs.MarginLeft(3000);
+        vs.MarginTop(3000);
+        vs.FontSize(20);
+        vs.StartDoc();
+        vs.Paragraph("landscape");
+        vs.EndDoc();
+    });
+    kit.Reports.Set(7, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
+                          modPrint::ReportFlag) {
+        vs.StartDoc();
+        vs.Paragraph("plain");
+        vs.StartTable();
+        vs.AddTable("2000|2000", "", "");
+        vs.TableCell(VSPrinter::CellRows) = 2;
+        vs.TableCell(VSPrinter::CellText, 1, 1) = "a";
+        vs.EndTable();
+        vs.EndDoc();
+    });
+    for (const int style : {0, 4}) {
+        SCOPED_TRACE(style);
+        dlg印刷& d = Open(1);
+        d.optStyle[1]->setChecked(true);
+        d.cmdPrint_Click();
+        ASSERT_NE(d.VSPrinter1, nullptr);
+        ASSERT_TRUE(d.VSPrinter1->Pages()[0].Landscape);
+
+        d.optStyle[static_cast<size_t>(style)]->setChecked(true);
+        std::vector<std::string> previewed;
+        WhenShown("dlgプレビュー", [&](FormBase& f) {
+            previewed = PageTexts(*dynamic_cast<dlgプレビュー&>(f).VSPrinter1);
+            f.Unload();
+        });
+        d.cmdPreview_Click();
+        d.cmdPrint_Click();
+        ASSERT_GE(d.VSPrinter1->PageCount(), 1);
+        for (const PrintPage& page : d.VSPrinter1->Pages()) EXPECT_FALSE(page.Landscape);
+        EXPECT_EQ(PageTexts(*d.VSPrinter1), previewed);
+        EXPECT_EQ(PdfPages(PdfPath()), d.VSPrinter1->PageCount());
+        Close();
+    }
+}
+
+} // namespace
