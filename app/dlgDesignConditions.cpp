@@ -63,23 +63,23 @@ dlg設計条件::~dlg設計条件() = default;
 
 void dlg設計条件::Design()
 {
-    Label(this, "lblPitch", "連続孔ピッチ P≧", 120, 300, 1300);
-    cboPitch = DropDown(this, "cboPitch", 1440, 240, 900);
-    Label(this, "lblPitchS", "S造", 2400, 300, 450);
-    txtWK_Pitch = TextBox(this, "txtWK_Pitch", 2880, 240, 600);
-    lblWK_Pitch = Label(this, "lblWK_Pitch", "d  S造", 3540, 300, 1020);
+    Label(this, "lblPitch", "連続孔ピッチ P≧", 120, 300, 1560);
+    cboPitch = DropDown(this, "cboPitch", 1680, 240, 840);
+    Label(this, "lblPitchS", "S造", 2580, 300, 600);
+    txtWK_Pitch = TextBox(this, "txtWK_Pitch", 3180, 240, 540);
+    lblWK_Pitch = Label(this, "lblWK_Pitch", "d  S造", 3780, 300, 880);
 
-    cboPitchSRC = DropDown(this, "cboPitchSRC", 1440, 660, 900);
-    Label(this, "lblPitchSRC", "SRC造", 2400, 720, 480);
-    txtWK_PitchSRC = TextBox(this, "txtWK_PitchSRC", 2880, 660, 600);
-    lblWK_PitchSRC = Label(this, "lblWK_PitchSRC", "d  SRC造", 3540, 720, 1020);
+    cboPitchSRC = DropDown(this, "cboPitchSRC", 1680, 660, 840);
+    Label(this, "lblPitchSRC", "SRC造", 2580, 720, 600);
+    txtWK_PitchSRC = TextBox(this, "txtWK_PitchSRC", 3180, 660, 540);
+    lblWK_PitchSRC = Label(this, "lblWK_PitchSRC", "d  SRC造", 3780, 720, 880);
 
-    Label(this, "lblHole", "孔径比 d/D≦", 120, 1320, 1300);
-    cboHole = DropDown(this, "cboHole", 1440, 1260, 900);
-    Label(this, "lblHoleS", "S造", 2400, 1320, 450);
-    Label(this, "lblHoleSRC", "SRC造", 840, 1740, 560);
-    Label(this, "lblHoleSRC1", "鉄骨梁成×0.7 かつ RC梁成×0.4", 1440, 1740, 3120);
-    Label(this, "lblHoleSRC2", "(塑性化領域ではRC梁成×0.28)", 1440, 2040, 3120);
+    Label(this, "lblHole", "孔径比 d/D≦", 120, 1320, 1560);
+    cboHole = DropDown(this, "cboHole", 1680, 1260, 840);
+    Label(this, "lblHoleS", "S造", 2580, 1320, 600);
+    Label(this, "lblHoleSRC", "SRC造", 1020, 1740, 600);
+    Label(this, "lblHoleSRC1", "鉄骨梁成×0.7 かつ RC梁成×0.4", 1680, 1740, 2940);
+    Label(this, "lblHoleSRC2", "(塑性化領域ではRC梁成×0.28)", 1680, 2040, 2940);
 
     chk負担面積 = Check(this, "chk負担面積", "負担面積を1/2にする", 120, 2500, 2640);
     chkウェブ幅厚比考慮 = Check(this, "chkウェブ幅厚比考慮", "ウェブ幅厚比を考慮する", 120, 2800, 2640);

@@ -413,10 +413,10 @@ TEST_F(Commands, ToolsOfLaterWindowsChangeNothingYet)
     Open();
     store().SetModified(false);
     const std::string before = store().MakeDataBytes(0);
-    for (const char* id : {"Undo", "Redo", "mnuFilePrint", "mnuFilePara", "mnuEditAddFloor", "mnuEditCopyFloor",
+    for (const char* id : {"Undo", "Redo", "mnuFilePrint", "mnuEditAddFloor", "mnuEditCopyFloor",
                            "mnuEditDeleteFloor", "mnuEditAddGir", "mnuEditCopyGir", "mnuEditDeleteGir",
-                           "mnuEditAddWK", "mnuEditCopyWK", "mnuEditDeleteWK", "mnuEditNameAll", "mnuEditNGList",
-                           "cmd物件", "cmd階", "cmdFloorLeft", "cmdFloorRight", "mnuServicePrint", "mnuFileWelkor",
+                           "mnuEditAddWK", "mnuEditCopyWK", "mnuEditDeleteWK", "mnuEditNGList",
+                           "cmdFloorLeft", "cmdFloorRight", "mnuServicePrint", "mnuFileWelkor",
                            "lbl物件名", "mnuFile", "no such tool"}) {
         SCOPED_TRACE(id);
         w->ExecToolCommand(id);
