@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
+#include <exception>
+#include <string>
 
 #include "controls/FormBase.h"
+#include "data/modMain.h"
 #include "platform/ui/Twips.h"
 
 namespace DialogKit {
@@ -89,6 +92,38 @@ inline QCheckBox* Check(QWidget* parent, const char* name, const char* caption, 
     auto* c = Named(new QCheckBox(Q(caption), parent), name);
     Place(c, l, t, w, h);
     return c;
+}
+
+// Tells the user that a handler failed; the dialog stays as it is.
+inline void ReportFailure(const std::string& what) noexcept
+{
+    try {
+        if (!modMain::HasApp()) return;
+        modMain::MsgError(what.empty() ? std::string("処理を続行できませんでした。")
+                                       : "処理を続行できませんでした。\n" + what);
+    } catch (...) {
+        // Nothing more can be said.
+    }
+}
+
+// Runs a handler; a failure is reported and never reaches the event loop.
+template <class F>
+void Handled(F&& f) noexcept
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ReportFailure(e.what());
+    } catch (...) {
+        ReportFailure("");
+    }
+}
+
+// A button's press runs the form's handler.
+template <class Form>
+void OnClicked(QPushButton* button, Form* form, void (Form::*handler)())
+{
+    QObject::connect(button, &QPushButton::clicked, form, [form, handler] { Handled([&] { (form->*handler)(); }); });
 }
 
 // The outer size that gives the form the client area.

@@ -79,14 +79,8 @@ dlgビルドH::dlgビルドH(QWidget* owner) : FormBase("dlgビルドH"), owner_
     SetKeyPreview(true);
     Design();
     SetClientSize(*this, kClientWidth, kClientHeight);
-    connect(cmdOK, &QPushButton::clicked, this, [this] {
-        try {
-            cmdOK_Click();
-        } catch (...) {
-            // The dialog stays open.
-        }
-    });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    OnClicked(cmdOK, this, &dlgビルドH::cmdOK_Click);
+    OnClicked(cmdCancel, this, &dlgビルドH::cmdCancel_Click);
 }
 
 dlgビルドH::~dlgビルドH() = default;
@@ -140,13 +134,8 @@ void dlgビルドH::Form_Load()
         box->prpMinorityOK(true);
         box->prpNullStringOK(false);
     }
-    connect(mobjEditBox[0].get(), &cls_vemEditBox::Validate, this, [this](const std::string&) {
-        try {
-            CheckDepthRange();
-        } catch (...) {
-            // The warning keeps its state.
-        }
-    });
+    connect(mobjEditBox[0].get(), &cls_vemEditBox::Validate, this,
+            [this](const std::string&) { Handled([&] { CheckDepthRange(); }); });
 
     List1<double> dims;
     modMain::ParseDims4(size_, dims);

@@ -43,20 +43,15 @@ dlg設計条件::dlg設計条件(frmMain* owner) : FormBase(kSection), owner_(ow
     Design();
     SetClientSize(*this, kClientWidth, kClientHeight);
 
-    const auto on = [this](QWidget* w, void (dlg設計条件::*handler)()) {
-        connect(UiEvents::ControlEvents::For(w), &UiEvents::ControlEvents::Click, this, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                // A failing handler skips that one event.
-            }
-        });
+    const auto onClick = [this](QWidget* w, void (dlg設計条件::*handler)()) {
+        connect(UiEvents::ControlEvents::For(w), &UiEvents::ControlEvents::Click, this,
+                [this, handler] { Handled([&] { (this->*handler)(); }); });
     };
-    on(cboPitch, &dlg設計条件::cboPitch_Click);
-    on(cboPitchSRC, &dlg設計条件::cboPitchSRC_Click);
-    on(cmdOK, &dlg設計条件::cmdOK_Click);
-    on(cmdCancel, &dlg設計条件::cmdCancel_Click);
-    on(cmdWelkorRun, &dlg設計条件::cmdWelkorRun_Click);
+    onClick(cboPitch, &dlg設計条件::cboPitch_Click);
+    onClick(cboPitchSRC, &dlg設計条件::cboPitchSRC_Click);
+    OnClicked(cmdOK, this, &dlg設計条件::cmdOK_Click);
+    OnClicked(cmdCancel, this, &dlg設計条件::cmdCancel_Click);
+    OnClicked(cmdWelkorRun, this, &dlg設計条件::cmdWelkorRun_Click);
 }
 
 dlg設計条件::~dlg設計条件() = default;

@@ -24,8 +24,8 @@ dlg階詳細設定::dlg階詳細設定(QWidget* owner) : FormBase("dlg階詳細�
     cmdOK = Button(this, "cmdOK", "&OK", 1320, 780, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", 2805, 780, 1335);
     SetClientSize(*this, kClientWidth, kClientHeight);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    OnClicked(cmdOK, this, &dlg階詳細設定::cmdOK_Click);
+    OnClicked(cmdCancel, this, &dlg階詳細設定::cmdCancel_Click);
 }
 
 dlg階詳細設定::~dlg階詳細設定() = default;

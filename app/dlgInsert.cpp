@@ -31,19 +31,10 @@ dlg挿入::dlg挿入(QWidget* owner) : FormBase("dlg挿入"), owner_(owner)
     Design();
     SetWidth(kWidth);
     SetHeight(kHeight);
-    const auto on = [this](QPushButton* b, void (dlg挿入::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                // A failing handler skips that one press.
-            }
-        });
-    };
-    on(cmdOK, &dlg挿入::cmdOK_Click);
-    on(cmdCancel, &dlg挿入::cmdCancel_Click);
-    on(cmdSelectAll, &dlg挿入::cmdSelectAll_Click);
-    on(cmdCancelAll, &dlg挿入::cmdCancelAll_Click);
+    OnClicked(cmdOK, this, &dlg挿入::cmdOK_Click);
+    OnClicked(cmdCancel, this, &dlg挿入::cmdCancel_Click);
+    OnClicked(cmdSelectAll, this, &dlg挿入::cmdSelectAll_Click);
+    OnClicked(cmdCancelAll, this, &dlg挿入::cmdCancelAll_Click);
     // Only the check boxes can be edited.
     connect(grdList, &VSFlexGrid::BeforeEdit, this, [](int32_t, int32_t col, bool& cancel) {
         if (col != 1) cancel = true;

@@ -30,20 +30,11 @@ dlgNameAllEdit::dlgNameAllEdit() : FormBase("dlgNameAllEdit")
     SetKeyPreview(true);
     Design();
     SetClientSize(*this, kClientWidth, kClientHeight);
-    const auto on = [this](QPushButton* b, void (dlgNameAllEdit::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                // A failing handler skips that one press.
-            }
-        });
-    };
-    on(cmdCheck, &dlgNameAllEdit::cmdCheck_Click);
-    on(cmdSelectAll, &dlgNameAllEdit::cmdSelectAll_Click);
-    on(cmdCancelAll, &dlgNameAllEdit::cmdCancelAll_Click);
-    on(cmdOK, &dlgNameAllEdit::cmdOK_Click);
-    on(cmdCancel, &dlgNameAllEdit::cmdCancel_Click);
+    OnClicked(cmdCheck, this, &dlgNameAllEdit::cmdCheck_Click);
+    OnClicked(cmdSelectAll, this, &dlgNameAllEdit::cmdSelectAll_Click);
+    OnClicked(cmdCancelAll, this, &dlgNameAllEdit::cmdCancelAll_Click);
+    OnClicked(cmdOK, this, &dlgNameAllEdit::cmdOK_Click);
+    OnClicked(cmdCancel, this, &dlgNameAllEdit::cmdCancel_Click);
 }
 
 dlgNameAllEdit::~dlgNameAllEdit() = default;

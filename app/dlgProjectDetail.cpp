@@ -43,15 +43,9 @@ dlg物件詳細設定::dlg物件詳細設定(QWidget* owner) : FormBase("dlg物�
     SetCaption("詳細情報の設定");
     Design();
     SetClientSize(*this, kClientWidth, kClientHeight);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdToday, &QPushButton::clicked, this, [this] {
-        try {
-            cmdToday_Click();
-        } catch (...) {
-            // The date stays as it is.
-        }
-    });
+    OnClicked(cmdOK, this, &dlg物件詳細設定::cmdOK_Click);
+    OnClicked(cmdCancel, this, &dlg物件詳細設定::cmdCancel_Click);
+    OnClicked(cmdToday, this, &dlg物件詳細設定::cmdToday_Click);
 }
 
 dlg物件詳細設定::~dlg物件詳細設定() = default;
