@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "Centre.h"
 #include "DialogKit.h"
 #include "common/NumText.h"
 #include "common/Text.h"
@@ -68,6 +69,7 @@ int16_t dlgNameAllEdit::pmtd_CallMain(QWidget* vobjFrom, List1<std::string>& rst
     names_.Clear();
     for (int32_t i = 1; i <= vlngCt; ++i) names_.Add(i <= rstrName.Count() ? rstrName[i] : std::string());
     FillNameGrid();
+    CentreOver(*this, vobjFrom);
     Show(1, vobjFrom);
     if (result_ == 1)
         for (int32_t i = 1; i <= vlngCt && i <= rstrName.Count(); ++i) rstrName[i] = names_[i];

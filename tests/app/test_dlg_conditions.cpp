@@ -11,6 +11,7 @@
 #include "Keys.h"
 #include "app/dlgDesignConditions.h"
 #include "common/NumText.h"
+#include "common/zQJIni.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/Samples.h"
@@ -336,6 +337,42 @@ TEST_F(Conditions, EnterWalksToOKPassingTheHiddenAndDisabledInputs)
         EXPECT_EQ(QApplication::focusWidget(), d.cboHole);
         Enter();  // the options hidden
         EXPECT_EQ(QApplication::focusWidget(), d.cmdOK);
+        d.cmdCancel->click();
+    });
+}
+
+TEST_F(Conditions, InTheServiceLayoutEnterVisitsTheFirstOptionThenOK)
+{
+    Run([](dlg設計条件& d) {
+        d.ShowServiceLayout();
+        ASSERT_TRUE(UiEvents::MoveFocus(d.cboHole));
+        Enter();
+        EXPECT_EQ(QApplication::focusWidget(), d.chkウェブ幅厚比考慮);
+        Enter();  // the other options of the group are passed over
+        EXPECT_EQ(QApplication::focusWidget(), d.cmdOK);
+        d.cmdCancel->click();
+    });
+}
+
+// The placement is kept in [dlg設計条件] of "Welkor3.ini" and comes back.
+TEST_F(Conditions, ThePlacementIsSavedAndRestored)
+{
+    int32_t left = 0, top = 0;
+    Run([&](dlg設計条件& d) {
+        d.Move(1200, 900);
+        left = d.Left();
+        top = d.Top();
+        d.cmdCancel->click();
+    });
+    zQJIni ini(Writable());
+    ini.prpFileName("Welkor3.ini");
+    ini.prpSecName("dlg設計条件");
+    EXPECT_EQ(ini.Read_Int("Left", -1), left);
+    EXPECT_EQ(ini.Read_Int("Top", -1), top);
+    Run([&](dlg設計条件& d) {
+        EXPECT_EQ(d.Left(), left);
+        EXPECT_EQ(d.Top(), top);
+        EXPECT_EQ(d.ScaleHeight(), 3555);  // the size is the design's
         d.cmdCancel->click();
     });
 }

@@ -200,6 +200,24 @@ TEST_F(Rename, TheStartNumberIsADigitsOnlyNumberUpTo100000)
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// A refused start number holds up OK but not Cancel.
+TEST_F(Rename, ARefusedStartNumberKeepsOKButNotCancel)
+{
+    List1<std::string> names = ListOf({"A", "B"});
+    const int16_t result = Run(names, 2, [](dlgNameAllEdit& d) {
+        d.cmdSelectAll->click();
+        ASSERT_TRUE(UiEvents::MoveFocus(d.txtData[1]));
+        d.txtData[1]->setText(QStringLiteral("100001"));
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(d.IsLoaded());
+        EXPECT_EQ(QApplication::focusWidget(), d.txtData[1]);
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        EXPECT_FALSE(d.IsLoaded());
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(VectorOf(names), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(Rename, EnterWalksTheInputsAndIsThenDiscarded)
 {
     List1<std::string> names = ListOf({"A", "B"});
