@@ -90,12 +90,12 @@ void DrawZonesWithJoint(VSPrinter& vs, const Box& box)
     const Frame f{150, 910, 130, 304};
     const double jointL = 305, jointR = 750;
     // Zones: short ones between column and joint, long ones in the middle.
-    Zone(k, 175, 285, 160, 196, kYellow);
+    Zone(k, 184, 288, 160, 196, kYellow);
     Zone(k, 345, 715, 160, 196, kYellow);
-    Zone(k, 772, 888, 160, 196, kYellow);
-    Zone(k, 165, 288, 236, 270, kPink);
+    Zone(k, 770, 880, 160, 196, kYellow);
+    Zone(k, 178, 290, 236, 270, kPink);
     Zone(k, 333, 727, 236, 270, kPink);
-    Zone(k, 767, 895, 236, 270, kPink);
+    Zone(k, 765, 884, 236, 270, kPink);
     DrawBeam(k, f);
     DrawColumns(k, f);
     DrawJoint(k, f, jointL);
@@ -106,10 +106,10 @@ void DrawZonesWithJoint(VSPrinter& vs, const Box& box)
     Dim(k, 715, f.rightFace, 22, 160, 80);
     Dim(k, f.leftFace, 333, 48, 80, 236);
     Dim(k, 727, f.rightFace, 48, 236, 80);
-    Dim(k, f.leftFace, 175, 70, 80, 160);
-    Dim(k, 888, f.rightFace, 70, 160, 80);
-    Dim(k, f.leftFace, 165, 88, 80, 236);
-    Dim(k, 895, f.rightFace, 88, 236, 80);
+    Dim(k, f.leftFace, 184, 70, 80, 160);
+    Dim(k, 880, f.rightFace, 70, 160, 80);
+    Dim(k, f.leftFace, 178, 88, 80, 236);
+    Dim(k, 884, f.rightFace, 88, 236, 80);
     // To the joints, and the clear span.
     Dim(k, f.leftFace, jointL, 352, f.bottom + 40, f.bottom + 6);
     Dim(k, jointR, f.rightFace, 352, f.bottom + 6, f.bottom + 40);
@@ -122,13 +122,13 @@ void DrawZonesWithoutJoint(VSPrinter& vs, const Box& box)
     const Frame f{160, 895, 140, 322};
     // Zone A starts farther from the ends than zone B.
     Zone(k, 300, 755, 178, 214, kYellow);
-    Zone(k, 230, 825, 264, 300, kPink);
+    Zone(k, 240, 818, 264, 300, kPink);
     DrawBeam(k, f);
     DrawColumns(k, f);
     Dim(k, f.leftFace, 300, 57, 90, 178);
     Dim(k, 755, f.rightFace, 57, 178, 90);
-    Dim(k, f.leftFace, 230, 88, 90, 264);
-    Dim(k, 825, f.rightFace, 88, 264, 90);
+    Dim(k, f.leftFace, 240, 88, 90, 264);
+    Dim(k, 818, f.rightFace, 88, 264, 90);
     Dim(k, f.leftFace, f.rightFace, 374, f.bottom + 40, f.bottom + 40);
 }
 
