@@ -329,4 +329,70 @@ TEST_F(RangeTablePages, SlenderWebOutsideTheRangeOfApplication)
     EXPECT_EQ(fd.op->color, QColor(255, 0, 0));
 }
 
+TEST_F(RangeTablePages, HoleRatioAndPitchTexts)
+{
+    const struct {
+        double ratio, pitch;
+        const char* heading;
+        const char* factor;
+    } cases[] = {
+        {0.5, 1.5, "貫通孔径比 d/D≦1/2 での各孔径の設置範囲", "1.5d"},
+        {0.5004, 2, "貫通孔径比 d/D≦1/2 での各孔径の設置範囲", "2d"},
+        {2.0 / 3.0, 1.75, "貫通孔径比 d/D≦2/3 での各孔径の設置範囲", "1.75d"},
+        {0.6, 3, "貫通孔径比 d/D? での各孔径の設置範囲", "3d"},
+    };
+    for (const auto& c : cases) {
+        SetBeam(G1, [&](GirderRecord& g) { g.HoleRatio = c.ratio; });
+        FloorRecord project;
+        store().GetFloor(1, project, 1);
+        project.Pitch = c.pitch;
+        store().SetFloor(project, false);
+        Print({G1});
+        EXPECT_TRUE(Has(1, c.heading)) << c.ratio;
+        EXPECT_EQ(At(1, c.factor).x, 6420) << c.factor;
+    }
+}
+
+// Every optional line of the beam data block: end member, joint distance,
+// the web line on line 8 with the end member's rank beside it.
+TEST_F(RangeTablePages, EndMemberLinesAndWebLine)
+{
+    const int32_t big = AddBuiltUpBeam("G9", "1200*400*16*32", 1, 850);
+    SetBeam(big, [](GirderRecord& g) {
+        g.MemberLF = 1;
+        g.JointUse = 1;
+    });
+    Print({big});
+    const struct {
+        const char* text;
+        double x, y;
+    } cases[] = {
+        {"梁サイズ (材質)", 1250, 1846},
+        {"端部梁サイズ (材質)", 1250, 2146},
+        {"BH-1200x400x16x32 (400N/m㎡)", 4550, 2146},
+        {"梁内法寸法Lo(mm)", 1250, 2446},
+        {"端部継手距離Lt(mm)", 1250, 2746},
+        {"850      継手位置を考慮する", 4550, 2746},
+        {"ウェブの幅厚比", 1250, 3046},
+        {"FC", 4550, 3046},
+        {"端部ウェブの幅厚比", 7875, 3046},
+        {"FC", 9850, 3046},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const auto& t : Texts(1))
+            if (t.text == c.text && t.x == c.x && t.y == c.y) found = true;
+        EXPECT_TRUE(found) << c.text << " at " << c.x << "," << c.y;
+    }
+    // Rank FC with the web option on carries the plastic-zone note after it.
+    EXPECT_TRUE(Has(1, "　塑性化領域=max(0.1Lo,2D)には設置できません"));
+    FloorRecord project;
+    store().GetFloor(1, project, 1);
+    project.WebRatioChk = 0;
+    store().SetFloor(project, false);
+    Print({big});
+    EXPECT_FALSE(Has(1, "　塑性化領域=max(0.1Lo,2D)には設置できません"));
+    EXPECT_TRUE(Has(1, "FC"));
+}
+
 }  // namespace
