@@ -56,7 +56,8 @@ struct RangePage {
             lngColCE = 5100, lngColSLh = 6100, lngColSE = 7100, lngColMLh = 8100, lngColME = 9100,
             lngColRight = 10100;
 
-    // The diameter is printed: not excluded by the beam, of the page's family.
+    // The beam leaves the diameter out (whole items of HoleExclude); its
+    // ring family, 0 (J, C, S, M) or 1 (A, B).
     bool Excluded(double dia) const;
     uint8_t FamilyOf(double dia) const;
 };

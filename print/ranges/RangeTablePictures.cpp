@@ -113,7 +113,7 @@ void DrawZonesWithJoint(VSPrinter& vs, const Box& box)
     // To the joints, and the clear span.
     Dim(k, f.leftFace, jointL, 352, f.bottom + 40, f.bottom + 6);
     Dim(k, jointR, f.rightFace, 352, f.bottom + 6, f.bottom + 40);
-    Dim(k, f.leftFace, f.rightFace, 374, f.bottom + 40, f.bottom + 40);
+    Dim(k, f.leftFace, f.rightFace, 370, f.bottom + 40, f.bottom + 40);
 }
 
 void DrawZonesWithoutJoint(VSPrinter& vs, const Box& box)
@@ -129,7 +129,7 @@ void DrawZonesWithoutJoint(VSPrinter& vs, const Box& box)
     Dim(k, 755, f.rightFace, 57, 178, 90);
     Dim(k, f.leftFace, 240, 88, 90, 264);
     Dim(k, 818, f.rightFace, 88, 264, 90);
-    Dim(k, f.leftFace, f.rightFace, 374, f.bottom + 40, f.bottom + 40);
+    Dim(k, f.leftFace, f.rightFace, 370, f.bottom + 40, f.bottom + 40);
 }
 
 }  // namespace dlg印刷用画像
