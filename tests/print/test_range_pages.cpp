@@ -31,6 +31,15 @@ TEST_F(RangeTablePages, OnePagePerBeamOfTheReportProject)
     EXPECT_EQ(kit.LinePitch, 300);
 }
 
+TEST_F(RangeTablePages, TheTableOfReportsHoldsItAsKind5)
+{
+    ASSERT_TRUE(kit.Reports.Run(modPrint::kRangeTable, store(), vs, settings, 2, {G1, C1}, modPrint::kOwnDocument));
+    ASSERT_TRUE(vs.DocFinished());
+    ASSERT_EQ(vs.PageCount(), 2);
+    EXPECT_TRUE(Has(1, "2FL ｜ X1 ｜ G1"));
+    EXPECT_TRUE(Has(2, "3FL ｜ X2 ｜ C1"));
+}
+
 TEST_F(RangeTablePages, GirderPageTexts)
 {
     Print({G1});
