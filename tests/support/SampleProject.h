@@ -18,7 +18,8 @@ inline constexpr const char* kReferenceSize = "400*200*8*13";
 
 // Project header: 物件 "テスト物件", date "24/04/01", person "設計係員", pitch
 // factors 1.5 (S) and 3 (SRC), hole ratio 0.5, the web-ratio, depth and
-// plastic-zone checks on, printed, forces computed. Ring families: none.
+// plastic-zone checks on, printed, calculation of the A and B types. Ring
+// families all 0 (the caller sets them).
 inline FloorRecord Floor(const std::string& name)
 {
     FloorRecord f;
