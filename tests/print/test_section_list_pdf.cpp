@@ -156,4 +156,43 @@ TEST_F(SectionListPdf, LandedEngineJudgesTypeOneRingsUltimate)
     EXPECT_EQ(Cell(2, 57, 2), r.JudgeU[2] ? "OK" : "NG");
 }
 
+// One picture of a full page of twelve columns at 50 dpi against the kept
+// one catches a rule, span or text that moves. The openings are evaluated
+// by a script so that the picture does not follow the engine's figures.
+// To make it anew (after a deliberate change of the layout): run this test
+// with WELKOR_KEEP_SAMPLES=<folder>, look at
+// <folder>/section-list-golden-p2-50dpi.png against the frame's twip
+// positions (column 1 from x 800 to 2200, columns of 750, rows of 180 from
+// y 1440, notes from y 12300, legend from y 13000), and copy it to
+// tests/print/golden/section-list-full-50dpi.png.
+TEST_F(SectionListPdf, FullPageMatchesItsGoldenPicture)
+{
+    // Five openings, one lone opening (two columns), three, and G1's two:
+    // twelve columns.
+    const int32_t five = GirderWith(5, "G5");
+    const int32_t lone = GirderWith(1, "G6");
+    const int32_t three = GirderWith(3, "G7");
+    Script script;
+    script.Cands = {{1, "150J", 0, PassingResult()}};
+    script.Index = 1;
+    Print({five, lone, three, G1}, script.Engine());
+    Write("section-list-golden.pdf");
+    ASSERT_EQ(vs.PageCount(), 2);
+    EXPECT_EQ(Cell(2, 13, 13), "1-2");
+    const QImage page = Picture(2, 50).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    const QImage golden =
+        QImage(QStringLiteral(WELKOR_GOLDEN_DIR) + "section-list-full-50dpi.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(golden.isNull()) << "golden picture missing";
+    ASSERT_EQ(page.size(), golden.size());
+    int differ = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor a = page.pixelColor(x, y), b = golden.pixelColor(x, y);
+            differ += std::abs(a.red() - b.red()) > 64 || std::abs(a.green() - b.green()) > 64 ||
+                      std::abs(a.blue() - b.blue()) > 64;
+        }
+    EXPECT_LE(differ, page.width() * page.height() / 500) << differ << " pixels differ";
+}
+
 }  // namespace
