@@ -131,4 +131,75 @@ TEST_F(SectionListPages, FailingEvaluationKeepsTheBeamColumns)
     EXPECT_EQ(Cell(2, 59, 3), "");
 }
 
+TEST_F(SectionListPages, SrcNoteOnEveryTablePage)
+{
+    // Eleven S openings fill the first page; the SRC cantilever C1 follows
+    // on the second. Both pages carry note ※3; only C1's columns read ※3.
+    const std::string note3 = "※3：S造部分の耐力検討のみです。RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認下さい。";
+    Print({GirderWith(11, "G11"), C1}, kNoCandidates.Engine());
+    ASSERT_EQ(vs.PageCount(), 3);
+    for (int page : {2, 3}) EXPECT_NE(PrintTest::Find(PrintTest::Texts(vs, page), note3), nullptr) << page;
+    EXPECT_EQ(Cell(2, 60, 2), "-");
+    EXPECT_EQ(Cell(3, 60, 2), "※3");
+    // Without an SRC beam no page has it.
+    vs.StartDoc();
+    Print({G1}, kNoCandidates.Engine());
+    EXPECT_EQ(PrintTest::Find(PrintTest::Texts(vs, 2), note3), nullptr);
+}
+
+TEST_F(SectionListPages, CellFontsAndColoursReachThePage)
+{
+    GirderRecord g = Beam(G1);
+    g.Series = 3;
+    g.Size = "1000*400*19*36";
+    store().SetGirder(g, false);
+    Script script;
+    CalcResult r = PassingResult();
+    r.JudgeL = false;
+    script.Cands = {{1, "150J", 0, r}};
+    script.Index = 1;
+    Print({G1}, script.Engine());
+    const PrintOps::Text* size = CellOp(2, modPrint::kSecSize, 2);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->text.toStdString(), "BH-1000x400x19x36");
+    EXPECT_EQ(Points(*size), 6);
+    EXPECT_EQ(Points(*CellOp(2, modPrint::kSecMark, 2)), 8);
+    const PrintOps::Text* judge = CellOp(2, 25, 2);
+    ASSERT_NE(judge, nullptr);
+    EXPECT_EQ(judge->text.toStdString(), "NG");
+    EXPECT_EQ(judge->color, QColor(255, 0, 0));
+    EXPECT_EQ(CellOp(2, 33, 2)->color, QColor(0, 0, 0));
+    // Opening 1-2 (code 11) fails: its reason and judgement are red.
+    EXPECT_EQ(Cell(2, 58, 3), "Lh_NG");
+    EXPECT_EQ(CellOp(2, 58, 3)->color, QColor(255, 0, 0));
+    EXPECT_EQ(CellOp(2, 59, 3)->color, QColor(255, 0, 0));
+}
+
+TEST_F(SectionListPages, BatchAddsItsPagesToTheOpenDocument)
+{
+    kit.TargetPrinter = &vs;
+    kit.PageNo = 4;
+    vs.StartDoc();
+    PrintSettings batch = settings;
+    batch.StartPageNo = 99;  // only an own document starts at it
+    modPrint::PrintSectionCalcList(store(), vs, batch, 1, {G1}, -1, kNoCandidates.Engine());
+    EXPECT_FALSE(vs.DocFinished());
+    EXPECT_EQ(kit.PageNo, 6);
+    vs.EndDoc();
+    ASSERT_EQ(vs.PageCount(), 2);
+    EXPECT_NE(PrintTest::Find(PrintTest::Texts(vs, 1), "-4-"), nullptr);
+    EXPECT_NE(PrintTest::Find(PrintTest::Texts(vs, 2), "-5-"), nullptr);
+}
+
+TEST_F(SectionListPages, CurveStrengthsAreThoseOfTheLastOpeningWithACandidate)
+{
+    // G1's second opening has no ring and, with nothing chosen, no
+    // candidate: the strengths stay those of the first.
+    Script script;
+    script.Cands = {{1, "150J", 0, PassingResult(3.0)}};
+    Print({G1}, script.Engine());
+    EXPECT_EQ(engine.gdblCurveStrength[0], 300);  // Malh
+    EXPECT_EQ(engine.gdblCurveStrength[8], 360);  // Quh
+}
+
 }  // namespace
