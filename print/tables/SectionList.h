@@ -21,7 +21,8 @@ namespace modPrint {
 
 struct SheetEngine;
 
-// The picture of the overview page and its box on the page (twips).
+// The picture of the overview page, drawn at (500, 500) in 11160 × 15790.5
+// twips.
 inline constexpr const char* kStudyOverviewPicture = "pic検討概要";
 
 // batch 0: a document of its own on printer, pages numbered from

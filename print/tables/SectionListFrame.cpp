@@ -137,7 +137,8 @@ void SetRows()
 
 void SetLabels(VSPrinter& vs)
 {
-    for (int32_t item = 1; item <= kSecItems; ++item) vs.TableCell(VSPrinter::CellText, SecRow(item), 1) = kLabels[static_cast<size_t>(item)];
+    for (int32_t item = 1; item <= kSecItems; ++item)
+        vs.TableCell(VSPrinter::CellText, SecRow(item), 1) = kLabels[static_cast<size_t>(item)];
 }
 
 void SetRules(VSPrinter& vs)
@@ -180,7 +181,10 @@ void PrintMarks(VSPrinter& vs)
 
 }  // namespace
 
-const char* SecListLabel(int32_t item) { return item >= 1 && item <= kSecItems ? kLabels[static_cast<size_t>(item)] : ""; }
+const char* SecListLabel(int32_t item)
+{
+    return item >= 1 && item <= kSecItems ? kLabels[static_cast<size_t>(item)] : "";
+}
 
 int32_t SecRow(int32_t item)
 {
