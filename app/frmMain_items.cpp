@@ -74,10 +74,11 @@ void frmMain::AddGirder(bool copy)
     } else {
         modDummy::AddDefaultGirder(CurGirder, CurSleeve, CurFloor.FloorID);
     }
+    const int32_t girId = CurGirder.GirID;  // refilling the list loads the row it keeps
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
-        grdGirList->SetRow(FindGirderRow(CurGirder.GirID));
+        grdGirList->SetRow(FindGirderRow(girId));
     }
     BringIntoView(*grdGirList);
 }
@@ -104,12 +105,15 @@ void frmMain::AddSleeve(bool copy)
         }
         store.AddSleeve(CurSleeve, nullptr);
     }
+    // Refilling the list loads the row it keeps: the new ids are taken first.
+    const int32_t slvId = CurSleeve.SlvID;
+    const int32_t girId = CurGirder.GirID;
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
-        if (const int32_t row = FindSleeveRow(CurSleeve.SlvID); row > 0) g.SetRow(row);
+        if (const int32_t row = FindSleeveRow(slvId); row > 0) g.SetRow(row);
     }
-    if (const int32_t beamRow = FindGirderRow(CurGirder.GirID); beamRow > 0)
+    if (const int32_t beamRow = FindGirderRow(girId); beamRow > 0)
         g.SetIsCollapsed(beamRow, VSFlexGrid::flexOutlineExpanded);
     RestoreTopRow(g, top);
     const int32_t row = g.Row();
