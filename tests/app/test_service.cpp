@@ -248,4 +248,71 @@ TEST_F(Service, OutputsAreRefusedInTheZoneStudyAndWithoutAChosenRing)
     EXPECT_TRUE(fake.opened.empty());
 }
 
+// The range table of the current beam, with the print options of the print
+// dialog's section read with their own defaults.
+TEST_F(Service, TheRangeTablePreviewReadsThePrintOptions)
+{
+    ReferenceBeam();
+    std::vector<std::pair<PrintSettings, std::vector<int32_t>>> calls;
+    kit.Reports.Set(modPrint::kRangeTable, [&](const clsWELKORData&, VSPrinter& vs, PrintSettings& settings,
+                                               int32_t count, const List1<int32_t>& ids, modPrint::ReportFlag) {
+        calls.emplace_back(settings, std::vector<int32_t>(ids.begin(), ids.end()));
+        EXPECT_EQ(count, 1);
+        vs.StartDoc();
+        vs.Paragraph("range");
+        vs.EndDoc();
+    });
+    const auto settingsOf = [](bool colour, bool header, bool footer, bool page, int32_t start, bool sekkei,
+                               int32_t mode) {
+        PrintSettings s;
+        s.ColorPrint = colour;
+        s.HeaderPrint = header;
+        s.FooterPrint = footer;
+        s.PagePrint = page;
+        s.StartPageNo = start;
+        s.SekkeiPrint = sekkei;
+        s.PrintMode = mode;
+        s.PrintMode2 = 0;
+        s.QtySum = 0;
+        s.SelOutput = 0;
+        return s;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> keys;
+        PrintSettings expected;
+    } cases[] = {
+        {"no keys", {}, settingsOf(true, true, true, true, 1, true, 0)},
+        {"values",
+         {{"ColorPrint", "False"}, {"HeaderPrint", "True"}, {"FooterPrint", "False"}, {"PagePrint", "False"},
+          {"StartPageNo", "7"}, {"SekkeiPrint", "False"}, {"PrintMode", "3"}, {"PrintMode2", "1"},
+          {"選定表出力", "1"}, {"数量表集計", "1"}},
+         settingsOf(false, true, false, false, 7, false, 3)},
+        {"texts that are no values", {{"ColorPrint", "はい"}, {"StartPageNo", "abc"}, {"PrintMode", "x"}},
+         settingsOf(false, true, true, true, 0, true, 0)},
+    };
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        for (FormBase* f : Forms::Loaded())
+            if (f->Name() == "dlgプレビュー" && f->isVisible()) f->Unload();
+    });
+    poll.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zQJIni& ini = app.gobjIni;
+        ini.prpFileName("Welkor3.ini");
+        ini.Delete_SecName("dlg印刷");
+        ini.prpSecName("dlg印刷");
+        for (const auto& [key, value] : c.keys) ini.Write_Value(key, Variant(std::string(value)));
+        calls.clear();
+        w->cmdPreview_Click();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].first, c.expected);
+        EXPECT_EQ(calls[0].second, std::vector<int32_t>{w->CurGirder.GirID});
+    }
+    poll.stop();
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 } // namespace
