@@ -17,6 +17,7 @@
 //   frmMain_undo.cpp     undo and redo of an opening's Lh and E
 //   frmMain_service.cpp  the study-mode switch, the service outputs, the
 //                        range-table preview
+//   frmMain_print.cpp    the print command
 //   frmMain_pending.cpp  the commands whose windows are still to come
 // The check of the current opening, its panel on page 2 and the commits of
 // edits live in check/frmMain_*.cpp (the block at the end of the class).

@@ -4,7 +4,6 @@
 // callers change nothing.
 #include "frmMain.h"
 
-void frmMain::ShowPrintDialog() {}
 void frmMain::ShowNGList() {}
 int32_t frmMain::CallDesignConditions() { return 2; }
 int32_t frmMain::CallProjectDetail(FloorRecord&) { return 2; }
