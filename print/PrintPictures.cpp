@@ -16,6 +16,8 @@ constexpr std::array kGroups{
     GuidePictures,
     QuantityTablePictures,
     SelectionTablePictures,
+    RangeTablePictures,
+    SectionListPictures,
 };
 
 // What a picture may change on the engine, put back when it is done.

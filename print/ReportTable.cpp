@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "modPrint_sheets.h"
+#include "print/ranges/RangeTable.h"
 #include "print/tables/QuantityTable.h"
+#include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"
 #include "platform/print/VSPrinter.h"
 
@@ -36,6 +38,14 @@ ReportTable ReportTable::Standard()
     table.Set(kSelectionTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSelectionTable(store, printer, settings, count, ids, flag);
+    });
+    table.Set(kRangeTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                              int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
+        PrintRangeTable(store, printer, settings, count, ids, flag);
+    });
+    table.Set(kSectionCalcList, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
+        PrintSectionCalcList(store, printer, settings, count, ids, flag);
     });
     return table;
 }

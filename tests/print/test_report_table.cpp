@@ -12,8 +12,9 @@ namespace {
 using modPrint::ReportTable;
 
 // The kinds whose reports this program holds so far.
-constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable};
-constexpr int kNotBuilt[] = {0, 4, 5, 6, 7, 8};
+constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable,
+                          modPrint::kRangeTable, modPrint::kSectionCalcList};
+constexpr int kNotBuilt[] = {0, 4, 6, 8};
 
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {
