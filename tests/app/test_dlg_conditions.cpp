@@ -116,7 +116,8 @@ TEST_F(Conditions, StoredPitchesShowAsTheirItemsAndOKStoresTheItemsValue)
 TEST_F(Conditions, ListsHoldTheirItemsAndChoosingEnablesTheFreeBox)
 {
     ChangeProject([](FloorRecord& f) { f.Pitch = 1.8; });
-    Run([](dlg設計条件& d) {
+    Run([this](dlg設計条件& d) {
+        EXPECT_FALSE(w->isEnabled());  // the owner waits
         const auto items = [](const QComboBox* c) {
             std::vector<std::string> t;
             for (int i = 0; i < c->count(); ++i) t.push_back(c->itemText(i).toStdString());
@@ -132,6 +133,7 @@ TEST_F(Conditions, ListsHoldTheirItemsAndChoosingEnablesTheFreeBox)
         EXPECT_TRUE(d.txtWK_PitchSRC->isEnabled());
         d.cmdCancel->click();
     });
+    EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(Project().Pitch, 1.8);
 }
 
