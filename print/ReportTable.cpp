@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "ReportFault.h"
 #include "modPrint_sheets.h"
+#include "print/ranges/SelectionGuide.h"
 #include "print/tables/QuantityTable.h"
 #include "print/tables/SelectionTable.h"
 #include "platform/print/VSPrinter.h"
@@ -36,6 +38,10 @@ ReportTable ReportTable::Standard()
     table.Set(kSelectionTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSelectionTable(store, printer, settings, count, ids, flag);
+    });
+    table.SetGuide([](const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
+                      const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) {
+        if (!PrintSelectionGuide(store, printer, project, girder, sleeve, result)) throw ReportFault(kGuideFailed);
     });
     return table;
 }
@@ -73,6 +79,7 @@ bool ReportTable::RunGuide(const clsWELKORData& store, VSPrinter& printer, const
         guide_(store, printer, project, girder, sleeve, result);
     } catch (...) {
         EndIfOpen(printer);
+        return false;
     }
     return true;
 }

@@ -8,6 +8,8 @@
 #include "ReportTable.h"
 #include "TwipsGeometry.h"
 #include "controls/zKTForm.h"
+#include "modPrint_state.h"
+#include "print/ranges/SelectionGuide.h"
 #include "data/modMain.h"
 #include "platform/print/VSPrinter.h"
 
@@ -109,8 +111,12 @@ void dlgプレビュー::Form_Resize()
 
 void dlgプレビュー::Render(VSPrinter& engine)
 {
-    if (Kind == modPrint::kSelectionGuide) PrintOutput::ComposeGuide(engine, Girder, Sleeve, Result);
-    else PrintOutput::Compose(Kind, engine, Settings, Count, Ids, StudyMode);
+    if (Kind == modPrint::kSelectionGuide) {
+        // A guide that failed shows the pages it composed after the message.
+        if (!PrintOutput::ComposeGuide(engine, Girder, Sleeve, Result) &&
+            modPrint::Kit().Reports.Has(modPrint::kSelectionGuide))
+            modMain::MsgError(modPrint::kGuideFailed);
+    } else PrintOutput::Compose(Kind, engine, Settings, Count, Ids, StudyMode);
 }
 
 void dlgプレビュー::RenderAndShow(QWidget* owner)

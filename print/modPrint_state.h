@@ -32,6 +32,9 @@ struct State {
     // The selection table's line budget of the page being filled: 30 on a
     // group's first page (below the legend), 40 on its further pages.
     int32_t SelRowsPerPage = 30;
+    // The selection guide's ring family (1 J, C, S, M; 2 A, B and special
+    // rings; 0 none), set by every guide from its own ring.
+    uint8_t RingFamily = 0;
     // The one printer every print goes to; made on first use by
     // ProgramPrinter() (print/PrintOutput.h).
     std::shared_ptr<QPrinter> Printer;

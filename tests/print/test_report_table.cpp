@@ -12,8 +12,9 @@ namespace {
 using modPrint::ReportTable;
 
 // The kinds whose reports this program holds so far.
-constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable};
-constexpr int kNotBuilt[] = {0, 4, 5, 6, 7, 8};
+constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable,
+                          modPrint::kSelectionGuide};
+constexpr int kNotBuilt[] = {0, 4, 5, 7, 8};
 
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {
@@ -36,7 +37,8 @@ TEST(ReportTable, KindWithoutEntryComposesNothing)
         EXPECT_FALSE(table.Run(static_cast<uint8_t>(kind), store, vs, settings, 1, ids, modPrint::kOwnDocument))
             << kind;
     EXPECT_EQ(vs.PageCount(), 0);
-    EXPECT_FALSE(table.RunGuide(store, vs, FloorRecord{}, GirderRecord{}, SleeveRecord{}, CalcResult{}));
+    EXPECT_FALSE(ReportTable{}.RunGuide(store, vs, FloorRecord{}, GirderRecord{}, SleeveRecord{}, CalcResult{}));
+    EXPECT_EQ(vs.PageCount(), 0);
 }
 
 TEST(ReportTable, EntriesAreSetPerKind)
@@ -77,6 +79,7 @@ TEST(ReportTable, EntriesAreSetPerKind)
 
 // A report that fails half-way: its own document (or the batch document,
 // kind 4) is ended; the batch's open page is left to the batch document.
+// A failed guide is answered as such.
 TEST(ReportTable, AFailureNeverLeavesTheTable)
 {
     struct {
@@ -107,8 +110,8 @@ TEST(ReportTable, AFailureNeverLeavesTheTable)
         EXPECT_EQ(vs.DocFinished(), c.ended) << int(c.kind) << "/" << c.flag;
         EXPECT_EQ(vs.PageCount(), 2);
         VSPrinter guide;
-        EXPECT_NO_THROW(EXPECT_TRUE(table.RunGuide(store, guide, FloorRecord{}, GirderRecord{}, SleeveRecord{},
-                                                   CalcResult{})));
+        EXPECT_NO_THROW(EXPECT_FALSE(table.RunGuide(store, guide, FloorRecord{}, GirderRecord{}, SleeveRecord{},
+                                                    CalcResult{})));
         EXPECT_TRUE(guide.DocFinished());
     }
 }
