@@ -104,7 +104,7 @@ TEST_F(SelectionGuideMends, WrittenToPdf)
     const QString girderPdf = WritePdf("selection-guide-girder.pdf");
     const std::string info = GuideTest::RunTool("pdfinfo", {girderPdf});
     EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
-    EXPECT_NE(info.find("595.276 x 841.89 pts"), std::string::npos) << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
     const std::string p1 = PdfPage(girderPdf, 1);
     for (const char* t : {"選定要領", "テスト物件", "1-1｜2FL｜X1", "H-400x200x8x13", "tw=9≦bs-bsf=30-20=10",
                           "図３．貫通孔位置等の寸法"})
