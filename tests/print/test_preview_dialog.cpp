@@ -295,13 +295,17 @@ TEST_F(PreviewDialog, FailedSelectionGuideIsTold)
     WhenShown("dlgプレビュー", [&](FormBase& f) {
         auto& p = dynamic_cast<dlgプレビュー&>(f);
         pages = p.VSPrinter1->DocFinished() ? p.VSPrinter1->PageCount() : -2;
+        p.cmdPrint_Click();  // told again; nothing goes to the printer
         p.Unload();
     });
     EXPECT_NO_THROW(dlgプレビュー::PreviewSelectionGuide(result, beam, SleeveRecord{}, nullptr));
     EXPECT_EQ(pages, 1);
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "選定要領を作成できませんでした。");
-    EXPECT_EQ(fake.messages[0].title, "ウェルコルⅡ工法検討システム4");
+    ASSERT_EQ(fake.messages.size(), 2u);
+    for (const auto& m : fake.messages) {
+        EXPECT_EQ(m.text, "選定要領を作成できませんでした。");
+        EXPECT_EQ(m.title, "ウェルコルⅡ工法検討システム4");
+    }
+    EXPECT_EQ(PdfPages(PdfPath()), -1);
 }
 
 // The entries the main window calls: the range table of one beam.
