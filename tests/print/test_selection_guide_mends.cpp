@@ -121,6 +121,23 @@ TEST_F(SelectionGuideMends, WrittenToPdf)
     EXPECT_NE(PdfPage(smallPdf, 1).find("【S造/小梁用】"), std::string::npos);
     EXPECT_NE(PdfPage(smallPdf, 2).find("(4)判定"), std::string::npos);
     for (int p = 1; p <= 2; ++p) EXPECT_FALSE(PageImage(smallPdf, p).isNull()) << p;
+
+    // An SRC cantilever with its end member and both warnings.
+    girder.JointLF = girder.MemberLF = 1;
+    r.SupportKind = 2;
+    r.IsSRC = 1;
+    r.Drc = 800;
+    r.D = 1300;
+    r.HtwRatio = 96;
+    r.JointUse = 1;
+    r.Lt = 850;
+    ASSERT_TRUE(Print(r));
+    const QString srcPdf = WritePdf("selection-guide-src.pdf");
+    const std::string src1 = PdfPage(srcPdf, 1);
+    for (const char* t : {"【SRC造/大梁用】", "片持梁", "端部", "Drc", "はり成が1200を超える", "幅厚比(h/tw≦95)",
+                          "Lt:梁端部から継手までの寸法(mm)=850"})
+        EXPECT_NE(src1.find(t), std::string::npos) << t << "\n" << src1;
+    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(PageImage(srcPdf, p).isNull()) << p;
 }
 
 }  // namespace
