@@ -12,6 +12,7 @@
 //   frmMain_pages.cpp    showing the current beam and opening, the list's edits
 //   frmMain_commands.cpp the tool commands and the tool bar's text and key events
 //   frmMain_files.cpp    opening, inserting, starting and saving projects
+//   frmMain_print.cpp    the print command
 //   frmMain_pending.cpp  the commands whose windows are still to come
 // The check of the current opening, its panel on page 2 and the commits of
 // edits live in check/frmMain_*.cpp (the block at the end of the class).

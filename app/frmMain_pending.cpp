@@ -17,7 +17,6 @@ void frmMain::AddSleeve(bool) {}
 void frmMain::DeleteSleeves() {}
 void frmMain::tbrMain_ToolComboChanged(const std::string&) {}
 void frmMain::PrintDetailCalc() {}
-void frmMain::ShowPrintDialog() {}
 void frmMain::ShowNGList() {}
 int32_t frmMain::CallDesignConditions() { return 2; }
 int32_t frmMain::CallProjectDetail(FloorRecord&) { return 2; }

@@ -8,6 +8,7 @@
 
 #include "data/clsWELKORData.h"
 #include "projectfile/Layout.h"
+#include "support/SampleProject.h"
 
 namespace {
 
@@ -20,45 +21,29 @@ std::string CurrentProject()
 {
     clsWELKORData s;
     s.prpExamineSys(true);
-    FloorRecord f;
-    f.FloorName = "2FL";
+    FloorRecord f = SampleProject::Floor("2FL");
     f.Date = "24/05/06";
-    f.Person = "設計係員";
     f.Bukken = "物件\r\n二行目";
-    f.Pitch = 1.5;
-    f.PitchSRC = 3;
-    f.HoleRatio = 0.5;
-    f.WebRatioChk = f.HariseiChk = f.SoseikaChk = f.PrintFlag = f.CalcMode = 1;
     f.UseType = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
-    s.AddFloor(f);
+    SampleProject::Add(s, f);
     FloorRecord f2;
     f2.FloorName = "R\"F,";
     s.AddFloor(f2);
+    // The three kinds of beam, S and SRC, computed and typed forces.
     for (uint8_t type = 0; type < 3; ++type) {
-        GirderRecord g;
-        g.FloorID = 1 + type % 2;
-        g.Name = "G" + std::string(1, static_cast<char>('1' + type));
-        g.GirType = type;
-        g.Kouzou = type == 1 ? 2 : 1;
-        g.Series = type + 1;
-        g.Size = "400*200*8*13";
-        g.Zai = "400";
-        g.Span = 6000;
-        g.Sekkei = type == 2 ? 0 : 1;
-        g.Tori = "X1Y1";
-        s.AddGirder(g, nullptr, true);
-        SleeveRecord o;
-        o.FloorID = g.FloorID;
-        o.GirID = g.GirID;
-        o.HolePos = 1500;
-        o.Dia = 150;
-        o.Henshin = 200;
-        o.WelkorKind = 1;
-        o.WelkorDia = 150;
-        o.WelkorName = "150J";
+        SampleProject::BeamSpec spec;
+        spec.name = "G" + std::string(1, static_cast<char>('1' + type));
+        spec.tori = "X1Y1";
+        spec.kouzou = type == 1 ? 2 : 1;
+        spec.girType = type;
+        spec.series = type + 1;
+        spec.sekkei = type == 2 ? 0 : 1;
+        GirderRecord g = SampleProject::Beam(1 + type % 2, spec);
+        SampleProject::Add(s, g);
+        SleeveRecord o = SampleProject::WithRing(SampleProject::Opening(g), 1, "150J");
         o.MDLManual = 12.5;
         o.FigView = 1;
-        s.AddSleeve(o, nullptr);
+        SampleProject::Add(s, o);
     }
     AuxLineRecord a{1, 0, 0, 0, 1000, 0};
     s.AddAuxLine(a, nullptr);

@@ -16,6 +16,7 @@ constexpr std::array kGroups{
     GuidePictures,
     QuantityTablePictures,
     SelectionTablePictures,
+    RangeTablePictures,
 };
 
 // What a picture may change on the engine, put back when it is done.

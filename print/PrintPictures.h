@@ -41,6 +41,7 @@ std::span<const Picture> SheetPictures();  // the strength sheets' formulas
 std::span<const Picture> GuidePictures();  // the selection guide's formulas and figures (print/ranges)
 std::span<const Picture> QuantityTablePictures();  // the arrangement rules of S and SRC beams (print/tables)
 std::span<const Picture> SelectionTablePictures();  // the selection table's legends (print/tables)
+std::span<const Picture> RangeTablePictures();  // the range table's zone sketches (print/ranges)
 
 // The picture at (x, y) in the given size, or its nominal one (pixels
 // times the entry's twips per pixel). The

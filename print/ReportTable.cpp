@@ -4,6 +4,7 @@
 
 #include "ReportFault.h"
 #include "modPrint_sheets.h"
+#include "print/ranges/RangeTable.h"
 #include "print/ranges/SelectionGuide.h"
 #include "print/tables/QuantityTable.h"
 #include "print/tables/SelectionTable.h"
@@ -38,6 +39,10 @@ ReportTable ReportTable::Standard()
     table.Set(kSelectionTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSelectionTable(store, printer, settings, count, ids, flag);
+    });
+    table.Set(kRangeTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                              int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
+        PrintRangeTable(store, printer, settings, count, ids, flag);
     });
     table.SetGuide([](const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
                       const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) {

@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 
 #include "controls/cls_vemEditBox.h"
 
 #include "AppFixture.h"
+#include "print/dlgPrint.h"
 #include "ProjectFiles.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -413,7 +416,7 @@ TEST_F(Commands, ToolsOfLaterWindowsChangeNothingYet)
     Open();
     store().SetModified(false);
     const std::string before = store().MakeDataBytes(0);
-    for (const char* id : {"Undo", "Redo", "mnuFilePrint", "mnuFilePara", "mnuEditAddFloor", "mnuEditCopyFloor",
+    for (const char* id : {"Undo", "Redo", "mnuFilePara", "mnuEditAddFloor", "mnuEditCopyFloor",
                            "mnuEditDeleteFloor", "mnuEditAddGir", "mnuEditCopyGir", "mnuEditDeleteGir",
                            "mnuEditAddWK", "mnuEditCopyWK", "mnuEditDeleteWK", "mnuEditNameAll", "mnuEditNGList",
                            "cmd物件", "cmd階", "cmdFloorLeft", "cmdFloorRight", "mnuServicePrint", "mnuFileWelkor",
@@ -426,6 +429,34 @@ TEST_F(Commands, ToolsOfLaterWindowsChangeNothingYet)
     }
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(fake.fileDialogs.empty());
+}
+
+// The print command opens the print dialog of the window's study mode over
+// it; closing the dialog leaves the project as it was.
+TEST_F(Commands, PrintOpensThePrintDialogOfTheStudyMode)
+{
+    Open();
+    for (const int32_t mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        w->CalcMode = mode;
+        store().SetModified(false);
+        const std::string before = store().MakeDataBytes(0);
+        int32_t shownMode = 0;
+        bool ownedByMain = false;
+        WhenShown("dlg印刷", [&](FormBase& f) {
+            auto& dlg = static_cast<dlg印刷&>(f);
+            shownMode = dlg.StudyMode;
+            ownedByMain = dlg.windowModality() == Qt::ApplicationModal &&
+                          dlg.windowHandle()->transientParent() == w->windowHandle();
+            dlg.cmdCancel->click();
+        });
+        Click("mnuFilePrint");
+        EXPECT_EQ(shownMode, mode);
+        EXPECT_TRUE(ownedByMain);
+        EXPECT_EQ(store().MakeDataBytes(0), before);
+        EXPECT_FALSE(store().GetModified());
+        EXPECT_TRUE(w->IsLoaded());
+    }
 }
 
 } // namespace

@@ -1,18 +1,19 @@
 #include "CatalogueFixture.h"
+#include "support/SampleProject.h"
 
 namespace {
 
 class Sections : public CatalogueTest {};
 
+// A beam whose end member equals its centre, its sections filled with
+// marks that show what resolving leaves.
 GirderRecord Beam(int32_t series, const std::string& size, const std::string& grade)
 {
-    GirderRecord g;
-    g.Series = series;
-    g.Size = size;
-    g.Zai = grade;
-    g.SeriesLF = series;
-    g.SizeLF = size;
-    g.ZaiLF = grade;
+    SampleProject::BeamSpec spec;
+    spec.series = series;
+    spec.size = size;
+    spec.grade = grade;
+    GirderRecord g = SampleProject::Beam(0, spec);
     for (SectionData* s : {&g.Sec, &g.SecLF}) {
         s->D = 1;
         s->B = 2;
@@ -95,10 +96,7 @@ TEST_F(Sections, OtherSeriesOnlySetShapeAndGrade)
 TEST_F(Sections, RowsNotFoundAnswerNotFound)
 {
     // A beam as a new project makes it: no dimensions yet.
-    GirderRecord fresh;
-    fresh.Series = fresh.SeriesLF = 1;
-    fresh.Size = fresh.SizeLF = "400*200*8*13";
-    fresh.Zai = fresh.ZaiLF = "400";
+    const GirderRecord fresh = SampleProject::Beam(0);
     struct Case {
         const char* what;
         std::string sql;
@@ -156,10 +154,7 @@ protected:
             rings.Add(r);
         }
         app.gobjWelkor.SetAllData(rings.Count(), rings);
-        FloorRecord f;
-        f.Pitch = 1.5;
-        f.PitchSRC = 3.0;
-        app.gobjWelkorData->AddFloor(f);
+        SampleProject::Add(*app.gobjWelkorData, SampleProject::Floor("2FL"));  // pitch factors 1.5 and 3
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "EvaluateFixture.h"
 #include "data/WELKOR_Para.h"
+#include "support/SampleProject.h"
 
 namespace {
 
@@ -91,15 +92,10 @@ TEST_F(EvaluateTest, SelectAllRingsStoresTheFirstPassingRingOrTheCode)
     Reference();
     GirderRecord g = Beam();
     // A second opening near the end fails; the first carries a stale ring.
-    SleeveRecord near;
-    near.FloorID = g.FloorID;
-    near.GirID = g.GirID;
-    near.Dia = 150;
-    near.HolePos = 100;
-    near.Henshin = 200;
+    SleeveRecord near = SampleProject::Opening(g, 150, 100);
     near.WelkorKind = 3;
     near.WelkorName = "150S";
-    store().AddSleeve(near, nullptr);
+    SampleProject::Add(store(), near);
     SleeveRecord first = Opening(Beam().SlvIDs[2]);
     ASSERT_EQ(first.HolePos, 1500);
     first.WelkorKind = 4;
@@ -131,13 +127,8 @@ TEST_F(EvaluateTest, ArrangementTextSeesTheRingsJustSelected)
     GirderRecord g = Beam();
     // 240 apart: pitch 1.5 × 150 = 225 is kept, but two 150J rings (d3 195)
     // leave only 45 mm between them.
-    SleeveRecord second;
-    second.FloorID = g.FloorID;
-    second.GirID = g.GirID;
-    second.Dia = 150;
-    second.HolePos = 1740;
-    second.Henshin = 200;
-    store().AddSleeve(second, nullptr);
+    SleeveRecord second = SampleProject::Opening(g, 150, 1740);
+    SampleProject::Add(store(), second);
     g = Beam();
 
     std::string text = "untouched";

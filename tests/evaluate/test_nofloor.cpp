@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EvaluateFixture.h"
+#include "support/SampleProject.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ protected:
             copy.SlvIDs.Clear();
             bare.AddGirder(copy, nullptr, false);
             for (const double lh : {1500.0, 3000.0}) {
-                SleeveRecord s;
-                s.FloorID = 1;
-                s.GirID = copy.GirID;
-                s.Dia = 150;
-                s.HolePos = lh;
-                s.Henshin = 200;
-                bare.AddSleeve(s, nullptr);
+                SleeveRecord s = SampleProject::Opening(copy, 150, lh);
+                SampleProject::Add(bare, s);
             }
         }
         ASSERT_EQ(bare.GetFloorCount(), 0);

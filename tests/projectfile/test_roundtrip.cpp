@@ -4,6 +4,7 @@
 
 #include "Fixture.h"
 #include "common/NumText.h"
+#include "support/SampleProject.h"
 
 namespace {
 
@@ -12,21 +13,15 @@ protected:
     RoundTrip()
     {
         src.prpExamineSys(true);
-        FloorRecord f;
-        f.FloorName = "1F, \"東\"";
+        FloorRecord f = SampleProject::Floor("1F, \"東\"");
         f.Date = "24/05/06";
-        f.Person = "設計係員";
         f.Bukken = "物件名\r\n二行目\r\n";
         f.Pitch = 2;
         f.PitchSRC = 3.5;
         f.HoleRatio = 2.0 / 3.0;
         f.FutanMenseki = 1;
-        f.WebRatioChk = 1;
         f.HariseiChk = 0;
-        f.SoseikaChk = 1;
-        f.PrintFlag = 1;
         f.Mode = 1;
-        f.CalcMode = 1;
         f.UseType = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
         f.SpareDbl1 = 0.1 + 0.2;
         f.KeyPlan = true;
@@ -56,27 +51,25 @@ protected:
             {2, 0, 1, 1, "H-500x200", 1},  // deleted below: its opening is orphaned
         };
         for (const auto& b : beams) {
-            GirderRecord g;
-            g.FloorID = b.floor;
-            g.Name = "G\"1,2";
-            g.GirType = b.type;
-            g.Kouzou = b.kouzou;
-            g.Series = b.series;
-            g.Size = b.size;
-            g.Zai = "490";
+            SampleProject::BeamSpec spec;
+            spec.name = "G\"1,2";
+            spec.tori = "X1,Y2";
+            spec.kouzou = b.kouzou;
+            spec.girType = b.type;
+            spec.series = b.series;
+            spec.size = b.size;
+            spec.grade = "490";
+            spec.span = 6000.4;
+            spec.sekkei = b.sekkei;
+            GirderRecord g = SampleProject::Beam(b.floor, spec);
             g.ZaiLF = "400";
-            g.SizeLF = b.size;
-            g.SeriesLF = b.series;
             g.ZaiRG = "";  // comes back as "490"
-            g.Sekkei = b.sekkei;
-            g.Span = 6000.4;
             g.JointDisLF = 300.5;
             g.JointDisRG = 99.4;
             g.FutanHaba = 2500.5;
             g.YukaKajyu = 8000.04;
             g.Lp = 120.26;
             g.Lw = 3000.25;
-            g.Tori = "X1,Y2";
             g.HoleExclude = "100,125";
             g.PlanLine = {1, 2, 3, 4};
             g.PlanOutline[7] = 1.0 / 3.0;
@@ -84,20 +77,13 @@ protected:
             g.WCode3 = -3;
             g.JointUse = 0;
             g.SpareLong = -7;
-            src.AddGirder(g, nullptr, false);
+            SampleProject::Add(src, g);
         }
         for (int32_t gir = 1; gir <= 4; ++gir) {
-            SleeveRecord s;
             GirderRecord g;
             src.GetGirder(gir, g, 0);
-            s.FloorID = g.FloorID;
-            s.GirID = gir;
-            s.HolePos = 1500.6;
-            s.Dia = 150;
+            SleeveRecord s = SampleProject::WithRing(SampleProject::Opening(g, 150, 1500.6), 1, "150J");
             s.Henshin = 200.26;
-            s.WelkorKind = 1;
-            s.WelkorDia = 150;
-            s.WelkorName = "150J";
             s.JointC = 1;
             s.MDL = 1;
             s.QDL = 2;
@@ -122,7 +108,7 @@ protected:
             s.FigView = 1;
             s.Lp = 0.5;
             s.SpareByte3 = 200;
-            src.AddSleeve(s, nullptr);
+            SampleProject::Add(src, s);
         }
         SleeveRecord second;
         src.GetSleeve(1, second, 0);

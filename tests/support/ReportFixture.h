@@ -18,9 +18,9 @@
 //   800, span 2000, forces computed, start-end joint considered at 850
 //   (JointLF 1, JointUse 1). Openings 1-1 (d 100, Lh 500, E 200, ring 100J)
 //   and 1-2 (d 100, Lh 1500, E 200, no ring, code 5).
-// What the list leaves open is the program's default of a new beam (the
-// loads of its kind) and of a new project (options on, ring families as
-// shipped); the end member equals the centre section.
+// What the list leaves open is the sample project's (support/SampleProject.h:
+// a beam's loads are its kind's defaults, the end member equals the centre
+// section) with the ring families as shipped.
 //
 // The test program defines WELKOR_APP_DIR (the folder with the catalogues,
 // ending in "/") and depends on welkor_catalogue.
@@ -38,6 +38,7 @@
 #include "data/modWelkor.h"
 #include "file/TempDir.h"
 #include "support/FakeServices.h"
+#include "support/SampleProject.h"
 
 class ReportFixture : public testing::Test {
 protected:
@@ -86,19 +87,7 @@ protected:
 
     int32_t AddFloor(const std::string& name)
     {
-        FloorRecord f;
-        f.FloorName = name;
-        f.Bukken = "テスト物件";
-        f.Date = "24/04/01";
-        f.Person = "設計係員";
-        f.Pitch = 1.5;
-        f.PitchSRC = 3.0;
-        f.HoleRatio = 0.5;
-        f.WebRatioChk = 1;
-        f.HariseiChk = 1;
-        f.SoseikaChk = 1;
-        f.PrintFlag = 1;
-        f.CalcMode = 1;
+        FloorRecord f = SampleProject::Floor(name);
         f.UseType = app.gbytUseType;
         return store().AddFloor(f);
     }
@@ -107,86 +96,47 @@ protected:
     int32_t AddBeam(int32_t floorId, const std::string& name, const std::string& tori, int32_t kouzou,
                     uint8_t girType, const std::string& grade, double span, uint8_t sekkei)
     {
-        GirderRecord g;
-        g.FloorID = floorId;
-        g.Name = name;
-        g.Tori = tori;
-        g.Kouzou = kouzou;
-        g.GirType = girType;
-        g.Series = g.SeriesLF = 1;
-        g.Size = g.SizeLF = "400*200*8*13";
-        g.Zai = g.ZaiLF = grade;
-        g.Span = span;
+        GirderRecord g = NewBeam(floorId, name, tori, girType, kouzou, grade, span);
         g.Sekkei = sekkei;
-        g.PrintFlag = 1;
-        g.HoleRatio = 0.5;
-        g.Pitch = 1.5;
-        WELKOR_Data::SetGirderDefaults(g);
-        g.JointUse = 0;
-        return store().AddGirder(g, nullptr, false);
+        return SampleProject::Add(store(), g);
     }
 
     // A beam record of the reference size, not yet stored.
     GirderRecord NewBeam(int32_t floorId, const std::string& name, const std::string& tori, uint8_t girType,
                          int32_t kouzou, const std::string& grade, double span) const
     {
-        GirderRecord g;
-        g.FloorID = floorId;
-        g.Name = name;
-        g.Tori = tori;
-        g.Kouzou = kouzou;
-        g.GirType = girType;
-        g.Series = g.SeriesLF = 1;
-        g.Size = g.SizeLF = "400*200*8*13";
-        g.Zai = g.ZaiLF = grade;
-        g.Span = span;
-        g.Sekkei = 1;
-        g.PrintFlag = 1;
-        g.HoleRatio = 0.5;
-        g.Pitch = 1.5;
-        WELKOR_Data::SetGirderDefaults(g);
-        g.JointUse = 0;
-        return g;
+        SampleProject::BeamSpec spec;
+        spec.name = name;
+        spec.tori = tori;
+        spec.kouzou = kouzou;
+        spec.girType = girType;
+        spec.grade = grade;
+        spec.span = span;
+        return SampleProject::Beam(floorId, spec);
     }
 
     // An opening at E 200 with a ring of that kind named by its mark (kind 0:
     // no ring).
     int32_t AddOpeningOfKind(int32_t girId, double dia, double lh, int32_t ringKind, uint8_t code)
     {
-        const GirderRecord g = Beam(girId);
-        SleeveRecord s;
-        s.FloorID = g.FloorID;
-        s.GirID = girId;
-        s.Dia = dia;
-        s.HolePos = lh;
-        s.Henshin = 200;
+        SleeveRecord s = SampleProject::Opening(Beam(girId), dia, lh);
         s.NGCode = code;
-        if (ringKind > 0) {
-            s.WelkorKind = ringKind;
-            s.WelkorDia = dia;
-            s.WelkorName = modWelkor::GetRingMark(dia, static_cast<uint8_t>(ringKind), "");
-        }
-        return store().AddSleeve(s, nullptr);
+        if (ringKind > 0)
+            s = SampleProject::WithRing(s, ringKind, modWelkor::GetRingMark(dia, static_cast<uint8_t>(ringKind), ""));
+        return SampleProject::Add(store(), s);
     }
 
     // An opening at E 200 with the catalogue's first ring of type 1 of that
     // diameter (0: no ring).
     int32_t AddOpening(int32_t girId, double dia, double lh, double ringDia, uint8_t code)
     {
-        const GirderRecord g = Beam(girId);
-        SleeveRecord s;
-        s.FloorID = g.FloorID;
-        s.GirID = girId;
-        s.Dia = dia;
-        s.HolePos = lh;
-        s.Henshin = 200;
+        SleeveRecord s = SampleProject::Opening(Beam(girId), dia, lh);
         s.NGCode = code;
         if (ringDia > 0) {
-            s.WelkorKind = 1;
+            s = SampleProject::WithRing(s, 1, RingName(ringDia, 1));
             s.WelkorDia = ringDia;
-            s.WelkorName = RingName(ringDia, 1);
         }
-        return store().AddSleeve(s, nullptr);
+        return SampleProject::Add(store(), s);
     }
 
     void BuildProject()
