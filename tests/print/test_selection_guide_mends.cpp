@@ -90,6 +90,8 @@ TEST_F(SelectionGuideMends, GuideOfTheEngineResult)
     EXPECT_TRUE(Has(1, "H-400x200x8x13"));
     EXPECT_TRUE(Has(1, "235"));
     EXPECT_TRUE(Has(1, "200"));  // E
+    const QString pdf = WritePdf("selection-guide-engine.pdf");
+    for (int p = 1; p <= 4; ++p) EXPECT_FALSE(PageImage(pdf, p).isNull()) << p;
 }
 
 // The girder and the small-beam guides as PDF, read back; pages as PNG for

@@ -272,3 +272,40 @@ TEST_F(SelectionGuideStrength, LongOnlyForSmallBeamsAndCantilevers)
 }
 
 }  // namespace
+
+namespace {
+
+// Section 3 alone on the kit's printer in the guide's margins, with the
+// kit's ring family: the girder's takes two more pages, the long-only one
+// none.
+TEST_F(SelectionGuideStrength, SectionThreeAloneOnTheKitsPrinter)
+{
+    struct Case {
+        uint8_t support, family;
+        int pages;
+    } cases[] = {{0, 2, 3}, {0, 0, 3}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        CalcResult r = Loaded();
+        r.SupportKind = c.support;
+        kit.TargetPrinter = &vs;
+        kit.RingFamily = c.family;
+        vs.StartDoc();
+        vs.MarginLeft(1000);
+        vs.MarginRight(1440);
+        vs.MarginTop(700);
+        vs.MarginBottom(1440);
+        vs.FontName("ＭＳ 明朝");
+        if (c.support == 0) modPrint::PrintGuideStrengthGirder(r);
+        else modPrint::PrintGuideStrengthLongOnly(r);
+        vs.EndDoc();
+        EXPECT_EQ(vs.PageCount(), c.pages) << int(c.support);
+        EXPECT_TRUE(HasAnywhere("(4)判定")) << int(c.support);
+        // Values as handed over: no rounding here.
+        EXPECT_TRUE(HasAnywhere("57.35")) << int(c.support);
+        const auto texts = Texts(vs.PageCount());
+        EXPECT_EQ(Find(texts, "n ：孔径と梁せいによる係数 n=0") != nullptr, c.family == 2) << int(c.support);
+        EXPECT_EQ(Find(texts, "終局時:") != nullptr, c.support == 0) << int(c.support);
+    }
+}
+
+}  // namespace
