@@ -12,6 +12,11 @@
 //   frmMain_pages.cpp    showing the current beam and opening, the list's edits
 //   frmMain_commands.cpp the tool commands and the tool bar's text and key events
 //   frmMain_files.cpp    opening, inserting, starting and saving projects
+//   frmMain_floors.cpp   adding, copying, deleting and moving floors
+//   frmMain_items.cpp    adding, copying and deleting beams and openings
+//   frmMain_undo.cpp     undo and redo of an opening's Lh and E
+//   frmMain_service.cpp  the study-mode switch, the service outputs, the
+//                        range-table preview
 //   frmMain_print.cpp    the print command
 //   frmMain_pending.cpp  the commands whose windows are still to come
 // The check of the current opening, its panel on page 2 and the commits of
@@ -226,19 +231,31 @@ public:
     // Makes the beam's row current and scrolls it into view.
     void SelectRowById(int32_t girId);
 
-    // Targets of commands whose windows come later; until then they do
-    // nothing, and their dialogs answer "cancelled" (2).
+    // Undo and redo (frmMain_undo.cpp). PushUndo records an edit of an
+    // opening's Lh (kind 1) or E (kind 2); ApplyUndo types the old (true)
+    // or new value of the entry at UndoPos back into its box.
+    void PushUndo(int32_t kind, int32_t slvId, double oldValue, double newValue);
     void Undo();
     void Redo();
+    void ApplyUndo(bool vblnOld);
+    // Floors (frmMain_floors.cpp); MoveFloor: true one place to the right.
     void AddFloor();
     void CopyFloor();
     void DeleteFloor();
     void MoveFloor(bool right);
+    // Beams and openings (frmMain_items.cpp); copy: of the current one.
     void AddGirder(bool copy);
     void DeleteGirders();
     void AddSleeve(bool copy);
     void DeleteSleeves();
+    // Service outputs of the current opening and the range-table preview of
+    // the current beam (frmMain_service.cpp).
+    void WriteCalcText();
     void PrintDetailCalc();
+    void cmdPreview_Click();
+
+    // Targets of commands whose windows come later; until then they do
+    // nothing, and their dialogs answer "cancelled" (2).
     void ShowPrintDialog();
     void ShowNGList();
     int32_t CallDesignConditions();
@@ -324,6 +341,9 @@ private:
     void SetProjectCaption();
     void ReduceFloorTabs();
     void SetFloorArrows();
+    void CopyFloorGirders(int32_t fromFloor, int32_t toFloor);
+    void SelectFloorRow(int32_t row);
+    int32_t ChosenCandidate();
     void ShowOpenedProject();
 
     std::string commandLine_;

@@ -14,7 +14,10 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
         if (keyCode == UiKeys::vbKeyF7 && shift == UiKeys::vbCtrlMask) {
             // The second and later presses write the calculation trace, with
             // the service outputs. The key goes on to the control either way.
-            if (ServiceMode()) return;
+            if (ServiceMode()) {
+                WriteCalcText();
+                return;
+            }
             grdGirList->SetColHidden(5, false);
             tbrMain->Tools("mnuServiceMode").SetVisible(true);
             return;

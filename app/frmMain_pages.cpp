@@ -227,7 +227,9 @@ void frmMain::SelectSleeveRow(int32_t slvId)
 void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
     if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
-    CurSleeve.HolePos = zQJComProc::SafeCDbl(Variant(vstrData));
+    const double value = zQJComProc::SafeCDbl(Variant(vstrData));
+    PushUndo(1, CurSleeve.SlvID, CurSleeve.HolePos, value);
+    CurSleeve.HolePos = value;
     if (!JudgeLock) ClearRing(CurSleeve);
     CommitSleeve();
     // The store keeps the openings in position order: the row may move.
@@ -240,7 +242,9 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
     if (IsSameNumber(CurSleeve.Henshin, vstrData)) return;
-    CurSleeve.Henshin = zQJComProc::SafeCDbl(Variant(vstrData));
+    const double value = zQJComProc::SafeCDbl(Variant(vstrData));
+    PushUndo(2, CurSleeve.SlvID, CurSleeve.Henshin, value);
+    CurSleeve.Henshin = value;
     ClearRing(CurSleeve);
     CommitSleeve();
     const int32_t top = grdGirList->TopRow();

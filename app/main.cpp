@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "modMain_start.h"
 #include "platform/ui/QtServices.h"
+#include "print/modPrint_state.h"
 
 int main(int argc, char** argv)
 {
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     modDummy::ScopedEvaluation useEvaluation(evaluation);
     modMain::ScreenState screen;
     modMain::ScopedScreenState useScreen(screen);
+    modPrint::State printKit;
+    modPrint::ScopedState usePrintKit(printKit);
 
     modMain::Run run;
     run.commandLine = modMain::JoinCommandLine(argc, argv);

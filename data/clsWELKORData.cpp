@@ -122,12 +122,33 @@ int32_t clsWELKORData::SetFloor(const FloorRecord& floor, bool markModified)
     return 1;
 }
 
+void clsWELKORData::HandOnProjectHeader(const FloorRecord& from, FloorRecord& to)
+{
+    to.Bukken = from.Bukken;
+    to.Date = from.Date;
+    to.Person = from.Person;
+    to.Pitch = from.Pitch;
+    to.PitchSRC = from.PitchSRC;
+    to.FutanMenseki = from.FutanMenseki;
+    to.HoleRatio = from.HoleRatio;
+    to.WebRatioChk = from.WebRatioChk;
+    to.HariseiChk = from.HariseiChk;
+    to.SoseikaChk = from.SoseikaChk;
+    to.Mode = from.Mode;
+    to.CalcMode = from.CalcMode;
+    to.UseType = from.UseType;
+    to.CadFile = from.CadFile;
+}
+
 int32_t clsWELKORData::DeleteFloor(int32_t floorId)
 {
     modified_ = true;
     int32_t i = FloorIndex(floorId);
     if (i == 0) return 0;
     const int32_t order = floors_[i].DispOrder;
+    // The first record carries the project header: the record that takes its
+    // place takes the header over, so the project keeps its settings.
+    if (i == 1 && floors_.Count() >= 2) HandOnProjectHeader(floors_[1], floors_[2]);
     // With a drawing target DeleteGirder takes the beam's openings along.
     zKTF5 figure;
     const List1<int32_t> girIds = floors_[i].GirIDs;

@@ -62,6 +62,8 @@ public:
     FloorRecord GetProjectFloor() const;
     int32_t GetFloor(int32_t key, FloorRecord& floor, uint8_t byIndex) const;
     int32_t SetFloor(const FloorRecord& floor, bool markModified);
+    // Removes the floor with its beams and openings; when it is the first
+    // record, the next one takes over the project header.
     int32_t DeleteFloor(int32_t floorId);
 
     // Beams
@@ -171,6 +173,8 @@ private:
     int32_t GirderIndex(int32_t girId) const;
     int32_t SleeveIndex(int32_t slvId) const;
     void SortSleeveIds(GirderRecord& girder) const;
+    // The project header fields that only the first floor record carries.
+    static void HandOnProjectHeader(const FloorRecord& from, FloorRecord& to);
     static void RemoveFirst(List1<int32_t>& list, int32_t id);
     // Issues the next auxiliary identifier and lists it on its floor.
     int32_t ListAuxItem(int32_t floorId, List1<int32_t> FloorRecord::*list);

@@ -17,6 +17,7 @@ constexpr std::array kGroups{
     QuantityTablePictures,
     SelectionTablePictures,
     RangeTablePictures,
+    SectionListPictures,
 };
 
 // What a picture may change on the engine, put back when it is done.

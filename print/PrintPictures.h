@@ -42,6 +42,7 @@ std::span<const Picture> GuidePictures();  // the selection guide's formulas and
 std::span<const Picture> QuantityTablePictures();  // the arrangement rules of S and SRC beams (print/tables)
 std::span<const Picture> SelectionTablePictures();  // the selection table's legends (print/tables)
 std::span<const Picture> RangeTablePictures();  // the range table's zone sketches (print/ranges)
+std::span<const Picture> SectionListPictures();  // the section list's study overview (print/tables)
 
 // The picture at (x, y) in the given size, or its nominal one (pixels
 // times the entry's twips per pixel). The

@@ -7,6 +7,7 @@
 #include "print/ranges/RangeTable.h"
 #include "print/ranges/SelectionGuide.h"
 #include "print/tables/QuantityTable.h"
+#include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"
 #include "platform/print/VSPrinter.h"
 
@@ -43,6 +44,10 @@ ReportTable ReportTable::Standard()
     table.Set(kRangeTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                               int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintRangeTable(store, printer, settings, count, ids, flag);
+    });
+    table.Set(kSectionCalcList, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
+        PrintSectionCalcList(store, printer, settings, count, ids, flag);
     });
     table.SetGuide([](const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
                       const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) {

@@ -6,6 +6,7 @@
 // time. The program installs one State; a test installs its own with
 // ScopedState.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,9 @@ struct State {
     // The selection table's line budget of the page being filled: 30 on a
     // group's first page (below the legend), 40 on its further pages.
     int32_t SelRowsPerPage = 30;
+    // The section list's row of each of its 60 items (index 1 to 60), set
+    // by its page frame every time it runs.
+    std::array<int32_t, 61> SecListRows{};
     // The selection guide's ring family (1 J, C, S, M; 2 A, B and special
     // rings; 0 none), set by every guide from its own ring.
     uint8_t RingFamily = 0;

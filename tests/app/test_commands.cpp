@@ -416,11 +416,11 @@ TEST_F(Commands, ToolsOfLaterWindowsChangeNothingYet)
     Open();
     store().SetModified(false);
     const std::string before = store().MakeDataBytes(0);
-    for (const char* id : {"Undo", "Redo", "mnuFilePara", "mnuEditAddFloor", "mnuEditCopyFloor",
-                           "mnuEditDeleteFloor", "mnuEditAddGir", "mnuEditCopyGir", "mnuEditDeleteGir",
-                           "mnuEditAddWK", "mnuEditCopyWK", "mnuEditDeleteWK", "mnuEditNameAll", "mnuEditNGList",
-                           "cmd物件", "cmd階", "cmdFloorLeft", "cmdFloorRight", "mnuServicePrint", "mnuFileWelkor",
-                           "lbl物件名", "mnuFile", "no such tool"}) {
+    // With an empty history, one floor, no name given and the service mode
+    // off, the edit and service tools change nothing either.
+    for (const char* id : {"Undo", "Redo", "mnuFilePara", "mnuEditCopyFloor", "mnuEditNameAll",
+                           "mnuEditNGList", "cmd物件", "cmd階", "cmdFloorLeft", "cmdFloorRight", "mnuServicePrint",
+                           "mnuFileWelkor", "lbl物件名", "mnuFile", "no such tool"}) {
         SCOPED_TRACE(id);
         w->ExecToolCommand(id);
         EXPECT_EQ(store().MakeDataBytes(0), before);

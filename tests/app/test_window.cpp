@@ -90,7 +90,7 @@ TEST_F(Window, FirstServiceKeyShowsTheKindColumnAndTheServiceMenu)
         {Qt::ControlModifier | Qt::ShiftModifier, false},  // an ordinary key then
         {Qt::ControlModifier | Qt::AltModifier, false},
         {Qt::ControlModifier, true},
-        {Qt::ControlModifier, true},  // stays on
+        {Qt::ControlModifier, true},  // stays on, and writes the trace
     };
     for (const auto& p : presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, p.modifiers);
@@ -98,8 +98,10 @@ TEST_F(Window, FirstServiceKeyShowsTheKindColumnAndTheServiceMenu)
         EXPECT_EQ(!grid().ColHidden(5), p.serviceMode);
     }
     EXPECT_EQ(w->tbrMain->Tools("mnuServiceMode").Caption(), "確認モード(&S)");
+    // The new project's opening has no ring: there is no trace to write.
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Calc.txt"))));
-    EXPECT_TRUE(fake.messages.empty());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "ウェルコルが正しく選択されていません。");
 }
 
 TEST_F(Window, FirstRunShowsTheDefaultColumnsAndClosingWritesWidthsOnly)

@@ -209,6 +209,60 @@ TEST_F(Store, DeletionsCascade)
     EXPECT_EQ(f.GirCount(), 0);
 }
 
+// The first record carries the project header. When it is deleted (after
+// the floors were moved it need not be the first tab), the record that
+// takes its place carries the same header, whatever it held before.
+TEST_F(Store, DeletingTheFirstRecordKeepsTheProjectHeader)
+{
+    FloorRecord project;
+    project.FloorName = "1F";
+    project.Bukken = "物件\r\n二行目";
+    project.Date = "26/12/12";
+    project.Person = "担当";
+    project.Pitch = 2.0;
+    project.PitchSRC = 4.0;
+    project.FutanMenseki = 1;
+    project.HoleRatio = 0.45;
+    project.WebRatioChk = 1;
+    project.HariseiChk = 1;
+    project.SoseikaChk = 1;
+    project.Mode = 1;
+    project.CalcMode = 1;
+    project.UseType.fill(2);
+    const int32_t f1 = s.AddFloor(project);
+    FloorRecord copied;  // as a copied floor is made: zeros for the options
+    copied.FloorName = "2F";
+    copied.HoleRatio = 0.5;
+    const int32_t f2 = s.AddFloor(copied);
+    AddFloor("3F");
+    const int32_t g = AddGirder(f2, "G1");
+
+    ASSERT_EQ(s.DeleteFloor(f1), 1);
+    const FloorRecord head = s.GetProjectFloor();
+    EXPECT_EQ(head.FloorID, f2);
+    EXPECT_EQ(head.FloorName, "2F");
+    EXPECT_EQ(head.DispOrder, 1);
+    EXPECT_EQ(head.GirCount(), 1);
+    EXPECT_EQ(head.GirIDs[1], g);
+    EXPECT_EQ(head.Bukken, project.Bukken);
+    EXPECT_EQ(head.Date, "26/12/12");
+    EXPECT_EQ(head.Person, "担当");
+    EXPECT_EQ(head.Pitch, 2.0);
+    EXPECT_EQ(head.PitchSRC, 4.0);
+    EXPECT_EQ(head.FutanMenseki, 1);
+    EXPECT_EQ(head.HoleRatio, 0.45);
+    EXPECT_EQ(head.WebRatioChk, 1);
+    EXPECT_EQ(head.HariseiChk, 1);
+    EXPECT_EQ(head.SoseikaChk, 1);
+    EXPECT_EQ(head.Mode, 1);
+    EXPECT_EQ(head.CalcMode, 1);
+    EXPECT_EQ(head.UseType, project.UseType);
+
+    // Deleting another record leaves the header alone.
+    ASSERT_EQ(s.DeleteFloor(3), 1);
+    EXPECT_EQ(s.GetProjectFloor(), head);
+}
+
 TEST_F(Store, UnknownKeysChangeNothing)
 {
     AddFloor("1F");

@@ -13,8 +13,8 @@ using modPrint::ReportTable;
 
 // The kinds whose reports this program holds so far.
 constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable,
-                          modPrint::kRangeTable, modPrint::kSelectionGuide};
-constexpr int kNotBuilt[] = {0, 4, 7, 8};
+                          modPrint::kRangeTable, modPrint::kSectionCalcList, modPrint::kSelectionGuide};
+constexpr int kNotBuilt[] = {0, 4, 8};
 
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {

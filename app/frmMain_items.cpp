@@ -1,0 +1,203 @@
+// The beam and opening commands: adding, copying and deleting beams and
+// openings of the floor shown, singly or as the rows selected in the list.
+// Every floor keeps one beam and every beam one opening.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <utility>
+#include <vector>
+
+#include "FlagScope.h"
+#include "frmMain.h"
+#include "calc/modDummy.h"
+#include "common/NumText.h"
+#include "common/zQJComProc.h"
+#include "controls/zQJCtlProc.h"
+#include "data/modMain.h"
+#include "data/zKTF5.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+clsWELKORData& Store() { return *modMain::App().gobjWelkorData; }
+
+int32_t IdAt(const VSFlexGrid& g, int32_t row, int32_t col)
+{
+    return zQJComProc::SafeCLng(Variant(g.TextMatrix(row, col)));
+}
+
+// Puts the first visible row back; a failure leaves the list where it is.
+void RestoreTopRow(VSFlexGrid& g, int32_t top)
+{
+    try {
+        g.SetTopRow(top);
+    } catch (...) {
+    }
+}
+
+void BringIntoView(VSFlexGrid& g)
+{
+    const int32_t row = g.Row();
+    if (row < g.TopRow() || row > g.BottomRow()) g.SetTopRow(row);
+}
+
+// The selected openings grouped by their beam, beams in the order first met.
+using SleeveGroups = std::vector<std::pair<int32_t, List1<int32_t>>>;
+
+void AddToGroup(SleeveGroups& groups, int32_t girId, int32_t slvId)
+{
+    for (auto& [id, sleeves] : groups) {
+        if (id != girId) continue;
+        sleeves.Add(slvId);
+        return;
+    }
+    List1<int32_t> sleeves;
+    sleeves.Add(slvId);
+    groups.emplace_back(girId, std::move(sleeves));
+}
+
+} // namespace
+
+void frmMain::AddGirder(bool copy)
+{
+    clsWELKORData& store = Store();
+    if (copy) {
+        const GirderRecord source = CurGirder;
+        CurGirder.SlvIDs.Clear();
+        store.AddGirder(CurGirder, nullptr, false);
+        for (int32_t slvId : source.SlvIDs) {
+            SleeveRecord sleeve;
+            if (store.GetSleeve(slvId, sleeve, 0) != 1) continue;
+            sleeve.GirID = CurGirder.GirID;
+            store.AddSleeve(sleeve, nullptr);
+        }
+    } else {
+        modDummy::AddDefaultGirder(CurGirder, CurSleeve, CurFloor.FloorID);
+    }
+    const int32_t girId = CurGirder.GirID;  // refilling the list loads the row it keeps
+    {
+        FlagScope selecting(RowSelecting, true);
+        RefreshGirList("");
+        grdGirList->SetRow(FindGirderRow(girId));
+    }
+    BringIntoView(*grdGirList);
+}
+
+void frmMain::AddSleeve(bool copy)
+{
+    clsWELKORData& store = Store();
+    VSFlexGrid& g = *grdGirList;
+    const int32_t top = g.TopRow();
+    if (copy) {
+        store.AddSleeve(CurSleeve, nullptr);
+    } else {
+        SleeveRecord fresh;
+        fresh.FloorID = CurFloor.FloorID;
+        fresh.GirID = CurGirder.GirID;
+        fresh.FigView = 1;
+        fresh.HolePos = 0;
+        fresh.Henshin = CurGirder.Sec.D * 0.5;  // the centre at mid-depth
+        fresh.JointC = chk端部->isChecked() ? 1 : 0;
+        CurSleeve = fresh;
+        if (CurSleeve.JointC == 1) {
+            CurGirder.JointUse = 1;
+            CommitGirder(true);
+        }
+        store.AddSleeve(CurSleeve, nullptr);
+    }
+    // Refilling the list loads the row it keeps: the new ids are taken first.
+    const int32_t slvId = CurSleeve.SlvID;
+    const int32_t girId = CurGirder.GirID;
+    {
+        FlagScope selecting(RowSelecting, true);
+        RefreshGirList("");
+        if (const int32_t row = FindSleeveRow(slvId); row > 0) g.SetRow(row);
+    }
+    if (const int32_t beamRow = FindGirderRow(girId); beamRow > 0)
+        g.SetIsCollapsed(beamRow, VSFlexGrid::flexOutlineExpanded);
+    RestoreTopRow(g, top);
+    const int32_t row = g.Row();
+    if (row < 0) return;
+    if (!g.TextMatrix(row, 2).empty()) zQJCtlProc::SafeSetFocus(cboGirType);
+    else if (!g.TextMatrix(row, 19).empty()) zQJCtlProc::SafeSetFocus(txtHolePos);
+}
+
+void frmMain::DeleteGirders()
+{
+    clsWELKORData& store = Store();
+    VSFlexGrid& g = *grdGirList;
+    List1<int32_t> ids;
+    if (g.SelectedRows() < 2) {
+        if (modMain::MsgQuestion("梁 「" + CurGirder.Name + "」 を削除してもよろしいですか？") == 7) return;
+        ids.Add(CurGirder.GirID);
+    } else {
+        for (int32_t i = 0; i < g.SelectedRows(); ++i) {
+            const int32_t row = g.SelectedRow(i);
+            int32_t girId = IdAt(g, row, 2);
+            SleeveRecord sleeve;
+            if (girId == 0 && store.GetSleeve(IdAt(g, row, 19), sleeve, 0) == 1) girId = sleeve.GirID;
+            ids.Add(girId);
+        }
+        zQJComProc::SortUniqueLng(ids);
+        List1<int32_t> none;
+        none.Add(0);
+        zQJComProc::RemoveLngList(ids, none);
+        FloorRecord floor;
+        store.GetFloor(CurFloor.FloorID, floor, 0);
+        if (ids.Count() == floor.GirCount()) {
+            modMain::MsgError("すべての梁は削除できません。");
+            return;
+        }
+        if (modMain::MsgQuestion("現在選択している梁 " + NumText::FromDouble(ids.Count()) + " 本を削除してもよろしいですか？") ==
+            7)
+            return;
+    }
+    const int32_t top = g.TopRow();
+    zKTF5 figure;  // with a figure the store takes the beam's openings along
+    for (int32_t girId : ids) store.DeleteGirder(girId, &figure);
+    {
+        FlagScope selecting(RowSelecting, true);
+        RefreshGirList("");
+    }
+    RestoreTopRow(g, top);
+}
+
+void frmMain::DeleteSleeves()
+{
+    clsWELKORData& store = Store();
+    VSFlexGrid& g = *grdGirList;
+    List1<int32_t> ids;
+    if (g.SelectedRows() <= 1) {
+        if (modMain::MsgQuestion("現在選択しているウェルコルを削除してもよろしいですか？") == 7) return;
+        ids.Add(CurSleeve.SlvID);
+    } else {
+        SleeveGroups groups;
+        for (int32_t i = 0; i < g.SelectedRows(); ++i) {
+            const int32_t slvId = IdAt(g, g.SelectedRow(i), 19);
+            if (slvId == 0) {
+                modMain::MsgError("ウェルコル削除のコマンドで梁は削除できません。");
+                return;
+            }
+            SleeveRecord sleeve;
+            store.GetSleeve(slvId, sleeve, 0);
+            AddToGroup(groups, sleeve.GirID, slvId);
+        }
+        for (const auto& [girId, sleeves] : groups) {
+            GirderRecord girder;
+            store.GetGirder(girId, girder, 0);
+            if (sleeves.Count() == girder.SlvCount()) {
+                modMain::MsgError("梁のすべてのウェルコルを削除することはできません。");
+                return;
+            }
+            for (int32_t slvId : sleeves) ids.Add(slvId);
+        }
+        if (modMain::MsgQuestion("現在選択している " + NumText::FromDouble(ids.Count()) +
+                                 " 個のウェルコルを削除してもよろしいですか？") == 7)
+            return;
+    }
+    const int32_t top = g.TopRow();
+    zKTF5 figure;
+    for (int32_t slvId : ids) store.DeleteSleeve(slvId, &figure);
+    RefreshGirList("");
+    RestoreTopRow(g, top);
+}

@@ -1,0 +1,139 @@
+// The study-mode switch of the tool bar's combo, the service outputs of the
+// current opening (the trace "Calc.txt" and the detailed calculation sheet)
+// and the range-table preview of the current beam.
+#include <filesystem>
+#include <system_error>
+
+#include "frmMain.h"
+#include "common/AppFolder.h"
+#include "common/TextFile.h"
+#include "common/zQJComProc.h"
+#include "controls/modNale_forms.h"
+#include "data/modMain.h"
+#include "platform/print/PrintSettings.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "print/dlgPreview.h"
+
+namespace {
+
+constexpr const char* kZoneStudy = "設置可否ゾーンによる検討";
+constexpr const char* kNotInZoneStudy = "設置可否モードでは出力できません。";
+constexpr const char* kNoRing = "ウェルコルが正しく選択されていません。";
+constexpr const char* kCalcText = "Calc.txt";
+
+bool IsFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The trace lines in quotes, one a line; a failure ends the writing and
+// keeps what was written.
+void WriteTrace(const std::string& path, const CalcResult& result)
+{
+    try {
+        TextFileWriter out(path);
+        try {
+            for (int32_t i = 1; i <= result.TraceCount(); ++i) out.PrintLine("\"" + result.TraceLines[i] + "\"");
+        } catch (...) {
+        }
+        out.Close();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void frmMain::tbrMain_ToolComboChanged(const std::string& id)
+{
+    // The ring-type combo of the original has no tool here: only the study mode.
+    if (id != "cboMode") return;
+    const int32_t mode = tbrMain->Tools("cboMode").Text() == kZoneStudy ? 2 : 1;
+    if (mode == CalcMode) return;
+    CalcMode = mode;
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    FloorRecord project;
+    if (store.GetFloor(1, project, 1) == 1) {
+        project.Mode = static_cast<uint8_t>(mode - 1);
+        store.SetFloor(project, false);  // a view of the project, not an edit
+    }
+    store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+    const int32_t girId = CurGirder.GirID;
+    if (mode == 1) ShowStrengthModeInputs();
+    else ShowZoneModeInputs();
+    RefreshGirList("");
+    SelectRowById(girId);
+}
+
+// The candidate of the opening's chosen ring after its check; 0 when there
+// is none, or when the check could not run (a beam without length) and the
+// candidates are not the opening's own.
+int32_t frmMain::ChosenCandidate()
+{
+    if (JudgeLock || CurGirder.Span == 0) return 0;
+    JudgeSleeve(false, false, true);
+    if (CurSleeve.WelkorKind == 0) return 0;
+    for (int32_t k = 1; k <= CandTotal; ++k)
+        if (CandEval.Types[k] == CurSleeve.WelkorKind) return k;
+    return 0;
+}
+
+void frmMain::WriteCalcText()
+{
+    if (!ServiceMode()) return;
+    if (CalcMode == 2) {
+        modMain::MsgError(kNotInZoneStudy);
+        return;
+    }
+    const int32_t k = ChosenCandidate();
+    if (k == 0) {
+        modMain::MsgError(kNoRing);
+        return;
+    }
+    const std::string folder = AppFolder::WritableDir();
+    WriteTrace(folder + kCalcText, CandEval.Results[k]);
+    if (!IsFile(folder + kCalcText)) return;
+    if (Services* s = modMain::App().services) s->ShellOpen(kCalcText, folder);  // a failure says nothing
+}
+
+void frmMain::PrintDetailCalc()
+{
+    if (!ServiceMode()) return;
+    if (CalcMode == 2) {
+        modMain::MsgError(kNotInZoneStudy);
+        return;
+    }
+    const int32_t k = ChosenCandidate();
+    if (k == 0) {
+        modMain::MsgError(kNoRing);
+        return;
+    }
+    dlgプレビュー::PreviewSelectionGuide(CandEval.Results[k], CurGirder, CurSleeve, this);
+}
+
+void frmMain::cmdPreview_Click()
+{
+    zQJIni& ini = modMain::App().gobjIni;
+    ini.prpFileName("Welkor3.ini");
+    ini.prpSecName(kPrintSettingsSection);
+    const auto flag = [&](const char* key) { return zQJComProc::SafeCBool(Variant(ini.Read_Str(key, "True"))); };
+    const auto number = [&](const char* key, const char* def) {
+        return zQJComProc::SafeCLng(Variant(ini.Read_Str(key, def)));
+    };
+    PrintSettings settings;
+    settings.ColorPrint = flag("ColorPrint");
+    settings.HeaderPrint = flag("HeaderPrint");
+    settings.FooterPrint = flag("FooterPrint");
+    settings.PagePrint = flag("PagePrint");
+    settings.StartPageNo = number("StartPageNo", "1");
+    settings.SekkeiPrint = flag("SekkeiPrint");
+    settings.PrintMode = number("PrintMode", "0");
+    settings.PrintMode2 = 0;
+    settings.QtySum = 0;
+    settings.SelOutput = 0;
+    List1<int32_t> ids;
+    ids.Add(CurGirder.GirID);
+    dlgプレビュー::PreviewRangeTable(settings, 1, ids, this);
+    for (FormBase* form : Forms::Loaded())
+        if (form->Name() == "dlg印刷") modNale::UnloadForm(form);
+}

@@ -1,0 +1,62 @@
+// Undo and redo of the two recorded edits of an opening, its position Lh
+// and the height E of its centre. A value undone or redone is typed back
+// into its box and goes through the box's handler, as the user's own edit.
+#include <QLineEdit>
+
+#include "FlagScope.h"
+#include "frmMain.h"
+#include "common/NumText.h"
+#include "controls/zQJCtlProc.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+void frmMain::PushUndo(int32_t kind, int32_t slvId, double oldValue, double newValue)
+{
+    if (UndoBusy) return;
+    ++UndoPos;
+    UndoCount = UndoPos;
+    UndoList.Resize(UndoCount);  // the undone edits after the position go
+    UndoList[UndoCount] = UndoEntry{kind, slvId, oldValue, newValue};
+    tbrMain->Tools("Undo").SetEnabled(true);
+    tbrMain->Tools("Redo").SetEnabled(false);
+}
+
+void frmMain::Undo()
+{
+    if (UndoPos < 1) return;  // the disabled tool: nothing to undo
+    ApplyUndo(true);
+    --UndoPos;
+    if (UndoPos == 0) tbrMain->Tools("Undo").SetEnabled(false);
+    tbrMain->Tools("Redo").SetEnabled(true);
+}
+
+void frmMain::Redo()
+{
+    if (UndoPos >= UndoCount) return;  // the disabled tool: nothing to redo
+    ++UndoPos;
+    ApplyUndo(false);
+    tbrMain->Tools("Undo").SetEnabled(true);
+    if (UndoPos == UndoCount) tbrMain->Tools("Redo").SetEnabled(false);
+}
+
+// An entry whose opening the list does not show (another floor, deleted,
+// the zone study) or whose row the list refuses is skipped.
+void frmMain::ApplyUndo(bool vblnOld)
+{
+    FlagScope busy(UndoBusy, true);
+    const UndoEntry e = UndoList[UndoPos];
+    if (CurSleeve.SlvID != e.SlvID) {
+        if (const int32_t row = FindSleeveRow(e.SlvID); row > 0) grdGirList->SetRow(row);
+    }
+    if (CurSleeve.SlvID != e.SlvID) return;
+    const QString text = QString::fromStdString(NumText::FromDouble(vblnOld ? e.OldValue : e.NewValue));
+    if (e.Kind == 1) {
+        txtHolePos->setText(text);
+        mobjEditBox_txtHolePos_Validate(txtHolePos->text().toStdString());
+        zQJCtlProc::SafeSetFocus(txtHolePos);
+    } else if (e.Kind == 2) {
+        txtHenshin->setText(text);
+        mobjEditBox_txtHenshin_Validate(txtHenshin->text().toStdString());
+        zQJCtlProc::SafeSetFocus(txtHenshin);
+    }
+}

@@ -1,0 +1,168 @@
+// The cell texts of a section-list column and their writing into the table.
+#include "SectionListColumn.h"
+#include "SelectionTableText.h"
+#include "common/NumText.h"
+#include "common/Text.h"
+#include "data/FloorRecord.h"
+#include "data/clsWELKORData.h"
+#include "data/modMain.h"
+#include "data/modWelkor.h"
+#include "platform/print/VSPrinter.h"
+#include "print/modPrint_numbers.h"
+#include "print/modPrint_sheets.h"
+#include "print/modPrint_text.h"
+
+namespace modPrint {
+
+namespace {
+
+constexpr int32_t kSizeBytes = 16;    // a longer section caption is set smaller
+constexpr int32_t kReasonBytes = 7;   // and so is a longer reason
+constexpr double kSmallSize = 6;
+constexpr int32_t kRed = 255;
+
+void Put(SecColumn& c, int32_t item, std::string text) { c.Text[static_cast<size_t>(item)] = std::move(text); }
+
+void PutShrunk(SecColumn& c, int32_t item, std::string text, int32_t bytes)
+{
+    c.Small[static_cast<size_t>(item)] = Text::LenB(text) > bytes;
+    Put(c, item, std::move(text));
+}
+
+std::string KindText(const GirderRecord& g)
+{
+    const std::string structure = g.Kouzou == 1 ? "S造" : "SRC造";
+    if (g.GirType == 0) return structure + "/大梁" + (g.Kata != 0 ? "/片ピン" : "");
+    return structure + (g.GirType == 1 ? "/小梁" : "/片持梁");
+}
+
+std::string DecisionText(const GirderRecord& g)
+{
+    if (g.Sekkei != 1) return "応力指定";
+    switch (g.WCode1) {
+    case 1: return "P=" + GetRound1Text(g.YukaKajyu) + ",Lw=" + GetRound1Text(g.Lw);
+    case 2: return "長期" + GetRound1Text(g.DirectLambda) + "%";
+    case 3: return "たわみ1/" + GetRound1Text(g.DirectDelta);
+    case 4: return "Mp領域上限";
+    default: return "指定";
+    }
+}
+
+void BeamCells(SecColumn& c, const clsWELKORData& store, const GirderRecord& g, const FloorRecord& floor, int32_t slvId)
+{
+    int32_t slvOrdinal = 0, girOrdinal = 0;
+    store.GetSleeveLabel(g, slvId, slvOrdinal, girOrdinal);
+    Put(c, kSecFloorNo, floor.FloorName + "-" + NumText::FromDouble(static_cast<double>(girOrdinal)));
+    Put(c, kSecTori, g.Tori);
+    Put(c, kSecKind, KindText(g));
+    Put(c, kSecMark, g.Name);
+    PutShrunk(c, kSecSize, GetBeamSizeText(g), kSizeBytes);
+    Put(c, kSecF, SelFValueText(g.Zai));
+    const bool endMember = g.JointLF == 1 && g.MemberLF == 1;
+    if (endMember) PutShrunk(c, kSecEndSize, GetEndBeamSizeText(g), kSizeBytes);
+    else Put(c, kSecEndSize, "-");
+    Put(c, kSecEndF, endMember ? SelFValueText(g.ZaiLF) : "-");
+    Put(c, kSecLt, g.JointLF == 1 ? GetRound1Text(g.JointDisLF) : "-");
+    Put(c, kSecLo, GetRound1Text(g.Span));
+    Put(c, kSecW, g.Sekkei == 1 ? FormatSignificant(g.W1, g.ToubunOn) : "-");
+    Put(c, kSecWDecision, DecisionText(g));
+}
+
+std::string RingText(const GirderRecord& g, const SecSelection& sel)
+{
+    const SleeveRecord& s = sel.Opening;
+    if (s.WelkorKind != 0)
+        return modWelkor::GetRingMark(s.WelkorDia, static_cast<uint8_t>(s.WelkorKind), s.WelkorName);
+    if (g.Sekkei == 1 && sel.HasCandidate())
+        return "(" + modWelkor::GetRingMark(s.Dia, sel.TypeOf(sel.Chosen), sel.Ev.Marks[sel.Chosen]) + ")";
+    return "";
+}
+
+void OpeningCells(SecColumn& c, const clsWELKORData& store, const GirderRecord& g, const SecSelection& sel)
+{
+    const SleeveRecord& s = sel.Opening;
+    int32_t slvOrdinal = 0, girOrdinal = 0;
+    Put(c, kSecLhNo, store.GetSleeveLabel(g, s.SlvID, slvOrdinal, girOrdinal));
+    Put(c, kSecLh, modMain::FormatNum3(s.HolePos));
+    Put(c, kSecDia, modMain::FormatNum3(s.Dia));
+    Put(c, kSecE, modMain::FormatNum3(s.Henshin));
+    Put(c, kSecRing, RingText(g, sel));
+}
+
+struct CaseValues {
+    double M, Q, Ma, Maf, Qa, MQ, QRatio;
+    bool Judge;
+};
+
+CaseValues CaseOf(const SecSelection& sel, int32_t k)
+{
+    const SleeveRecord& s = sel.Opening;
+    const CalcResult& r = sel.Result();
+    switch (k) {
+    case 0: return {s.MDL, s.QDL, r.Malh, r.Malhf, r.Qalh, r.MQRatioL, r.QRatioL, r.JudgeL};
+    case 1: return {s.MDS, s.QDS, r.Mash, r.Mashf, r.Qash, r.MQRatioS[1], r.QRatioS[1], r.JudgeS[1]};
+    case 2: return {s.MDS2, s.QDS2, r.Mash, r.Mashf, r.Qash, r.MQRatioS[2], r.QRatioS[2], r.JudgeS[2]};
+    case 3: return {s.MDU, s.QDU, r.Muh, r.Muhf, r.Quh, r.MQRatioU[1], r.QRatioU[1], r.JudgeU[1]};
+    default: return {s.MDU2, s.QDU2, r.Muh, r.Muhf, r.Quh, r.MQRatioU[2], r.QRatioU[2], r.JudgeU[2]};
+    }
+}
+
+// Beyond the long-term case only a girder is checked; the capacities need
+// a candidate.
+void CaseCells(SecColumn& c, const GirderRecord& g, const SecSelection& sel, int32_t k, bool colour)
+{
+    const CaseValues v = CaseOf(sel, k);
+    const bool forces = k == 0 || g.GirType == 0;
+    const bool capacities = forces && sel.HasCandidate();
+    const auto at = [k](SecCaseRow row) { return SecCaseItem(k, row); };
+    Put(c, at(kSecM), forces ? FormatRound1Fixed(v.M) : "-");
+    Put(c, at(kSecQ), forces ? FormatRound1Fixed(v.Q) : "-");
+    Put(c, at(kSecMa), capacities ? FormatRound1Fixed(v.Ma) : "-");
+    Put(c, at(kSecMaf), capacities ? FormatRound1Fixed(v.Maf) : "-");
+    Put(c, at(kSecQa), capacities ? FormatRound1Fixed(v.Qa) : "-");
+    Put(c, at(kSecMQ), capacities ? FormatRound2Fixed(v.MQ) : "-");
+    Put(c, at(kSecQRatio), capacities ? FormatRound2Fixed(v.QRatio) : "-");
+    if (!capacities) {
+        Put(c, at(kSecJudge), "-");
+        return;
+    }
+    const bool ok = v.Judge && sel.Checks[static_cast<size_t>(k)];
+    Put(c, at(kSecJudge), ok ? "OK" : "NG");
+    c.Red[static_cast<size_t>(at(kSecJudge))] = colour && !ok;
+}
+
+void JudgementCells(SecColumn& c, const SecJudgement& j, bool colour)
+{
+    PutShrunk(c, kSecReason, j.Reason, kReasonBytes);
+    Put(c, kSecOverall, j.Judge);
+    const bool red = colour && j.Reason != "OK";
+    c.Red[kSecReason] = red;
+    c.Red[kSecOverall] = red;
+}
+
+}  // namespace
+
+void FormSecColumn(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
+                   const SleeveRecord& sleeve, bool colour, const SheetEngine& engine, SecColumn& column)
+{
+    BeamCells(column, store, girder, floor, sleeve.SlvID);
+    const SecSelection sel = SelectSecCandidate(store, girder, sleeve, engine);
+    OpeningCells(column, store, girder, sel);
+    for (int32_t k = 0; k < kSecCases; ++k) CaseCells(column, girder, sel, k, colour);
+    JudgementCells(column, JudgeSecColumn(store, girder, sel, engine), colour);
+    Put(column, kSecOther, girder.Kouzou == 2 ? "※3" : "-");
+}
+
+void WriteSecColumn(VSPrinter& vs, const SecColumn& column, int32_t j)
+{
+    for (int32_t item = 1; item <= kSecItems; ++item) {
+        const size_t i = static_cast<size_t>(item);
+        const int32_t row = SecRow(item);
+        if (row < 1) continue;
+        if (!column.Text[i].empty()) vs.TableCell(VSPrinter::CellText, row, j) = column.Text[i];
+        if (column.Small[i]) vs.TableCell(VSPrinter::CellFontSize, row, j) = kSmallSize;
+        if (column.Red[i]) vs.TableCell(VSPrinter::CellForeColor, row, j) = kRed;
+    }
+}
+
+}  // namespace modPrint

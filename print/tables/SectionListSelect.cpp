@@ -1,0 +1,114 @@
+// The selection step of a section-list column: evaluation, candidate s,
+// the in-use forces and the check of each load case.
+#include <algorithm>
+
+#include "SectionListColumn.h"
+#include "calc/WELKOR_Data_curve.h"
+#include "calc/modWelkorCalc.h"
+#include "data/clsWELKORData.h"
+#include "print/modPrint_sheets.h"
+
+namespace modPrint {
+
+namespace {
+
+constexpr int32_t kModelRing = 7;  // every model of this type is a candidate of its own
+
+int32_t Listed(const modDummy::HoleEvaluation& ev, int32_t answered)
+{
+    return std::max(0, std::min({answered, ev.Types.Count(), ev.Marks.Count(), ev.Codes2.Count(), ev.Results.Count()}));
+}
+
+// The first candidate of the opening's ring type; of type 7 the one of the
+// opening's model.
+int32_t FirstOfType(const SecSelection& sel)
+{
+    const SleeveRecord& s = sel.Opening;
+    for (int32_t i = 1; i <= sel.Count; ++i) {
+        if (sel.Ev.Types[i] != s.WelkorKind) continue;
+        if (s.WelkorKind == kModelRing && sel.Ev.Marks[i] != s.WelkorName) continue;
+        return i;
+    }
+    return 0;
+}
+
+void UseCandidateForces(SleeveRecord& s, const CalcResult& r)
+{
+    s.MDL = r.Mdl;
+    s.QDL = r.Qdl;
+    s.MDS = r.MdsDir[1];
+    s.QDS = r.QdsDir[1];
+    s.MDS2 = r.MdsDir[2];
+    s.QDS2 = r.QdsDir[2];
+    s.MDU = r.MduDir[1];
+    s.QDU = r.QduDir[1];
+    s.MDU2 = r.MduDir[2];
+    s.QDU2 = r.QduDir[2];
+}
+
+void UseTypedForces(SleeveRecord& s)
+{
+    s.MDL = s.MDLManual;
+    s.QDL = s.QDLManual;
+    s.MDS = s.MDSManual;
+    s.QDS = s.QDSManual;
+    s.MDS2 = s.MDS2Manual;
+    s.QDS2 = s.QDS2Manual;
+    s.MDU = s.MDUManual;
+    s.QDU = s.QDUManual;
+    s.MDU2 = s.MDU2Manual;
+    s.QDU2 = s.QDU2Manual;
+}
+
+void Choose(SecSelection& sel, const GirderRecord& girder)
+{
+    SleeveRecord& s = sel.Opening;
+    if (girder.Sekkei == 1) {
+        if (s.WelkorKind != 0) sel.Chosen = FirstOfType(sel);
+        else sel.Chosen = sel.Ev.Index >= 1 && sel.Ev.Index <= sel.Count ? sel.Ev.Index : 0;
+        if (sel.HasCandidate()) UseCandidateForces(s, sel.Ev.Results[sel.Chosen]);
+    } else {
+        UseTypedForces(s);
+        sel.Chosen = s.WelkorKind != 0 ? FirstOfType(sel) : 0;
+    }
+}
+
+// The ultimate cases use the power form only for the rings that have one
+// (types 5 to 7); the others carry no exponent.
+void Check(SecSelection& sel, const GirderRecord& girder)
+{
+    const SleeveRecord& s = sel.Opening;
+    const CalcResult& r = sel.Result();
+    double allowed = 0.0;
+    sel.Checks[0] = modWelkorCalc::ChkInteractionEx(1, true, s.MDL, s.QDL, r.Malh, r.Malhf, r.Qalh, r.n, allowed);
+    if (girder.GirType != 0) return;
+    const bool power = clsWELKORData::GetRingFamily(sel.TypeOf(sel.Chosen)) == 1;
+    sel.Checks[1] = modWelkorCalc::ChkInteractionEx(2, true, s.MDS, s.QDS, r.Mash, r.Mashf, r.Qash, r.n, allowed);
+    sel.Checks[2] = modWelkorCalc::ChkInteractionEx(2, true, s.MDS2, s.QDS2, r.Mash, r.Mashf, r.Qash, r.n, allowed);
+    sel.Checks[3] = modWelkorCalc::ChkInteractionEx(3, power, s.MDU, s.QDU, r.Muh, r.Muhf, r.Quh, r.n, allowed);
+    sel.Checks[4] = modWelkorCalc::ChkInteractionEx(3, power, s.MDU2, s.QDU2, r.Muh, r.Muhf, r.Quh, r.n, allowed);
+}
+
+}  // namespace
+
+const CalcResult& SecSelection::Result() const
+{
+    static const CalcResult kNone;
+    return HasCandidate() ? Ev.Results[Chosen] : kNone;
+}
+
+SecSelection SelectSecCandidate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                                const SheetEngine& engine)
+{
+    SecSelection sel;
+    sel.Opening = sleeve;
+    sel.Count = Listed(sel.Ev, engine.Evaluate(store, girder, sel.Opening, sel.Ev));
+    Choose(sel, girder);
+    if (sel.HasCandidate()) WELKOR_Data::SetCurveStrengths(sel.Result());
+    const bool noneChosen = sel.Opening.WelkorKind == 0 && girder.Sekkei == 1 && sel.Ev.Index < 1;
+    if (sel.HasCandidate() || noneChosen) engine.Arrangement(store, girder, sel.Opening, sel.Arrangement);
+    Check(sel, girder);
+    return sel;
+}
+
+}  // namespace modPrint

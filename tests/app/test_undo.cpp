@@ -1,0 +1,169 @@
+// Undo and redo of an opening's position Lh and height E: the value goes
+// back through its box, the tools follow the history, and the history never
+// records what undo itself enters.
+#include <QLineEdit>
+
+#include "EditFixture.h"
+#include "controls/zQJCtlProc.h"
+
+namespace {
+
+class UndoRedo : public EditFixture {
+protected:
+    // G1, 6000 long, with openings A at 1000 and B at 3000; A's row current.
+    void SetUp() override
+    {
+        EditFixture::SetUp();
+        Open();
+        Activate();
+        GirderRecord g = Beam(w->CurGirder.GirID);
+        g.Span = 6000;
+        store().SetGirder(g, true);
+        a = g.SlvIDs[1];
+        SetPosition(a, 1000);
+        b = AddOpening(g.GirID, 3000);
+        w->RefreshGirList("");
+        SelectRowByCode(w->FindSleeveRow(a));
+        ASSERT_EQ(w->CurSleeve.SlvID, a);
+    }
+
+    // Types the value into the box and leaves it, as the user does.
+    void Enter(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 2000));
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        zQJCtlProc::SafeSetFocus(&grid());  // leaving validates, as a click does
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid().hasFocus(); }, 2000));
+    }
+
+    void ExpectTools(bool undo, bool redo)
+    {
+        EXPECT_EQ(Enabled("Undo"), undo);
+        EXPECT_EQ(Enabled("Redo"), redo);
+    }
+
+    int32_t a = 0, b = 0;
+};
+
+TEST_F(UndoRedo, AnLhEditIsUndoneAndRedoneThroughItsBox)
+{
+    ExpectTools(false, false);
+    Enter(w->txtHolePos, "1200");
+    ASSERT_EQ(Opening(a).HolePos, 1200);
+    EXPECT_EQ(w->UndoCount, 1);
+    ExpectTools(true, false);
+
+    Click("Undo");
+    EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1000"));
+    EXPECT_EQ(Opening(a).HolePos, 1000);
+    EXPECT_EQ(w->CurSleeve.HolePos, 1000);
+    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(w->UndoCount, 1);  // entering the old value records nothing
+    ExpectTools(false, true);
+
+    Click("Redo");
+    EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1200"));
+    EXPECT_EQ(Opening(a).HolePos, 1200);
+    EXPECT_EQ(w->UndoPos, 1);
+    EXPECT_EQ(w->UndoCount, 1);
+    ExpectTools(true, false);
+
+    // The same value again is no edit.
+    Enter(w->txtHolePos, "1200");
+    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
+{
+    Enter(w->txtHolePos, "1100");
+    Enter(w->txtHolePos, "1200");
+    Enter(w->txtHolePos, "1300");
+    ASSERT_EQ(w->UndoCount, 3);
+    Click("Undo");
+    Click("Undo");
+    EXPECT_EQ(Opening(a).HolePos, 1100);
+    ExpectTools(true, true);
+
+    Enter(w->txtHenshin, "180");
+    EXPECT_EQ(Opening(a).Henshin, 180);
+    ASSERT_EQ(w->UndoCount, 2);
+    EXPECT_EQ(w->UndoPos, 2);
+    ExpectTools(true, false);
+    const struct {
+        int32_t kind;
+        double oldValue, newValue;
+    } expected[] = {{1, 1000, 1100}, {2, 200, 180}};
+    for (int32_t i = 1; i <= 2; ++i) {
+        const UndoEntry& e = w->UndoList[i];
+        EXPECT_EQ(e.Kind, expected[i - 1].kind) << i;
+        EXPECT_EQ(e.SlvID, a) << i;
+        EXPECT_EQ(e.OldValue, expected[i - 1].oldValue) << i;
+        EXPECT_EQ(e.NewValue, expected[i - 1].newValue) << i;
+    }
+
+    Click("Undo");
+    EXPECT_EQ(w->txtHenshin->text(), QStringLiteral("200"));
+    EXPECT_EQ(Opening(a).Henshin, 200);
+    Click("Undo");
+    EXPECT_EQ(Opening(a).HolePos, 1000);
+    ExpectTools(false, true);
+}
+
+TEST_F(UndoRedo, UndoingAnotherOpeningsEditFirstMakesItsRowCurrent)
+{
+    Enter(w->txtHolePos, "1500");
+    SelectRowByCode(w->FindSleeveRow(b));
+    ASSERT_EQ(w->CurSleeve.SlvID, b);
+    Click("Undo");
+    EXPECT_EQ(w->CurSleeve.SlvID, a);
+    EXPECT_EQ(grid().Row(), w->FindSleeveRow(a));
+    EXPECT_EQ(Opening(a).HolePos, 1000);
+    EXPECT_EQ(Opening(b).HolePos, 3000);
+    EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1000"));
+}
+
+// The entry of a deleted opening is passed over, but the position moves:
+// the next Undo acts on the entry before it.
+TEST_F(UndoRedo, AnEntryOfADeletedOpeningIsPassedOver)
+{
+    Enter(w->txtHolePos, "1500");  // A
+    SelectRowByCode(w->FindSleeveRow(b));
+    Enter(w->txtHolePos, "3500");  // B
+    SelectRowByCode(w->FindSleeveRow(a));
+    fake.answers = {Services::Answer::Yes};
+    SelectRowByCode(w->FindSleeveRow(b));
+    Click("mnuEditDeleteWK");
+    ASSERT_EQ(Opening(b).SlvID, 0);
+    SelectRowByCode(w->FindSleeveRow(a));
+    const std::string before = store().MakeDataBytes(0);
+    const int32_t row = grid().Row();
+
+    Click("Undo");
+    EXPECT_EQ(w->UndoPos, 1);
+    EXPECT_EQ(store().MakeDataBytes(0), before);
+    EXPECT_EQ(grid().Row(), row);
+    EXPECT_EQ(w->CurSleeve.SlvID, a);
+    ExpectTools(true, true);
+
+    Click("Undo");
+    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(Opening(a).HolePos, 1000);
+}
+
+// Opening a file and a new project start the history afresh.
+TEST_F(UndoRedo, ANewProjectEmptiesTheHistory)
+{
+    Enter(w->txtHolePos, "1500");
+    Click("Undo");
+    ExpectTools(false, true);
+    store().SetModified(false);
+    Click("mnuFileNew");
+    EXPECT_EQ(w->UndoCount, 0);
+    EXPECT_EQ(w->UndoPos, 0);
+    ExpectTools(false, false);
+}
+
+} // namespace
