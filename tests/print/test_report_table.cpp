@@ -13,8 +13,8 @@ using modPrint::ReportTable;
 
 // The kinds whose reports this program holds so far.
 constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable,
-                          modPrint::kRangeTable, modPrint::kSectionCalcList};
-constexpr int kNotBuilt[] = {0, 4, 6, 8};
+                          modPrint::kBatchDocument, modPrint::kRangeTable, modPrint::kSectionCalcList};
+constexpr int kNotBuilt[] = {0, 6, 8};
 
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {
