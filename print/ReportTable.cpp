@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "ReportFault.h"
 #include "modPrint_batch.h"
 #include "modPrint_sheets.h"
 #include "print/ranges/RangeTable.h"
+#include "print/ranges/SelectionGuide.h"
 #include "print/tables/QuantityTable.h"
 #include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"
@@ -53,6 +55,10 @@ ReportTable ReportTable::Standard()
                                    int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSectionCalcList(store, printer, settings, count, ids, flag);
     });
+    table.SetGuide([](const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
+                      const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) {
+        if (!PrintSelectionGuide(store, printer, project, girder, sleeve, result)) throw ReportFault(kGuideFailed);
+    });
     return table;
 }
 
@@ -89,6 +95,7 @@ bool ReportTable::RunGuide(const clsWELKORData& store, VSPrinter& printer, const
         guide_(store, printer, project, girder, sleeve, result);
     } catch (...) {
         EndIfOpen(printer);
+        return false;
     }
     return true;
 }
