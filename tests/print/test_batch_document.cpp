@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "BatchSupport.h"
+#include "print/PrintOutput.h"
 #include "print/PrintPictures.h"
 #include "print/modPrint_sheets.h"
 
@@ -49,6 +50,25 @@ TEST_F(BatchDocument, PagesComeInTheOrderOfTheStudyMode)
             EXPECT_EQ(call.Flag, modPrint::kInBatch);
             EXPECT_EQ(Kind(call.FirstPage), std::string(PartName(call.Kind)) + " 1") << PartName(call.Kind);
         }
+    }
+}
+
+// The print and preview dialogs hand the study mode of the window in the
+// flag's place.
+TEST_F(BatchDocument, DialogsComposeTheStudyReportOfTheirStudyMode)
+{
+    const struct {
+        int32_t mode;
+        Pages pages;
+    } cases[] = {{1, {"cover", "QUANTITY 1", "overview", "SELECTION 1", "SHEETS 1", "SHEETS 1", "SHEETS 1"}},
+                 {2, {"cover", "overview", "RANGE 1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        UseTestReports();
+        UseTestReport(modPrint::kStrengthSheets);
+        EXPECT_TRUE(PrintOutput::Compose(modPrint::kBatchDocument, vs, settings, 3, Ids(), c.mode));
+        EXPECT_TRUE(vs.DocFinished());
+        EXPECT_EQ(Kinds(), c.pages);
     }
 }
 
