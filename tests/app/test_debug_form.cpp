@@ -347,6 +347,19 @@ TEST_F(DeveloperForm, NumberCheckWritesEveryCandidate)
     }
 }
 
+TEST_F(DeveloperForm, NumberCheckWithoutCandidatesStillOpensTheFolder)
+{
+    app.gobjWelkor.SetAllData(0, List1<RingRecord>{});
+    Form().cmdTest2->click();
+    const std::string folder = Writable() + "TestData/";
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder + "AllInfo.txt")));
+    EXPECT_EQ(ReadBytes(folder + "AllInfo.txt"), "");
+    EXPECT_TRUE(QDir(QString::fromStdString(folder)).entryList({"Rad*"}, QDir::Files).isEmpty());
+    ASSERT_EQ(fake.opened.size(), 1u);
+    EXPECT_EQ(fake.opened[0], folder);
+}
+
 TEST_F(DeveloperForm, NumberCheckEndsSilentlyWithoutItsFolder)
 {
     // A file where the folder should be.

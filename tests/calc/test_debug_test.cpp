@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "calc/CalcResult.h"
 #include "calc/DebugTest.h"
+#include "calc/modWelkorCalc.h"
+#include "common/Text.h"
 
 namespace {
 
@@ -202,6 +209,49 @@ TEST(DeveloperFormLines, RatiosRoundHalfAwayFromZero)
     EXPECT_EQ(lines[49], "MQ判定=1.13");
     EXPECT_EQ(lines[50], "Q判定=-1.13");
     EXPECT_EQ(lines[1], "1/2D-min(e1,e2)<=E<=1/2D+min(e1,e2)= 0～0");
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two candidates of one mark write one file: the later one's lines.
+TEST(DeveloperFormFiles, TheLaterCandidateOfAMarkWins)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("welkor-debug-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+
+    modWelkorCalc::RingCandidates c;
+    c.Resize(2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        c.marks[i] = "100A";
+        c.types[i] = 5;
+        c.eRanges[i] = "100～500";
+        c.results[i].D = 600;
+        c.results[i].eAllow = 100.0 * i;
+    }
+    c.results[1].RangeText = "first";
+    c.results[2].RangeText = "second";
+    DebugTest::WriteCandidateFiles(folder.string() + "/", 100, c);
+
+    const std::string file = ReadAll(folder / "Rad100A.txt");
+    EXPECT_EQ(file.rfind(Text::ToCp932("\"径=100, タイプ=A, Ln=second, E=100～500\"\r\n"), 0), 0u);
+    // Line 2 of each candidate: 300 ∓ 100 and 300 ∓ 200.
+    EXPECT_EQ(ReadAll(folder / "AllInfo.txt"),
+              "\"1/2D-min(e1,e2)<=E<=1/2D+min(e1,e2)= 200\x81\x60" "400\"\r\n"
+              "\"1/2D-min(e1,e2)<=E<=1/2D+min(e1,e2)= 100\x81\x60" "500\"\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names.size(), 2u);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
