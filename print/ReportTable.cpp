@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ReportFault.h"
+#include "modPrint_batch.h"
 #include "modPrint_sheets.h"
 #include "print/ranges/RangeTable.h"
 #include "print/ranges/SelectionGuide.h"
@@ -40,6 +41,11 @@ ReportTable ReportTable::Standard()
     table.Set(kSelectionTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSelectionTable(store, printer, settings, count, ids, flag);
+    });
+    // The study report takes the study mode in the flag's place.
+    table.Set(kBatchDocument, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                                 int32_t count, const List1<int32_t>& ids, ReportFlag studyMode) {
+        PrintBatch(store, printer, settings, count, ids, studyMode);
     });
     table.Set(kRangeTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                               int32_t count, const List1<int32_t>& ids, ReportFlag flag) {

@@ -13,8 +13,9 @@ using modPrint::ReportTable;
 
 // The kinds whose reports this program holds so far.
 constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable,
-                          modPrint::kRangeTable, modPrint::kSectionCalcList, modPrint::kSelectionGuide};
-constexpr int kNotBuilt[] = {0, 4, 8};
+                          modPrint::kBatchDocument, modPrint::kRangeTable, modPrint::kSectionCalcList,
+                          modPrint::kSelectionGuide};
+constexpr int kNotBuilt[] = {0, 8};
 
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {
