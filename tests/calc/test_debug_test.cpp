@@ -23,7 +23,7 @@ struct CaseRow {
     int32_t shown;
 };
 
-// The test cases of the developer form, as its table gives them.
+// The developer form's test cases: section, span, hole and the candidate shown.
 const CaseRow kRows[] = {
     {"通常", 0, 0, 0, 600, 200, 11, 17, 13, 10000, -300, 1000, 100, 2},
     {"端部", 0, 1, 0, 600, 200, 11, 17, 13, 10000, -300, 4500, 200, 2},
