@@ -3,6 +3,7 @@
 // several files by concern:
 //   frmMain_design.cpp   the controls as designed (menus, tabs, list, pages)
 //   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
+//                        (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
 //   frmMain_handlers.cpp the validated boxes' handlers still to be filled in
