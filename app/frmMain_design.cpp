@@ -274,8 +274,8 @@ void frmMain::DesignZoneFrames(QWidget* page)
     grdHole->SetTextMatrix(0, 1, "適用孔径(φ)");
     grdHole->SetColWidth(0, 555);
     grdHole->SetColWidth(1, 1200);
-    grdHole->move(Twips::ToPixelsX(120, this), Twips::ToPixelsY(300, this));
-    grdHole->resize(Twips::ToPixelsX(1900, this), grdHole->height());
+    grdHole->move(Twips::ToPixelsX(90, this), Twips::ToPixelsY(300, this));
+    grdHole->resize(Twips::ToPixelsX(1780, this), grdHole->height());
     fra下図 = Named(new QGroupBox(page), "fra下図");
     fra下図->resize(Twips::ToPixelsX(5900, this), Twips::ToPixelsY(2000, this));
 }
