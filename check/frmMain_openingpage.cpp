@@ -50,15 +50,18 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
     if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
     txtHolePosLabel->setText(txtHolePos->text());
     const double old = CurSleeve.HolePos;
+    const int32_t id = CurSleeve.SlvID;
     CurSleeve.HolePos = Number(vstrData);
-    PushUndo(1, CurSleeve.SlvID, old, CurSleeve.HolePos);
+    PushUndo(1, id, old, CurSleeve.HolePos);
     if (!JudgeLock) ClearRing(CurSleeve);
     CommitSleeve();
-    // The store keeps the openings in position order: the row may move.
+    // The store keeps the openings in position order: the row may move. The
+    // refill puts the current row back by number and so loads whichever
+    // opening now stands there; the edited one is made current again.
     const int32_t top = grdGirList->TopRow();
     RefreshGirList("");
     grdGirList->SetTopRow(top);
-    SelectSleeveRow(CurSleeve.SlvID);
+    SelectSleeveRow(id);
 }
 
 void frmMain::SelectSleeveRow(int32_t slvId)
