@@ -2,7 +2,6 @@
 // layout remembered in "Welkor3.ini".
 #include <QEvent>
 #include <QGroupBox>
-#include <QPushButton>
 #include <cmath>
 
 #include "frmMain.h"
@@ -95,16 +94,6 @@ void frmMain::Form_Resize()
     Place(ActiveTabsInput, grid.left + grid.width + 60, 420, Of(ActiveTabsInput).width, tabs.height - 570);
     const Rect guide = Of(picガイド図);
     Place(picガイド図, 90, grid.top + grid.height + 60, guide.width, guide.height);
-    Place(fra適用孔径, 4200, 5700, 1950, (H - S) - 8250);
-    const Rect lower = Of(fra下図);
-    Place(fra下図, 120, 5650, lower.width, lower.height);
-    const Rect holes = Of(grdHole);
-    const double holesHeight = Of(fra適用孔径).height - 350 - 420;
-    Place(grdHole, holes.left, holes.top, holes.width, holesHeight);
-    // "すべて選択 " and "すべて解除 " side by side under the list.
-    const double buttons = holes.top + holesHeight + 60;
-    Place(cmdSelect[0], holes.left, buttons, 840, 330);
-    Place(cmdSelect[1], holes.left + 900, buttons, 840, 330);
 }
 
 void frmMain::LoadGirListLayout()

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/DesignKit.h"
 #include "app/frmMain.h"
@@ -81,6 +83,14 @@ void frmMain::DesignZonePanel()
     g.SetFixedAlignment(1, VSFlexGrid::flexAlignCenterCenter);
     cmdSelect[0] = Button(fra適用孔径, "cmdSelect_0", "すべて選択 ");
     cmdSelect[1] = Button(fra適用孔径, "cmdSelect_1", "すべて解除 ");
+    auto* list = new QHBoxLayout(fra適用孔径);
+    list->addWidget(grdHole);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdSelect[0]);
+    buttons->addWidget(cmdSelect[1]);
+    buttons->addStretch(1);
+    list->addLayout(buttons);
+    list->addStretch(1);
 
     auto* grid = new QGridLayout(fra下図);
     QGridLayout* judge = nullptr;
@@ -110,7 +120,6 @@ void frmMain::DesignZonePanel()
     grid->addWidget(new QLabel(Q("梁天端から孔中心までの設置可能範囲"), fra下図), 2, 0, 1, 2);
     grid->addWidget(new QLabel(Q("梁端部から孔中心までの最小距離"), fra下図), 4, 0, 1, 2);
     grid->setRowStretch(6, 1);
-    fra下図->resize(Twips::ToPixelsX(4000, this), Twips::ToPixelsY(3300, this));
 }
 
 // txteMax and txtLhMin belong to the check panel and to the zone panel.

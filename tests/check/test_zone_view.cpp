@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QMenu>
+#include <QScrollArea>
 
 #include "CheckFixture.h"
 #include "data/modMain_catalogue.h"
@@ -93,6 +94,8 @@ protected:
                    Qt::KeyboardModifiers modifiers = {})
     {
         VSFlexGrid& g = holes();
+        for (QWidget* p = g.parentWidget(); p; p = p->parentWidget())
+            if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(&g);
         const auto px = [&](int setting, bool x) {
             const double tw = zQJComProc::SafeCDbl(g.Cell(setting, row, col));
             return x ? Twips::ToPixelsX(tw, &g) : Twips::ToPixelsY(tw, &g);
@@ -376,17 +379,24 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     EXPECT_TRUE(fake.messages.empty());
 
     const QString folder = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        w->resize(1100, 800);
-        QApplication::processEvents();
-        w->grab().save(folder + "/zone_view.png");
-        w->CalcMode = 1;
-        w->ShowStrengthModeInputs();
-        SelectRowByCode(w->FindSleeveRow(OpeningId()));
-        QApplication::processEvents();
-        w->grab().save(folder + "/opening_page.png");
-    }
+    if (folder.isEmpty()) return;
+    // Pictures of both pages for a look by eye, reached through the mode tool.
+    QDir().mkpath(folder);
+    w->resize(1100, 820);
+    w->CalcMode = 1;
+    w->tbrMain->Tools("cboMode").SetText("設置可否ゾーンによる検討");
+    w->tbrMain_ToolComboChanged("cboMode");
+    QApplication::processEvents();
+    w->grab().save(folder + "/zone_view.png");
+    for (QWidget* p = w->grdHole->parentWidget(); p; p = p->parentWidget())
+        if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(w->grdHole);
+    QApplication::processEvents();
+    w->grab().save(folder + "/zone_list.png");
+    w->tbrMain->Tools("cboMode").SetText("耐力図による検討");
+    w->tbrMain_ToolComboChanged("cboMode");
+    SelectRowByCode(w->FindSleeveRow(OpeningId()));
+    QApplication::processEvents();
+    w->grab().save(folder + "/opening_page.png");
 }
 
 } // namespace
