@@ -5,6 +5,7 @@
 #include <QCheckBox>
 
 #include "CheckFixture.h"
+#include "data/modMain_catalogue.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
 
@@ -79,6 +80,19 @@ TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
     EXPECT_FALSE(Marked(row)) << "the list is refilled";
     EXPECT_EQ(grid().Row(), row);
     EXPECT_TRUE(fake.messages.empty());
+}
+
+// A long list keeps its first visible row across the refill.
+TEST_F(OpeningPage, AnLhEditKeepsTheListsFirstVisibleRow)
+{
+    for (int i = 0; i < 40; ++i) AddOpening(2000 + 50 * i);
+    Load(w->CurSleeve.SlvID);
+    ShowList();
+    grid().SetTopRow(2);
+    ASSERT_EQ(grid().TopRow(), 2);
+    EnterLh("1200");
+    EXPECT_EQ(grid().TopRow(), 2);
+    EXPECT_EQ(grid().Row(), w->FindSleeveRow(w->CurSleeve.SlvID));
 }
 
 // The ring of an Lh edit stays while a check may not run.
@@ -233,6 +247,44 @@ TEST_F(OpeningPage, TheRingListCopiesTheCandidate)
             EXPECT_EQ(s.NGCode, c.code);
             EXPECT_EQ(s.WelkorName, c.mark);
             EXPECT_EQ(s.TempKind, c.tempKind);
+        }
+    }
+}
+
+// The neighbour ring in the strength study: the opening is checked first,
+// then the pitch of its own ring (by mark; a kind-7 ring by its name) and
+// the neighbour; an opening without a ring has no pitch.
+TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
+{
+    const struct {
+        int32_t kind;
+        const char* name;
+        const char* own;
+    } cases[] = {
+        {1, "150J", "150J"},
+        {2, "150C", "150C"},
+        {0, "", ""},
+    };
+    ZoneRow("150J", 0);
+    ZoneRow("150C", 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = c.kind ? Eval({{static_cast<uint8_t>(c.kind), 0, c.name}}) : Eval({});
+        Ring(c.kind, c.name);
+        w->JudgeSleeve(false, false, true);  // the neighbours from the zone table
+        const int found = w->cboPMinWelkor->findText("150J");
+        ASSERT_GE(found, 0);
+        {
+            const QSignalBlocker quiet(w->cboPMinWelkor);
+            w->cboPMinWelkor->setCurrentIndex(found);
+        }
+        calls.clear();
+        w->cboPMinWelkor_Click();
+        EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+        const std::string expected = *c.own ? modMain::GetMinHolePitch(c.own, "150J", 1) : "";
+        EXPECT_EQ(Text(w->txtPMin), expected);
+        if (*c.own) {
+            EXPECT_FALSE(expected.empty());
         }
     }
 }
