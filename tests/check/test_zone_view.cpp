@@ -366,10 +366,21 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125", "150", "175", "200"}));
     const std::vector<std::string> marks = Items(w->cboWelkor);
     ASSERT_FALSE(marks.empty());
+    // Within a diameter the types ascend: J C S M (1 to 4) or A B (5, 6).
+    const std::string letters = "JCSMAB";
     std::size_t at = 0;
     for (const char* d : {"100", "125", "150", "175", "200"}) {
         const std::size_t first = at;
-        while (at < marks.size() && marks[at].rfind(d, 0) == 0) ++at;
+        std::size_t lastType = 0;
+        while (at < marks.size() && marks[at].rfind(d, 0) == 0) {
+            const std::size_t type = letters.find(marks[at].substr(std::string(d).size()));
+            EXPECT_NE(type, std::string::npos) << marks[at];
+            if (at > first) {
+                EXPECT_GT(type, lastType) << marks[at];
+            }
+            lastType = type;
+            ++at;
+        }
         EXPECT_GT(at, first) << "no type for " << d;
     }
     EXPECT_EQ(at, marks.size()) << "marks by diameter";
