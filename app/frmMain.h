@@ -18,6 +18,7 @@
 //   frmMain_service.cpp  the study-mode switch, the service outputs, the
 //                        range-table preview
 //   frmMain_print.cpp    the print command
+//   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_pending.cpp  the commands whose windows are still to come
 // The check of the current opening, its panel on page 2 and the commits of
 // edits live in check/frmMain_*.cpp (the block at the end of the class).
@@ -257,14 +258,20 @@ public:
     void cmdPreview_Click();
 
     // Targets of commands whose windows come later; until then they do
-    // nothing, and their dialogs answer "cancelled" (2).
+    // nothing.
     void ShowPrintDialog();
     void ShowNGList();
+
+    // The project dialogs over the window (frmMain_dialogs.cpp); each
+    // answers 1 for OK, 2 for Cancel or closing.
     int32_t CallDesignConditions();
     int32_t CallProjectDetail(FloorRecord& project);
     int32_t CallFloorDetail(FloorRecord& floor);
     int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
     int32_t CallInsertDialog(clsWELKORData& source, int32_t floorId);
+    // Re-selects the rings of the list's rows; form: the window that asked.
+    // Does nothing until the batch re-selection is built.
+    void WelkorRun(QWidget* form);
 
     // Runs an event handler; a failure is reported and the program goes on.
     template <class F>
