@@ -157,7 +157,8 @@ TEST_F(PrintTable, IndentMovesTheWholeTable)
         vs.TableCell(VSPrinter::CellText, 1, 1) = "端部";
         vs.TableBorder(7);
         vs.EndTable();
-        const auto* cell = Find(Texts(vs, 1), "端部");
+        const auto texts = Texts(vs, 1);
+        const auto* cell = Find(texts, "端部");
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(*cell->op->clip, QRectF(c.left, 1440, 1000, 300)) << c.indent;
         double leftmost = 1e9;
