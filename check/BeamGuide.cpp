@@ -109,7 +109,7 @@ void Joint(QPainter& p, const Frame& f, double x)
 void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
 {
     const double w = size.width(), h = size.height();
-    const Frame f{w * 0.10, w * 0.90, h * 0.42, h * 0.62};
+    const Frame f{w * 0.10, w * 0.90, h * 0.50, h * 0.66};
     Beam(p, f);
     if (start == End::Fixed) Wall(p, f.left, f.top, f.bottom, true);
     else Pin(p, f.left, f.bottom);
@@ -123,7 +123,7 @@ void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
         Joint(p, f, lt);
         Dimension(p, f.left, lt, f.top - 8, QStringLiteral("Lt"));
     }
-    Dimension(p, f.left, f.right, f.bottom + 30, QStringLiteral("Lo"));
+    Dimension(p, f.left, f.right, f.bottom + 22, QStringLiteral("Lo"));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 #include <initializer_list>
+#include <vector>
 
 #include "PanelColor.h"
 #include "app/frmMain.h"
@@ -108,7 +110,13 @@ void frmMain::UpdateSeriesInputs(QComboBox* series, QPushButton* buildH, QComboB
 {
     buildH->setEnabled(series->currentIndex() == 2);
     sizes->clear();
-    for (const std::string& name : modMain::FillRollHSizeCombo(vlngSeries)) sizes->addItem(QString::fromStdString(name));
+    std::vector<std::string> names;
+    try {
+        names = modMain::FillRollHSizeCombo(vlngSeries);
+    } catch (const std::exception&) {
+        // Without the catalogue the list stays empty; its loss was reported at start-up.
+    }
+    for (const std::string& name : names) sizes->addItem(QString::fromStdString(name));
     sizes->setCurrentIndex(-1);
 }
 
