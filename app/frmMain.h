@@ -19,8 +19,10 @@
 //                        range-table preview
 //   frmMain_print.cpp    the print command
 //   frmMain_pending.cpp  the commands whose windows are still to come
-// The check of the current opening, its panel on page 2 and the commits of
-// edits live in check/frmMain_*.cpp (the block at the end of the class).
+//   frmMain_buildh.cpp   the built-up H size dialog's call
+// The check of the current opening, its panel on page 2, the commits of
+// edits, the beam page and the pages' layout live in check/frmMain_*.cpp
+// (the blocks at the end of the class).
 //
 // Controls are public, as the windows' controls were: the pages, the
 // commands and the tests reach them by name.

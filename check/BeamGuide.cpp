@@ -123,7 +123,7 @@ void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
         Joint(p, f, lt);
         Dimension(p, f.left, lt, f.top - 8, QStringLiteral("Lt"));
     }
-    Dimension(p, f.left, f.right, f.bottom + 22, QStringLiteral("Lo"));
+    Dimension(p, f.left, f.right, f.bottom + 30, QStringLiteral("Lo"));
 }
 
 } // namespace
