@@ -79,6 +79,7 @@ void frmMain::DesignWindow()
     SetWidth(kDesignClientWidth + static_cast<int32_t>(FrameWidth()));
     SetHeight(kDesignClientHeight + FrameHeight());
     DesignOpeningStandIns();
+    chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
     ConnectCheckEvents();
     ConnectBeamEvents();
 }

@@ -231,7 +231,12 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
     rg->addLayout(Line({lbl右端部部材[1], cboZaiRG}));
     rg->addLayout(Line({lblRCHariseiRG, txtRCHariseiRG, Label(content, nullptr, "mm")}));
     v->addWidget(fra右端部);
-    fra右端部->hide();
+    // As the switches stand unticked: no joint distance, no end members.
+    for (QWidget* off : std::initializer_list<QWidget*>{lbl継手距離, txtJointDisLF, chk右端部継手距離, txtJointDisRG,
+                                                        fra端部, fra右端部, cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF,
+                                                        txtRCHariseiLF, lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF,
+                                                        lblZaiLFF})
+        off->hide();
     for (QComboBox* c : {cboZai, cboZaiLF, cboZaiRG}) c->setToolTip(Q("材質を選択して下さい"));
     return fra梁端部;
 }
@@ -260,6 +265,8 @@ void frmMain::DesignGuideDimensions(QWidget* figure)
         box->setGeometry(label->x() + label->width() + 2, top, step - label->width() - 10, 22);
         *boxes[i] = box;
     }
+    lblMinMax[5]->hide();  // no start-end joint until one is shown
+    txtLtLabel->hide();
 }
 
 void frmMain::ConnectBeamEvents()
