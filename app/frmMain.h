@@ -3,9 +3,9 @@
 // several files by concern:
 //   frmMain_design.cpp   the controls as designed (menus, tabs, list, pages)
 //   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
+//                        (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
-//   frmMain_handlers.cpp the validated boxes' handlers still to be filled in
 //   frmMain_list.cpp     the beam list's events and row look-ups
 //   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
@@ -18,6 +18,7 @@
 //   frmMain_service.cpp  the study-mode switch, the service outputs, the
 //                        range-table preview
 //   frmMain_print.cpp    the print command
+//   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_pending.cpp  the commands whose windows are still to come
 //   frmMain_buildh.cpp   the built-up H size dialog's call
 // The check of the current opening, its panel on page 2, the commits of
@@ -35,6 +36,7 @@
 #include <string>
 
 #include "calc/CalcResult.h"
+#include "calc/ZoneTable.h"
 #include "UndoEntry.h"
 #include "check/CheckEngine.h"
 #include "common/List1.h"
@@ -258,14 +260,20 @@ public:
     void cmdPreview_Click();
 
     // Targets of commands whose windows come later; until then they do
-    // nothing, and their dialogs answer "cancelled" (2).
+    // nothing.
     void ShowPrintDialog();
     void ShowNGList();
+
+    // The project dialogs over the window (frmMain_dialogs.cpp); each
+    // answers 1 for OK, 2 for Cancel or closing.
     int32_t CallDesignConditions();
     int32_t CallProjectDetail(FloorRecord& project);
     int32_t CallFloorDetail(FloorRecord& floor);
     int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
     int32_t CallInsertDialog(clsWELKORData& source, int32_t floorId);
+    // Re-selects the rings of the list's rows; form: the window that asked.
+    // Does nothing until the batch re-selection is built.
+    void WelkorRun(QWidget* form);
 
     // Runs an event handler; a failure is reported and the program goes on.
     template <class F>
@@ -417,10 +425,57 @@ public:
     void cboPMinWelkor_Click();
     void cmd再引当_Click(int16_t index);
 
+    // ---- The opening page (page 2) -------------------------------------------
+    // "孔位置における設計応力を自動計算" beside the ring inputs; it follows
+    // and drives chkSekkei of the beam page.
+    QCheckBox* chkSekkei2 = nullptr;
+    // The guide figure's mirrors of Lh and E and the eccentricity they give.
+    QLineEdit *txtHolePosLabel = nullptr, *txtHenshinLabel = nullptr;
+    QLabel* lbl偏心量 = nullptr;
+
+    void cboWelkorHole_LostFocus();
+    // lbl偏心量 from E and the depth of the section at the opening.
+    void ShowEccentricity();
+    void chkJoint_Click();
+    void chkFigView_Click();
+    void chkSekkei2_Click();
+    void cmdBack_Click();
+    void cmdNext_Click();
+
+    // ---- The installation-zone view (page 1, study mode 2) --------------------
+    // The zone table of the current beam as the last ShowZoneResult got it.
+    ZoneTable CurZone;
+    // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
+    std::array<QPushButton*, 2> cmdSelect{};
+    QGroupBox* Frame1 = nullptr;  // "判定"
+    QLineEdit *txt幅厚比1 = nullptr, *txt幅厚比2 = nullptr, *txtウェルコル判定 = nullptr;
+    QLabel* Label2 = nullptr;  // "左の図に表示する型式"
+
+    void cboWelkor_Click();
+    void grdHole_BeforeEdit(int32_t row, int32_t col, bool& cancel);
+    void grdHole_AfterEdit(int32_t row, int32_t col);
+    void grdHole_MouseUp(int button, int shift, float x, float y);
+    void cmdSelect_Click(int16_t index);
+
 private:
     enum class JudgeCase { A, B, C };
 
     void ConnectCheckEvents();
+    void ConnectOpeningEvents();
+    void ConnectZoneEvents();
+    void DesignOpeningMirrors();
+    void DesignZonePanel();
+    // The boxes the check panel and the zone panel share stand in the zone
+    // panel while the zone study is shown, on page 2 otherwise.
+    void PlaceSharedBoxes(bool zone);
+    // Steps of the zone view and the opening page.
+    void FillZoneHoles(const List1<double>& dias, const std::string& selectedBefore);
+    void FillZoneRingLists(const std::string& shownBefore, const std::string& neighbourBefore);
+    void ShowZoneWebRanks(uint8_t rankOut, uint8_t rankIn);
+    void ShowZoneLoad();
+    void ClearZonePanel();
+    void EditHoleList(const std::function<void()>& edit);
+    void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
     QWidget* DesignForceFrame(QWidget* content);
     QWidget* DesignJudgeFrame(QWidget* content);
 
@@ -484,11 +539,10 @@ public:
     // The guide figure's dimensions: 2 "Lo =", 3 "高さE =", 4 "Lh =", 5 "Lt =",
     // each with a read-only box repeating its input box.
     std::array<QLabel*, 6> lblMinMax{};
-    QLineEdit *txtSpanLabel, *txtHenshinLabel, *txtHolePosLabel, *txtLtLabel;
-    // Of the opening page and the zone view, set by the beam page's layout.
-    QCheckBox* chkSekkei2 = nullptr;
+    // txtHenshinLabel and txtHolePosLabel are the opening page's.
+    QLineEdit *txtSpanLabel, *txtLtLabel;
+    // "孔位置寸法 Lh　　　　　　　　　 mm" on the opening page, txtHolePos over its gap.
     QLabel* lblHolePos = nullptr;
-    QLineEdit *txt幅厚比1 = nullptr, *txt幅厚比2 = nullptr;
     // The name of the guide picture on show ("pic継手なし" ...).
     std::string GuidePicture;
 
@@ -542,7 +596,6 @@ public:
 private:
     QWidget* DesignBeamFrames(QWidget* content);
     void DesignGuideDimensions(QWidget* figure);
-    void DesignOpeningStandIns();
     void ConnectBeamEvents();
     // Steps of the handlers.
     void SetMemberSize(bool centre, const std::string& text);

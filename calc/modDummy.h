@@ -3,6 +3,7 @@
 // and every floor added later start with one floor, one beam "G1" on it and
 // one opening on that beam.
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,8 @@ int32_t MakeNewProject();
 void AddDefaultGirder(GirderRecord& girder, SleeveRecord& sleeve, int32_t floorId);
 // Today as "YY/MM/DD".
 std::string TodayText();
+// The local date of the moment as "YY/MM/DD".
+std::string TodayText(std::time_t now);
 
 // ---- evaluation of openings --------------------------------------------------
 //

@@ -14,9 +14,10 @@ std::string TwoDigits(int v)
 
 } // namespace
 
-std::string TodayText()
+std::string TodayText() { return TodayText(std::time(nullptr)); }
+
+std::string TodayText(std::time_t now)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm t{};
     localtime_r(&now, &t);
     return TwoDigits(t.tm_year % 100) + "/" + TwoDigits(t.tm_mon + 1) + "/" + TwoDigits(t.tm_mday);

@@ -306,34 +306,3 @@ void frmMain::ConnectBeamEvents()
     connect(ControlEvents::For(cboSizeLF), &ControlEvents::LostFocus, this,
             [this] { Handle([&] { cboSizeLF_LostFocus(); }); });
 }
-
-// Controls of the opening page and the zone view that the beam page's
-// layout sets; made here when those pages have not made them.
-void frmMain::DesignOpeningStandIns()
-{
-    if (!chkSekkei2) {
-        chkSekkei2 = Check(fra設計応力, "chkSekkei2", "孔位置における設計応力を自動計算");
-        if (auto* g = qobject_cast<QGridLayout*>(fra設計応力->layout())) g->addWidget(chkSekkei2, 7, 0, 1, 8);
-    }
-    if (!lblHolePos) {
-        lblHolePos = Label(fra設計条件, "lblHolePos", "孔位置寸法 Lh　　　　　　　　　 mm");
-        lblHolePos->hide();
-    }
-    if (!txt幅厚比1) {
-        auto* g = new QGridLayout(fra下図);
-        lbl判定[5] = Label(fra下図, "lbl判定_5", "幅厚比");
-        lbl判定[6] = Label(fra下図, "lbl判定_6", ":端部");
-        txt幅厚比1 = Named(new QLineEdit(fra下図), "txt幅厚比1");
-        txt幅厚比2 = Named(new QLineEdit(fra下図), "txt幅厚比2");
-        for (QLineEdit* box : {txt幅厚比1, txt幅厚比2}) {
-            box->setReadOnly(true);
-            box->setFixedWidth(60);
-        }
-        g->addWidget(lbl判定[5], 0, 0);
-        g->addWidget(txt幅厚比1, 0, 1);
-        g->addWidget(lbl判定[6], 0, 2);
-        g->addWidget(txt幅厚比2, 0, 3);
-        g->setColumnStretch(4, 1);
-        g->setRowStretch(1, 1);
-    }
-}

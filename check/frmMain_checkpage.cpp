@@ -53,7 +53,16 @@ QWidget* frmMain::DesignRingPage()
     cboWelkorType = Combo(content, "cboWelkorType", false);
     chkJoint = Check(content, "chkJoint", "継手を考慮する");
     chkFigView = Check(content, "chkFigView", "NG時耐力図表示");
-    Row(g, 0, "孔位置寸法 Lh", txtHolePos, "mm");
+    // The caption reads on both sides of the box, which covers its gap.
+    lblHolePos = Named(new QLabel(Q("孔位置寸法 Lh　　　　　　　　　 mm"), content), "lblHolePos");
+    auto* overGap = new QHBoxLayout;
+    overGap->addSpacing(lblHolePos->fontMetrics().horizontalAdvance(Q("孔位置寸法 Lh")) + 2);
+    txtHolePos->setFixedWidth(lblHolePos->fontMetrics().horizontalAdvance(Q("　　　　　　　　　")) - 4);
+    overGap->addWidget(txtHolePos);
+    overGap->addStretch(1);
+    g->addWidget(lblHolePos, 0, 0, 1, 2);
+    g->addLayout(overGap, 0, 0, 1, 2);
+    txtHolePos->raise();
     Row(g, 1, "高さ E", txtHenshin, "mm");
     Row(g, 2, "孔径", cboWelkorHole, "φ");
     Row(g, 3, "型式", cboWelkorType);
@@ -66,11 +75,10 @@ QWidget* frmMain::DesignRingPage()
     pic耐力図 = Named(new MQChartBox(content), "pic耐力図");
     v->addWidget(pic耐力図, 0, Qt::AlignLeft);
 
-    cboWelkor = Combo(content, "cboWelkor", false);
+    chkSekkei2 = Check(content, "chkSekkei2", "孔位置における設計応力を自動計算");
     cmdBack = Button(content, "cmdBack", "梁の入力へ");
     auto* ring = new QHBoxLayout;
-    ring->addWidget(new QLabel(Q("表示する型式")));
-    ring->addWidget(cboWelkor);
+    ring->addWidget(chkSekkei2);
     ring->addStretch(1);
     ring->addWidget(cmdBack);
     v->addLayout(ring);
@@ -193,9 +201,14 @@ QWidget* frmMain::DesignJudgeFrame(QWidget* content)
     return fra判定;
 }
 
+// The page's late parts, once every page stands, then the events.
 void frmMain::ConnectCheckEvents()
 {
     using UiEvents::ControlEvents;
+    DesignOpeningMirrors();
+    DesignZonePanel();
+    ConnectOpeningEvents();
+    ConnectZoneEvents();
     connect(ControlEvents::For(cboWelkorType), &ControlEvents::Click, this,
             [this] { Handle([&] { cboWelkorType_Click(); }); });
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,

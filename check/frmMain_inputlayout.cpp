@@ -32,6 +32,7 @@ void frmMain::ShowStrengthModeInputs()
 {
     SetVisible({fra適用孔径, fra下図, txt幅厚比1}, false);
     SetVisible({lblMinMax[3], txtHenshinLabel, lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, true);
+    PlaceSharedBoxes(false);
     RefillNeighbourList();
     UpdateLoadInputs();
 }
@@ -41,6 +42,7 @@ void frmMain::ShowZoneModeInputs()
     SetVisible({fra適用孔径, fra下図, txt幅厚比1}, true);
     SetVisible({lblMinMax[3], txtHenshinLabel, lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, false);
     SetVisible({cmdNext, cmdBack}, false);
+    PlaceSharedBoxes(true);
     UpdateLoadInputs();
 }
 

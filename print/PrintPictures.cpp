@@ -18,6 +18,7 @@ constexpr std::array kGroups{
     SelectionTablePictures,
     RangeTablePictures,
     SectionListPictures,
+    CoverPictures,
 };
 
 // What a picture may change on the engine, put back when it is done.

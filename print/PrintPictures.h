@@ -43,6 +43,7 @@ std::span<const Picture> QuantityTablePictures();  // the arrangement rules of S
 std::span<const Picture> SelectionTablePictures();  // the selection table's legends (print/tables)
 std::span<const Picture> RangeTablePictures();  // the range table's zone sketches (print/ranges)
 std::span<const Picture> SectionListPictures();  // the section list's study overview (print/tables)
+std::span<const Picture> CoverPictures();  // the study report's cover banner
 
 // The picture at (x, y) in the given size, or its nominal one (pixels
 // times the entry's twips per pixel). The

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "ReportFault.h"
+#include "modPrint_batch.h"
 #include "modPrint_sheets.h"
 #include "print/ranges/RangeTable.h"
+#include "print/ranges/SelectionGuide.h"
 #include "print/tables/QuantityTable.h"
 #include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"
@@ -39,6 +42,11 @@ ReportTable ReportTable::Standard()
                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSelectionTable(store, printer, settings, count, ids, flag);
     });
+    // The study report takes the study mode in the flag's place.
+    table.Set(kBatchDocument, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
+                                 int32_t count, const List1<int32_t>& ids, ReportFlag studyMode) {
+        PrintBatch(store, printer, settings, count, ids, studyMode);
+    });
     table.Set(kRangeTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                               int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintRangeTable(store, printer, settings, count, ids, flag);
@@ -46,6 +54,10 @@ ReportTable ReportTable::Standard()
     table.Set(kSectionCalcList, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
                                    int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
         PrintSectionCalcList(store, printer, settings, count, ids, flag);
+    });
+    table.SetGuide([](const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
+                      const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) {
+        if (!PrintSelectionGuide(store, printer, project, girder, sleeve, result)) throw ReportFault(kGuideFailed);
     });
     return table;
 }
@@ -83,6 +95,7 @@ bool ReportTable::RunGuide(const clsWELKORData& store, VSPrinter& printer, const
         guide_(store, printer, project, girder, sleeve, result);
     } catch (...) {
         EndIfOpen(printer);
+        return false;
     }
     return true;
 }

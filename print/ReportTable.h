@@ -65,7 +65,8 @@ public:
     // so the printer is never left composing.
     bool Run(uint8_t kind, const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
              const List1<int32_t>& ids, ReportFlag flag) const;
-    // Kind 6, always a document of its own.
+    // Kind 6, always a document of its own. False also when the guide
+    // failed; its document is ended then, as far as it was composed.
     bool RunGuide(const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
                   const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) const;
 

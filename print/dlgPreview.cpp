@@ -8,6 +8,8 @@
 #include "ReportTable.h"
 #include "TwipsGeometry.h"
 #include "controls/zKTForm.h"
+#include "modPrint_state.h"
+#include "print/ranges/SelectionGuide.h"
 #include "data/modMain.h"
 #include "platform/print/VSPrinter.h"
 
@@ -107,10 +109,19 @@ void dlgプレビュー::Form_Resize()
     TwipsGeometry::Place(Panel1, 0, h - kPanelHeight, w, kPanelHeight);
 }
 
-void dlgプレビュー::Render(VSPrinter& engine)
+bool dlgプレビュー::Render(VSPrinter& engine)
 {
-    if (Kind == modPrint::kSelectionGuide) PrintOutput::ComposeGuide(engine, Girder, Sleeve, Result);
-    else PrintOutput::Compose(Kind, engine, Settings, Count, Ids, StudyMode);
+    if (Kind != modPrint::kSelectionGuide) {
+        PrintOutput::Compose(Kind, engine, Settings, Count, Ids, StudyMode);
+        return true;
+    }
+    // A guide that failed is told; the preview then shows the pages it
+    // composed, but they are never printed.
+    if (PrintOutput::ComposeGuide(engine, Girder, Sleeve, Result) ||
+        !modPrint::Kit().Reports.Has(modPrint::kSelectionGuide))
+        return true;
+    modMain::MsgError(modPrint::kGuideFailed);
+    return false;
 }
 
 void dlgプレビュー::RenderAndShow(QWidget* owner)
@@ -124,12 +135,13 @@ void dlgプレビュー::RenderAndShow(QWidget* owner)
 // again exactly as the one shown; the preview stays open.
 void dlgプレビュー::cmdPrint_Click()
 {
+    bool composed = false;
     Busy([&] {
         PrintOutput::Release(VSPrinter2);
         VSPrinter2 = PrintOutput::FreshEngine();
-        Render(*VSPrinter2);
+        composed = Render(*VSPrinter2);
     });
-    PrintOutput::Send(*VSPrinter2);
+    if (composed) PrintOutput::Send(*VSPrinter2);
 }
 
 // ---- entries ---------------------------------------------------------------------

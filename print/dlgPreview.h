@@ -60,7 +60,8 @@ public:
     QPushButton* cmdPrint;
 
     // The kept report onto an engine: kind 6 with a header built afresh.
-    void Render(VSPrinter& engine);
+    // False, after telling the user, for a selection guide that failed.
+    bool Render(VSPrinter& engine);
     void cmdPrint_Click();
     void Form_Resize();
 

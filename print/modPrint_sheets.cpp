@@ -3,6 +3,7 @@
 #include "modPrint_sheets.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "calc/WELKOR_Data_curve.h"
 #include "data/FloorRecord.h"
@@ -22,16 +23,27 @@ namespace modPrint {
 
 namespace {
 
-// What one call keeps from sheet to sheet.
-struct SheetRun {
+// What one call walks: the openings of the given beams that get a sheet.
+// The report draws them; the batch document only asks whether there is
+// one, through the same walk, so that the two never disagree.
+struct SheetWalk {
     const clsWELKORData& Store;
     const PrintSettings& Settings;
     const SheetEngine& Engine;
+    bool Batch = false;
+    // Answers false to end the walk.
+    std::function<bool(SheetForm&)> Visit;
+    BatchSheetChoice Choice;
+    bool Ended = false;
+};
+
+// What the report keeps from sheet to sheet.
+struct SheetRun {
+    const clsWELKORData& Store;
+    const PrintSettings& Settings;
     VSPrinter& Printer;
     FloorRecord Project;  // the header of every page
-    bool Batch = false;
-    bool Drawn = false;  // a sheet has been drawn in this call
-    BatchSheetChoice Choice;
+    bool Drawn = false;   // a sheet has been drawn in this call
 };
 
 // The page body may use the whole sheet; the engine keeps text anchors
@@ -80,39 +92,39 @@ void DrawSheet(SheetRun& run, SheetForm& form)
     SetPageHeaderFooter(kSheetTitle, run.Project, run.Settings, 800, true);
 }
 
-void PrintOpening(SheetRun& run, const GirderRecord& girder, const FloorRecord& floor, int32_t slvId)
+void WalkOpening(SheetWalk& walk, const GirderRecord& girder, const FloorRecord& floor, int32_t slvId)
 {
     SleeveRecord sleeve;
-    if (run.Store.GetSleeve(slvId, sleeve, 0) != 1) return;
-    SheetForm form = FormSheet(run.Store, girder, floor, sleeve, run.Settings, run.Engine);
-    if (run.Batch && !run.Choice.Take(form.Data)) return;
-    DrawSheet(run, form);
+    if (walk.Store.GetSleeve(slvId, sleeve, 0) != 1) return;
+    SheetForm form = FormSheet(walk.Store, girder, floor, sleeve, walk.Settings, walk.Engine);
+    if (walk.Batch && !walk.Choice.Take(form.Data)) return;
+    if (!walk.Visit(form)) walk.Ended = true;
 }
 
-void PrintBeam(SheetRun& run, int32_t girId)
+void WalkBeam(SheetWalk& walk, int32_t girId)
 {
     GirderRecord girder;
-    if (run.Store.GetGirder(girId, girder, 0) != 1) return;
+    if (walk.Store.GetGirder(girId, girder, 0) != 1) return;
     FloorRecord floor;
-    if (run.Store.GetFloor(girder.FloorID, floor, 0) != 1) return;
+    if (walk.Store.GetFloor(girder.FloorID, floor, 0) != 1) return;
     // A section that cannot be resolved would give sheets of a beam of no
     // size: the beam is left out.
     if (!modMain::ResolveGirderSection(girder)) return;
-    for (int32_t j = 1; j <= girder.SlvCount(); ++j) {
+    for (int32_t j = 1; j <= girder.SlvCount() && !walk.Ended; ++j) {
         try {
-            PrintOpening(run, girder, floor, girder.SlvIDs[j]);
+            WalkOpening(walk, girder, floor, girder.SlvIDs[j]);
         } catch (...) {
             // This opening is left out; the next one follows.
         }
     }
 }
 
-void PrintBeams(SheetRun& run, int32_t count, const List1<int32_t>& ids)
+void WalkBeams(SheetWalk& walk, int32_t count, const List1<int32_t>& ids)
 {
     const int32_t n = std::min(count, ids.Count());
-    for (int32_t i = 1; i <= n; ++i) {
+    for (int32_t i = 1; i <= n && !walk.Ended; ++i) {
         try {
-            PrintBeam(run, ids[i]);
+            WalkBeam(walk, ids[i]);
         } catch (...) {
             // This beam is left out (its catalogue could not be read).
         }
@@ -140,15 +152,41 @@ void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSe
         }
     }
     if (VSPrinter* target = Target()) {
-        SheetRun run{store, settings, engine, *target, {}, !own, false, {}};
+        SheetRun run{store, settings, *target, {}, false};
         store.GetFloor(1, run.Project, 1);
+        SheetWalk walk{store, settings, engine, !own, [&run](SheetForm& form) {
+                           DrawSheet(run, form);
+                           return true;
+                       }, {}, false};
         try {
-            PrintBeams(run, count, ids);
+            WalkBeams(walk, count, ids);
         } catch (...) {
             // Whatever happens, the document is ended below.
         }
     }
     if (own) printer.EndDoc();
+}
+
+bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
+                     const List1<int32_t>& ids)
+{
+    return BatchDrawsSheet(store, settings, count, ids, LandedSheetEngine());
+}
+
+bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
+                     const List1<int32_t>& ids, const SheetEngine& engine)
+{
+    bool found = false;
+    SheetWalk walk{store, settings, engine, true, [&found](SheetForm&) {
+                       found = true;
+                       return false;
+                   }, {}, false};
+    try {
+        WalkBeams(walk, count, ids);
+    } catch (...) {
+        // What was not walked draws nothing either.
+    }
+    return found;
 }
 
 }  // namespace modPrint

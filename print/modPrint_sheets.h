@@ -63,4 +63,12 @@ void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSe
 void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                          const List1<int32_t>& ids, ReportFlag batch, const SheetEngine& engine);
 
+// Whether the report in the batch would draw a sheet for these beams: the
+// report's own walk and choice of openings, without drawing. The batch
+// document opens a page for a group of beams only when it gets a sheet.
+bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
+                     const List1<int32_t>& ids);
+bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
+                     const List1<int32_t>& ids, const SheetEngine& engine);
+
 }  // namespace modPrint

@@ -36,6 +36,9 @@ struct State {
     // The section list's row of each of its 60 items (index 1 to 60), set
     // by its page frame every time it runs.
     std::array<int32_t, 61> SecListRows{};
+    // The selection guide's ring family (1 J, C, S, M; 2 A, B and special
+    // rings; 0 none), set by every guide from its own ring.
+    uint8_t RingFamily = 0;
     // The one printer every print goes to; made on first use by
     // ProgramPrinter() (print/PrintOutput.h).
     std::shared_ptr<QPrinter> Printer;

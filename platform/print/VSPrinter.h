@@ -39,9 +39,11 @@ public:
     // A table index; left out (nullopt) means all rows or all columns.
     using TableIndex = std::optional<int32_t>;
 
-    // TableCell settings the reports use. Settings 0 and 30 are kept and
-    // read back but change nothing on the page.
+    // TableCell settings the reports use. Setting 30 is kept and read back
+    // but changes nothing on the page (cells are always centred top to
+    // bottom).
     enum TableSetting : int32_t {
+        CellIndent = 0,        // whole table: twips from the left margin
         CellRows = 1,          // whole table: row count
         CellRowHeight = 7,     // per row, twips; 0 = fit the text
         CellRowRuleAbove = 8,  // per row, False: no thin rule above it

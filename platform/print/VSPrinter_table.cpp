@@ -25,7 +25,7 @@ enum class Scope { Table, Row, Column, Cell };
 Scope ScopeOf(int32_t setting)
 {
     switch (setting) {
-    case 0:
+    case VSPrinter::CellIndent:
     case VSPrinter::CellRows: return Scope::Table;
     case VSPrinter::CellRowHeight:
     case VSPrinter::CellRowRuleAbove:
@@ -236,7 +236,8 @@ void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
 
 void VSPrinter::DrawTable(TableState& t)
 {
-    const TableLayout lay(t, LeftLimit());
+    const double indent = t.Num(CellIndent, 0, 0);
+    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0));
     if (lay.rows <= 0 || lay.cols <= 0) return;
     // Rows that would cross the bottom margin go on to a new page; a row at
     // the top of a page stays there, however tall.

@@ -330,7 +330,7 @@ TEST_F(Commands, ZoneListExclusionsAreWholeDiameters)
         w->CurGirder.HoleExclude = c.list;
         holes.SetTextMatrix(1, 1, c.dia);
         holes.SetCell(VSFlexGrid::flexcpChecked, 1, 0, c.check);
-        holes.Select(1, 0, 1, 1);
+        holes.SetIsSelected(1, true);  // the list selects several rows at once
         ASSERT_EQ(holes.SelectedRows(), 1);
         store().SetModified(false);
         Click(c.tool);
@@ -418,9 +418,8 @@ TEST_F(Commands, ToolsOfLaterWindowsChangeNothingYet)
     const std::string before = store().MakeDataBytes(0);
     // With an empty history, one floor, no name given and the service mode
     // off, the edit and service tools change nothing either.
-    for (const char* id : {"Undo", "Redo", "mnuFilePara", "mnuEditCopyFloor", "mnuEditNameAll",
-                           "mnuEditNGList", "cmd物件", "cmd階", "cmdFloorLeft", "cmdFloorRight", "mnuServicePrint",
-                           "mnuFileWelkor", "lbl物件名", "mnuFile", "no such tool"}) {
+    for (const char* id : {"Undo", "Redo", "mnuEditCopyFloor", "mnuEditNGList", "cmdFloorLeft", "cmdFloorRight",
+                           "mnuServicePrint", "mnuFileWelkor", "lbl物件名", "mnuFile", "no such tool"}) {
         SCOPED_TRACE(id);
         w->ExecToolCommand(id);
         EXPECT_EQ(store().MakeDataBytes(0), before);

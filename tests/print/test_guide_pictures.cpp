@@ -47,7 +47,8 @@ TEST(GuidePictureRegistry, JoinsTheGroupsWithEveryKeyOnce)
                               dlg印刷用画像::QuantityTablePictures().size() +
                               dlg印刷用画像::SelectionTablePictures().size() +
                               dlg印刷用画像::RangeTablePictures().size() +
-                              dlg印刷用画像::SectionListPictures().size());
+                              dlg印刷用画像::SectionListPictures().size() +
+                              dlg印刷用画像::CoverPictures().size());
     std::set<std::string_view> keys;
     for (const auto& p : all) EXPECT_TRUE(keys.insert(p.Key).second) << p.Key;
     for (const auto& p : dlg印刷用画像::SheetPictures()) EXPECT_EQ(dlg印刷用画像::Find(p.Key)->Draw, p.Draw) << p.Key;

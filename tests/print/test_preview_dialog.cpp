@@ -9,6 +9,8 @@
 #include "PrintDialogFixture.h"
 #include "controls/zKTForm.h"
 #include "platform/print/PrintingWindow.h"
+#include "print/ReportFault.h"
+#include "print/ranges/SelectionGuide.h"
 
 namespace {
 
@@ -246,6 +248,64 @@ TEST_F(PreviewDialog, SelectionGuideGetsTheFloorOfItsBeam)
     EXPECT_EQ(items[0], std::make_pair(b1, 77));
     EXPECT_EQ(PdfPages(PdfPath()), 1);
     EXPECT_TRUE(fake.busy.size() >= 2 && !fake.busy.back());
+}
+
+// The program's own guide through the preview entry: the beam's floor in
+// its heading, no message.
+TEST_F(PreviewDialog, SelectionGuideOfTheProgram)
+{
+    GirderRecord beam = Beam(b1);
+    ASSERT_TRUE(modMain::ResolveGirderSection(beam));
+    SleeveRecord opening;
+    opening.SlvID = 77;  // not on the beam: no label
+    CalcResult result;
+    result.Ring.Mark = "150J";
+    result.Ring.RingType = 1;
+    result.D = 400;
+    bool seen = false;
+    WhenShown("dlgプレビュー", [&](FormBase& f) {
+        seen = true;
+        auto& p = dynamic_cast<dlgプレビュー&>(f);
+        EXPECT_EQ(p.VSPrinter1->PageCount(), 4);
+        EXPECT_TRUE(p.VSPrinter1->DocFinished());
+        EXPECT_NE(PrintTest::Find(PrintTest::Texts(*p.VSPrinter1, 1), "１．設計仕様 ｜1FL｜" + beam.Tori), nullptr);
+        p.Unload();
+    });
+    dlgプレビュー::PreviewSelectionGuide(result, beam, opening, nullptr);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// A guide that cannot be composed is told; the preview shows what it drew.
+TEST_F(PreviewDialog, FailedSelectionGuideIsTold)
+{
+    kit.Reports.SetGuide([](const clsWELKORData& store, VSPrinter& vs, const FloorRecord& header,
+                            const GirderRecord& g, const SleeveRecord& s, const CalcResult& r) {
+        const auto refuse = [](std::string_view key, int32_t, int32_t) {
+            throw modPrint::ReportFault("図「" + std::string(key) + "」がありません。");
+        };
+        if (!modPrint::PrintSelectionGuide(store, vs, header, g, s, r, refuse))
+            throw modPrint::ReportFault(modPrint::kGuideFailed);
+    });
+    GirderRecord beam = Beam(g1);
+    ASSERT_TRUE(modMain::ResolveGirderSection(beam));
+    CalcResult result;
+    result.Ring.RingType = 1;
+    int pages = -1;
+    WhenShown("dlgプレビュー", [&](FormBase& f) {
+        auto& p = dynamic_cast<dlgプレビュー&>(f);
+        pages = p.VSPrinter1->DocFinished() ? p.VSPrinter1->PageCount() : -2;
+        p.cmdPrint_Click();  // told again; nothing goes to the printer
+        p.Unload();
+    });
+    EXPECT_NO_THROW(dlgプレビュー::PreviewSelectionGuide(result, beam, SleeveRecord{}, nullptr));
+    EXPECT_EQ(pages, 1);
+    ASSERT_EQ(fake.messages.size(), 2u);
+    for (const auto& m : fake.messages) {
+        EXPECT_EQ(m.text, "選定要領を作成できませんでした。");
+        EXPECT_EQ(m.title, "ウェルコルⅡ工法検討システム4");
+    }
+    EXPECT_EQ(PdfPages(PdfPath()), -1);
 }
 
 // The entries the main window calls: the range table of one beam.

@@ -13,8 +13,9 @@ using modPrint::ReportTable;
 
 // The kinds whose reports this program holds so far.
 constexpr int kBuilt[] = {modPrint::kStrengthSheets, modPrint::kQuantityTable, modPrint::kSelectionTable,
-                          modPrint::kRangeTable, modPrint::kSectionCalcList};
-constexpr int kNotBuilt[] = {0, 4, 6, 8};
+                          modPrint::kBatchDocument, modPrint::kRangeTable, modPrint::kSectionCalcList,
+                          modPrint::kSelectionGuide};
+constexpr int kNotBuilt[] = {0, 8};
 
 TEST(ReportTable, StandardTableHoldsTheStrengthSheets)
 {
@@ -37,7 +38,8 @@ TEST(ReportTable, KindWithoutEntryComposesNothing)
         EXPECT_FALSE(table.Run(static_cast<uint8_t>(kind), store, vs, settings, 1, ids, modPrint::kOwnDocument))
             << kind;
     EXPECT_EQ(vs.PageCount(), 0);
-    EXPECT_FALSE(table.RunGuide(store, vs, FloorRecord{}, GirderRecord{}, SleeveRecord{}, CalcResult{}));
+    EXPECT_FALSE(ReportTable{}.RunGuide(store, vs, FloorRecord{}, GirderRecord{}, SleeveRecord{}, CalcResult{}));
+    EXPECT_EQ(vs.PageCount(), 0);
 }
 
 TEST(ReportTable, EntriesAreSetPerKind)
@@ -78,6 +80,7 @@ TEST(ReportTable, EntriesAreSetPerKind)
 
 // A report that fails half-way: its own document (or the batch document,
 // kind 4) is ended; the batch's open page is left to the batch document.
+// A failed guide is answered as such.
 TEST(ReportTable, AFailureNeverLeavesTheTable)
 {
     struct {
@@ -108,8 +111,8 @@ TEST(ReportTable, AFailureNeverLeavesTheTable)
         EXPECT_EQ(vs.DocFinished(), c.ended) << int(c.kind) << "/" << c.flag;
         EXPECT_EQ(vs.PageCount(), 2);
         VSPrinter guide;
-        EXPECT_NO_THROW(EXPECT_TRUE(table.RunGuide(store, guide, FloorRecord{}, GirderRecord{}, SleeveRecord{},
-                                                   CalcResult{})));
+        EXPECT_NO_THROW(EXPECT_FALSE(table.RunGuide(store, guide, FloorRecord{}, GirderRecord{}, SleeveRecord{},
+                                                    CalcResult{})));
         EXPECT_TRUE(guide.DocFinished());
     }
 }

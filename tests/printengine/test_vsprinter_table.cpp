@@ -4,6 +4,8 @@
 // side and is centred top to bottom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PrintTestSupport.h"
 #include "common/zQJComProc.h"
 
@@ -136,6 +138,33 @@ TEST_F(PrintTable, SpansAndAlignmentPlaceTheText)
     EXPECT_EQ(tall->y, 1640 + (400 - 200) / 2.0);
     EXPECT_EQ(Find(texts, "左")->x, 840);
     EXPECT_EQ(Find(texts, "右")->x, 2200 - 40 - 200);
+}
+
+// Setting 0 over the table moves it right of the left margin, rules and
+// all; the cursor still returns to the margin below it.
+TEST_F(PrintTable, IndentMovesTheWholeTable)
+{
+    struct Case {
+        double indent;
+        double left;
+    } cases[] = {{0, 800}, {1000, 1800}};
+    for (const Case& c : cases) {
+        vs.StartDoc();
+        vs.CurrentY(1440);
+        Start("1000|1800", 1);
+        if (c.indent > 0) vs.TableCell(VSPrinter::CellIndent) = c.indent;
+        vs.TableCell(VSPrinter::CellRowHeight) = 300;
+        vs.TableCell(VSPrinter::CellText, 1, 1) = "端部";
+        vs.TableBorder(7);
+        vs.EndTable();
+        const auto* cell = Find(Texts(vs, 1), "端部");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(*cell->op->clip, QRectF(c.left, 1440, 1000, 300)) << c.indent;
+        double leftmost = 1e9;
+        for (const auto* l : OpsOf<PrintOps::Line>(vs, 1)) leftmost = std::min({leftmost, l->line.x1(), l->line.x2()});
+        EXPECT_EQ(leftmost, c.left) << c.indent;
+        EXPECT_EQ(vs.CurrentX(), 800);
+    }
 }
 
 TEST_F(PrintTable, CellColoursAndFonts)

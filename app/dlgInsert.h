@@ -1,0 +1,63 @@
+#pragma once
+// dlg挿入 ("ファイルの挿入"): copies floors, with their beams and
+// openings, from another project (a second store, only read) into the open
+// one. Each ticked source floor becomes a new floor, or all their beams go
+// to the current floor. Everything copied gets new identifiers.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "controls/FormBase.h"
+#include "data/FloorRecord.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class VSFlexGrid;
+class clsWELKORData;
+
+class dlg挿入 : public FormBase {
+public:
+    // owner: the main window, whose icon the dialog takes.
+    explicit dlg挿入(QWidget* owner = nullptr);
+    ~dlg挿入() override;
+
+    // vlngFloorID: the current floor of the open project. rlngResult: 1
+    // inserted, 2 nothing inserted.
+    void pmtd_CallMain(const clsWELKORData& source, int32_t vlngFloorID, int32_t& rlngResult);
+
+    QGroupBox* fraList;
+    VSFlexGrid* grdList;
+    QPushButton *cmdSelectAll, *cmdCancelAll;
+    QGroupBox* fraOpt;
+    std::array<QRadioButton*, 2> optMode{};
+    QPushButton *cmdOK, *cmdCancel;
+
+    // A copy of the floor without auxiliary lines, texts and beams.
+    static FloorRecord MakeEmptyFloorCopy(const FloorRecord& floor);
+    // The FloorIDs of the ticked rows, top row first.
+    std::vector<int32_t> TickedFloors() const;
+
+    void Form_Resize();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdSelectAll_Click();
+    void cmdCancelAll_Click();
+
+protected:
+    void Form_Load() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Design();
+    void FillFloorList();
+    void SetAllTicks(bool ticked);
+    // Copies one source floor's beams and openings to the target floor.
+    void CopyFloor(const FloorRecord& sourceFloor, int32_t targetFloorId);
+    void CopyGirder(int32_t sourceGirId, int32_t targetFloorId);
+
+    QWidget* owner_;
+    const clsWELKORData* source_ = nullptr;
+    int32_t floorId_ = 0;
+    int32_t result_ = 2;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// The selection guide on the report project: a hand-made result R (ring
+// 150J on beam G1, opening 1-1), the guide composed on a recording engine,
+// the pictures it placed (key and corner) and readers of its pages.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/CalcResult.h"
+#include "data/modMain_catalogue.h"
+#include "platform/print/VSPrinter.h"
+#include "print/modPrint_state.h"
+#include "print/ranges/SelectionGuide.h"
+#include "print/ranges/modPrint_formulapicture.h"
+#include "printengine/PrintTestSupport.h"
+#include "support/ReportFixture.h"
+
+namespace GuideTest {
+
+struct Placed {
+    std::string key;
+    int32_t x = 0, y = 0;
+};
+
+inline std::string RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return "(failed: " + program.toStdString() + ")";
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+// R: the values of a girder's guide, set by hand.
+inline CalcResult ResultR()
+{
+    CalcResult r;
+    r.Ring.Mark = "150J";
+    r.Ring.RingType = 1;
+    r.SupportKind = 0;
+    r.PinMode = 0;
+    r.IsSRC = 0;
+    r.E = -200;
+    r.Lo = 6000;
+    r.Lh_Real2 = 1000;
+    r.Lh_Real = 1000;
+    r.Lh0 = 175;
+    r.tw = 9;
+    r.bs = 30;
+    r.bsf = 20;
+    r.D = 400;
+    r.HtwRatio = 40;
+    return r;
+}
+
+class SelectionGuideTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
+        ReportFixture::SetUp();
+        girder = Beam(G1);
+        ASSERT_TRUE(modMain::ResolveGirderSection(girder));
+        sleeve = Opening(G1, 1);
+        floor = Project();
+        floor.FloorName = "2FL";
+    }
+
+    // The guide of r, its pictures recorded (and drawn) unless refused.
+    bool Print(const CalcResult& r, const std::string& refused = "")
+    {
+        placed.clear();
+        return modPrint::PrintSelectionGuide(store(), vs, floor, girder, sleeve, r,
+                                             [&](std::string_view key, int32_t x, int32_t y) {
+                                                 if (key == refused) throw modPrint::ReportFault("no picture");
+                                                 placed.push_back({std::string(key), x, y});
+                                                 modPrint::DrawFormulaPicture(key, x, y);
+                                             });
+    }
+
+    std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }
+    bool Has(int page, const std::string& text) const { return PrintTest::Find(Texts(page), text) != nullptr; }
+    // Every page's texts in one list: where a text stands is not asked.
+    bool HasAnywhere(const std::string& text) const
+    {
+        for (int p = 1; p <= vs.PageCount(); ++p)
+            if (Has(p, text)) return true;
+        return false;
+    }
+    const PrintTest::PlacedText* Find(const std::vector<PrintTest::PlacedText>& texts, const std::string& text) const
+    {
+        return PrintTest::Find(texts, text);
+    }
+    int CountOf(int page, const std::string& text) const
+    {
+        const auto texts = Texts(page);
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; }));
+    }
+    const Placed* Picture(const std::string& key) const
+    {
+        for (const auto& p : placed)
+            if (p.key == key) return &p;
+        return nullptr;
+    }
+    bool Drew(const std::string& key) const { return Picture(key) != nullptr; }
+    // Writes the document to a PDF (kept in WELKOR_KEEP_SAMPLES when set).
+    QString WritePdf(const QString& name)
+    {
+        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
+        const QString folder = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        QDir().mkpath(folder);
+        const QString pdf = folder + "/" + name;
+        EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        return pdf;
+    }
+    static std::string PdfPage(const QString& pdf, int page)
+    {
+        return RunTool("pdftotext", {"-enc", "UTF-8", "-layout", "-f", QString::number(page), "-l",
+                                     QString::number(page), pdf, "-"});
+    }
+
+    // The page as PNG at 60 dpi beside the PDF.
+    static QImage PageImage(const QString& pdf, int page)
+    {
+        const QString out = pdf.left(pdf.size() - 4) + QStringLiteral("-p%1").arg(page);
+        RunTool("pdftoppm", {"-r", "60", "-f", QString::number(page), "-l", QString::number(page), "-png",
+                             "-singlefile", pdf, out});
+        return QImage(out + ".png");
+    }
+
+    VSPrinter vs;
+    modPrint::State kit;
+    modPrint::ScopedState useKit{kit};
+    GirderRecord girder;
+    SleeveRecord sleeve;
+    FloorRecord floor;
+    std::vector<Placed> placed;
+
+private:
+    QTemporaryDir tmp_;
+};
+
+}  // namespace GuideTest
