@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "CheckFixture.h"
+#include "app/dlgBuildH.h"
 #include "check/BeamGuide.h"
 #include "common/NumText.h"
 #include "data/modMain_catalogue.h"
@@ -371,6 +372,30 @@ TEST_F(BeamPage, BuiltUpDialogOkAndCancel)
     EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Henshin, 250);
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(QApplication::focusWidget(), w->cboZai);
+}
+
+TEST_F(BeamPage, BuiltUpButtonOpensTheSizeDialog)
+{
+    Show();
+    Activate();
+    WhenShown("dlgビルドH", [](FormBase& f) {
+        auto& d = static_cast<dlgビルドH&>(f);
+        EXPECT_EQ(d.txtWH->text().toStdString(), "400");
+        d.txtWH->setText(QStringLiteral("500"));
+        d.txtFH->setText(QStringLiteral("250"));
+        d.txtWT->setText(QStringLiteral("9"));
+        d.txtFT->setText(QStringLiteral("16"));
+        d.cmdOK->click();
+    });
+    w->cmdBH->click();
+    EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Henshin, 250);
+
+    store().SetModified(false);
+    WhenShown("dlgビルドH", [](FormBase& f) { static_cast<dlgビルドH&>(f).cmdCancel->click(); });
+    w->cmdBH->click();
+    EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
+    EXPECT_FALSE(store().GetModified());
 }
 
 TEST_F(BeamPage, GradesAndStructure)
