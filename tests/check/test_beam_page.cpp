@@ -470,6 +470,38 @@ TEST_F(BeamPage, SpanSetsTheLoadWidths)
     EXPECT_EQ(StoredBeam().FutanHaba, 0);
 }
 
+TEST_F(BeamPage, ValueBoxesStoreOnAChangeOrAlways)
+{
+    Show();
+    using Handler = void (frmMain::*)(const std::string&);
+    const struct {
+        const char* name;
+        Handler handler;
+        double GirderRecord::*field;
+        bool always;  // stored and checked also when unchanged
+    } cases[] = {
+        {"txtYukaKajyu", &frmMain::mobjEditBox_txtYukaKajyu_Validate, &GirderRecord::YukaKajyu, false},
+        {"txtLw", &frmMain::mobjEditBox_txtLw_Validate, &GirderRecord::Lw, false},
+        {"txtDirectLambda", &frmMain::mobjEditBox_txtDirectLambda_Validate, &GirderRecord::DirectLambda, false},
+        {"txtDirectDelta", &frmMain::mobjEditBox_txtDirectDelta_Validate, &GirderRecord::DirectDelta, false},
+        {"txtToubun", &frmMain::mobjEditBox_txtToubun_Validate, &GirderRecord::Toubun, false},
+        {"txtRCHarisei", &frmMain::mobjEditBox_txtRCHarisei_Validate, &GirderRecord::RCHarisei, true},
+        {"txtJointDisLF", &frmMain::mobjEditBox_txtJointDisLF_Validate, &GirderRecord::JointDisLF, true},
+        {"txtJointDisRG", &frmMain::mobjEditBox_txtJointDisRG_Validate, &GirderRecord::JointDisRG, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (w.get()->*c.handler)("123.5");
+        EXPECT_EQ(StoredBeam().*c.field, 123.5);
+        EXPECT_TRUE(store().GetModified());
+        store().SetModified(false);
+        calls.clear();
+        (w.get()->*c.handler)("123.5");
+        EXPECT_EQ(store().GetModified(), c.always);
+        EXPECT_EQ(!calls.empty(), c.always);
+    }
+}
+
 TEST_F(BeamPage, TypedUniformLoadShowsItsValue)
 {
     EditBeam([](GirderRecord& g) { g.Toubun = 12.3456, g.ToubunOn = 0; });
