@@ -6,7 +6,6 @@
 //                        (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
-//   frmMain_handlers.cpp the validated boxes' handlers still to be filled in
 //   frmMain_list.cpp     the beam list's events and row look-ups
 //   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
@@ -21,8 +20,10 @@
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_pending.cpp  the commands whose windows are still to come
-// The check of the current opening, its panel on page 2 and the commits of
-// edits live in check/frmMain_*.cpp (the block at the end of the class).
+//   frmMain_buildh.cpp   the built-up H size dialog's call
+// The check of the current opening, its panel on page 2, the commits of
+// edits, the beam page and the pages' layout live in check/frmMain_*.cpp
+// (the blocks at the end of the class).
 //
 // Controls are public, as the windows' controls were: the pages, the
 // commands and the tests reach them by name.
@@ -299,7 +300,6 @@ private:
     void DesignWindow();
     void DesignList();
     QWidget* DesignBeamPage();
-    QWidget* DesignMemberFrame(QWidget* content);
     QWidget* DesignLoadFrame(QWidget* content);
     QWidget* DesignEndFrame(QWidget* content);
     void DesignZoneFrames(QWidget* page);
@@ -516,4 +516,93 @@ private:
     void StoreSleeve(const SleeveRecord& sleeve, bool markModified);
     void StoreGirder(bool markModified);
     void RefreshSleeveOrder();
+
+    // ==== The beam page: member data, loading, joints and end members, and
+    // the layout of the input pages by study mode, structure and kind
+    // (check/frmMain_beam*.cpp, check/frmMain_inputlayout.cpp) ================
+public:
+    // True while the filling of the page sets cboSeries (cboSeriesLF): the
+    // series handler then keeps the stored size.
+    bool SeriesSetting = false;
+    bool SeriesLFSetting = false;
+
+    QGroupBox *fra梁, *fra自動計算, *fra梁端部, *fra端部, *fra右端部;
+    // 0 "種別", 1 "構造", 2 "梁符号", 3 "通り", 4 "サイズ", 5 "材質", 6 "長さ Lo".
+    std::array<QLabel*, 7> lbl梁{};
+    QLabel *lblcboKata, *lblRCHarisei, *lblRCHariseiLF, *lblRCHariseiRG, *lblZaiF, *lblZaiLFF;
+    std::array<QLabel*, 2> lbl端部部材{}, lbl右端部部材{};  // 0 "サイズ", 1 "材質"
+    QLabel *lbltxtFutanHaba, *lbl継手距離;
+    std::array<QLabel*, 1> lbl設計条件{};  // 0 "等分布荷重 W"
+    // Grey stand-ins of inputs that do not apply; one of each pair shows.
+    QLineEdit *txtYukaKajyuDummy, *txtLwDummy, *txtDirectDeltaDummy, *txtDirectLambdaDummy;
+    QCheckBox* chkUse4Dummy;  // over the check square of chkUse4
+    // The guide figure's dimensions: 2 "Lo =", 3 "高さE =", 4 "Lh =", 5 "Lt =",
+    // each with a read-only box repeating its input box.
+    std::array<QLabel*, 6> lblMinMax{};
+    // txtHenshinLabel and txtHolePosLabel are the opening page's.
+    QLineEdit *txtSpanLabel, *txtLtLabel;
+    // "孔位置寸法 Lh　　　　　　　　　 mm" on the opening page, txtHolePos over its gap.
+    QLabel* lblHolePos = nullptr;
+    // The name of the guide picture on show ("pic継手なし" ...).
+    std::string GuidePicture;
+
+    // The built-up H size dialog over the window: 1 OK with the size
+    // rewritten, 2 cancelled. BuildHDialog, when set, answers in its place.
+    int32_t CallBuildH(std::string& size, int32_t kouzou);
+    std::function<int32_t(std::string& size, int32_t kouzou)> BuildHDialog;
+
+    // Member data.
+    void cboKouzou_Click();
+    void cboGirType_Click();
+    void cboKata_Click();
+    void cboSeries_Click();
+    void cboSeriesLF_Click();
+    void cboSeriesRG_Click();
+    void cboSize_LostFocus();
+    void cboSizeLF_LostFocus();
+    void cmdBH_Click();
+    void cmdBHLF_Click();
+    void cmdBHRG_Click();
+    void cboZai_Click();
+    void cboZaiLF_Click();
+    void cboZaiRG_Click();
+    static std::string ParseSizeText(const std::string& size);
+    static int32_t ResolveSizeText(QComboBox* combo);
+    static int32_t FindComboItemExact(QComboBox* combo);
+    static int32_t FindComboItemCeiling(QComboBox* combo);
+    // Shows the guide picture of the beam's support case.
+    void ShowGuidePicture();
+
+    // Loading, joints and end members.
+    void chktxtYukaKajyu_Click();
+    void chkDirectLambda_Click();
+    void chkDirectDelta_Click();
+    void chkUse4_Click();
+    void chk等分布荷重_Click();
+    void chkSekkei_Click();
+    void chk端部_Click();
+    void chk右端部継手距離_Click();
+    void chkWKZJoint_Click();
+    void chk端部部材_Click();
+    void chk右端部部材_Click();
+
+    // Layout by study mode, structure, kind, series and load options.
+    void UpdateGirTypeOptions();
+    void SetupKouzouInputs();
+    void UpdateSeriesInputs(QComboBox* series, QPushButton* buildH, QComboBox* sizes, int32_t vlngSeries);
+    void UpdateLoadInputs();
+    void UpdateUniformLoadInputs();
+
+private:
+    QWidget* DesignBeamFrames(QWidget* content);
+    void DesignGuideDimensions(QWidget* figure);
+    void ConnectBeamEvents();
+    // Steps of the handlers.
+    void SetMemberSize(bool centre, const std::string& text);
+    void AfterBuildH(bool centre, const std::string& size);
+    void ResetOpeningHeights();
+    void ShowGradeF(bool centre);
+    void TakeTypedForces();
+    void RefillNeighbourList();
+    QLabel* guideImage_ = nullptr;
 };

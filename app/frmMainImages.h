@@ -10,4 +10,8 @@ public:
     explicit frmMain画像(QWidget* parent = nullptr);
 
     QLabel* picDummy;
+    // The beam page's guide pictures: both ends fixed, fixed at the start
+    // (and cantilever), fixed at the end; with (あり) or without (なし) the
+    // start-end joint.
+    QLabel *pic継手あり, *pic継手なし, *pic継手あり1, *pic継手なし1, *pic継手あり2, *pic継手なし2;
 };

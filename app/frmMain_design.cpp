@@ -78,7 +78,9 @@ void frmMain::DesignWindow()
 
     SetWidth(kDesignClientWidth + static_cast<int32_t>(FrameWidth()));
     SetHeight(kDesignClientHeight + FrameHeight());
+    chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
     ConnectCheckEvents();
+    ConnectBeamEvents();
 }
 
 void frmMain::DesignList()
@@ -119,9 +121,7 @@ QWidget* frmMain::DesignBeamPage()
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(4);
-    v->addWidget(DesignMemberFrame(content));
-    v->addWidget(DesignLoadFrame(content));
-    v->addWidget(DesignEndFrame(content));
+    v->addWidget(DesignBeamFrames(content));
     cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
     cmd再引当[0] = Button(content, "cmd再引当_0", "ウェルコル再引当");
     auto* next = new QHBoxLayout;
@@ -136,130 +136,6 @@ QWidget* frmMain::DesignBeamPage()
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(Scroller(content));
     return page;
-}
-
-QWidget* frmMain::DesignMemberFrame(QWidget* content)
-{
-    QGridLayout* g = nullptr;
-    QGroupBox* frame = Group(content, "fra梁", "梁", g);
-    cboKouzou = Combo(content, "cboKouzou", false);
-    cboGirType = Combo(content, "cboGirType", false);
-    cboKata = Combo(content, "cboKata", false);
-    txtName = Box(content, "txtName");
-    txtTori = Box(content, "txtTori");
-    cboSeries = Combo(content, "cboSeries", false);
-    cboSize = Combo(content, "cboSize", true);
-    cmdBH = Button(content, "cmdBH", "ビルドH");
-    cboZai = Combo(content, "cboZai", false);
-    txtRCHarisei = Box(content, "txtRCHarisei");
-    txtSpan = Box(content, "txtSpan");
-    chkSekkei = Check(content, "chkSekkei", "孔位置における設計応力を自動計算");
-    Row(g, 0, "構造", cboKouzou);
-    Row(g, 1, "種別", cboGirType);
-    Row(g, 2, "ピン", cboKata);
-    Row(g, 3, "梁符号", txtName);
-    Row(g, 4, "通り", txtTori);
-    Row(g, 5, "断面", cboSeries);
-    Row(g, 6, "サイズ", cboSize, nullptr, cmdBH);
-    Row(g, 7, "材質", cboZai);
-    Row(g, 8, "RCはり成 Drc", txtRCHarisei, "mm");
-    Row(g, 9, "長さ Lo", txtSpan, "mm");
-    CheckRow(g, 10, chkSekkei);
-    return frame;
-}
-
-QWidget* frmMain::DesignLoadFrame(QWidget* content)
-{
-    QGridLayout* g = nullptr;
-    QGroupBox* frame = Group(content, "fra自動計算", "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用", g);
-    chktxtYukaKajyu = Check(content, "chktxtYukaKajyu", "床荷重");
-    txtYukaKajyu = Box(content, "txtYukaKajyu");
-    txtLw = Box(content, "txtLw");
-    txtFutanHaba = Box(content, "txtFutanHaba");
-    txtFutanHaba->hide();  // the older load input: kept and saved, never shown
-    chkDirectLambda = Check(content, "chkDirectLambda", "無孔梁の長期耐力の");
-    txtDirectLambda = Box(content, "txtDirectLambda");
-    chkDirectDelta = Check(content, "chkDirectDelta", "梁のたわみが 1/");
-    txtDirectDelta = Box(content, "txtDirectDelta");
-    chkUse4 = Check(content, "chkUse4", "終局時に塑性化領域の範囲max(0.1Lo,2Dまたは2Drc)を超えてMpが発生しない荷重");
-    chk等分布荷重 = Check(content, "chk等分布荷重", "等分布荷重を直接入力");
-    txtToubun = Box(content, "txtToubun");
-    // The design load W the check finds; the page shows it where the typed
-    // load would stand.
-    txtToubunDummy = Box(content, "txtToubunDummy");
-    txtToubunDummy->setReadOnly(true);
-    txtToubunDummy->setFocusPolicy(Qt::NoFocus);
-    // "※" at the left of the criterion that governs W; shown by the check.
-    const auto mark = [content](const char* name) {
-        auto* label = Named(new QLabel(Q("※"), content), name);
-        label->setToolTip(Q("等分布荷重の決定要因"));
-        QSizePolicy keep = label->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        label->setSizePolicy(keep);
-        label->hide();
-        return label;
-    };
-    lblUse1 = mark("lblUse1");
-    lblUse2 = mark("lblUse2");
-    lblUse3 = mark("lblUse3");
-    lblUse4 = mark("lblUse4");
-    const auto markedRow = [g](int row, QLabel* use, QCheckBox* check, QWidget* box, const char* unit) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(use);
-        line->addWidget(check);
-        if (box) line->addWidget(box);
-        if (unit) line->addWidget(new QLabel(Q(unit)));
-        line->addStretch(1);
-        g->addLayout(line, row, 0, 1, 2);
-    };
-    markedRow(0, lblUse1, chktxtYukaKajyu, txtYukaKajyu, "N/㎡");
-    Row(g, 1, "　荷重負担幅", txtLw, "mm");
-    markedRow(2, lblUse2, chkDirectLambda, txtDirectLambda, "% となる荷重");
-    markedRow(3, lblUse3, chkDirectDelta, txtDirectDelta, "となる荷重");
-    markedRow(4, lblUse4, chkUse4, nullptr, nullptr);
-    CheckRow(g, 5, chk等分布荷重);
-    Row(g, 6, "等分布荷重 W", txtToubun, "kN/ｍ", txtToubunDummy);
-    return frame;
-}
-
-QWidget* frmMain::DesignEndFrame(QWidget* content)
-{
-    QGridLayout* g = nullptr;
-    QGroupBox* frame = Group(content, "fra梁端部", "梁端部", g);
-    chk端部 = Check(content, "chk端部", "端部");
-    txtJointDisLF = Box(content, "txtJointDisLF");
-    chk右端部継手距離 = Check(content, "chk右端部継手距離", "右端部継手距離");
-    txtJointDisRG = Box(content, "txtJointDisRG");
-    chkWKZJoint = Check(content, "chkWKZJoint", "継手考慮");
-    CheckRow(g, 0, chk端部);
-    Row(g, 1, "端部継手距離 Lt", txtJointDisLF, "mm");
-    CheckRow(g, 2, chk右端部継手距離, txtJointDisRG, "mm");
-    CheckRow(g, 3, chkWKZJoint);
-
-    chk端部部材 = Check(content, "chk端部部材", "端部部材");
-    cboSeriesLF = Combo(content, "cboSeriesLF", false);
-    cboSizeLF = Combo(content, "cboSizeLF", true);
-    cmdBHLF = Button(content, "cmdBHLF", "ビルドH");
-    cboZaiLF = Combo(content, "cboZaiLF", false);
-    txtRCHariseiLF = Box(content, "txtRCHariseiLF");
-    CheckRow(g, 4, chk端部部材);
-    Row(g, 5, "　断面", cboSeriesLF);
-    Row(g, 6, "　サイズ", cboSizeLF, nullptr, cmdBHLF);
-    Row(g, 7, "　材質", cboZaiLF);
-    Row(g, 8, "　RCはり成", txtRCHariseiLF, "mm");
-
-    chk右端部部材 = Check(content, "chk右端部部材", "右端部部材");
-    cboSeriesRG = Combo(content, "cboSeriesRG", false);
-    cboSizeRG = Combo(content, "cboSizeRG", true);
-    cmdBHRG = Button(content, "cmdBHRG", "ビルドH");
-    cboZaiRG = Combo(content, "cboZaiRG", false);
-    txtRCHariseiRG = Box(content, "txtRCHariseiRG");
-    CheckRow(g, 9, chk右端部部材);
-    Row(g, 10, "　断面", cboSeriesRG);
-    Row(g, 11, "　サイズ", cboSizeRG, nullptr, cmdBHRG);
-    Row(g, 12, "　材質", cboZaiRG);
-    Row(g, 13, "　RCはり成", txtRCHariseiRG, "mm");
-    return frame;
 }
 
 // The zone study's frames stand under the member data, the view first; the
@@ -308,5 +184,6 @@ QWidget* frmMain::DesignGuideFigure(QWidget* parent)
     txtPMin->setFocusPolicy(Qt::NoFocus);
     txtPMin->move(pitchLeft, cboPMinWelkor->y());
     txtPMin->resize(90, cboPMinWelkor->height());
+    DesignGuideDimensions(figure);
     return figure;
 }

@@ -84,7 +84,10 @@ void frmMain::FillBeamPage()
     SetIndex(cboKouzou, g.Kouzou, 1, 2, 1);
     txtName->setText(Q(g.Name));
     txtTori->setText(Q(g.Tori));
-    SetIndex(cboSeries, g.Series, 1, 3, 1);
+    {
+        FlagScope keepSize(SeriesSetting, true);
+        SetIndex(cboSeries, g.Series, 1, 3, 1);
+    }
     cboSize->setEditText(Q(g.Size));
     SelectGrade(cboZai, g.Zai);
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));
@@ -94,7 +97,10 @@ void frmMain::FillBeamPage()
     SetCheck(chk端部部材, g.MemberLF);
     SetCheck(chk端部, g.JointLF);
     chkWKZJoint->setVisible(chk端部->isChecked());
-    SetIndex(cboSeriesLF, g.SeriesLF, 1, 3, 1);
+    {
+        FlagScope keepSize(SeriesLFSetting, true);
+        SetIndex(cboSeriesLF, g.SeriesLF, 1, 3, 1);
+    }
     cboSizeLF->setEditText(Q(g.SizeLF));
     if (g.ZaiLF.empty()) cboZaiLF->setCurrentIndex(-1);
     else SelectGrade(cboZaiLF, g.ZaiLF);
@@ -166,64 +172,4 @@ void frmMain::ShowStatusText()
 void frmMain::RewriteGirderRows(int32_t fromRow)
 {
     modMain::FillGirderRow(*grdGirList, fromRow, CurGirder, false, 0, false, -1, CalcMode);
-}
-
-void frmMain::ShowStrengthModeInputs()
-{
-    fra適用孔径->hide();
-    fra下図->hide();
-    const QString previous = cboPMinWelkor->currentText();
-    cboPMinWelkor->clear();
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    if (store.GetFloorCount() > 0) {
-        List1<RingRecord> rings;
-        const int32_t n = store.GetUsableRings(rings);
-        for (int32_t i = 1; i <= n; ++i) cboPMinWelkor->addItem(Q(rings[i].Mark));
-    }
-    cboPMinWelkor->setCurrentIndex(cboPMinWelkor->findText(previous, Qt::MatchExactly));
-    PlaceSharedBoxes(false);
-}
-
-void frmMain::ShowZoneModeInputs()
-{
-    fra適用孔径->show();
-    fra下図->show();
-    PlaceSharedBoxes(true);
-    cmdNext->hide();
-    cmdBack->hide();
-}
-
-void frmMain::MatchComboText(QComboBox* combo)
-{
-    const QString text = combo->currentText();
-    int i = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly);
-    if (i < 0 && !text.isEmpty()) i = combo->findText(text, Qt::MatchStartsWith);
-    if (i >= 0) {
-        combo->setCurrentIndex(i);
-        return;
-    }
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable()) combo->setEditText(QString());
-}
-
-void frmMain::mobjEditBox_txtSpan_Validate(const std::string& vstrData)
-{
-    const double v = zQJComProc::SafeCDbl(Variant(vstrData));
-    if (v == CurGirder.Span) return;
-    CurGirder.Span = v;
-    if (CurGirder.GirType != 1) {  // a small beam keeps its load width
-        CurGirder.Lw = v;
-        txtLw->setText(Q(NumText::FromDouble(v)));
-    }
-    SetDefaultLoadWidth(CurGirder);
-    CommitGirder(true);
-}
-
-void frmMain::SetDefaultLoadWidth(GirderRecord& girder)
-{
-    double width = girder.Span * 0.5;
-    if (girder.GirType == 1) width = 3000;
-    else if (girder.GirType == 2) width = girder.Span;
-    girder.FutanHaba = zQJCADProc::RoundDbl(width, 0, 0);
-    txtFutanHaba->setText(Q(Num3(girder.FutanHaba)));
 }

@@ -53,7 +53,16 @@ QWidget* frmMain::DesignRingPage()
     cboWelkorType = Combo(content, "cboWelkorType", false);
     chkJoint = Check(content, "chkJoint", "継手を考慮する");
     chkFigView = Check(content, "chkFigView", "NG時耐力図表示");
-    Row(g, 0, "孔位置寸法 Lh", txtHolePos, "mm");
+    // The caption reads on both sides of the box, which covers its gap.
+    lblHolePos = Named(new QLabel(Q("孔位置寸法 Lh　　　　　　　　　 mm"), content), "lblHolePos");
+    auto* overGap = new QHBoxLayout;
+    overGap->addSpacing(lblHolePos->fontMetrics().horizontalAdvance(Q("孔位置寸法 Lh")) + 2);
+    txtHolePos->setFixedWidth(lblHolePos->fontMetrics().horizontalAdvance(Q("　　　　　　　　　")) - 4);
+    overGap->addWidget(txtHolePos);
+    overGap->addStretch(1);
+    g->addWidget(lblHolePos, 0, 0, 1, 2);
+    g->addLayout(overGap, 0, 0, 1, 2);
+    txtHolePos->raise();
     Row(g, 1, "高さ E", txtHenshin, "mm");
     Row(g, 2, "孔径", cboWelkorHole, "φ");
     Row(g, 3, "型式", cboWelkorType);

@@ -187,28 +187,14 @@ void frmMain::cmdNext_Click()
     zQJCtlProc::SafeSetFocus(txtHolePos);
 }
 
-// The mirrors of Lh and E and the eccentricity stand on the guide figure,
-// below its neighbour-ring boxes.
+// The mirrors of Lh and E stand with the guide figure's dimensions along its
+// foot; the eccentricity they give stands beside the pitch box.
 void frmMain::DesignOpeningMirrors()
 {
     using namespace DesignKit;
-    QWidget* figure = picガイド図;
-    const int top = txtPMin->y() + txtPMin->height() + 8;
-    const auto mirror = [figure](const char* caption, const char* name, int left, int y) {
-        auto* label = new QLabel(Q(caption), figure);
-        label->move(left, y + 3);
-        auto* box = Named(new QLineEdit(figure), name);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->move(left + label->sizeHint().width() + 4, y);
-        box->resize(70, box->sizeHint().height());
-        return box;
-    };
-    txtHolePosLabel = mirror("Lh =", "txtHolePosLabel", 8, top);
-    txtHenshinLabel = mirror("高さE =", "txtHenshinLabel", txtHolePosLabel->x() + txtHolePosLabel->width() + 16, top);
-    lbl偏心量 = Named(new QLabel(figure), "lbl偏心量");
-    lbl偏心量->move(txtHenshinLabel->x() + txtHenshinLabel->width() + 16, top + 3);
-    lbl偏心量->resize(160, lbl偏心量->sizeHint().height());
+    lbl偏心量 = Named(new QLabel(picガイド図), "lbl偏心量");
+    lbl偏心量->move(txtPMin->x() + txtPMin->width() + 12, txtPMin->y() + 3);
+    lbl偏心量->resize(picガイド図->width() - lbl偏心量->x() - 4, lbl偏心量->sizeHint().height());
 }
 
 void frmMain::ConnectOpeningEvents()

@@ -37,9 +37,10 @@ TEST_F(Inputs, FixedListsHoldTheirItemsInOrderWithNothingChosenByTheSetUp)
         {w->cboSeries, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
         {w->cboSeriesLF, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
         {w->cboSeriesRG, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
-        {w->cboZai, {"400N/m㎡", "490N/m㎡"}},
-        {w->cboZaiLF, {"400N/m㎡", "490N/m㎡"}},
-        {w->cboZaiRG, {"400N/m㎡", "490N/m㎡"}},
+        // Set up with two grades; the first beam shown, an S beam, adds 520.
+        {w->cboZai, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
+        {w->cboZaiLF, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
+        {w->cboZaiRG, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
         {w->cboKata, {"1 - なし", "2 - 始端固定", "3 - 終端固定"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Items(c.list), c.items) << c.list->objectName().toStdString();
@@ -127,9 +128,11 @@ TEST_F(Inputs, TypingIsFilteredAndLeavingAnEmptyBoxFollowsItsRule)
 {
     Open();
     Activate();
-    // "-" is refused with one beep in every numeric box tried.
+    // "-" is refused with one beep in every numeric box tried; the typed
+    // load's box shows only when the typed load is chosen.
     for (QLineEdit* box : {w->txtSpan, w->txtToubun, w->txtYukaKajyu}) {
         SCOPED_TRACE(box->objectName().toStdString());
+        w->chk等分布荷重->setChecked(box == w->txtToubun);
         ASSERT_TRUE(UiEvents::MoveFocus(box));
         box->clear();
         const int before = fake.beeps;
@@ -138,6 +141,7 @@ TEST_F(Inputs, TypingIsFilteredAndLeavingAnEmptyBoxFollowsItsRule)
         EXPECT_EQ(fake.beeps, before + 1);
     }
     // Up to three decimals in txtToubun; the fourth is refused.
+    w->chk等分布荷重->setChecked(true);
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtToubun));
     QTest::keyClicks(w->txtToubun, "1.2345");
     EXPECT_EQ(w->txtToubun->text().toStdString(), "1.234");
@@ -167,12 +171,16 @@ TEST_F(Inputs, EnterWalksThePagesInTheirOrder)
 
     SelectRowByCode(2);  // the beam: page 1
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtRCHariseiRG));
+    // The far-end member is not offered, an S beam has no RC depth: the
+    // start-end member's grade comes before the page button.
+    w->chk端部->setChecked(true);
+    w->chk端部部材->setChecked(true);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->cboZaiLF));
     enter();
     EXPECT_EQ(QApplication::focusWidget(), w->cmdNext);
     // Without the page button the walk passes the end and starts again.
     w->cmdNext->hide();
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtRCHariseiRG));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->cboZaiLF));
     enter();
     EXPECT_EQ(QApplication::focusWidget(), w->cboKouzou);
     // txtFutanHaba is not in the walk: Enter from the floor load goes to Lw.

@@ -5,11 +5,13 @@
 // each opening answers the evaluation set for it (or the default one), the
 // probe of a ringless opening (diameter 100 at the beam end) its own, and
 // the beam's zone table the one set here. Every question is recorded.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -120,8 +122,14 @@ protected:
             s.WelkorDia = kind ? dia : 0;
         });
     }
-    // The beam's forces typed per opening.
-    void Typed() { EditBeam([](GirderRecord& g) { g.Sekkei = 0; }); }
+    // The beam's forces typed per opening, the page laid out for it.
+    void Typed()
+    {
+        EditBeam([](GirderRecord& g) { g.Sekkei = 0; });
+        const QSignalBlocker quiet(w->chkSekkei);
+        w->chkSekkei->setChecked(false);
+        w->UpdateLoadInputs();
+    }
 
     std::vector<QLabel*> Marks() const { return {w->lblUse1, w->lblUse2, w->lblUse3, w->lblUse4}; }
     int ShownMarks() const
