@@ -302,6 +302,9 @@ TEST_F(EnlargedChart, PanelClickOpensTheWindow)
             EXPECT_EQ(g.ScaleHeight(), 7815);
             EXPECT_TRUE(g.isModal());
             EXPECT_EQ(g.parentWidget(), w.get());
+            EXPECT_EQ(g.windowIcon().cacheKey(), w->windowIcon().cacheKey());
+            EXPECT_NEAR(g.Left() + g.Width() / 2, w->Left() + w->Width() / 2, 15) << "centred on the main window";
+            EXPECT_NEAR(g.Top() + g.Height() / 2, w->Top() + w->Height() / 2, 15);
             EXPECT_EQ(g.cmdOK->text().toStdString(), "&OK");
             EXPECT_EQ(g.cmdOK->geometry(),
                       QRect(Twips::ToPixelsX(4080, &g), Twips::ToPixelsY(7200, &g), Twips::ToPixelsX(1455, &g),
