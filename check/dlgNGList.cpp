@@ -90,6 +90,7 @@ void dlgNGリスト::Design()
 void dlgNGリスト::pmtd_CallMain()
 {
     if (IsLoaded()) {
+        if (WindowState() == 1) SetWindowState(0);
         show();
         raise();
         activateWindow();

@@ -263,3 +263,17 @@ TEST_F(WelkorRun, ReselectButtons)
         store().DeleteSleeve(other, nullptr);
     }
 }
+
+// A failing evaluation ends the run: the meter goes and the cursor comes
+// back all the same, and the failure reaches the caller's handler.
+TEST_F(WelkorRun, AFailureStillClosesTheMeter)
+{
+    Refill();
+    engineFails = true;
+    EXPECT_ANY_THROW(w->WelkorRun(w.get()));
+    EXPECT_EQ(watch.shown, 1);
+    for (FormBase* f : Forms::Loaded()) EXPECT_NE(f->Name(), "zQJMeter");
+    EXPECT_EQ(services.busy, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->RowSelecting);
+}
