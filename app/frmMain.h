@@ -3,6 +3,7 @@
 // several files by concern:
 //   frmMain_design.cpp   the controls as designed (menus, tabs, list, pages)
 //   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
+//                        (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
 //   frmMain_handlers.cpp the validated boxes' handlers still to be filled in
@@ -30,10 +31,12 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "calc/CalcResult.h"
+#include "calc/ZoneTable.h"
 #include "UndoEntry.h"
 #include "check/CheckEngine.h"
 #include "common/List1.h"
@@ -438,10 +441,57 @@ public:
     QPointer<frmGraph> mfrmGraph;
     QPointer<dlgNGリスト> mdlgNGリスト;
 
+    // ---- The opening page (page 2) -------------------------------------------
+    // "孔位置における設計応力を自動計算" beside the ring inputs; it follows
+    // and drives chkSekkei of the beam page.
+    QCheckBox* chkSekkei2 = nullptr;
+    // The guide figure's mirrors of Lh and E and the eccentricity they give.
+    QLineEdit *txtHolePosLabel = nullptr, *txtHenshinLabel = nullptr;
+    QLabel* lbl偏心量 = nullptr;
+
+    void cboWelkorHole_LostFocus();
+    // lbl偏心量 from E and the depth of the section at the opening.
+    void ShowEccentricity();
+    void chkJoint_Click();
+    void chkFigView_Click();
+    void chkSekkei2_Click();
+    void cmdBack_Click();
+    void cmdNext_Click();
+
+    // ---- The installation-zone view (page 1, study mode 2) --------------------
+    // The zone table of the current beam as the last ShowZoneResult got it.
+    ZoneTable CurZone;
+    // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
+    std::array<QPushButton*, 2> cmdSelect{};
+    QGroupBox* Frame1 = nullptr;  // "判定"
+    QLineEdit *txt幅厚比1 = nullptr, *txt幅厚比2 = nullptr, *txtウェルコル判定 = nullptr;
+    QLabel* Label2 = nullptr;  // "左の図に表示する型式"
+
+    void cboWelkor_Click();
+    void grdHole_BeforeEdit(int32_t row, int32_t col, bool& cancel);
+    void grdHole_AfterEdit(int32_t row, int32_t col);
+    void grdHole_MouseUp(int button, int shift, float x, float y);
+    void cmdSelect_Click(int16_t index);
+
 private:
     enum class JudgeCase { A, B, C };
 
     void ConnectCheckEvents();
+    void ConnectOpeningEvents();
+    void ConnectZoneEvents();
+    void DesignOpeningMirrors();
+    void DesignZonePanel();
+    // The boxes the check panel and the zone panel share stand in the zone
+    // panel while the zone study is shown, on page 2 otherwise.
+    void PlaceSharedBoxes(bool zone);
+    // Steps of the zone view and the opening page.
+    void FillZoneHoles(const List1<double>& dias, const std::string& selectedBefore);
+    void FillZoneRingLists(const std::string& shownBefore, const std::string& neighbourBefore);
+    void ShowZoneWebRanks(uint8_t rankOut, uint8_t rankIn);
+    void ShowZoneLoad();
+    void ClearZonePanel();
+    void EditHoleList(const std::function<void()>& edit);
+    void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
     QWidget* DesignForceFrame(QWidget* content);
     QWidget* DesignJudgeFrame(QWidget* content);
 

@@ -131,10 +131,10 @@ QWidget* frmMain::DesignBeamPage()
     v->addLayout(next);
     v->addStretch(1);
 
+    DesignZoneFrames(content);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(Scroller(content));
-    DesignZoneFrames(page);
     return page;
 }
 
@@ -262,7 +262,8 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
     return frame;
 }
 
-// The zone study's frames stand over the page where the layout puts them.
+// The zone study's frames stand under the member data, the view first; the
+// layout by study mode shows them.
 void frmMain::DesignZoneFrames(QWidget* page)
 {
     fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), page), "fra適用孔径");
@@ -274,10 +275,14 @@ void frmMain::DesignZoneFrames(QWidget* page)
     grdHole->SetTextMatrix(0, 1, "適用孔径(φ)");
     grdHole->SetColWidth(0, 555);
     grdHole->SetColWidth(1, 1200);
-    grdHole->move(Twips::ToPixelsX(120, this), Twips::ToPixelsY(300, this));
-    grdHole->resize(Twips::ToPixelsX(1900, this), grdHole->height());
+    grdHole->setFixedSize(Twips::ToPixelsX(1780, this), Twips::ToPixelsY(2400, this));
     fra下図 = Named(new QGroupBox(page), "fra下図");
-    fra下図->resize(Twips::ToPixelsX(5900, this), Twips::ToPixelsY(2000, this));
+    // As wide as the page shows without scrolling sideways.
+    for (QGroupBox* frame : {fra下図, fra適用孔径}) frame->setFixedWidth(Twips::ToPixelsX(5600, this));
+    if (auto* v = qobject_cast<QVBoxLayout*>(page->layout())) {
+        v->insertWidget(1, fra下図, 0, Qt::AlignLeft);
+        v->insertWidget(2, fra適用孔径, 0, Qt::AlignLeft);
+    }
 }
 
 QWidget* frmMain::DesignGuideFigure(QWidget* parent)

@@ -18,13 +18,3 @@ void frmMain::mobjEditBox_txtLw_Validate(const std::string&) {}
 void frmMain::mobjEditBox_txtYukaKajyu_Validate(const std::string&) {}
 void frmMain::mobjEditBox_txtFutanHaba_Validate(const std::string&) {}
 void frmMain::mobjEditBox_txtToubun_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtMDL_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtQDL_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtMDS_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtQDS_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtMDS2_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtQDS2_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtMDU_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtQDU_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtMDU2_Validate(const std::string&) {}
-void frmMain::mobjEditBox_txtQDU2_Validate(const std::string&) {}

@@ -94,11 +94,6 @@ void frmMain::Form_Resize()
     Place(ActiveTabsInput, grid.left + grid.width + 60, 420, Of(ActiveTabsInput).width, tabs.height - 570);
     const Rect guide = Of(picガイド図);
     Place(picガイド図, 90, grid.top + grid.height + 60, guide.width, guide.height);
-    Place(fra適用孔径, 2200, 5700, 4000, (H - S) - 8250);
-    const Rect lower = Of(fra下図);
-    Place(fra下図, 120, 5650, lower.width, lower.height);
-    const Rect holes = Of(grdHole);
-    Place(grdHole, holes.left, holes.top, holes.width, Of(fra適用孔径).height - 350);
 }
 
 void frmMain::LoadGirListLayout()

@@ -6,6 +6,7 @@
 #include "Centre.h"
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "dlgDebug1.h"
 #include "frmTerms.h"
 #include "calc/modMain_project.h"
 #include "controls/clsTrackManage.h"
@@ -140,7 +141,10 @@ void frmMain::tmr利用規約_Timer()
 void frmMain::StatusBar1_OpenDebug()
 {
     if (commandLine_ != "/Daded") return;
-    // The developer test form opens here once it exists.
+    // Made on first use and kept, as the window's other forms are.
+    auto* form = findChild<FormBase*>(QStringLiteral("dlgDebug1"), Qt::FindDirectChildrenOnly);
+    if (!form) form = new dlgDebug1(this);
+    form->Show(1, this);
 }
 
 void frmMain::ResolveSections(GirderRecord& girder)

@@ -46,13 +46,6 @@ void SelectGrade(QComboBox* combo, const std::string& grade)
     }
 }
 
-void ClearRing(SleeveRecord& s)
-{
-    s.WelkorKind = 0;
-    s.WelkorDia = 0;
-    s.WelkorName.clear();
-}
-
 } // namespace
 
 bool frmMain::IsSameNumber(double value, const std::string& text)
@@ -131,12 +124,16 @@ void frmMain::FillRingPage()
     const SleeveRecord& s = CurSleeve;
     txtHolePos->setText(Q(Num3OrEmpty(s.HolePos)));
     txtHenshin->setText(Q(Num3(s.Henshin)));
+    txtHolePosLabel->setText(txtHolePos->text());
+    txtHenshinLabel->setText(txtHenshin->text());
+    ShowEccentricity();
     SetCheck(chkJoint, s.JointC);
     SetCheck(chkFigView, s.FigView);
     SetCheck(chkWKZJoint, CurGirder.JointUse);
     cboWelkorHole->setCurrentIndex(-1);
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
     SetCheck(chkSekkei, CurGirder.Sekkei);
+    SetCheck(chkSekkei2, CurGirder.Sekkei);
     const bool computed = CurGirder.Sekkei == 1;
     const double forces[] = {
         computed ? s.MDL : s.MDLManual,   computed ? s.QDL : s.QDLManual,   computed ? s.MDS : s.MDSManual,
@@ -184,12 +181,14 @@ void frmMain::ShowStrengthModeInputs()
         for (int32_t i = 1; i <= n; ++i) cboPMinWelkor->addItem(Q(rings[i].Mark));
     }
     cboPMinWelkor->setCurrentIndex(cboPMinWelkor->findText(previous, Qt::MatchExactly));
+    PlaceSharedBoxes(false);
 }
 
 void frmMain::ShowZoneModeInputs()
 {
     fra適用孔径->show();
     fra下図->show();
+    PlaceSharedBoxes(true);
     cmdNext->hide();
     cmdBack->hide();
 }
@@ -205,52 +204,6 @@ void frmMain::MatchComboText(QComboBox* combo)
     }
     combo->setCurrentIndex(-1);
     if (combo->isEditable()) combo->setEditText(QString());
-}
-
-void frmMain::cboWelkorHole_Click()
-{
-    if (!Filling) {
-        CurSleeve.Dia = zQJComProc::SafeCDbl(Variant(cboWelkorHole->currentText().toStdString()));
-        ClearRing(CurSleeve);
-    }
-    CommitSleeve();
-}
-
-void frmMain::SelectSleeveRow(int32_t slvId)
-{
-    const int32_t row = FindSleeveRow(slvId);
-    if (row <= 0) return;
-    FlagScope selecting(RowSelecting, true);
-    grdGirList->SetRow(row);
-}
-
-void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
-{
-    if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
-    const double value = zQJComProc::SafeCDbl(Variant(vstrData));
-    PushUndo(1, CurSleeve.SlvID, CurSleeve.HolePos, value);
-    CurSleeve.HolePos = value;
-    if (!JudgeLock) ClearRing(CurSleeve);
-    CommitSleeve();
-    // The store keeps the openings in position order: the row may move.
-    const int32_t top = grdGirList->TopRow();
-    RefreshGirList("");
-    grdGirList->SetTopRow(top);
-    SelectSleeveRow(CurSleeve.SlvID);
-}
-
-void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
-{
-    if (IsSameNumber(CurSleeve.Henshin, vstrData)) return;
-    const double value = zQJComProc::SafeCDbl(Variant(vstrData));
-    PushUndo(2, CurSleeve.SlvID, CurSleeve.Henshin, value);
-    CurSleeve.Henshin = value;
-    ClearRing(CurSleeve);
-    CommitSleeve();
-    const int32_t top = grdGirList->TopRow();
-    RefreshGirList("");
-    grdGirList->SetTopRow(top);
-    SelectSleeveRow(CurSleeve.SlvID);
 }
 
 void frmMain::mobjEditBox_txtSpan_Validate(const std::string& vstrData)

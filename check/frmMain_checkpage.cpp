@@ -66,11 +66,10 @@ QWidget* frmMain::DesignRingPage()
     pic耐力図 = Named(new MQChartBox(content), "pic耐力図");
     v->addWidget(pic耐力図, 0, Qt::AlignLeft);
 
-    cboWelkor = Combo(content, "cboWelkor", false);
+    chkSekkei2 = Check(content, "chkSekkei2", "孔位置における設計応力を自動計算");
     cmdBack = Button(content, "cmdBack", "梁の入力へ");
     auto* ring = new QHBoxLayout;
-    ring->addWidget(new QLabel(Q("表示する型式")));
-    ring->addWidget(cboWelkor);
+    ring->addWidget(chkSekkei2);
     ring->addStretch(1);
     ring->addWidget(cmdBack);
     v->addLayout(ring);
@@ -193,9 +192,14 @@ QWidget* frmMain::DesignJudgeFrame(QWidget* content)
     return fra判定;
 }
 
+// The page's late parts, once every page stands, then the events.
 void frmMain::ConnectCheckEvents()
 {
     using UiEvents::ControlEvents;
+    DesignOpeningMirrors();
+    DesignZonePanel();
+    ConnectOpeningEvents();
+    ConnectZoneEvents();
     connect(ControlEvents::For(cboWelkorType), &ControlEvents::Click, this,
             [this] { Handle([&] { cboWelkorType_Click(); }); });
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,

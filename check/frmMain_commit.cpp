@@ -30,11 +30,6 @@ void frmMain::CommitSleeve()
     if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
 }
 
-void frmMain::ShowZoneResult()
-{
-    // The zone view of the installation-zone study keeps what it shows.
-}
-
 // Storing an opening may move it among the beam's openings; the window's
 // copy of the beam must follow, or storing the copy would put the old order
 // back and the engine would see wrong neighbours.

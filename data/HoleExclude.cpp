@@ -55,6 +55,14 @@ std::string Append(std::string_view list, std::string_view dia)
     const std::string key = Key(dia);
     std::string out(list);
     if (key.empty() || Contains(list, key)) return out;
+    return AppendAgain(list, key);
+}
+
+std::string AppendAgain(std::string_view list, std::string_view dia)
+{
+    const std::string key = Key(dia);
+    std::string out(list);
+    if (key.empty()) return out;
     // A list written without its last "," still gets one between the items.
     if (!out.empty() && out.back() != ',') out += ',';
     return out + key + ",";

@@ -16,5 +16,8 @@ std::string Remove(std::string_view list, std::string_view dia);
 // The list with the text appended as an item ("," after it) unless it is
 // one already.
 std::string Append(std::string_view list, std::string_view dia);
+// The list with the text appended as an item even when it is one already
+// (clearing every box at once lists a diameter again).
+std::string AppendAgain(std::string_view list, std::string_view dia);
 
 } // namespace HoleExclude

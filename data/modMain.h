@@ -14,6 +14,7 @@
 #include "common/zQJIni.h"
 #include "common/Variant.h"
 #include "data/FloorRecord.h"
+#include "data/RolledSectionCache.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
@@ -44,6 +45,7 @@ struct State {
     bool gblnKiyakuOK = false;  // the terms of use were accepted when last shown (this run only)
     std::string gstrDataNewPath;
     ParaRecord gtypPara;           // WELKOR_Para.gtypPara: the parameter record of the run
+    RolledSectionCache rolledSections;  // rows of gstrDataNewPath already read
     Services* services = nullptr;  // not owned
 };
 

@@ -12,6 +12,7 @@
 #include "common/zQJComProc.h"
 #include "common/zQJFile.h"
 #include "data/UseType.h"
+#include "data/RolledSectionCache.h"
 #include "data/modMain.h"
 
 namespace modMain {
@@ -87,21 +88,39 @@ uint8_t TypeOfNewModel(const std::string& name, State& app)
     return 7;
 }
 
-bool GetRollH(const char* table, const std::string& size, SectionData& section)
+// The five dimensions of that size from the file; none when it is not listed.
+std::optional<SectionData> ReadRollH(const std::string& path, const char* table, const std::string& size)
 {
-    Dao::Database db = Dao::Database::OpenReadOnly(App().gstrDataNewPath, kDbPassword);
+    Dao::Database db = Dao::Database::OpenReadOnly(path, kDbPassword);
     // The size is bound, never pasted into the statement: names may hold quotes.
     Dao::Recordset rs =
         db.OpenRecordset(std::string("SELECT * FROM \"") + table + "\" WHERE \"サイズ\" = ?", {Variant(size)});
-    if (rs.RecordCount() < 1) return false;
+    if (rs.RecordCount() < 1) return std::nullopt;
     rs.MoveFirst();
-    const double d = StrictDbl(rs.Field(2)), b = StrictDbl(rs.Field(3)), tw = StrictDbl(rs.Field(4)),
-                 tf = StrictDbl(rs.Field(5)), r = StrictDbl(rs.Field(6));
-    section.D = d;
-    section.B = b;
-    section.Tw = tw;
-    section.Tf = tf;
-    section.R = r;
+    SectionData found;
+    found.D = StrictDbl(rs.Field(2));
+    found.B = StrictDbl(rs.Field(3));
+    found.Tw = StrictDbl(rs.Field(4));
+    found.Tf = StrictDbl(rs.Field(5));
+    found.R = StrictDbl(rs.Field(6));
+    return found;
+}
+
+bool GetRollH(const char* table, const std::string& size, SectionData& section)
+{
+    const std::string& path = App().gstrDataNewPath;
+    RolledSectionCache& kept = App().rolledSections;
+    std::optional<std::optional<SectionData>> row = kept.Find(path, table, size);
+    if (!row) {
+        row = ReadRollH(path, table, size);
+        kept.Keep(path, table, size, *row);
+    }
+    if (!*row) return false;
+    section.D = (*row)->D;
+    section.B = (*row)->B;
+    section.Tw = (*row)->Tw;
+    section.Tf = (*row)->Tf;
+    section.R = (*row)->R;
     return true;
 }
 

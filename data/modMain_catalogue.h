@@ -4,7 +4,8 @@
 // sections; section resolution of a beam and the minimum hole pitch.
 //
 // Each look-up opens its file read-only with the password and closes it
-// again; nothing is cached. The loaders report failures to the user and
+// again; only the rolled sections are kept once read (`RolledSectionCache`,
+// for the file as it stands on disk). The loaders report failures to the user and
 // carry on; the rolled-section procedures throw Dao::Error (a missing file or
 // table, a null value) to their caller, who must catch it.
 #include <cstdint>

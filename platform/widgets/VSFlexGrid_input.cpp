@@ -349,6 +349,9 @@ void VSFlexGrid::mousePressEvent(QMouseEvent* e)
             const int32_t toCol = c >= fixedCols_ ? c : std::max(col_, fixedCols_);
             if (!ChangeCell(r, std::min(toCol, cols_ - 1))) return;
             SelectListRows(r, shift);
+            // A plain click on a check box ticks it here too.
+            const CellRec* box = CellAt(r, c);
+            if (shift == 0 && box && box->checked != flexNoCheckbox && editable_ == flexEDKbdMouse) ToggleCheck(r, c);
             return;
         }
         if (c < fixedCols_) {  // a row header selects its row

@@ -330,7 +330,7 @@ TEST_F(Commands, ZoneListExclusionsAreWholeDiameters)
         w->CurGirder.HoleExclude = c.list;
         holes.SetTextMatrix(1, 1, c.dia);
         holes.SetCell(VSFlexGrid::flexcpChecked, 1, 0, c.check);
-        holes.Select(1, 0, 1, 1);
+        holes.SetIsSelected(1, true);  // the list selects several rows at once
         ASSERT_EQ(holes.SelectedRows(), 1);
         store().SetModified(false);
         Click(c.tool);

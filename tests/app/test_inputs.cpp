@@ -162,8 +162,7 @@ TEST_F(Inputs, EnterWalksThePagesInTheirOrder)
     const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtQDU2));
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->cboWelkor);
-    enter();
+    // The type list of the zone study is hidden in this study: passed.
     EXPECT_EQ(QApplication::focusWidget(), w->cmdBack);
 
     SelectRowByCode(2);  // the beam: page 1

@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include <filesystem>
+
 namespace {
 
 class RolledH : public CatalogueTest {
@@ -77,6 +79,53 @@ TEST_F(RolledH, ErrorsPassToTheCaller)
     EXPECT_THROW(modMain::FillRollHSizeCombo(1), Dao::Error);
     EXPECT_TRUE(modMain::FillRollHSizeCombo(3).empty());  // series 3 opens nothing
     EXPECT_TRUE(fake.messages.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Sizes read once are answered again without the file, but only while the
+// file is the one they came from.
+TEST_F(RolledH, AnswersFollowTheFileAsItStandsOnDisk)
+{
+    SectionData s = Preset();
+    ASSERT_TRUE(modMain::GetRollHInner("400*200*8*13", s));
+    EXPECT_FALSE(modMain::GetRollHInner("500*200*10*16", s));
+    // Asked again: the same answers.
+    s = Preset();
+    ASSERT_TRUE(modMain::GetRollHInner("400*200*8*13", s));
+    EXPECT_EQ(s.Tw, 8);
+    EXPECT_FALSE(modMain::GetRollHInner("500*200*10*16", s));
+    EXPECT_EQ(s.Tw, 8);  // unchanged by the size not listed
+
+    // Another catalogue in its place: the new rows count, the old ones are gone.
+    Db("DATA_new.mdb", fixture::RolledSql("(1, '500*200*10*16', 500, 200, 10, 16, 13)",
+                                          "(1, '400*200*9*19', 400, 200, 9, 19, 13)"));
+    s = Preset();
+    EXPECT_FALSE(modMain::GetRollHInner("400*200*8*13", s));
+    EXPECT_EQ(s, Preset());
+    ASSERT_TRUE(modMain::GetRollHInner("500*200*10*16", s));
+    EXPECT_EQ(s.D, 500);
+    EXPECT_EQ(s.Tf, 16);
+
+    // A file that is gone is not answered for from memory.
+    std::filesystem::remove(app.gstrDataNewPath);
+    s = Preset();
+    EXPECT_THROW(modMain::GetRollHInner("500*200*10*16", s), Dao::Error);
+    EXPECT_EQ(s, Preset());
+}
+
+// Each installed state keeps its own rows.
+TEST_F(RolledH, ASecondCatalogueElsewhereIsReadForItself)
+{
+    SectionData s = Preset();
+    ASSERT_TRUE(modMain::GetRollHInner("400*200*8*13", s));
+    Db("other.mdb", fixture::RolledSql("(1, '400*200*8*13', 410, 210, 8, 13, 13)", ""));
+    app.gstrDataNewPath = dir / "other.mdb";
+    ASSERT_TRUE(modMain::GetRollHInner("400*200*8*13", s));
+    EXPECT_EQ(s.D, 410);
+    EXPECT_EQ(s.B, 210);
 }
 
 } // namespace

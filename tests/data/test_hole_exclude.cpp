@@ -43,4 +43,26 @@ TEST(HoleExclude, ItemsAreComparedWhole)
     }
 }
 
+// Clearing every box lists each diameter again; one tick then takes every
+// copy away.
+TEST(HoleExclude, AppendAgainKeepsCopies)
+{
+    const struct {
+        const char* list;
+        const char* dia;
+        const char* appended;
+    } cases[] = {
+        {"", "150", "150,"},
+        {"100,125,150,", "100", "100,125,150,100,"},
+        {"150,200", "150", "150,200,150,"},  // the missing "," is put between
+        {"150,", " 200 ", "150,200,"},
+        {"150,", "", "150,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("list \"") + c.list + "\" dia \"" + c.dia + "\"");
+        EXPECT_EQ(HoleExclude::AppendAgain(c.list, c.dia), c.appended);
+    }
+    EXPECT_EQ(HoleExclude::Remove("100,125,150,100,125,150,", "125"), "100,150,100,150,");
+}
+
 } // namespace

@@ -210,4 +210,22 @@ TEST_F(GridInputTest, ListBoxClicksWithCtrlAndShift)
     EXPECT_EQ(grid->SelectedRow(0), 2);
 }
 
+// A list of several selectable rows still ticks its check boxes on a plain
+// click; a click that extends the selection does not.
+TEST_F(GridInputTest, ListBoxClickTicksACheckBox)
+{
+    grid->SetSelectionMode(G::flexSelectionListBox);
+    grid->SetEditable(G::flexEDKbdMouse);
+    grid->SetCell(G::flexcpChecked, 2, 3, 5, 3, G::flexUnchecked);
+    int edits = 0;
+    QObject::connect(grid.get(), &G::AfterEdit, [&](int32_t, int32_t) { ++edits; });
+    Click(3, 3);
+    EXPECT_EQ(zQJComProc::SafeCLng(grid->Cell(G::flexcpChecked, 3, 3)), 1);
+    EXPECT_TRUE(grid->IsSelected(3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, At(5, 3));
+    EXPECT_EQ(zQJComProc::SafeCLng(grid->Cell(G::flexcpChecked, 5, 3)), 2);
+    EXPECT_EQ(grid->SelectedRows(), 2);
+    EXPECT_EQ(edits, 1);
+}
+
 } // namespace

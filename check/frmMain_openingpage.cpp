@@ -1,0 +1,228 @@
+// Page 2 "ウェルコル": the handlers of the opening's inputs. Each writes its
+// value into the window's copy of the opening and commits it; only Lh and E
+// leave undo records.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/DesignKit.h"
+#include "app/FlagScope.h"
+#include "app/frmMain.h"
+#include "calc/modDummy.h"
+#include "common/zQJComProc.h"
+#include "controls/cls_vemEditBox.h"
+#include "controls/zQJCtlProc.h"
+#include "controls/zQJEditBox.h"
+#include "data/modMain.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+double Number(const std::string& text) { return zQJComProc::SafeCDbl(Variant(text)); }
+
+// No ring chosen and no fault noted: the check proposes one anew.
+void ClearRing(SleeveRecord& s)
+{
+    s.WelkorDia = 0;
+    s.WelkorKind = 0;
+    s.NGCode = 0;
+    s.WelkorName.clear();
+}
+
+// The in-use and the typed field of each force box, in the boxes' order.
+constexpr double SleeveRecord::* kInUse[] = {&SleeveRecord::MDL,  &SleeveRecord::QDL,  &SleeveRecord::MDS,
+                                             &SleeveRecord::QDS,  &SleeveRecord::MDS2, &SleeveRecord::QDS2,
+                                             &SleeveRecord::MDU,  &SleeveRecord::QDU,  &SleeveRecord::MDU2,
+                                             &SleeveRecord::QDU2};
+constexpr double SleeveRecord::* kTyped[] = {
+    &SleeveRecord::MDLManual,  &SleeveRecord::QDLManual, &SleeveRecord::MDSManual, &SleeveRecord::QDSManual,
+    &SleeveRecord::MDS2Manual, &SleeveRecord::QDS2Manual, &SleeveRecord::MDUManual, &SleeveRecord::QDUManual,
+    &SleeveRecord::MDU2Manual, &SleeveRecord::QDU2Manual};
+
+} // namespace
+
+void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
+{
+    if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
+    txtHolePosLabel->setText(txtHolePos->text());
+    const double old = CurSleeve.HolePos;
+    const int32_t id = CurSleeve.SlvID;
+    CurSleeve.HolePos = Number(vstrData);
+    PushUndo(1, id, old, CurSleeve.HolePos);
+    if (!JudgeLock) ClearRing(CurSleeve);
+    CommitSleeve();
+    // The store keeps the openings in position order: the row may move. The
+    // refill puts the current row back by number and so loads whichever
+    // opening now stands there; the edited one is made current again.
+    const int32_t top = grdGirList->TopRow();
+    RefreshGirList("");
+    grdGirList->SetTopRow(top);
+    SelectSleeveRow(id);
+}
+
+void frmMain::SelectSleeveRow(int32_t slvId)
+{
+    const int32_t row = FindSleeveRow(slvId);
+    if (row <= 0) return;
+    FlagScope selecting(RowSelecting, true);
+    grdGirList->SetRow(row);
+}
+
+// The order of the openings does not depend on E: the list stays.
+void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
+{
+    if (IsSameNumber(CurSleeve.Henshin, vstrData)) return;
+    const double old = CurSleeve.Henshin;
+    CurSleeve.Henshin = Number(vstrData);
+    PushUndo(2, CurSleeve.SlvID, old, CurSleeve.Henshin);
+    ClearRing(CurSleeve);
+    txtHenshinLabel->setText(txtHenshin->text());
+    ShowEccentricity();
+    CommitSleeve();
+}
+
+void frmMain::ShowEccentricity()
+{
+    const GirderRecord& g = CurGirder;
+    const bool endMember = g.GirType == 0 && g.MemberLF == 1 && modDummy::ChkHoleEndZone(g, CurSleeve);
+    const double d = endMember ? g.SecLF.D : g.Sec.D;
+    lbl偏心量->setText(QString::fromStdString("偏心量e=" + modMain::FormatNum3(std::abs(d / 2 - CurSleeve.Henshin)) +
+                                              "mm"));
+}
+
+// The diameter shown chosen again still clears the ring and checks anew.
+void frmMain::cboWelkorHole_Click()
+{
+    if (!Filling) {
+        CurSleeve.Dia = Number(cboWelkorHole->currentText().toStdString());
+        ClearRing(CurSleeve);
+    }
+    CommitSleeve();
+}
+
+void frmMain::cboWelkorHole_LostFocus()
+{
+    if (cboWelkorHole->currentIndex() == -1) MatchComboText(cboWelkorHole);
+}
+
+// Typed forces: both sets take the typed number. A box left as it was shown
+// writes nothing, since it shows the one-decimal display and would round
+// the typed value. With computed forces the shown value goes into both sets.
+void frmMain::TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData)
+{
+    if (CurGirder.Sekkei == 0 && box && !box->Rules().Modified()) return;
+    const double v = Number(vstrData);
+    CurSleeve.*kInUse[index] = v;
+    CurSleeve.*kTyped[index] = v;
+    CommitSleeve();
+}
+
+void frmMain::mobjEditBox_txtMDL_Validate(const std::string& v) { TypeForce(0, mobjEditBox_txtMDL.get(), v); }
+void frmMain::mobjEditBox_txtQDL_Validate(const std::string& v) { TypeForce(1, mobjEditBox_txtQDL.get(), v); }
+void frmMain::mobjEditBox_txtMDS_Validate(const std::string& v) { TypeForce(2, mobjEditBox_txtMDS.get(), v); }
+void frmMain::mobjEditBox_txtQDS_Validate(const std::string& v) { TypeForce(3, mobjEditBox_txtQDS.get(), v); }
+void frmMain::mobjEditBox_txtMDS2_Validate(const std::string& v) { TypeForce(4, mobjEditBox_txtMDS2.get(), v); }
+void frmMain::mobjEditBox_txtQDS2_Validate(const std::string& v) { TypeForce(5, mobjEditBox_txtQDS2.get(), v); }
+void frmMain::mobjEditBox_txtMDU_Validate(const std::string& v) { TypeForce(6, mobjEditBox_txtMDU.get(), v); }
+void frmMain::mobjEditBox_txtQDU_Validate(const std::string& v) { TypeForce(7, mobjEditBox_txtQDU.get(), v); }
+void frmMain::mobjEditBox_txtMDU2_Validate(const std::string& v) { TypeForce(8, mobjEditBox_txtMDU2.get(), v); }
+void frmMain::mobjEditBox_txtQDU2_Validate(const std::string& v) { TypeForce(9, mobjEditBox_txtQDU2.get(), v); }
+
+void frmMain::chkJoint_Click()
+{
+    if (Filling) return;
+    CurSleeve.JointC = chkJoint->isChecked() ? 1 : 0;
+    CommitSleeve();
+    if (CurSleeve.JointC == 1) {
+        CurGirder.JointUse = 1;
+        CommitGirder(true);
+        return;
+    }
+    if (CurGirder.JointUse != 1) return;
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    for (const int32_t id : CurGirder.SlvIDs) {
+        SleeveRecord s;
+        if (store.GetSleeve(id, s, 0) == 1 && s.JointC == 1) return;  // another opening still has it
+    }
+    CurGirder.JointUse = 0;
+    CommitGirder(true);
+}
+
+void frmMain::chkFigView_Click()
+{
+    CurSleeve.FigView = chkFigView->isChecked() ? 1 : 0;
+    CommitSleeve();
+}
+
+// The beam page's box does the work and sets this one to match.
+void frmMain::chkSekkei2_Click()
+{
+    if (chkSekkei->isChecked() != chkSekkei2->isChecked()) chkSekkei->setChecked(chkSekkei2->isChecked());
+}
+
+void frmMain::cmdBack_Click()
+{
+    VSFlexGrid& g = *grdGirList;
+    for (int32_t r = 2; r < g.Rows(); ++r) {
+        if (zQJComProc::SafeCLng(Variant(g.TextMatrix(r, 2))) == CurSleeve.GirID) {
+            g.SetRow(r);
+            break;
+        }
+    }
+    zQJCtlProc::SafeSetFocus(cboGirType);
+}
+
+void frmMain::cmdNext_Click()
+{
+    VSFlexGrid& g = *grdGirList;
+    const int32_t row = g.Row();
+    if (row > 1) {
+        g.SetIsCollapsed(row, 0);
+        g.SetRow(row + 1);
+    }
+    zQJCtlProc::SafeSetFocus(txtHolePos);
+}
+
+// The mirrors of Lh and E and the eccentricity stand on the guide figure,
+// below its neighbour-ring boxes.
+void frmMain::DesignOpeningMirrors()
+{
+    using namespace DesignKit;
+    QWidget* figure = picガイド図;
+    const int top = txtPMin->y() + txtPMin->height() + 8;
+    const auto mirror = [figure](const char* caption, const char* name, int left, int y) {
+        auto* label = new QLabel(Q(caption), figure);
+        label->move(left, y + 3);
+        auto* box = Named(new QLineEdit(figure), name);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->move(left + label->sizeHint().width() + 4, y);
+        box->resize(70, box->sizeHint().height());
+        return box;
+    };
+    txtHolePosLabel = mirror("Lh =", "txtHolePosLabel", 8, top);
+    txtHenshinLabel = mirror("高さE =", "txtHenshinLabel", txtHolePosLabel->x() + txtHolePosLabel->width() + 16, top);
+    lbl偏心量 = Named(new QLabel(figure), "lbl偏心量");
+    lbl偏心量->move(txtHenshinLabel->x() + txtHenshinLabel->width() + 16, top + 3);
+    lbl偏心量->resize(160, lbl偏心量->sizeHint().height());
+}
+
+void frmMain::ConnectOpeningEvents()
+{
+    using UiEvents::ControlEvents;
+    const auto onClick = [this](QWidget* control, void (frmMain::*handler)()) {
+        connect(ControlEvents::For(control), &ControlEvents::Click, this,
+                [this, handler] { Handle([&] { (this->*handler)(); }); });
+    };
+    onClick(chkJoint, &frmMain::chkJoint_Click);
+    onClick(chkFigView, &frmMain::chkFigView_Click);
+    onClick(chkSekkei2, &frmMain::chkSekkei2_Click);
+    onClick(cmdBack, &frmMain::cmdBack_Click);
+    onClick(cmdNext, &frmMain::cmdNext_Click);
+    connect(ControlEvents::For(cboWelkorHole), &ControlEvents::LostFocus, this,
+            [this] { Handle([&] { cboWelkorHole_LostFocus(); }); });
+}

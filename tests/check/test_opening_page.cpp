@@ -1,0 +1,446 @@
+// Page 2 "ウェルコル": Lh and E with their undo records, the hole diameter,
+// the ring list, the joint, NG-chart and force-mode options, the page
+// buttons, the Enter walk and the typed forces.
+#include <QApplication>
+#include <QCheckBox>
+
+#include "CheckFixture.h"
+#include "data/modMain_catalogue.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/widgets/TabStrip.h"
+
+namespace {
+
+class OpeningPage : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        if (HasFatalFailure()) return;
+        script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+        Ring(2, "150C");
+        ShowList();
+    }
+
+    // The list as the window shows it, the current opening's row current.
+    void ShowList()
+    {
+        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->RefreshGirList("");
+        SelectRowByCode(w->FindSleeveRow(w->CurSleeve.SlvID));
+        calls.clear();
+        store().SetModified(false);
+    }
+
+    // A mark in a column no list row uses: a refill of the list wipes it.
+    void MarkRow(int32_t row) { grid().SetTextMatrix(row, 32, "mark"); }
+    bool Marked(int32_t row) { return grid().TextMatrix(row, 32) == "mark"; }
+
+    void EnterLh(const std::string& text)
+    {
+        w->txtHolePos->setText(QString::fromStdString(text));
+        w->mobjEditBox_txtHolePos_Validate(text);
+    }
+    void EnterE(const std::string& text)
+    {
+        w->txtHenshin->setText(QString::fromStdString(text));
+        w->mobjEditBox_txtHenshin_Validate(text);
+    }
+};
+
+TEST_F(OpeningPage, TheSameLhIsNoEdit)
+{
+    for (const char* text : {"1500", "1500.0", "1500.0005"}) {
+        SCOPED_TRACE(text);
+        EnterLh(text);
+        EXPECT_EQ(w->UndoCount, 0);
+        EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+        EXPECT_TRUE(calls.empty());
+        EXPECT_FALSE(store().GetModified());
+    }
+}
+
+TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
+{
+    const int32_t id = w->CurSleeve.SlvID;
+    const int32_t row = w->FindSleeveRow(id);
+    MarkRow(row);
+    EnterLh("1200");
+    ASSERT_EQ(w->UndoCount, 1);
+    const UndoEntry e = w->UndoList[1];
+    EXPECT_EQ(e.Kind, 1);
+    EXPECT_EQ(e.SlvID, id);
+    EXPECT_EQ(e.OldValue, 1500);
+    EXPECT_EQ(e.NewValue, 1200);
+    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1200");
+    // Cleared, the check proposes the first passing ring, not the old one.
+    EXPECT_EQ(StoredOpening(id).WelkorName, "150J");
+    EXPECT_EQ(StoredOpening(id).HolePos, 1200);
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_FALSE(Marked(row)) << "the list is refilled";
+    EXPECT_EQ(grid().Row(), row);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// A long list keeps its first visible row across the refill.
+TEST_F(OpeningPage, AnLhEditKeepsTheListsFirstVisibleRow)
+{
+    for (int i = 0; i < 40; ++i) AddOpening(2000 + 50 * i);
+    Load(w->CurSleeve.SlvID);
+    ShowList();
+    grid().SetTopRow(2);
+    ASSERT_EQ(grid().TopRow(), 2);
+    EnterLh("1200");
+    EXPECT_EQ(grid().TopRow(), 2);
+    EXPECT_EQ(grid().Row(), w->FindSleeveRow(w->CurSleeve.SlvID));
+}
+
+// The ring of an Lh edit stays while a check may not run.
+TEST_F(OpeningPage, AnLhEditUnderTheLockKeepsTheRing)
+{
+    w->JudgeLock = true;
+    EnterLh("1200");
+    w->JudgeLock = false;
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150C");
+    EXPECT_EQ(w->UndoCount, 1);
+}
+
+// Moving past the neighbour: the list follows the store's order and the
+// opening's new row is current, without the row change's entry checks
+// (an empty Lo would refuse a move made by the user).
+TEST_F(OpeningPage, AnLhPastTheNeighbourMovesTheCurrentRow)
+{
+    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t second = AddOpening(3000);
+    Load(first);
+    ShowList();
+    const int32_t rowBefore = w->FindSleeveRow(first);
+    ASSERT_EQ(w->FindSleeveRow(second), rowBefore + 1);
+    w->txtSpan->clear();
+    EnterLh("4000");
+    EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
+    EXPECT_EQ(w->CurGirder.SlvIDs, (List1<int32_t>{second, first}));
+    EXPECT_EQ(w->FindSleeveRow(second), rowBefore);
+    EXPECT_EQ(w->FindSleeveRow(first), rowBefore + 1);
+    EXPECT_EQ(grid().Row(), rowBefore + 1);
+    EXPECT_EQ(w->CurSleeve.SlvID, first);
+    EXPECT_FALSE(w->RowSelecting);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// E: recorded, the ring cleared even under the lock, the mirror and the
+// eccentricity from D 400 shown, the list not refilled; undone without a
+// record of its own.
+TEST_F(OpeningPage, AnEEditAndItsUndo)
+{
+    const int32_t id = w->CurSleeve.SlvID;
+    const int32_t row = w->FindSleeveRow(id);
+    MarkRow(row);
+    w->JudgeLock = true;
+    EnterE("150");
+    w->JudgeLock = false;
+    ASSERT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->UndoList[1].Kind, 2);
+    EXPECT_EQ(w->UndoList[1].SlvID, id);
+    EXPECT_EQ(w->UndoList[1].OldValue, 200);
+    EXPECT_EQ(w->UndoList[1].NewValue, 150);
+    EXPECT_EQ(StoredOpening(id).Henshin, 150);
+    EXPECT_EQ(StoredOpening(id).WelkorKind, 0);
+    EXPECT_EQ(StoredOpening(id).WelkorName, "");
+    EXPECT_EQ(w->txtHenshinLabel->text().toStdString(), "150");
+    EXPECT_EQ(w->lbl偏心量->text().toStdString(), "偏心量e=50mm");  // |400 / 2 - 150|
+    EXPECT_TRUE(Marked(row)) << "the order does not depend on E";
+
+    w->Undo();
+    EXPECT_EQ(StoredOpening(id).Henshin, 200);
+    EXPECT_EQ(w->CurSleeve.Henshin, 200);
+    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(w->lbl偏心量->text().toStdString(), "偏心量e=0mm");
+}
+
+// The same E is no edit either.
+TEST_F(OpeningPage, TheSameEIsNoEdit)
+{
+    EnterE("200.0004");
+    EXPECT_EQ(w->UndoCount, 0);
+    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+    EXPECT_TRUE(calls.empty());
+}
+
+// The diameter already shown, chosen again, clears the ring and checks.
+TEST_F(OpeningPage, TheSameDiameterChosenAgainChecksAnew)
+{
+    w->cboWelkorHole->setCurrentIndex(w->cboWelkorHole->findText("150"));
+    calls.clear();
+    w->cboWelkorHole_Click();
+    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150J");
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 150);
+}
+
+// While the pages are filled the diameter is not taken.
+TEST_F(OpeningPage, TheDiameterIsNotTakenWhileFilling)
+{
+    w->Filling = true;
+    w->cboWelkorHole->setCurrentIndex(w->cboWelkorHole->findText("200"));
+    w->cboWelkorHole_Click();
+    w->Filling = false;
+    EXPECT_EQ(w->CurSleeve.Dia, 150);
+    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+}
+
+TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
+{
+    QComboBox* c = w->cboWelkorHole;
+    c->setCurrentIndex(-1);
+    c->setEditText("125");
+    w->cboWelkorHole_LostFocus();
+    EXPECT_EQ(c->currentIndex(), c->findText("125"));
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 125) << "the matched entry is chosen";
+    // A chosen entry is left alone.
+    c->setCurrentIndex(c->findText("200"));
+    c->setEditText("130");
+    w->cboWelkorHole_LostFocus();
+    EXPECT_EQ(c->currentText().toStdString(), "130");
+}
+
+// The ring list: an entry gives its candidate; no entry, or one beyond the
+// candidates, gives no ring with the evaluation's code and the tentative
+// kind. The lock keeps the check from choosing again.
+TEST_F(OpeningPage, TheRingListCopiesTheCandidate)
+{
+    struct Case {
+        const char* name;
+        int16_t tentative;  // candidate index of the tentative ring
+        int entry;          // -1 none, 2 the extra entry beyond the candidates
+        int32_t dia, kind;
+        uint8_t code;
+        const char* mark;
+        uint8_t tempKind;
+    };
+    const Case cases[] = {
+        {"first", 2, 0, 150, 1, 0, "150J", 0},
+        {"second", 2, 1, 150, 2, 7, "150C", 0},
+        {"none", 2, -1, 0, 0, 8, "", 2},
+        {"none without a tentative ring", 0, -1, 0, 0, 8, "", 0},
+        {"beyond the candidates", 2, 2, 0, 0, 8, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = Eval({{1, 0, "150J"}, {2, 7, "150C"}}, 8, c.tentative);
+        w->JudgeSleeve(false, false, true);
+        ASSERT_EQ(w->CandTotal, 2);
+        {
+            const QSignalBlocker quiet(w->cboWelkorType);
+            if (c.entry == 2) w->cboWelkorType->addItem("extra");
+            w->cboWelkorType->setCurrentIndex(c.entry);
+        }
+        w->CurSleeve.TempKind = 9;
+        w->JudgeLock = true;
+        w->cboWelkorType_Click();
+        w->JudgeLock = false;
+        const SleeveRecord stored = StoredOpening(w->CurSleeve.SlvID);
+        for (const SleeveRecord& s : {w->CurSleeve, stored}) {
+            EXPECT_EQ(s.WelkorDia, c.dia);
+            EXPECT_EQ(s.WelkorKind, c.kind);
+            EXPECT_EQ(s.NGCode, c.code);
+            EXPECT_EQ(s.WelkorName, c.mark);
+            EXPECT_EQ(s.TempKind, c.tempKind);
+        }
+    }
+}
+
+// The neighbour ring in the strength study: the opening is checked first,
+// then the pitch of its own ring (by mark; a kind-7 ring by its name) and
+// the neighbour; an opening without a ring has no pitch.
+TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
+{
+    const struct {
+        int32_t kind;
+        const char* name;
+        const char* own;
+    } cases[] = {
+        {1, "150J", "150J"},
+        {2, "150C", "150C"},
+        {0, "", ""},
+    };
+    ZoneRow("150J", 0);
+    ZoneRow("150C", 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = c.kind ? Eval({{static_cast<uint8_t>(c.kind), 0, c.name}}) : Eval({});
+        Ring(c.kind, c.name);
+        w->JudgeSleeve(false, false, true);  // the neighbours from the zone table
+        const int found = w->cboPMinWelkor->findText("150J");
+        ASSERT_GE(found, 0);
+        {
+            const QSignalBlocker quiet(w->cboPMinWelkor);
+            w->cboPMinWelkor->setCurrentIndex(found);
+        }
+        calls.clear();
+        w->cboPMinWelkor_Click();
+        EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+        const std::string expected = *c.own ? modMain::GetMinHolePitch(c.own, "150J", 1) : "";
+        EXPECT_EQ(Text(w->txtPMin), expected);
+        if (*c.own) {
+            EXPECT_FALSE(expected.empty());
+        }
+    }
+}
+
+// The joint box: ticked on one opening the beam takes the joint and every
+// ring is chosen anew; unticked it clears the beam's option only on the
+// last opening that had it.
+TEST_F(OpeningPage, TheJointOptionFollowsTheOpenings)
+{
+    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t second = AddOpening(3000);
+    const int32_t third = AddOpening(4500);
+    for (int32_t id : {second, third}) {
+        SleeveRecord s = StoredOpening(id);
+        s.WelkorKind = 2, s.WelkorDia = 150, s.WelkorName = "150C";
+        store().SetSleeve(s, nullptr, false);
+    }
+    Load(first);
+    ShowList();
+    w->chkJoint->setChecked(true);
+    EXPECT_EQ(StoredOpening(first).JointC, 1);
+    EXPECT_EQ(StoredBeam().JointUse, 1);
+    for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).WelkorName, "150J") << id;
+
+    // Two openings with the joint: unticking one keeps the beam's option.
+    EditOpening([](SleeveRecord& s) { s.JointC = 1; });
+    {
+        SleeveRecord s = StoredOpening(second);
+        s.JointC = 1;
+        store().SetSleeve(s, nullptr, false);
+    }
+    w->chkJoint->setChecked(false);
+    EXPECT_EQ(StoredOpening(first).JointC, 0);
+    EXPECT_EQ(StoredBeam().JointUse, 1);
+
+    // The last one: the option goes.
+    Load(second);
+    {
+        const QSignalBlocker quiet(w->chkJoint);
+        w->chkJoint->setChecked(true);
+    }
+    w->chkJoint->setChecked(false);
+    EXPECT_EQ(StoredOpening(second).JointC, 0);
+    EXPECT_EQ(StoredBeam().JointUse, 0);
+    EXPECT_TRUE(store().GetModified());
+}
+
+TEST_F(OpeningPage, TheJointBoxStoresNothingWhileFilling)
+{
+    w->Filling = true;
+    w->chkJoint->setChecked(true);
+    w->Filling = false;
+    EXPECT_EQ(w->CurSleeve.JointC, 0);
+    EXPECT_EQ(StoredBeam().JointUse, 0);
+}
+
+TEST_F(OpeningPage, TheNGChartAndForceModeOptions)
+{
+    w->chkFigView->setChecked(true);
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).FigView, 1);
+    w->chkFigView->setChecked(false);
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).FigView, 0);
+
+    ASSERT_TRUE(w->chkSekkei->isChecked());
+    w->chkSekkei2->setChecked(false);
+    EXPECT_FALSE(w->chkSekkei->isChecked());
+    w->chkSekkei2->setChecked(true);
+    EXPECT_TRUE(w->chkSekkei->isChecked());
+}
+
+// The page buttons: back to the beam row on page 1; on to the first opening
+// of a collapsed beam, expanded.
+TEST_F(OpeningPage, ThePageButtonsMoveBetweenBeamAndOpening)
+{
+    Activate();
+    const int32_t beamRow = w->FindGirderRow(w->CurGirder.GirID);
+    w->cmdBack_Click();
+    EXPECT_EQ(grid().Row(), beamRow);
+    EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->cboGirType);
+
+    grid().SetIsCollapsed(beamRow, 2);
+    ASSERT_EQ(grid().IsCollapsed(beamRow), 2);
+    w->cmdNext_Click();
+    EXPECT_EQ(grid().IsCollapsed(beamRow), 0);
+    EXPECT_EQ(grid().Row(), beamRow + 1);
+    EXPECT_EQ(w->CurSleeve.SlvID, w->CurGirder.SlvIDs[1]);
+    EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtHolePos);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Enter walks page 2 in its order; a disabled joint box is passed, and the
+// two options are never stops.
+TEST_F(OpeningPage, EnterWalksThePage)
+{
+    Activate();
+    ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
+    const auto walk = [this](bool joint) {
+        w->chkJoint->setEnabled(joint);
+        std::vector<QWidget*> order = {w->txtHolePos, w->txtHenshin, w->cboWelkorHole, w->cboWelkorType};
+        if (joint) order.push_back(w->chkJoint);
+        for (QWidget* box : {w->txtMDL, w->txtQDL, w->txtMDS, w->txtQDS, w->txtMDS2, w->txtQDS2, w->txtMDU, w->txtQDU,
+                             w->txtMDU2, w->txtQDU2, static_cast<QLineEdit*>(nullptr)})
+            order.push_back(box ? static_cast<QWidget*>(box) : w->cmdBack);
+        ASSERT_TRUE(UiEvents::MoveFocus(w->txtHolePos));
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), order[i]) << "stop " << i << " joint " << joint;
+        }
+    };
+    walk(true);
+    walk(false);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Typed forces: a box only passed through keeps the typed value behind its
+// one-decimal display; a changed box writes both sets.
+TEST_F(OpeningPage, PassingATypedForceBoxKeepsTheTypedValue)
+{
+    Typed();
+    EditOpening([](SleeveRecord& s) { s.MDLManual = 12.34, s.MDL = 12.34; });
+    w->JudgeSleeve(false, false, true);
+    ASSERT_EQ(w->txtMDL->text().toStdString(), "12.3");
+    store().SetModified(false);
+    Activate();
+
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtMDL, Qt::TabFocusReason));
+    QTest::keyClick(w->txtMDL, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), w->txtMDL);
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).MDLManual, 12.34);
+    EXPECT_EQ(w->CurSleeve.MDLManual, 12.34);
+    EXPECT_FALSE(store().GetModified());
+
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtMDL, Qt::TabFocusReason));
+    w->txtMDL->selectAll();
+    QTest::keyClicks(w->txtMDL, "15");
+    QTest::keyClick(w->txtMDL, Qt::Key_Tab);
+    const SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    EXPECT_EQ(s.MDL, 15);
+    EXPECT_EQ(s.MDLManual, 15);
+    EXPECT_TRUE(store().GetModified());
+}
+
+// Computed forces: leaving a box copies what it shows into both sets.
+TEST_F(OpeningPage, LeavingAComputedForceBoxCopiesItsDisplay)
+{
+    w->txtMDL->setText("30.0");
+    w->mobjEditBox_txtMDL_Validate("30.0");
+    const SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    EXPECT_EQ(s.MDLManual, 30);
+    EXPECT_TRUE(store().GetModified());
+    // The last box of the table writes its own pair.
+    w->mobjEditBox_txtQDU2_Validate("7.5");
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).QDU2Manual, 7.5);
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).MDLManual, 30);
+}
+
+} // namespace
