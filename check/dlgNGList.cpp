@@ -16,7 +16,6 @@
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/widgets/VSFlexGrid.h"
-#include "platform/zQJGetSys.h"
 
 using namespace DialogKit;
 

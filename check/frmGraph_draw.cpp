@@ -2,15 +2,12 @@
 // the window's own geometry, then the design points as plain dots. Each
 // step runs under its own trap, so a failing one is skipped and the next
 // one still draws.
-#include <cmath>
-#include <exception>
 #include <vector>
 
 #include "MQChartBox.h"
 #include "calc/modWelkorCalc.h"
 #include "common/Fp.h"
 #include "common/NumText.h"
-#include "data/clsWELKORData.h"
 #include "frmGraph.h"
 #include "modMain_chart.h"
 #include "modMain_chart_internal.h"
@@ -34,12 +31,7 @@ void Step(F&& f) noexcept
 }
 
 using modMain::ChartSteps::IntOf;
-
-bool NewerRingFamily(int32_t welkorKind)
-{
-    if (welkorKind < 0 || welkorKind > 255) return false;
-    return clsWELKORData::GetRingFamily(static_cast<uint8_t>(welkorKind)) == 1;
-}
+using modMain::ChartSteps::NewerRingFamily;
 
 } // namespace
 
