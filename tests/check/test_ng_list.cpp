@@ -412,3 +412,26 @@ TEST_F(NGList, Screenshot)
     Keep(w->grab().toImage(), "ng-list-main.png");
     EXPECT_EQ(Rows(d).size(), 5u);
 }
+
+// With the real engine: two openings too close together are listed with
+// what the main list judged them, each with a remedy, and nothing is asked.
+TEST_F(NGList, RealEngine)
+{
+    w->Evaluator = CheckEngine::Real();
+    AddOpening(1550);
+    CheckAll();
+    std::vector<std::string> judged;
+    for (int32_t r = 3; r <= 4; ++r) judged.push_back(grid().TextMatrix(r, 14));
+    ASSERT_FALSE(judged[0].empty());
+    ASSERT_FALSE(judged[1].empty());
+    dlgNGリスト& d = OpenList();
+    const std::vector<Row> rows = Rows(d);
+    ASSERT_GE(rows.size(), 2u);
+    std::vector<std::string> entries;
+    for (const Row& r : rows) {
+        EXPECT_FALSE(r[8].empty()) << r[7];
+        if (!r[1].empty()) entries.push_back(r[7]);
+    }
+    EXPECT_EQ(entries, judged);
+    EXPECT_TRUE(fake.messages.empty());
+}
