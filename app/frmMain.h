@@ -19,11 +19,12 @@
 //                        range-table preview
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
-//   frmMain_pending.cpp  the commands whose windows are still to come
 //   frmMain_buildh.cpp   the built-up H size dialog's call
 // The check of the current opening, its panel on page 2, the commits of
-// edits, the beam page and the pages' layout live in check/frmMain_*.cpp
-// (the blocks at the end of the class).
+// edits, the beam page and the pages' layout, the batch re-selection and the
+// windows opened from the panel and the commands (enlarged chart, list of
+// failed checks) live in check/frmMain_*.cpp (the blocks at the end of the
+// class).
 //
 // Controls are public, as the windows' controls were: the pages, the
 // commands and the tests reach them by name.
@@ -64,6 +65,8 @@ class VSFlexGrid;
 class cls_vemEditBox;
 class clsTrackManage;
 class clsWELKORData;
+class dlgNGリスト;
+class frmGraph;
 class zQJCRInput;
 
 namespace modCtlInput {
@@ -262,6 +265,7 @@ public:
     // Targets of commands whose windows come later; until then they do
     // nothing.
     void ShowPrintDialog();
+    // The list of failed checks beside the window (check/frmMain_windows.cpp).
     void ShowNGList();
 
     // The project dialogs over the window (frmMain_dialogs.cpp); each
@@ -271,8 +275,9 @@ public:
     int32_t CallFloorDetail(FloorRecord& floor);
     int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
     int32_t CallInsertDialog(clsWELKORData& source, int32_t floorId);
-    // Re-selects the rings of the list's rows; form: the window that asked.
-    // Does nothing until the batch re-selection is built.
+    // Re-selects the ring of every opening of the list under a progress
+    // meter centred on form, the window that asked
+    // (check/frmMain_welkorrun.cpp).
     void WelkorRun(QWidget* form);
 
     // Runs an event handler; a failure is reported and the program goes on.
@@ -424,6 +429,17 @@ public:
     void cboWelkorType_Click();
     void cboPMinWelkor_Click();
     void cmd再引当_Click(int16_t index);
+    // Opens the enlarged chart of the current opening.
+    void pic耐力図_Click();
+
+    // The ten strengths (Malh … Quh, n) the panel chart was last drawn
+    // with; the enlarged chart draws from them, since printing overwrites
+    // the engine's shared copy.
+    std::array<double, 10> ChartStrengths{};
+    // The enlarged chart and the list of failed checks, made when first
+    // opened.
+    QPointer<frmGraph> mfrmGraph;
+    QPointer<dlgNGリスト> mdlgNGリスト;
 
     // ---- The opening page (page 2) -------------------------------------------
     // "孔位置における設計応力を自動計算" beside the ring inputs; it follows

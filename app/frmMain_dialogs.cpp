@@ -41,5 +41,3 @@ int32_t frmMain::CallInsertDialog(clsWELKORData& source, int32_t floorId)
     dialog.pmtd_CallMain(source, floorId, result);
     return result;
 }
-
-void frmMain::WelkorRun(QWidget*) {}

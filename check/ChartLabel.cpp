@@ -22,6 +22,13 @@ void ChartLabel::Move(int32_t left, int32_t top)
     Place();
 }
 
+void ChartLabel::Resize(int32_t width, int32_t height)
+{
+    width_ = width;
+    height_ = height;
+    Place();
+}
+
 void ChartLabel::Caption(const std::string& text) { setText(QString::fromStdString(text)); }
 
 std::string ChartLabel::Caption() const { return text().toStdString(); }

@@ -12,6 +12,7 @@ public:
     ChartLabel(QWidget* box, int32_t left, int32_t top, int32_t width, int32_t height);
 
     void Move(int32_t left, int32_t top);
+    void Resize(int32_t width, int32_t height);
     int32_t Left() const { return left_; }
     int32_t Top() const { return top_; }
     int32_t Width() const { return width_; }

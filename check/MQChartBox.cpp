@@ -57,11 +57,12 @@ QFont SymbolFont()
 
 } // namespace
 
-MQChartBox::MQChartBox(QWidget* parent) : QWidget(parent)
+MQChartBox::MQChartBox(QWidget* parent, int32_t width, int32_t height)
+    : QWidget(parent), width_(width), height_(height)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The chart's size is fixed in twips; a layout must not stretch it.
-    setFixedSize(Twips::ToPixelsX(kWidth, this), Twips::ToPixelsY(kHeight, this));
+    setFixedSize(Twips::ToPixelsX(width_, this), Twips::ToPixelsY(height_, this));
     // The window font of the original forms; the tick and unit labels are
     // sized for it.
     QFont windowFont(PrintFontMap::Family("ＭＳ Ｐゴシック"));

@@ -1,6 +1,6 @@
 #pragma once
-// The check panel's M–Q chart box (pic耐力図): a white picture of 3855 ×
-// 3255 twips. It keeps what is drawn on it, lines and dots in twips with pen
+// An M–Q chart box: a white picture, by default the check panel's 3855 ×
+// 3255 twips (pic耐力図), larger in the enlarged chart window. It keeps what is drawn on it, lines and dots in twips with pen
 // widths in pixels, until it is erased, and paints that list again on every
 // paint event. Its tick, title and boundary labels are children placed in
 // twips. The chart procedures of modMain draw into it.
@@ -26,14 +26,15 @@ public:
     static constexpr int32_t kWidth = 3855;
     static constexpr int32_t kHeight = 3255;
 
-    explicit MQChartBox(QWidget* parent = nullptr);
+    // Size in twips, fixed for the box's life.
+    explicit MQChartBox(QWidget* parent = nullptr, int32_t width = kWidth, int32_t height = kHeight);
 
     // Place in the parent, twips.
     void Move(int32_t left, int32_t top);
     int32_t Left() const { return left_; }
     int32_t Top() const { return top_; }
-    int32_t Width() const { return kWidth; }
-    int32_t Height() const { return kHeight; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
 
     // The pen of the following lines and dots, pixels (at least 1).
     void DrawWidth(int16_t pixels);
@@ -68,6 +69,7 @@ private:
     void MakeLabels();
 
     int32_t left_ = 0, top_ = 0;
+    int32_t width_, height_;
     int16_t drawWidth_ = 1;
     int32_t backColor_ = 0xFFFFFF;
     std::vector<Stroke> strokes_;

@@ -216,4 +216,5 @@ void frmMain::ConnectCheckEvents()
     for (int16_t i = 0; i < 2; ++i)
         connect(ControlEvents::For(cmd再引当[static_cast<std::size_t>(i)]), &ControlEvents::Click, this,
                 [this, i] { Handle([&] { cmd再引当_Click(i); }); });
+    connect(pic耐力図, &MQChartBox::Click, this, [this] { Handle([&] { pic耐力図_Click(); }); });
 }

@@ -108,6 +108,7 @@ void frmMain::SetChartStrengths()
     std::fill(curve.begin(), curve.begin() + 9, 0.0);
     if (CurGirder.Sekkei == 1 || CurSleeve.WelkorKind > 0)
         WELKOR_Data::SetCurveStrengths(CandEval.Results[SelectedCandidate()]);
+    ChartStrengths = curve;
 }
 
 void frmMain::CheckForces()

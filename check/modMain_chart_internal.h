@@ -15,6 +15,8 @@ namespace modMain::ChartSteps {
 bool Drawable(const SleeveRecord& sleeve, const std::array<double, 10>& strengths);
 // DrawMQChartFrame without its trap.
 void DrawFrame(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result);
+// Ring kinds 5 to 7: their ultimate boundary starts with the interaction curve.
+bool NewerRingFamily(int32_t welkorKind);
 // The original's Int(): the largest whole number not above x; Overflow
 // when it does not fit a Long.
 int32_t IntOf(double x);

@@ -105,24 +105,25 @@ void DrawBoundary(MQChartBox& box, const Boundary& b, const CalcResult* curve)
     PlaceCurveLabel(box, static_cast<int16_t>(b.group + 6), 0.0, b.ma);
 }
 
-bool NewerRingFamily(int32_t welkorKind)
-{
-    if (welkorKind < 0 || welkorKind > 255) return false;
-    return clsWELKORData::GetRingFamily(static_cast<uint8_t>(welkorKind)) == 1;
-}
-
 void DrawBoundaries(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& sleeve,
                     const CalcResult& result, const std::array<double, 10>& s)
 {
     DrawBoundary(box, {s[0], s[1], s[2], kChartGreen, 0}, nullptr);
     if (girder.GirType != 0) return;
     DrawBoundary(box, {s[3], s[4], s[5], kChartBlue, 1}, nullptr);
-    DrawBoundary(box, {s[6], s[7], s[8], kChartRed, 2}, NewerRingFamily(sleeve.WelkorKind) ? &result : nullptr);
+    const bool curve = ChartSteps::NewerRingFamily(sleeve.WelkorKind);
+    DrawBoundary(box, {s[6], s[7], s[8], kChartRed, 2}, curve ? &result : nullptr);
 }
 
 } // namespace
 
 namespace ChartSteps {
+
+bool NewerRingFamily(int32_t welkorKind)
+{
+    if (welkorKind < 0 || welkorKind > 255) return false;
+    return clsWELKORData::GetRingFamily(static_cast<uint8_t>(welkorKind)) == 1;
+}
 
 bool Drawable(const SleeveRecord& sleeve, const std::array<double, 10>& strengths)
 {

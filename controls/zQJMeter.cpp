@@ -193,6 +193,7 @@ void zQJMeter::MeterDisp(const std::string& vstrMes1, int32_t vlngMeterVal1, con
                          int32_t vlngMeterVal2)
 {
     Report(vstrMes1, vlngMeterVal1, vstrMes2, vlngMeterVal2, false);
+    emit Displayed(vstrMes1, vlngMeterVal1, vstrMes2, vlngMeterVal2);
 }
 
 void zQJMeter::MeterDisp2(const std::string& vstrMes1, int32_t vlngMeterAdd1, const std::string& vstrMes2,

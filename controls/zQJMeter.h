@@ -71,6 +71,9 @@ public:
 signals:
     void QJActivate();
     void CancelPush();
+    // After every MeterDisp, with its arguments as given (for observers
+    // such as tests; the meter itself does not rely on it).
+    void Displayed(const std::string& mes1, int32_t val1, const std::string& mes2, int32_t val2);
 
 protected:
     void Form_Load() override;

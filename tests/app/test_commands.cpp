@@ -410,8 +410,9 @@ TEST_F(Commands, ExitUnloadsTheWindow)
     EXPECT_FALSE(w->IsLoaded());
 }
 
-// Tools whose windows come later are reached and change nothing yet.
-TEST_F(Commands, ToolsOfLaterWindowsChangeNothingYet)
+// Tools with nothing to act on, and tools that only show something, leave
+// the project as it was.
+TEST_F(Commands, ToolsWithNothingToActOnChangeNothing)
 {
     Open();
     store().SetModified(false);

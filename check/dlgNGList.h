@@ -1,0 +1,55 @@
+#pragma once
+// dlgNGリスト ("NGリスト"): every failed opening of the floor shown in the
+// main window, with what the user can do about it, in a list built once
+// when the window loads. Choosing a row makes that opening the main
+// window's current item. Modeless beside the main window, one instance;
+// placement and column widths are kept in "Welkor3.ini".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/FormBase.h"
+
+class QLabel;
+class QPushButton;
+class VSFlexGrid;
+class frmMain;
+struct GirderRecord;
+struct SleeveRecord;
+
+class dlgNGリスト : public FormBase {
+public:
+    explicit dlgNGリスト(frmMain* owner);
+    ~dlgNGリスト() override;
+
+    // Shows the window beside the main window; when it is open already it
+    // comes to the front with its list.
+    void pmtd_CallMain();
+
+    VSFlexGrid* grdGirList;
+    QLabel* lblInfo;
+    QPushButton* cmdClose;
+
+    void Form_Resize();
+    void cmdClose_Click();
+    void grdGirList_BeforeRowColChange(int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol,
+                                       bool& cancel);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Design();
+    void SetUpGrid();
+    void ListFailedOpenings();
+    void ListOpening(int32_t beamRow, int32_t row);
+    int32_t AddRow(const std::string& judgement, const std::string& remedy, int32_t mainRow, int32_t slvId);
+    void AddFurtherRows(const std::string& judgement, int32_t mainRow, int32_t slvId);
+    int32_t MainRowOf(int32_t listRow) const;
+
+    frmMain* owner_;
+    // Per list row: the opening id its main-list row held when listed.
+    std::vector<int32_t> listedIds_;
+};

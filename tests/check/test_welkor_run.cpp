@@ -1,0 +1,279 @@
+// The batch re-selection of every opening of the floor shown: the meter's
+// reports and placement, the rows made current, the busy cursor and the
+// pause, and the refusal in the installation-zone study.
+#include <QPushButton>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CheckFixture.h"
+#include "app/dlgDesignConditions.h"
+#include "controls/zQJMeter.h"
+
+namespace {
+
+// The Services fake, noting whether the meter is still loaded when the run
+// pauses.
+struct RunServices : FakeServices {
+    bool meterLoadedAtSleep = false;
+    void Sleep(int32_t milliseconds) override
+    {
+        FakeServices::Sleep(milliseconds);
+        for (FormBase* f : Forms::Loaded()) meterLoadedAtSleep = meterLoadedAtSleep || f->Name() == "zQJMeter";
+    }
+};
+
+// Catches every meter shown: its caption, place, cancel button and reports.
+class MeterWatch : public QObject {
+public:
+    std::vector<std::pair<std::string, int32_t>> reports;
+    int shown = 0;
+    std::string caption;
+    bool cancelShown = true;
+    int32_t centreX = 0, centreY = 0;
+    QWidget* owner = nullptr;
+
+    MeterWatch() { qApp->installEventFilter(this); }
+    ~MeterWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show) return false;
+        auto* m = qobject_cast<zQJMeter*>(o);
+        if (!m) return false;
+        ++shown;
+        caption = m->Caption();
+        const auto* cancel = m->findChild<QPushButton*>();
+        cancelShown = cancel && !cancel->isHidden();
+        centreX = m->Left() + m->Width() / 2;
+        centreY = m->Top() + m->Height() / 2;
+        owner = m->parentWidget();
+        connect(m, &zQJMeter::Displayed, this,
+                [this](const std::string& mes1, int32_t val1, const std::string&, int32_t) {
+                    reports.emplace_back(mes1, val1);
+                });
+        return false;
+    }
+};
+
+using Reports = std::vector<std::pair<std::string, int32_t>>;
+
+} // namespace
+
+class WelkorRun : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        if (HasFatalFailure()) return;
+        app.services = &services;
+        script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+    }
+
+    // The list refilled from the store, moved as code moves it.
+    void Refill()
+    {
+        w->RefreshGirList("");
+        store().SetModified(false);
+    }
+
+    // A beam after the others of the first floor, with openings at lh.
+    int32_t AddBeam(double span, std::initializer_list<double> lhs)
+    {
+        GirderRecord g = StoredBeam();
+        g.GirID = 0;
+        g.SlvIDs.Clear();
+        g.Name = "G2";
+        g.Span = span;
+        store().AddGirder(g, nullptr, false);
+        for (double lh : lhs) {
+            SleeveRecord s;
+            s.FloorID = g.FloorID;
+            s.GirID = g.GirID;
+            s.HolePos = lh;
+            s.Dia = 150;
+            s.Henshin = 200;
+            store().AddSleeve(s, nullptr);
+        }
+        store().SetModified(false);
+        return g.GirID;
+    }
+
+    // Every opening of the beam carries the second candidate's ring, which
+    // a check without re-selection keeps.
+    void SecondRingOnAll(int32_t girId)
+    {
+        GirderRecord g;
+        store().GetGirder(girId, g, 0);
+        for (int32_t id : g.SlvIDs) {
+            SleeveRecord s = StoredOpening(id);
+            s.WelkorKind = 2;
+            s.WelkorName = "150C";
+            s.WelkorDia = 150;
+            store().SetSleeve(s, nullptr, false);
+        }
+        store().SetModified(false);
+    }
+
+    std::vector<std::string> RingsOf(int32_t girId)
+    {
+        GirderRecord g;
+        store().GetGirder(girId, g, 0);
+        std::vector<std::string> out;
+        for (int32_t id : g.SlvIDs) out.push_back(StoredOpening(id).WelkorName);
+        return out;
+    }
+
+    RunServices services;
+    MeterWatch watch;
+};
+
+// One beam with one opening: rows 0 to 3, the opening on row 3. Started
+// from the design-conditions dialog, as the user does.
+TEST_F(WelkorRun, OneOpeningFromTheDesignConditions)
+{
+    SecondRingOnAll(StoredBeam().GirID);
+    Refill();
+    ASSERT_EQ(grid().Rows(), 4);
+    ASSERT_EQ(StoredOpening(OpeningId()).WelkorName, "150C");
+    dlg設計条件 dialog(w.get());
+    dialog.Show(0);
+    services.answers.push_back(Services::Answer::Yes);
+    dialog.cmdWelkorRun_Click();
+
+    EXPECT_EQ(watch.reports, (Reports{{"25%", 1}, {"50%", 2}, {"75%", 3}, {"100%", 4}}));
+    EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150J") << "re-selected";
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(watch.caption, "一括再引当て");
+    EXPECT_FALSE(watch.cancelShown);
+    EXPECT_EQ(watch.owner, &dialog);
+    EXPECT_NEAR(watch.centreX, dialog.Left() + dialog.Width() / 2, 15);
+    EXPECT_NEAR(watch.centreY, dialog.Top() + dialog.Height() / 2, 15);
+    EXPECT_EQ(services.sleeps, std::vector<int32_t>{100});
+    EXPECT_TRUE(services.meterLoadedAtSleep) << "the pause shows 100% before the meter goes";
+    for (FormBase* f : Forms::Loaded()) EXPECT_NE(f->Name(), "zQJMeter") << "unloaded at the end";
+    EXPECT_EQ(services.busy, (std::vector<bool>{true, false}));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "この階のすべてのウェルコルを再引き当てしますか？");
+    dialog.Unload();
+}
+
+// Eight rows: the percentages round halves away from zero; every opening is
+// re-selected and the last one stays current.
+TEST_F(WelkorRun, EveryOpeningRowIsReselected)
+{
+    for (double lh : {2200.0, 2900.0, 3600.0, 4300.0}) AddOpening(lh);
+    SecondRingOnAll(StoredBeam().GirID);
+    Refill();
+    ASSERT_EQ(grid().Rows(), 8);
+    ASSERT_EQ(RingsOf(StoredBeam().GirID), (std::vector<std::string>(5, "150C")));
+    w->WelkorRun(w.get());
+    EXPECT_EQ(watch.reports, (Reports{{"13%", 1},
+                                      {"25%", 2},
+                                      {"38%", 3},
+                                      {"50%", 4},
+                                      {"63%", 5},
+                                      {"75%", 6},
+                                      {"88%", 7},
+                                      {"100%", 8}}));
+    EXPECT_EQ(RingsOf(StoredBeam().GirID), (std::vector<std::string>(5, "150J")));
+    EXPECT_EQ(grid().Row(), 7);
+    EXPECT_EQ(w->CurSleeve.SlvID, StoredBeam().SlvIDs[5]);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(WelkorRun, OpeningsUnderACollapsedBeamStayHidden)
+{
+    AddOpening(3000);
+    EditBeam([](GirderRecord& g) { g.Collapsed = 2; });
+    SecondRingOnAll(StoredBeam().GirID);
+    Refill();
+    ASSERT_EQ(RingsOf(StoredBeam().GirID), (std::vector<std::string>{"150C", "150C"}));
+    ASSERT_EQ(grid().IsCollapsed(2), 2);
+    w->WelkorRun(w.get());
+    EXPECT_EQ(RingsOf(StoredBeam().GirID), (std::vector<std::string>{"150J", "150J"}));
+    EXPECT_EQ(grid().IsCollapsed(2), 2);
+    EXPECT_FALSE(grid().RowIsVisible(3));
+    EXPECT_FALSE(grid().RowIsVisible(4));
+}
+
+TEST_F(WelkorRun, InstallationZoneStudyIsRefused)
+{
+    SecondRingOnAll(StoredBeam().GirID);
+    Refill();
+    w->CalcMode = 2;
+    calls.clear();
+    w->WelkorRun(w.get());
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "一括再引当ては「耐力図による検討」のときのみ行えます。");
+    EXPECT_EQ(services.messages[0].icon, Services::Icon::Critical);
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_TRUE(services.busy.empty());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150C");
+    EXPECT_FALSE(store().GetModified());
+}
+
+// A beam without a length shown first must not stop the run: the rows are
+// moved as code moves them, so every later opening becomes current and is
+// re-selected, and the beam without a length is simply not evaluated.
+TEST_F(WelkorRun, ABeamWithoutLengthDoesNotStopTheRun)
+{
+    EditBeam([](GirderRecord& g) { g.Span = 0; });
+    const int32_t b = AddBeam(6000, {1500, 4000});
+    Refill();
+    ASSERT_EQ(grid().Rows(), 7);
+    SelectRowByCode(3);  // the opening of the beam without a length is shown
+    ASSERT_TRUE(w->txtSpan->text().isEmpty());
+    ASSERT_EQ(RingsOf(b), (std::vector<std::string>{"", ""}));
+    const SleeveRecord before = StoredOpening(OpeningId());
+    services.messages.clear();
+
+    w->WelkorRun(w.get());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(RingsOf(b), (std::vector<std::string>{"150J", "150J"}));
+    const SleeveRecord after = StoredOpening(OpeningId());
+    EXPECT_EQ(after.WelkorName, before.WelkorName);
+    EXPECT_EQ(after.NGCode, before.NGCode);
+    EXPECT_EQ(grid().Row(), 6);
+    EXPECT_EQ(watch.reports.back(), (std::pair<std::string, int32_t>{"100%", 7}));
+}
+
+// Either button chooses the current opening's ring anew, leaves the other
+// openings' rings, rewrites the beam's rows and expands the beam.
+TEST_F(WelkorRun, ReselectButtons)
+{
+    for (std::size_t index : {0u, 1u}) {
+        const int32_t other = AddOpening(4000);
+        SecondRingOnAll(StoredBeam().GirID);
+        EditBeam([](GirderRecord& g) { g.Collapsed = 2; });
+        Refill();
+        SelectRowByCode(3);
+        ASSERT_EQ(w->CurSleeve.SlvID, OpeningId());
+        ASSERT_EQ(grid().TextMatrix(3, 7), "150C");
+        ASSERT_TRUE(w->cmd再引当[index]->isEnabled());
+        calls.clear();
+        w->cmd再引当[index]->click();
+        EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150J") << index;
+        EXPECT_EQ(StoredOpening(other).WelkorName, "150C") << index;
+        EXPECT_EQ(grid().TextMatrix(3, 7), "150J") << index;
+        EXPECT_EQ(grid().IsCollapsed(2), 0) << index;
+        store().DeleteSleeve(other, nullptr);
+    }
+}
+
+// A failing evaluation ends the run: the meter goes and the cursor comes
+// back all the same, and the failure reaches the caller's handler.
+TEST_F(WelkorRun, AFailureStillClosesTheMeter)
+{
+    Refill();
+    engineFails = true;
+    EXPECT_ANY_THROW(w->WelkorRun(w.get()));
+    EXPECT_EQ(watch.shown, 1);
+    for (FormBase* f : Forms::Loaded()) EXPECT_NE(f->Name(), "zQJMeter");
+    EXPECT_EQ(services.busy, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->RowSelecting);
+}
