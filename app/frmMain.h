@@ -9,7 +9,7 @@
 //   frmMain_list.cpp     the beam list's events and row look-ups
 //   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
-//   frmMain_pages.cpp    showing the current beam and opening, the list's edits
+//   frmMain_pages.cpp    helpers the input pages share
 //   frmMain_commands.cpp the tool commands and the tool bar's text and key events
 //   frmMain_files.cpp    opening, inserting, starting and saving projects
 //   frmMain_floors.cpp   adding, copying, deleting and moving floors
@@ -20,7 +20,8 @@
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_buildh.cpp   the built-up H size dialog's call
-// The check of the current opening, its panel on page 2, the commits of
+// Showing the current item (check/frmMain_showitem.cpp, _showfill.cpp),
+// the check of the current opening, its panel on page 2, the commits of
 // edits, the beam page and the pages' layout, the batch re-selection and the
 // windows opened from the panel and the commands (enlarged chart, list of
 // failed checks) live in check/frmMain_*.cpp (the blocks at the end of the
@@ -34,6 +35,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/CalcResult.h"
@@ -322,10 +324,6 @@ private:
                               void (frmMain::*handler)(const std::string&));
 
     // Pages (frmMain_pages.cpp).
-    void FillBeamPage();
-    void FillRingPage();
-    void SetEditTools(int32_t row);
-    void ShowStatusText();
     void SelectSleeveRow(int32_t slvId);
     void RewriteGirderRows(int32_t fromRow);
 
@@ -621,4 +619,19 @@ private:
     void TakeTypedForces();
     void RefillNeighbourList();
     QLabel* guideImage_ = nullptr;
+
+    // ==== Showing the current item: its steps (check/frmMain_showitem.cpp,
+    // filling the pages in check/frmMain_showfill.cpp) ========================
+    void FillBeamPage();
+    void FillMemberData();
+    void FillBeamEnds();
+    void FillLoading();
+    void FillOpeningPage();
+    void FillForceBoxes();
+    void SetEditTools(int32_t vlngRow);
+    void ShowPageButtons();
+    void ShowNeighbourRing();
+    std::optional<SleeveRecord> RingedNeighbour(int32_t slvId);
+    void SelectStoredRing();
+    void ShowStatusText();
 };

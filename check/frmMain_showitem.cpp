@@ -1,0 +1,146 @@
+// Showing the current beam and opening: the one place where a whole item
+// is put on the input pages, with the edit tools, the page buttons, the
+// check (or the zone view), the neighbouring ring of the pitch box, the
+// stored ring and the floor summary. Showing is never an edit.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "app/FlagScope.h"
+#include "app/frmMain.h"
+#include "common/NumText.h"
+#include "data/modMain.h"
+#include "data/modWelkor.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+// Puts back the project's modified flag on every way out: the check stores
+// the opening and its neighbours, which is no change of the user's.
+class KeepModified {
+public:
+    explicit KeepModified(clsWELKORData& store) : store_(store), was_(store.GetModified()) {}
+    ~KeepModified() { store_.SetModified(was_); }
+    KeepModified(const KeepModified&) = delete;
+    KeepModified& operator=(const KeepModified&) = delete;
+
+private:
+    clsWELKORData& store_;
+    bool was_;
+};
+
+std::string Count(int32_t n) { return NumText::FromDouble(n); }
+
+} // namespace
+
+void frmMain::ShowCurrentItem(int32_t vlngRow)
+{
+    const KeepModified keep(*modMain::App().gobjWelkorData);
+    {
+        FlagScope filling(Filling, true);
+        FillBeamPage();
+        FillOpeningPage();
+        SetEditTools(vlngRow);
+        ShowPageButtons();
+    }
+    if (CalcMode == 1) {
+        JudgeSleeve(false, false, true);
+        RewriteGirderRows(grdGirList->Rows() - 1);
+    }
+    ShowNeighbourRing();
+    FlagScope filling(Filling, true);
+    SelectStoredRing();
+    ShowStatusText();
+}
+
+void frmMain::SetEditTools(int32_t vlngRow)
+{
+    const VSFlexGrid& list = *grdGirList;
+    bool beamAbove = false;  // beam rows carry their running number in column 0
+    for (int32_t r = vlngRow - 1; r >= 1 && !beamAbove; --r) beamAbove = !list.TextMatrix(r, 0).empty();
+    ToolBarHost& t = *tbrMain;
+    t.Tools("mnuEditMoveLeft").SetEnabled(beamAbove);
+    t.Tools("mnuEditMoveRight").SetEnabled(vlngRow != list.Rows() - 1);
+    t.Tools("mnuEditDeleteGir").SetEnabled(CurFloor.GirCount() >= 2);
+    t.Tools("mnuEditDeleteWK").SetEnabled(CurGirder.SlvCount() >= 2 && ActiveTabsInput->SelectedTab() != 1);
+    const bool zone = CalcMode == 2;
+    for (const char* id : {"mnuEditAddWK", "mnuEditCopyWK", "mnuEditNGList"}) t.Tools(id).SetEnabled(!zone);
+    if (zone) t.Tools("mnuEditDeleteWK").SetEnabled(false);
+}
+
+// The strength study pages on with "next" and back with "back"; the zone
+// study has neither and shows its view instead.
+void frmMain::ShowPageButtons()
+{
+    if (CalcMode == 1) {
+        cmdNext->setVisible(ActiveTabsInput->SelectedTab() == 1);
+        cmdBack->setVisible(cmdNext->isHidden());
+        return;
+    }
+    cmdNext->hide();
+    cmdBack->hide();
+    ShowZoneResult();
+}
+
+// The pitch box measures against the neighbour with the larger hole (the
+// previous one on a tie); a neighbour without a ring counts with the ring
+// the engine would give it.
+void frmMain::ShowNeighbourRing()
+{
+    const List1<int32_t>& ids = CurGirder.SlvIDs;
+    const int32_t n = CurGirder.SlvCount();
+    if (n < 2) return;
+    int32_t k = 0;
+    for (int32_t i = 1; i <= n && k == 0; ++i)
+        if (ids[i] == CurSleeve.SlvID) k = i;
+    if (k == 0) return;
+    const std::optional<SleeveRecord> previous = k > 1 ? RingedNeighbour(ids[k - 1]) : std::nullopt;
+    const std::optional<SleeveRecord> next = k < n ? RingedNeighbour(ids[k + 1]) : std::nullopt;
+    const SleeveRecord* chosen = previous ? &*previous : nullptr;
+    if (next && (!chosen || next->Dia > chosen->Dia)) chosen = &*next;
+
+    FlagScope lock(JudgeLock, true);
+    int index = -1;
+    if (chosen) {
+        const auto kind = static_cast<uint8_t>(std::clamp(chosen->WelkorKind, 0, 255));
+        const std::string mark = modWelkor::GetRingMark(chosen->WelkorDia, kind, chosen->WelkorName);
+        index = cboPMinWelkor->findText(QString::fromStdString(mark), Qt::MatchExactly);
+    }
+    cboPMinWelkor->setCurrentIndex(index);
+    cboPMinWelkor_Click();
+}
+
+// The stored opening when it has a ring or the engine proposes one.
+std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
+{
+    SleeveRecord s;
+    if (modMain::App().gobjWelkorData->GetSleeve(slvId, s, 0) != 1) return std::nullopt;
+    if (s.WelkorKind >= 1 || PickSleeveCandidate(CurGirder, s)) return s;
+    return std::nullopt;
+}
+
+// The entry of the stored ring among the check's candidates, or none.
+void frmMain::SelectStoredRing()
+{
+    int index = -1;
+    for (int32_t i = 1; i <= CandCount && index < 0; ++i) {
+        const int32_t k = CandIndex[i];
+        if (k >= 0 && k <= CandEval.Marks.Count() && CandEval.Marks[k] == CurSleeve.WelkorName) index = i - 1;
+    }
+    cboWelkorType->setCurrentIndex(index);
+}
+
+// The opening rows are the list's rows less the beam rows and the two
+// header rows.
+void frmMain::ShowStatusText()
+{
+    const int32_t beams = CurFloor.GirCount();
+    const int32_t openings = grdGirList->Rows() - beams - 2;
+    StatusBar1->SetPanelText(1, "階名：" + CurFloor.FloorName + "　梁：" + Count(beams) + "本　ウェルコル：" +
+                                    Count(openings) + "個");
+}
