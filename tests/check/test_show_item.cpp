@@ -478,6 +478,28 @@ TEST_F(ShowCurrentItem, ShowingIsNoEdit)
     EXPECT_TRUE(Texts().empty()) << "closing asks nothing";
 }
 
+// With typed forces a stored ring that is no longer offered gives way to the
+// entry shown before, and the check stores the opening as a user's choice
+// would; the project still stays as it was.
+TEST_F(ShowCurrentItem, TypedForcesTakeTheEntryShownBefore)
+{
+    script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+    Typed();
+    Ring(2, "150C");
+    Relist();
+    ShowOpening(OpeningId());
+    ASSERT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+    for (const bool modified : {false, true}) {
+        SCOPED_TRACE(modified);
+        Ring(3, "150S");
+        store().SetModified(modified);
+        ShowOpening(OpeningId());
+        EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150C") << "stored by the check";
+        EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+        EXPECT_EQ(store().GetModified(), modified);
+    }
+}
+
 TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
 {
     Relist();
