@@ -95,6 +95,40 @@ TEST_F(ShowCurrentItem, StatusBarSumsUpTheFloor)
     EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：2FL　梁：3本　ウェルコル：5個");
 }
 
+// The floor-name tool shows the item again: the summary takes the new
+// name, and the renaming stays an edit.
+TEST_F(ShowCurrentItem, RenamedFloorInTheSummary)
+{
+    Relist();
+    ShowOpening(OpeningId());
+    w->tbrMain->Tools("txtFloor").SetText("RFL");
+    w->tbrMain_ToolTextChanged("txtFloor");
+    EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：RFL　梁：1本　ウェルコル：1個");
+    EXPECT_TRUE(store().GetModified());
+}
+
+// Stored codes no list knows leave their lists as they were; a diameter
+// the list lacks leaves it without a selection.
+TEST_F(ShowCurrentItem, UnknownCodesLeaveTheListsAlone)
+{
+    EditBeam([](GirderRecord& g) {
+        g.Span = 0;
+        g.GirType = 7;
+        g.Kouzou = 0;
+        g.Series = 4;
+        g.SeriesLF = 0;
+        g.Kata = 3;
+    });
+    EditOpening([](SleeveRecord& s) { s.Dia = 123; });
+    Relist();
+    QComboBox* const lists[] = {w->cboGirType, w->cboKouzou, w->cboSeries, w->cboSeriesLF, w->cboKata};
+    for (QComboBox* list : lists) SetQuietly(list, 1);
+    ShowOpening(OpeningId());
+    for (QComboBox* list : lists) EXPECT_EQ(list->currentIndex(), 1) << list->objectName().toStdString();
+    EXPECT_EQ(w->cboWelkorHole->currentIndex(), -1);
+    EXPECT_EQ(StoredOpening(OpeningId()).Dia, 123) << "nothing stored";
+}
+
 // Rows: 2 the first beam, 3 and 4 its openings, 5 the second beam, 6 its
 // only opening (the last row).
 TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
