@@ -2,67 +2,21 @@
 // composed on the print engine and written to PDF: what the preview waits
 // for. Run with --benchmark_repetitions=N --benchmark_report_aggregates_only=true
 // for medians.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "calc/modDummy.h"
-#include "calc/modWelkorCalc.h"
-#include "common/AppFolder.h"
-#include "data/WELKOR_Data.h"
-#include "data/modMain.h"
-#include "data/modMain_catalogue.h"
+#include "ReportBench.h"
+#include "calc/CalcResult.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_state.h"
 #include "print/ranges/SelectionGuide.h"
 
 namespace {
 
-const std::string kApp = WELKOR_APP_DIR;
-
-struct Program {
-    Program()
+// G1 of span 6000 with its opening of 150 at Lh 1500 and the result of
+// ring 150J for it.
+struct GuideCase {
+    explicit GuideCase(ReportBench& p)
     {
-        writable = (std::filesystem::temp_directory_path() / "welkor-bench-guide").string() + "/";
-        std::filesystem::create_directories(writable);
-        AppFolder::SetForTesting(kApp, writable);
-        useApp = std::make_unique<modMain::ScopedState>(app);
-        app.gstrDataNewPath = kApp + "DATA_new.mdb";
-        modMain::LoadUseTypeTable();
-        modMain::LoadRingCatalog();
-        Build();
-    }
-    ~Program() { AppFolder::SetForTesting("", ""); }
-
-    void Build()
-    {
-        clsWELKORData& store = *app.gobjWelkorData;
-        store.prpExamineSys(true);
-        floor.FloorName = "2FL";
-        floor.Bukken = "ベンチ物件";
-        floor.Date = "24/04/01";
-        floor.Pitch = 1.5;
-        floor.PitchSRC = 3.0;
-        floor.HoleRatio = 0.5;
-        floor.WebRatioChk = floor.HariseiChk = floor.SoseikaChk = 1;
-        floor.UseType = app.gbytUseType;
-        const int32_t floorId = store.AddFloor(floor);
-        girder.FloorID = floorId;
-        girder.Name = "G1";
-        girder.Tori = "X1";
-        girder.Kouzou = 1;
-        girder.Series = girder.SeriesLF = 1;
-        girder.Size = girder.SizeLF = "400*200*8*13";
-        girder.Zai = girder.ZaiLF = "400";
-        girder.Span = 6000;
-        girder.Sekkei = 1;
-        girder.HoleRatio = 0.5;
-        WELKOR_Data::SetGirderDefaults(girder);
-        const int32_t id = store.AddGirder(girder, nullptr, false);
+        clsWELKORData& store = p.Store();
+        const int32_t floorId = p.AddFloor();
+        const int32_t id = p.AddBeam(floorId, 1, 6000);
         sleeve.FloorID = floorId;
         sleeve.GirID = id;
         sleeve.Dia = 150;
@@ -79,16 +33,6 @@ struct Program {
             if (ev.Marks[i] == "150J") result = ev.Results[i];
     }
 
-    std::string writable;
-    modMain::State app;
-    std::unique_ptr<modMain::ScopedState> useApp;
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
-    FloorRecord floor;
     GirderRecord girder;
     SleeveRecord sleeve;
     CalcResult result;
@@ -96,11 +40,12 @@ struct Program {
 
 void BM_SelectionGuidePdf(benchmark::State& st)
 {
-    Program p;
+    ReportBench p("welkor-bench-guide");
+    const GuideCase c(p);
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
-        if (!modPrint::PrintSelectionGuide(*p.app.gobjWelkorData, vs, p.floor, p.girder, p.sleeve, p.result))
+        if (!modPrint::PrintSelectionGuide(p.Store(), vs, p.floor, c.girder, c.sleeve, c.result))
             st.SkipWithError("the guide could not be composed");
         if (!vs.ExportPdf(p.writable + "selection-guide.pdf")) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
@@ -111,12 +56,4 @@ BENCHMARK(BM_SelectionGuidePdf)->Name("SelectionGuidePdf")->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunReportBenchmarks(argc, argv); }

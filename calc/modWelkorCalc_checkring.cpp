@@ -21,8 +21,8 @@ struct Prepared {
     bool flagA = false, flagB = false, eccFlag = false, webFlag = false;
 };
 
-Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, const CheckRingArgs& a,
-                 CheckRingOutput& o)
+// The case, the ring and the switches as given; the forces at the hole start at 0.
+void TakeInputs(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, const CheckRingArgs& a)
 {
     State& s = Engine();
     s.In = ri;
@@ -38,7 +38,12 @@ Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t metho
     s.Mdsh1 = s.Qdsh1 = s.MdsRight1 = s.Mdsh2 = s.Qdsh2 = s.MdsRight2 = 0.0;
     s.Mduh1 = s.Qduh1 = s.MduRight1 = s.Mduh2 = s.Qduh2 = s.MduRight2 = 0.0;
     s.DirS = s.DirU = 1;
+}
 
+// Steel strengths, web rank and the dimensions of the section and the ring.
+void TakeSectionAndRing(const RingRecord& ring, CheckRingOutput& o)
+{
+    State& s = Engine();
     SetSteelStrengths();
     const SectionData& at = s.In.Center;
     s.WebRank = GetWebRank(at.D, at.Tw, at.Tf, s.F, s.SteelClassFlange, s.HtwRatio);
@@ -56,7 +61,12 @@ Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t metho
     s.d1 = ring.D1;
     s.d2 = ring.D2;
     s.d3 = ring.D3;
+}
 
+// Floor load, plastic zone, the opening's place and the load width.
+void TakeLoading(const RingRecord& ring, uint8_t method, const CheckRingArgs& a)
+{
+    State& s = Engine();
     s.FloorLoad = a.vbytFloorLoadUse == 1 ? a.vdblFloorLoad : 10000.0;
     s.HoleRatio = a.vdblHoleRatio == 0.0 ? 2.0 / 3.0 : a.vdblHoleRatio;
     s.WebRatioChk = a.vbytWebRatioChk;
@@ -97,7 +107,13 @@ Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t metho
         if (a.vbytSupportKind == 0 || a.vbytSupportKind == 2) s.Lw = Lo;
         else if (a.vbytSupportKind == 1) s.Lw = 3000.0;
     }
+}
 
+// Every intermediate of the steps starts at 0, so none is left from an
+// earlier ring.
+void ClearIntermediates()
+{
+    State& s = Engine();
     for (double* v : {&s.Malh, &s.Malhf, &s.Qalh, &s.Ze, &s.Male, &s.Qale, &s.Mpw, &s.Mps, &s.Qk, &s.Qk1,
                       &s.Qk2, &s.Qm, &s.Qm1, &s.Qm2, &s.n, &s.Z, &s.Zf, &s.I, &s.Lh0, &s.Lh1, &s.Lh2, &s.Lh2_3,
                       &s.Lh2_1L, &s.Lh2_2L, &s.Lh2_3L, &s.xL, &s.MtaL, &s.MduL, &s.QduL, &s.Lh2_1R, &s.Lh2_2R,
@@ -107,7 +123,12 @@ Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t metho
                       &s.Lh11, &s.Alpha1, &s.Alpha2, &s.Beta1, &s.Beta2, &s.Ecc, &s.e1, &s.e2, &s.e3,
                       &s.Lh2_a, &s.Lh2_b, &s.LhCeil})
         *v = 0.0;
+}
 
+// Which load criteria apply, the load factor and the deflection limits.
+void TakeLoadCriteria(const CheckRingArgs& a)
+{
+    State& s = Engine();
     s.FloorLoadUse = a.vbytFloorLoadUse;
     s.LambdaUse = a.vbytLambdaUse;
     s.DeflUse = a.vbytDeflUse;
@@ -117,6 +138,17 @@ Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t metho
     if (a.vbytDeflUse != 0) s.DeflNKind = {a.vdblDeflN, a.vdblDeflN, a.vdblDeflN};
     else s.DeflNKind = {300.0, 300.0, 250.0};
     s.DeflN = a.vbytSupportKind <= 2 ? s.DeflNKind[a.vbytSupportKind] : 0.0;
+}
+
+Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, const CheckRingArgs& a,
+                 CheckRingOutput& o)
+{
+    State& s = Engine();
+    TakeInputs(ri, ring, method, a);
+    TakeSectionAndRing(ring, o);
+    TakeLoading(ring, method, a);
+    ClearIntermediates();
+    TakeLoadCriteria(a);
 
     const double m = s.D / 12.0 >= 100.0 ? s.D / 12.0 : 100.0;
     o.rdblLh0 = CeilUp(s.d / 2.0 + m);
@@ -138,18 +170,17 @@ void MoveSecond(CheckRingOutput& o)
     o.rbytRangeUse[2] = 0;
 }
 
-// Ranges and text of a fixed-end girder after the joint distance was added back.
-std::string GirderRangeText(const CheckRingArgs& a, Prepared& p, bool jointShift, CheckRingOutput& o)
+// A fixed-end girder's ranges held inside the joint zone and behind the end
+// joint.
+void ClipGirderRanges(const CheckRingArgs& a, const Prepared& p, CheckRingOutput& o)
 {
     State& s = Engine();
     auto& u = o.rbytRangeUse;
     auto& from = o.rdblRangeFrom;
     auto& to = o.rdblRangeTo;
     double& rLh = o.rdblLh;
-    const double Lt = s.In.Lt, Lo = s.In.Lo;
-    const bool pinned = a.vbytPinMode != 0;
+    const double Lt = s.In.Lt;
     const bool plastic = p.flagA || p.flagB;
-    const double LoX = pinned ? Lo - s.Lh0 : 0.0;
 
     if (s.In.InJointZone) {
         if (s.IsSRC == 1) {
@@ -174,6 +205,21 @@ std::string GirderRangeText(const CheckRingArgs& a, Prepared& p, bool jointShift
         }
     }
     if (u[1] == 1 && u[2] == 1 && s.In.InJointZone && from[2] > Lt) u[2] = 0;
+}
+
+// The text of a fixed-end girder's ranges; with a pinned end the last range
+// ends at the pinned end.
+std::string GirderRangeWords(const CheckRingArgs& a, Prepared& p, bool jointShift, CheckRingOutput& o)
+{
+    State& s = Engine();
+    auto& u = o.rbytRangeUse;
+    auto& from = o.rdblRangeFrom;
+    auto& to = o.rdblRangeTo;
+    double& rLh = o.rdblLh;
+    const double Lt = s.In.Lt, Lo = s.In.Lo;
+    const bool pinned = a.vbytPinMode != 0;
+    const bool plastic = p.flagA || p.flagB;
+    const double LoX = pinned ? Lo - s.Lh0 : 0.0;
 
     std::string t;
     if (u[1] == 1 && u[2] == 0) {
@@ -231,41 +277,56 @@ std::string GirderRangeText(const CheckRingArgs& a, Prepared& p, bool jointShift
             if (!none) t += Txt(to[1]);
         }
     }
+    return t;
+}
 
-    if (a.vbytPinMode == 2) MirrorRangeText(Lo, t);
-
-    // An opening held back by the ones before it must leave the plastic zone.
-    if (!a.vintMultiHole) {
-        const double P = s.Lp + 1.0;
-        bool moveA = false, moveB = false;
-        if (u[1] == 1 && P > to[1]) {
-            if (u[2] == 1 && P <= to[2] && P < from[2]) moveB = true;
-        } else if (u[1] == 1) {
-            moveA = P >= from[1];
-        } else {
-            moveA = true;
-        }
-        if (moveA && P > rLh) {
-            rLh = s.Lp + 1.0;
-            u[1] = 1;
-            from[1] = rLh;
-            to[1] = LoX;
-            u[2] = 0;
-            t = Txt(rLh) + kTilde;
-        } else if (moveB) {
-            rLh = s.Lp + 1.0;
-            u[1] = 1;
-            if (from[2] > rLh) {
-                from[1] = from[2];
-                rLh = from[2];
-            } else {
-                from[1] = rLh;
-            }
-            to[1] = LoX;
-            u[2] = 0;
-            t = Txt(rLh) + kTilde;
-        }
+// An opening held back by the ones before it must leave the plastic zone.
+void LeavePlasticZone(const CheckRingArgs& a, CheckRingOutput& o, std::string& t)
+{
+    State& s = Engine();
+    auto& u = o.rbytRangeUse;
+    auto& from = o.rdblRangeFrom;
+    auto& to = o.rdblRangeTo;
+    double& rLh = o.rdblLh;
+    const double LoX = a.vbytPinMode != 0 ? s.In.Lo - s.Lh0 : 0.0;
+    const double P = s.Lp + 1.0;
+    bool moveA = false, moveB = false;
+    if (u[1] == 1 && P > to[1]) {
+        if (u[2] == 1 && P <= to[2] && P < from[2]) moveB = true;
+    } else if (u[1] == 1) {
+        moveA = P >= from[1];
+    } else {
+        moveA = true;
     }
+    if (moveA && P > rLh) {
+        rLh = s.Lp + 1.0;
+        u[1] = 1;
+        from[1] = rLh;
+        to[1] = LoX;
+        u[2] = 0;
+        t = Txt(rLh) + kTilde;
+    } else if (moveB) {
+        rLh = s.Lp + 1.0;
+        u[1] = 1;
+        if (from[2] > rLh) {
+            from[1] = from[2];
+            rLh = from[2];
+        } else {
+            from[1] = rLh;
+        }
+        to[1] = LoX;
+        u[2] = 0;
+        t = Txt(rLh) + kTilde;
+    }
+}
+
+// Ranges and text of a fixed-end girder after the joint distance was added back.
+std::string GirderRangeText(const CheckRingArgs& a, Prepared& p, bool jointShift, CheckRingOutput& o)
+{
+    ClipGirderRanges(a, p, o);
+    std::string t = GirderRangeWords(a, p, jointShift, o);
+    if (a.vbytPinMode == 2) MirrorRangeText(Engine().In.Lo, t);
+    if (!a.vintMultiHole) LeavePlasticZone(a, o, t);
     return t;
 }
 

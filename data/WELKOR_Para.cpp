@@ -152,26 +152,9 @@ std::string ReplaceAll(std::string s, const std::string& find, const std::string
 
 std::string Num(int32_t i) { return NumText::FromDouble(i); }
 
-} // namespace
-
-ParaRecord& gtypPara() { return modMain::App().gtypPara; }
-
-void ReadParaFile(ParaRecord& p, const std::string& folder, const std::string& fileName)
+// [FileRead]: reading drawings of other programs.
+void ReadFileRead(Reader& r, ParaRecord& p)
 {
-    // The shared objects of the program, or stand-ins when none is installed.
-    const bool hasApp = modMain::HasApp();
-    const zKTComMaterialDummy localMaterial;
-    zQJIni localIni("");
-    SetDefaults(p, hasApp ? modMain::App().gobjMaterial : localMaterial);
-
-    const std::string dir = folder.empty() ? WELKOR_Data::GetDataFolder() : folder;
-    const std::string path = zQJFile::AddFolderYen(dir) + fileName;
-    if (!zQJFile::ChkFileExists(path)) return;
-
-    zQJIni& ini = hasApp ? modMain::App().gobjIni : localIni;
-    ini.prpFileName(path);
-    Reader r(ini, LineCount(path));
-
     r.Section("FileRead");
     ParaFileRead& f = p.FileRead;
     r.Get("Scan_Gosa", f.Scan_Gosa);
@@ -184,7 +167,11 @@ void ReadParaFile(ParaRecord& p, const std::string& folder, const std::string& f
     for (int32_t i = 1; i <= f.TextSplitCt(); ++i) r.Get("TextSplit" + Num(i), f.TextSplit[i]);
     r.Get("Span_TextJoinFlag", f.Span_TextJoinFlag);
     r.Get("Span_TextJoin", f.Span_TextJoin);
+}
 
+// [Master]: names, kinds and the layers of imported drawings.
+void ReadMaster(Reader& r, ParaRecord& p)
+{
     r.Section("Master");
     ParaMaster& m = p.Master;
     r.Get("Import_UseFloor", m.Import_UseFloor);
@@ -227,7 +214,11 @@ void ReadParaFile(ParaRecord& p, const std::string& folder, const std::string& f
     r.Get("EtcBzColor", l.EtcBzColor);
     r.Get("EtcBzLWidth", l.EtcBzLWidth);
     r.Get("EtcBziew", l.EtcBziew);
+}
 
+// [Mark]: calculation settings and the marking of drawings.
+void ReadMarkSettings(Reader& r, ParaRecord& p)
+{
     r.Section("Mark");
     r.Get("CalcMode", p.CalcMode);
     r.Get("NValue", p.NValue);
@@ -264,6 +255,31 @@ void ReadParaFile(ParaRecord& p, const std::string& folder, const std::string& f
     r.Get("RubHeight", p.RubHeight);
     r.Get("RubWidth", p.RubWidth);
     r.Get("RubPitch", p.RubPitch);
+}
+
+} // namespace
+
+ParaRecord& gtypPara() { return modMain::App().gtypPara; }
+
+void ReadParaFile(ParaRecord& p, const std::string& folder, const std::string& fileName)
+{
+    // The shared objects of the program, or stand-ins when none is installed.
+    const bool hasApp = modMain::HasApp();
+    const zKTComMaterialDummy localMaterial;
+    zQJIni localIni("");
+    SetDefaults(p, hasApp ? modMain::App().gobjMaterial : localMaterial);
+
+    const std::string dir = folder.empty() ? WELKOR_Data::GetDataFolder() : folder;
+    const std::string path = zQJFile::AddFolderYen(dir) + fileName;
+    if (!zQJFile::ChkFileExists(path)) return;
+
+    zQJIni& ini = hasApp ? modMain::App().gobjIni : localIni;
+    ini.prpFileName(path);
+    Reader r(ini, LineCount(path));
+
+    ReadFileRead(r, p);
+    ReadMaster(r, p);
+    ReadMarkSettings(r, p);
 
     // The shape file beside it: ".ini" becomes ".F5" (else ".WKP" does).
     const std::string shapeFile =
