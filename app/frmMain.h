@@ -632,6 +632,6 @@ private:
     void ShowPageButtons();
     void ShowNeighbourRing();
     std::optional<SleeveRecord> RingedNeighbour(int32_t slvId);
-    void SelectStoredRing();
+    void SelectStoredRing(bool checked);
     void ShowStatusText();
 };

@@ -48,13 +48,15 @@ void frmMain::ShowCurrentItem(int32_t vlngRow)
         SetEditTools(vlngRow);
         ShowPageButtons();
     }
+    // Without a length there is nothing to check.
+    const bool checked = CalcMode == 1 && CurGirder.Span != 0;
     if (CalcMode == 1) {
         JudgeSleeve(false, false, true);
         RewriteGirderRows(grdGirList->Rows() - 1);
     }
     ShowNeighbourRing();
     FlagScope filling(Filling, true);
-    SelectStoredRing();
+    SelectStoredRing(checked);
     ShowStatusText();
 }
 
@@ -125,14 +127,19 @@ std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
 }
 
 // The entry of the stored ring among the check's candidates, or none.
-void frmMain::SelectStoredRing()
+// Unchecked, the list still holds another opening's candidates: the entry
+// is shown, but its ring, code and size are not taken into this opening,
+// which a later commit would store.
+void frmMain::SelectStoredRing(bool checked)
 {
     int index = -1;
     for (int32_t i = 1; i <= CandCount && index < 0; ++i) {
         const int32_t k = CandIndex[i];
         if (k >= 0 && k <= CandEval.Marks.Count() && CandEval.Marks[k] == CurSleeve.WelkorName) index = i - 1;
     }
+    const SleeveRecord shown = CurSleeve;
     cboWelkorType->setCurrentIndex(index);
+    if (!checked) CurSleeve = shown;
 }
 
 // The opening rows are the list's rows less the beam rows and the two

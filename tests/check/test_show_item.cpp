@@ -488,6 +488,13 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(w->cboWelkorType->currentIndex(), c.index);
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, c.mark) << "nothing stored";
+        // The candidates are another showing's: the opening in hand keeps
+        // its own ring and code, so a later commit stores them unchanged.
+        EXPECT_EQ(w->CurSleeve, StoredOpening(OpeningId()));
+        w->CommitSleeve();
+        EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, c.mark);
+        EXPECT_EQ(StoredOpening(OpeningId()).WelkorKind, 1);
+        EXPECT_EQ(StoredOpening(OpeningId()).WelkorDia, 150);
     }
 }
 
