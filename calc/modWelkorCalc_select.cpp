@@ -171,6 +171,68 @@ uint8_t ChooseCandidate(int32_t count, const List1<uint8_t>& codes, const List1<
     return code;
 }
 
+namespace {
+
+// Candidate j of the evaluation as entry i of the list.
+void TakeCandidate(RingEvaluation& ev, int32_t j, double halfD, RingCandidates& out, int32_t i)
+{
+    out.marks[i] = ev.mark[j];
+    out.types[i] = ev.type[j];
+    out.eTexts[i] = NumText::FromDouble(ev.eAllow[j]);
+    out.eRanges[i] = NumText::FromDouble(halfD - ev.eAllow[j]) + kTilde + NumText::FromDouble(halfD + ev.eAllow[j]);
+    out.codes[i] = ev.code[j];
+    out.codes2[i] = ev.code2[j];
+    out.lh0s[i] = ev.lh0[j];
+    out.lhs[i] = ev.lh[j];
+    out.results[i] = std::move(ev.result[j]);
+}
+
+// Entry i against the opening's place: 11 outside its ranges, 17 in the
+// plastic zone, 20 where the beam leaves no room ("-").
+void JudgePlace(const RingEvaluation& ev, int32_t j, const CalcInput& in, const RingCheckInput& ri, double c,
+                double lhEnd, bool actual, RingCandidates& out, int32_t i)
+{
+    uint8_t& ci = out.codes[i];
+    uint8_t& c2 = out.codes2[i];
+    CalcResult& res = out.results[i];
+    const double lhi = out.lhs[i];
+    const bool emptyOnWeb = in.StressGiven && res.WebRank == 4 && res.LhAtPlasticZone;
+
+    if ((ci != 0 && ci != 5) || !actual) {
+        if (c == lhi && ri.EndFlag) {
+            res.RangeText = "-";
+            KeepAsSecond(ci, c2);
+            ci = 20;
+        }
+        return;
+    }
+    const bool anyRange = ev.use1[j] == 1 || ev.use2[j] == 1;
+    if (anyRange) {
+        const bool in1 = ev.use1[j] == 1 && ev.from1[j] <= lhEnd && lhEnd <= ev.to1[j];
+        const bool in2 = ev.use2[j] == 1 && ev.from2[j] <= lhEnd && lhEnd <= ev.to2[j];
+        if (!in1 && !in2 && ((ev.use1[j] == 1 && ev.from1[j] == lhi) || lhEnd < lhi)) {
+            KeepAsSecond(ci, c2);
+            ci = 11;
+            if (emptyOnWeb) res.RangeText.clear();
+        }
+    } else if (c == lhi && ri.EndFlag) {
+        res.RangeText = "-";
+        KeepAsSecond(ci, c2);
+        ci = 20;
+    } else if (lhEnd < lhi) {
+        KeepAsSecond(ci, c2);
+        if (c >= lhi) {
+            ci = 11;
+            if (emptyOnWeb) res.RangeText.clear();
+        } else {
+            ci = res.LhAtPlasticZone ? 17 : 11;
+        }
+    }
+    if (in.StressGiven && ci == 0) res.RangeText.clear();
+}
+
+} // namespace
+
 int32_t SelectRing(bool vintSoseika, const CalcInput& in, double& rdblHoleDia, RingCandidates& out,
                    uint8_t& rbytWebRank, uint8_t& rbytCode, int16_t& rintIndex)
 {
@@ -204,54 +266,8 @@ int32_t SelectRing(bool vintSoseika, const CalcInput& in, double& rdblHoleDia, R
             if ((pass == 1) == last) continue;
 
             const int32_t i = ++count;
-            out.marks[i] = ev.mark[j];
-            out.types[i] = ev.type[j];
-            out.eTexts[i] = NumText::FromDouble(ev.eAllow[j]);
-            out.eRanges[i] =
-                NumText::FromDouble(halfD - ev.eAllow[j]) + kTilde + NumText::FromDouble(halfD + ev.eAllow[j]);
-            out.codes[i] = code;
-            out.codes2[i] = ev.code2[j];
-            out.lh0s[i] = ev.lh0[j];
-            out.lhs[i] = ev.lh[j];
-            out.results[i] = std::move(ev.result[j]);
-
-            uint8_t& ci = out.codes[i];
-            uint8_t& c2 = out.codes2[i];
-            CalcResult& res = out.results[i];
-            const double lhi = out.lhs[i];
-            const bool emptyOnWeb = in.StressGiven && res.WebRank == 4 && res.LhAtPlasticZone;
-
-            if ((ci != 0 && ci != 5) || !actual) {
-                if (c == lhi && ri.EndFlag) {
-                    res.RangeText = "-";
-                    KeepAsSecond(ci, c2);
-                    ci = 20;
-                }
-                continue;
-            }
-            const bool anyRange = ev.use1[j] == 1 || ev.use2[j] == 1;
-            if (anyRange) {
-                const bool in1 = ev.use1[j] == 1 && ev.from1[j] <= lhEnd && lhEnd <= ev.to1[j];
-                const bool in2 = ev.use2[j] == 1 && ev.from2[j] <= lhEnd && lhEnd <= ev.to2[j];
-                if (!in1 && !in2 && ((ev.use1[j] == 1 && ev.from1[j] == lhi) || lhEnd < lhi)) {
-                    KeepAsSecond(ci, c2);
-                    ci = 11;
-                    if (emptyOnWeb) res.RangeText.clear();
-                }
-            } else if (c == lhi && ri.EndFlag) {
-                res.RangeText = "-";
-                KeepAsSecond(ci, c2);
-                ci = 20;
-            } else if (lhEnd < lhi) {
-                KeepAsSecond(ci, c2);
-                if (c >= lhi) {
-                    ci = 11;
-                    if (emptyOnWeb) res.RangeText.clear();
-                } else {
-                    ci = res.LhAtPlasticZone ? 17 : 11;
-                }
-            }
-            if (in.StressGiven && ci == 0) res.RangeText.clear();
+            TakeCandidate(ev, j, halfD, out, i);
+            JudgePlace(ev, j, in, ri, c, lhEnd, actual, out, i);
         }
     }
     out.Resize(count);
