@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/SleeveForces.h"
 #include "calc/modDummy.h"
 #include "common/Text.h"
 #include "data/modMain_catalogue.h"
@@ -64,19 +65,6 @@ int32_t Reported(const Evaluation& ev, int32_t count, const SleeveRecord& sleeve
 
 uint8_t KindOf(const Evaluation& ev, int32_t k) { return k >= 1 && k <= ev.Types.Count() ? ev.Types[k] : 0; }
 
-void TakeForces(SleeveRecord& s, const CalcResult& r)
-{
-    s.MDL = r.Mdl;
-    s.QDL = r.Qdl;
-    s.MDS = r.MdsDir[1];
-    s.QDS = r.QdsDir[1];
-    s.MDS2 = r.MdsDir[2];
-    s.QDS2 = r.QdsDir[2];
-    s.MDU = r.MduDir[1];
-    s.QDU = r.QduDir[1];
-    s.MDU2 = r.MduDir[2];
-    s.QDU2 = r.QduDir[2];
-}
 
 // The first passing candidate becomes the opening's ring.
 bool ChooseFirstPassing(SleeveRecord& s, const Evaluation& ev, int32_t count, bool withLp)
@@ -153,14 +141,14 @@ void CompleteComputed(clsWELKORData& store, SleeveRecord& s, const Evaluation& e
         if (ev.Code == 0 && s.WelkorKind == 0) ChooseFirstPassing(s, ev, n, false);
         const int32_t k = Reported(ev, n, s);
         s.TempKind = KindOf(ev, k);
-        if (k >= 1 && k <= ev.Results.Count()) TakeForces(s, ev.Results[k]);
+        if (k >= 1 && k <= ev.Results.Count()) SleeveForces::Take(s, ev.Results[k]);
         store.SetSleeve(s, nullptr, true);
         return;
     }
     if (version > kLastWithoutLoadCriteria) return;
     const int32_t k = CandidateOfKind(ev, std::min(n, ev.Results.Count()), s.WelkorKind);
     if (k == 0) return;
-    TakeForces(s, ev.Results[k]);
+    SleeveForces::Take(s, ev.Results[k]);
     store.SetSleeve(s, nullptr, true);
 }
 

@@ -14,6 +14,7 @@
 #include "common/Variant.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
+#include "data/SleeveTypedForces.h"
 #include "data/modMain.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -158,11 +159,7 @@ void frmMain::TakeTypedForces()
     for (int32_t i = 1; i <= ids.Count(); ++i) {
         SleeveRecord s;
         if (store.GetSleeve(ids[i], s, 0) != 1) continue;
-        s.MDL = s.MDLManual, s.QDL = s.QDLManual;
-        s.MDS = s.MDSManual, s.QDS = s.QDSManual;
-        s.MDS2 = s.MDS2Manual, s.QDS2 = s.QDS2Manual;
-        s.MDU = s.MDUManual, s.QDU = s.QDUManual;
-        s.MDU2 = s.MDU2Manual, s.QDU2 = s.QDU2Manual;
+        SleeveForces::UseTyped(s);
         StoreSleeve(s, true);
         if (s.SlvID == CurSleeve.SlvID) CurSleeve = s;
     }

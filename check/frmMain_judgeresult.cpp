@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "PanelColor.h"
-#include "SleeveForces.h"
+#include "calc/SleeveForces.h"
 #include "app/frmMain.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"

@@ -1,7 +1,7 @@
 // The beam's other openings brought up to date from their evaluations, the
 // ring a neighbouring opening would get, and the one-decimal number text of
 // the panel.
-#include "SleeveForces.h"
+#include "calc/SleeveForces.h"
 #include "app/frmMain.h"
 #include "data/modMain.h"
 #include "print/modPrint_numbers.h"

@@ -19,6 +19,7 @@
 #include "common/zQJComProc.h"
 #include "common/zQJFile.h"
 #include "data/DataFileIO.h"
+#include "data/SleeveTypedForces.h"
 #include "data/WELKOR_Data.h"
 #include "data/WELKOR_Para.h"
 #include "data/modMain.h"
@@ -371,20 +372,6 @@ void ReadSleeveForces(DataFileReader& in, Version ver, SleeveRecord& s)
         s.WelkorName = RingMarkOf(s, "");
 }
 
-// A beam with typed forces uses them as its forces in use.
-void UseTypedForces(SleeveRecord& s)
-{
-    s.MDL = s.MDLManual;
-    s.QDL = s.QDLManual;
-    s.MDS = s.MDSManual;
-    s.QDS = s.QDSManual;
-    s.MDS2 = s.MDS2Manual;
-    s.QDS2 = s.QDS2Manual;
-    s.MDU = s.MDUManual;
-    s.QDU = s.QDUManual;
-    s.MDU2 = s.MDU2Manual;
-    s.QDU2 = s.QDU2Manual;
-}
 
 // The marks of the ring catalogue, taken at the first ring a read judges.
 class CatalogueMarks {
@@ -448,7 +435,7 @@ private:
     bool ApplyLaterRules(DataFileReader& in, SleeveRecord& s)
     {
         ReadSleeveForces(in, ver_, s);
-        if (beam_ == 0 || image_.girders[beam_].Sekkei == 0) UseTypedForces(s);
+        if (beam_ == 0 || image_.girders[beam_].Sekkei == 0) SleeveForces::UseTyped(s);
         // The record must be whole before its ring is judged: a file cut
         // inside the mark is damaged, not a missing ring.
         in.SkipToTrailer();

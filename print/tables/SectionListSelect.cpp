@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SectionListColumn.h"
+#include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
@@ -32,33 +33,6 @@ int32_t FirstOfType(const SecSelection& sel)
     return 0;
 }
 
-void UseCandidateForces(SleeveRecord& s, const CalcResult& r)
-{
-    s.MDL = r.Mdl;
-    s.QDL = r.Qdl;
-    s.MDS = r.MdsDir[1];
-    s.QDS = r.QdsDir[1];
-    s.MDS2 = r.MdsDir[2];
-    s.QDS2 = r.QdsDir[2];
-    s.MDU = r.MduDir[1];
-    s.QDU = r.QduDir[1];
-    s.MDU2 = r.MduDir[2];
-    s.QDU2 = r.QduDir[2];
-}
-
-void UseTypedForces(SleeveRecord& s)
-{
-    s.MDL = s.MDLManual;
-    s.QDL = s.QDLManual;
-    s.MDS = s.MDSManual;
-    s.QDS = s.QDSManual;
-    s.MDS2 = s.MDS2Manual;
-    s.QDS2 = s.QDS2Manual;
-    s.MDU = s.MDUManual;
-    s.QDU = s.QDUManual;
-    s.MDU2 = s.MDU2Manual;
-    s.QDU2 = s.QDU2Manual;
-}
 
 void Choose(SecSelection& sel, const GirderRecord& girder)
 {
@@ -66,9 +40,9 @@ void Choose(SecSelection& sel, const GirderRecord& girder)
     if (girder.Sekkei == 1) {
         if (s.WelkorKind != 0) sel.Chosen = FirstOfType(sel);
         else sel.Chosen = sel.Ev.Index >= 1 && sel.Ev.Index <= sel.Count ? sel.Ev.Index : 0;
-        if (sel.HasCandidate()) UseCandidateForces(s, sel.Ev.Results[sel.Chosen]);
+        if (sel.HasCandidate()) SleeveForces::Take(s, sel.Ev.Results[sel.Chosen]);
     } else {
-        UseTypedForces(s);
+        SleeveForces::UseTyped(s);
         sel.Chosen = s.WelkorKind != 0 ? FirstOfType(sel) : 0;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The ten design forces in use of an opening, taken from the result of a
-// candidate ring or set to zero.
+// candidate ring or set to zero; UseTyped (data/SleeveTypedForces.h) takes
+// the typed set.
 #include "calc/CalcResult.h"
 #include "data/SleeveRecord.h"
+#include "data/SleeveTypedForces.h"
 
 namespace SleeveForces {
 
