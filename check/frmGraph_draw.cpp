@@ -121,23 +121,7 @@ void frmGraph::PlaceMTick(int16_t index, double value, double position)
 
 void frmGraph::PlaceCurveLabel(int16_t index, double q, double m)
 {
-    const auto i = static_cast<std::size_t>(index);
-    ChartLabel* letter = Picture1->lblQMhf.at(i);
-    ChartLabel* subscript = Picture1->lblQMhfwith.at(i);
-    const int32_t x = IntOf(ToScreenX(q)), y = IntOf(ToScreenY(m));
-    int32_t left = x + 50;
-    if (i <= 5 && left > PicWidth - 495) left = PicWidth - 495;
-    int32_t top;
-    if (i <= 2)
-        top = y - 300;
-    else if (i <= 5)
-        top = y - 240;
-    else
-        top = y - 260 < 0 ? 0 : y - 260;
-    letter->Move(left, top);
-    subscript->Move(left + 150, top + 75);
-    letter->Visible(true);
-    subscript->Visible(true);
+    modMain::PlaceCurveLabelAt(*Picture1, index, IntOf(ToScreenX(q)), IntOf(ToScreenY(m)), PicWidth);
 }
 
 void frmGraph::DrawAxes()

@@ -69,6 +69,8 @@ void PlaceQTickLabel(MQChartBox& box, int16_t index, double value, double positi
 void PlaceMTickLabel(MQChartBox& box, int16_t index, double value, double position);
 // Boundary label 0 to 8 beside the chart point (q, m).
 void PlaceCurveLabel(MQChartBox& box, int16_t index, double q, double m);
+// The same beside the point (x, y) in twips of a drawing `width` twips wide.
+void PlaceCurveLabelAt(MQChartBox& box, int16_t index, int32_t x, int32_t y, int32_t width);
 
 void DrawLongTermPoint(MQChartBox& box, double q, double m, int32_t color, bool passed);
 void DrawShortTermPoint(MQChartBox& box, double q, double m, int32_t color, bool passed);

@@ -55,14 +55,18 @@ void PlaceMTickLabel(MQChartBox& box, int16_t index, double value, double positi
 
 void PlaceCurveLabel(MQChartBox& box, int16_t index, double q, double m)
 {
+    PlaceCurveLabelAt(box, index, IntOf(ChartX(box, q)), IntOf(ChartY(m)), box.Width());
+}
+
+void PlaceCurveLabelAt(MQChartBox& box, int16_t index, int32_t x, int32_t y, int32_t width)
+{
     const auto i = static_cast<std::size_t>(index);
     ChartLabel* letter = box.lblQMhf.at(i);
     ChartLabel* subscript = box.lblQMhfwith.at(i);
-    const int32_t x = IntOf(ChartX(box, q)), y = IntOf(ChartY(m));
     // Qalh … Muhf stay clear of the right edge; Malh, Mash, Muh stand at
     // the M axis anyway.
     int32_t left = x + 50;
-    if (i <= 5 && left > box.Width() - 495) left = box.Width() - 495;
+    if (i <= 5 && left > width - 495) left = width - 495;
     int32_t top;
     if (i <= 2)
         top = y - 300;
