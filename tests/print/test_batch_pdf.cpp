@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "tests/support/Golden.h"
 #include "BatchSupport.h"
 
 namespace {
@@ -104,20 +105,7 @@ TEST_F(BatchDocumentPdf, CoverMatchesItsGoldenPicture)
 {
     Batch({}, 3);
     Write("batch-cover.pdf");
-    const QImage page = Picture(1, 50).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(page.isNull());
-    const QImage golden =
-        QImage(QStringLiteral(WELKOR_GOLDEN_DIR) + "batch-cover-50dpi.png").convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(golden.isNull()) << "golden picture missing";
-    ASSERT_EQ(page.size(), golden.size());
-    int differ = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor a = page.pixelColor(x, y), b = golden.pixelColor(x, y);
-            differ += std::abs(a.red() - b.red()) > 64 || std::abs(a.green() - b.green()) > 64 ||
-                      std::abs(a.blue() - b.blue()) > 64;
-        }
-    EXPECT_LE(differ, page.width() * page.height() / 500) << differ << " pixels differ";
+    EXPECT_TRUE(MatchesGolden(Picture(1, 50), "batch-cover-50dpi.png"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/Golden.h"
 #include "SectionListSupport.h"
 #include "print/tables/SectionListFrame.h"
 
@@ -179,20 +180,7 @@ TEST_F(SectionListPdf, FullPageMatchesItsGoldenPicture)
     Write("section-list-golden.pdf");
     ASSERT_EQ(vs.PageCount(), 2);
     EXPECT_EQ(Cell(2, 13, 13), "1-2");
-    const QImage page = Picture(2, 50).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(page.isNull());
-    const QImage golden =
-        QImage(QStringLiteral(WELKOR_GOLDEN_DIR) + "section-list-full-50dpi.png").convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(golden.isNull()) << "golden picture missing";
-    ASSERT_EQ(page.size(), golden.size());
-    int differ = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor a = page.pixelColor(x, y), b = golden.pixelColor(x, y);
-            differ += std::abs(a.red() - b.red()) > 64 || std::abs(a.green() - b.green()) > 64 ||
-                      std::abs(a.blue() - b.blue()) > 64;
-        }
-    EXPECT_LE(differ, page.width() * page.height() / 500) << differ << " pixels differ";
+    EXPECT_TRUE(MatchesGolden(Picture(2, 50), "section-list-full-50dpi.png"));
 }
 
 }  // namespace

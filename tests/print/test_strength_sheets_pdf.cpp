@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "tests/support/Golden.h"
 #include "StrengthSheetSupport.h"
 #include "common/NumText.h"
 #include "data/UseType.h"
@@ -227,22 +228,9 @@ TEST_F(StrengthSheets, PdfGirderSheetMatchesItsGoldenPicture)
     const Samples samples;
     const QString pdf = samples.Write(vs, "strength-sheets-golden");
     ASSERT_FALSE(pdf.isEmpty());
-    const QImage page = Page(pdf, 1, 50).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(page.isNull());
-    const QImage golden =
-        QImage(QStringLiteral(WELKOR_GOLDEN_DIR) + "strength-sheet-girder-50dpi.png").convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(golden.isNull()) << "golden picture missing";
-    ASSERT_EQ(page.size(), golden.size());
-    int differ = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor a = page.pixelColor(x, y), b = golden.pixelColor(x, y);
-            differ += std::abs(a.red() - b.red()) > 64 || std::abs(a.green() - b.green()) > 64 ||
-                      std::abs(a.blue() - b.blue()) > 64;
-        }
     // The beam block's texts moved by 100 twips (under 4 pixels) change
     // about 1900 pixels; the bound leaves room for smoothing only.
-    EXPECT_LE(differ, page.width() * page.height() / 500) << differ << " pixels differ";
+    EXPECT_TRUE(MatchesGolden(Page(pdf, 1, 50), "strength-sheet-girder-50dpi.png"));
 }
 
 }  // namespace
