@@ -14,6 +14,7 @@
 #include "controls/FormBase.h"
 #include "data/modMain.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TwipsGeometry.h"
 
 namespace DialogKit {
 
@@ -23,21 +24,10 @@ inline QString Q(const char* s) { return QString::fromUtf8(s); }
 // and neither does any other failure of the step.
 inline void Place(QWidget* w, double left, double top, double width, double height) noexcept
 {
-    try {
-        if (!w || width < 0 || height < 0) return;
-        w->setGeometry(Twips::ToPixelsX(left, w), Twips::ToPixelsY(top, w), Twips::ToPixelsX(width, w),
-                       Twips::ToPixelsY(height, w));
-    } catch (...) {
-    }
+    TwipsGeometry::Place(w, left, top, width, height);
 }
 
-inline void MoveTo(QWidget* w, double left, double top) noexcept
-{
-    try {
-        if (w) w->move(Twips::ToPixelsX(left, w), Twips::ToPixelsY(top, w));
-    } catch (...) {
-    }
-}
+inline void MoveTo(QWidget* w, double left, double top) noexcept { TwipsGeometry::Move(w, left, top); }
 
 // Position and size of a control in twips, as the layouts read them back.
 inline double LeftOf(const QWidget* w) { return w->x() * Twips::PerPixelX(w); }

@@ -15,7 +15,7 @@
 #include "data/modMain_catalogue.h"
 #include "platform/print/VSPrinter.h"
 #include "print/PrintOutput.h"
-#include "print/TwipsGeometry.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "print/modPrint_state.h"
 #include "print/ranges/SelectionGuide.h"
 

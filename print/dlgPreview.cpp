@@ -6,7 +6,7 @@
 #include "PrintDialogIcons.h"
 #include "PrintOutput.h"
 #include "ReportTable.h"
-#include "TwipsGeometry.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "controls/zKTForm.h"
 #include "modPrint_state.h"
 #include "print/ranges/SelectionGuide.h"

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "PrintDialogIcons.h"
-#include "TwipsGeometry.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "common/NumText.h"
 #include "dlgPrint.h"
 #include "dlgPrint_design.h"

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "TwipsGeometry.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "dlgPrint.h"
 #include "dlgPrint_design.h"
 #include "platform/widgets/VSFlexGrid.h"
