@@ -357,6 +357,7 @@ private:
     void CopyFloorGirders(int32_t fromFloor, int32_t toFloor);
     void SelectFloorRow(int32_t row);
     int32_t ChosenCandidate();
+    int32_t ServiceCandidate();
     void ShowOpenedProject();
 
     std::string commandLine_;

@@ -73,23 +73,33 @@ int32_t frmMain::ChosenCandidate()
     if (JudgeLock || CurGirder.Span == 0) return 0;
     JudgeSleeve(false, false, true);
     if (CurSleeve.WelkorKind == 0) return 0;
+    // Type 7 stands for several models, one candidate each: the opening's
+    // own model is the one its mark names.
+    const bool byModel = CurSleeve.WelkorKind == 7;
     for (int32_t k = 1; k <= CandTotal; ++k)
-        if (CandEval.Types[k] == CurSleeve.WelkorKind) return k;
+        if (CandEval.Types[k] == CurSleeve.WelkorKind && (!byModel || CandEval.Marks[k] == CurSleeve.WelkorName))
+            return k;
     return 0;
+}
+
+// The candidate a service output writes out; 0, after saying why, when the
+// output cannot be made.
+int32_t frmMain::ServiceCandidate()
+{
+    if (!ServiceMode()) return 0;
+    if (CalcMode == 2) {
+        modMain::MsgError(kNotInZoneStudy);
+        return 0;
+    }
+    const int32_t k = ChosenCandidate();
+    if (k == 0) modMain::MsgError(kNoRing);
+    return k;
 }
 
 void frmMain::WriteCalcText()
 {
-    if (!ServiceMode()) return;
-    if (CalcMode == 2) {
-        modMain::MsgError(kNotInZoneStudy);
-        return;
-    }
-    const int32_t k = ChosenCandidate();
-    if (k == 0) {
-        modMain::MsgError(kNoRing);
-        return;
-    }
+    const int32_t k = ServiceCandidate();
+    if (k == 0) return;
     const std::string folder = AppFolder::WritableDir();
     WriteTrace(folder + kCalcText, CandEval.Results[k]);
     if (!IsFile(folder + kCalcText)) return;
@@ -98,16 +108,8 @@ void frmMain::WriteCalcText()
 
 void frmMain::PrintDetailCalc()
 {
-    if (!ServiceMode()) return;
-    if (CalcMode == 2) {
-        modMain::MsgError(kNotInZoneStudy);
-        return;
-    }
-    const int32_t k = ChosenCandidate();
-    if (k == 0) {
-        modMain::MsgError(kNoRing);
-        return;
-    }
+    const int32_t k = ServiceCandidate();
+    if (k == 0) return;
     dlgプレビュー::PreviewSelectionGuide(CandEval.Results[k], CurGirder, CurSleeve, this);
 }
 
