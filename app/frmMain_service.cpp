@@ -73,13 +73,7 @@ int32_t frmMain::ChosenCandidate()
     if (JudgeLock || CurGirder.Span == 0) return 0;
     JudgeSleeve(false, false, true);
     if (CurSleeve.WelkorKind == 0) return 0;
-    // Type 7 stands for several models, one candidate each: the opening's
-    // own model is the one its mark names.
-    const bool byModel = CurSleeve.WelkorKind == 7;
-    for (int32_t k = 1; k <= CandTotal; ++k)
-        if (CandEval.Types[k] == CurSleeve.WelkorKind && (!byModel || CandEval.Marks[k] == CurSleeve.WelkorName))
-            return k;
-    return 0;
+    return modDummy::CandidateOfRing(CandEval, CandTotal, CurSleeve);
 }
 
 // The candidate a service output writes out; 0, after saying why, when the

@@ -81,6 +81,12 @@ struct HoleEvaluation {
     bool EndZone = false;             // the opening lies within the joint distance of a fixed end
 };
 
+// The candidate of the opening's chosen ring among the first count
+// candidates of ev: the first of its type; type 7 stands for several
+// models, one candidate each, and takes the one its mark names. 0 when
+// there is none.
+int32_t CandidateOfRing(const HoleEvaluation& ev, int32_t count, const SleeveRecord& sleeve);
+
 // Evaluates one opening of the beam with every candidate ring. The beam's
 // sections must be resolved; the opening need not be stored. zoneEvaluation
 // and callerFlag 1 only for the installation zones. Answers the number of

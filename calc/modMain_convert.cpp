@@ -34,14 +34,6 @@ int32_t SeriesOf(const std::string& size)
     return 3;
 }
 
-// The first candidate of that ring kind; 0 when there is none.
-int32_t CandidateOfKind(const Evaluation& ev, int32_t count, int32_t kind)
-{
-    for (int32_t k = 1; k <= count && k <= ev.Types.Count(); ++k)
-        if (ev.Types[k] == kind) return k;
-    return 0;
-}
-
 // The first passing candidate; 0 when none passes.
 int32_t FirstPassing(const Evaluation& ev, int32_t count)
 {
@@ -58,7 +50,7 @@ int32_t Reported(const Evaluation& ev, int32_t count, const SleeveRecord& sleeve
 {
     const int32_t n = std::min(count, ev.Results.Count());
     if (ev.Index >= 1 && ev.Index <= n) return ev.Index;
-    if (const int32_t k = CandidateOfKind(ev, n, sleeve.WelkorKind); k > 0) return k;
+    if (const int32_t k = modDummy::CandidateOfRing(ev, n, sleeve); k > 0) return k;
     if (const int32_t k = FirstPassing(ev, n); k > 0) return k;
     return n >= 1 ? 1 : 0;
 }
@@ -146,7 +138,7 @@ void CompleteComputed(clsWELKORData& store, SleeveRecord& s, const Evaluation& e
         return;
     }
     if (version > kLastWithoutLoadCriteria) return;
-    const int32_t k = CandidateOfKind(ev, std::min(n, ev.Results.Count()), s.WelkorKind);
+    const int32_t k = modDummy::CandidateOfRing(ev, std::min(n, ev.Results.Count()), s);
     if (k == 0) return;
     SleeveForces::Take(s, ev.Results[k]);
     store.SetSleeve(s, nullptr, true);
@@ -156,7 +148,7 @@ void CompleteComputed(clsWELKORData& store, SleeveRecord& s, const Evaluation& e
 void CompleteTyped(clsWELKORData& store, SleeveRecord& s, const Evaluation& ev, int32_t n)
 {
     if (s.WelkorKind != 0) {
-        const int32_t k = CandidateOfKind(ev, std::min(n, ev.Codes.Count()), s.WelkorKind);
+        const int32_t k = modDummy::CandidateOfRing(ev, std::min(n, ev.Codes.Count()), s);
         if (k == 0) return;
         s.NGCode = ev.Codes[k];
         s.TempKind = KindOf(ev, Reported(ev, n, s));
