@@ -243,6 +243,11 @@ private:
     bool IsCellInView(int32_t vlngRow, int32_t vlngCol) const;
     bool IsRowHidden(int32_t vlngRow) const;
     bool IsColHidden(int32_t vlngCol) const;
+    // Moves by Enter and the arrow keys (zQJFlex7_keys.cpp).
+    enum class MoveDir { None, Up, Down, Left, Right };
+    MoveDir KeyDirection(int keyCode, int shift) const;
+    bool NextCell(MoveDir dir, int32_t& row, int32_t& col) const;
+    void LeaveAtEdge(int keyCode, int shift);
     void MoveTw(QWidget* w, int32_t x, int32_t y, int32_t width, int32_t height) const;
     void MoveComboTw(QWidget* w, int32_t x, int32_t y, int32_t width) const;
     int32_t GridWidthTw() const;
