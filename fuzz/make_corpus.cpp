@@ -31,14 +31,14 @@ std::string CurrentProject()
     s.AddFloor(f2);
     // The three kinds of beam, S and SRC, computed and typed forces.
     for (uint8_t type = 0; type < 3; ++type) {
-        SampleProject::BeamSpec spec;
-        spec.name = "G" + std::string(1, static_cast<char>('1' + type));
-        spec.tori = "X1Y1";
-        spec.kouzou = type == 1 ? 2 : 1;
-        spec.girType = type;
-        spec.series = type + 1;
-        spec.sekkei = type == 2 ? 0 : 1;
-        GirderRecord g = SampleProject::Beam(1 + type % 2, spec);
+        SampleProject::BeamOptions options;
+        options.name = "G" + std::string(1, static_cast<char>('1' + type));
+        options.tori = "X1Y1";
+        options.kouzou = type == 1 ? 2 : 1;
+        options.girType = type;
+        options.series = type + 1;
+        options.sekkei = type == 2 ? 0 : 1;
+        GirderRecord g = SampleProject::Beam(1 + type % 2, options);
         SampleProject::Add(s, g);
         SleeveRecord o = SampleProject::WithRing(SampleProject::Opening(g), 1, "150J");
         o.MDLManual = 12.5;

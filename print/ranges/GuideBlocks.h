@@ -14,8 +14,8 @@ using GuideKit::Sheet;
 
 // Page 1: date, project name, title, use and support lines.
 void TitleBlock(const Sheet& s, const FloorRecord& floor);
-// Section 1: heading, specification table, end-member band, warnings.
-void Specification(const Sheet& s, const FloorRecord& floor, const GirderRecord& girder, const std::string& label);
+// Section 1 (設計仕様): heading, design data table, end-member band, warnings.
+void DesignData(const Sheet& s, const FloorRecord& floor, const GirderRecord& girder, const std::string& label);
 // Section 2 with figures 1 and 2, and the heading of section 3 with figure 3.
 void FitChecks(const Sheet& s);
 

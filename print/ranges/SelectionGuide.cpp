@@ -63,7 +63,7 @@ void Compose(const clsWELKORData& store, VSPrinter& vs, const FloorRecord& floor
     GuideBlocks::TitleBlock(s, floor);
     int32_t slvOrdinal = 0, girOrdinal = 0;
     const std::string label = store.GetSleeveLabel(girder, sleeve.SlvID, slvOrdinal, girOrdinal);
-    GuideBlocks::Specification(s, floor, girder, label);
+    GuideBlocks::DesignData(s, floor, girder, label);
     GuideBlocks::FitChecks(s);
     vs.NewPage();
     if (copy.SupportKind == 0) StrengthGirder(s);

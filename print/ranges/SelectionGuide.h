@@ -1,6 +1,6 @@
 #pragma once
 // The selection guide (選定要領) of one opening and the ring checked at
-// it: a portrait document of its own with the design specification, the
+// it: a portrait document of its own with the design data (設計仕様), the
 // fit checks with figures 1 to 3 and the strength check, four pages for a
 // girder and two for a small beam or a cantilever. No header, footer or
 // page number; warnings are always red.

@@ -9,11 +9,11 @@ class Sections : public CatalogueTest {};
 // marks that show what resolving leaves.
 GirderRecord Beam(int32_t series, const std::string& size, const std::string& grade)
 {
-    SampleProject::BeamSpec spec;
-    spec.series = series;
-    spec.size = size;
-    spec.grade = grade;
-    GirderRecord g = SampleProject::Beam(0, spec);
+    SampleProject::BeamOptions options;
+    options.series = series;
+    options.size = size;
+    options.grade = grade;
+    GirderRecord g = SampleProject::Beam(0, options);
     for (SectionData* s : {&g.Sec, &g.SecLF}) {
         s->D = 1;
         s->B = 2;

@@ -52,9 +52,9 @@ protected:
     // positions given.
     GirderRecord AddBeam(const std::string& name, std::initializer_list<double> positions)
     {
-        SampleProject::BeamSpec spec;
-        spec.name = name;
-        GirderRecord g = SampleProject::Beam(StoredBeam().FloorID, spec);
+        SampleProject::BeamOptions options;
+        options.name = name;
+        GirderRecord g = SampleProject::Beam(StoredBeam().FloorID, options);
         SampleProject::Add(store(), g);
         for (double lh : positions) {
             SleeveRecord s = SampleProject::Opening(g, 150, lh);

@@ -1,4 +1,4 @@
-// The selection guide's page 1: title block, design specification with its
+// The selection guide's page 1: title block, design data (設計仕様) with its
 // warnings, the fit checks with figures 1 to 3. Expected texts and places
 // from the report's layout: margins left 1000, right 1440 on A4 (11906
 // twips wide), every number as its plain text.
@@ -81,7 +81,7 @@ TEST_F(SelectionGuide, PageOnePicturesStandInTheirRows)
         for (const auto& t : Texts(p)) EXPECT_LT(t.y, 15398) << p << " " << t.text;
 }
 
-// Warnings under the specification: red, and only past the limits.
+// Warnings under the design data: red, and only past the limits.
 TEST_F(SelectionGuide, WarningsOnlyPastTheLimits)
 {
     const std::string web = "幅厚比(h/tw≦95)が適用範囲を超えています。ウェルコル採用の際は構造設計者へ確認して下さい。";
@@ -136,7 +136,7 @@ TEST_F(SelectionGuide, SrcBeamAddsDrc)
     EXPECT_EQ(drc->op->clip->left(), 1000 + 1000 + 1000 + 1800 + 600 + 1700 + 600 + 800 + 800);
 }
 
-// The lines beside the title and the end member under the specification.
+// The lines beside the title and the end member under the design data.
 TEST_F(SelectionGuide, UseSupportAndEndMemberLines)
 {
     struct Case {

@@ -51,17 +51,17 @@ protected:
             {2, 0, 1, 1, "H-500x200", 1},  // deleted below: its opening is orphaned
         };
         for (const auto& b : beams) {
-            SampleProject::BeamSpec spec;
-            spec.name = "G\"1,2";
-            spec.tori = "X1,Y2";
-            spec.kouzou = b.kouzou;
-            spec.girType = b.type;
-            spec.series = b.series;
-            spec.size = b.size;
-            spec.grade = "490";
-            spec.span = 6000.4;
-            spec.sekkei = b.sekkei;
-            GirderRecord g = SampleProject::Beam(b.floor, spec);
+            SampleProject::BeamOptions options;
+            options.name = "G\"1,2";
+            options.tori = "X1,Y2";
+            options.kouzou = b.kouzou;
+            options.girType = b.type;
+            options.series = b.series;
+            options.size = b.size;
+            options.grade = "490";
+            options.span = 6000.4;
+            options.sekkei = b.sekkei;
+            GirderRecord g = SampleProject::Beam(b.floor, options);
             g.ZaiLF = "400";
             g.ZaiRG = "";  // comes back as "490"
             g.JointDisLF = 300.5;

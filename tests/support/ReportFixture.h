@@ -105,14 +105,14 @@ protected:
     GirderRecord NewBeam(int32_t floorId, const std::string& name, const std::string& tori, uint8_t girType,
                          int32_t kouzou, const std::string& grade, double span) const
     {
-        SampleProject::BeamSpec spec;
-        spec.name = name;
-        spec.tori = tori;
-        spec.kouzou = kouzou;
-        spec.girType = girType;
-        spec.grade = grade;
-        spec.span = span;
-        return SampleProject::Beam(floorId, spec);
+        SampleProject::BeamOptions options;
+        options.name = name;
+        options.tori = tori;
+        options.kouzou = kouzou;
+        options.girType = girType;
+        options.grade = grade;
+        options.span = span;
+        return SampleProject::Beam(floorId, options);
     }
 
     // An opening at E 200 with a ring of that kind named by its mark (kind 0:

@@ -39,7 +39,7 @@ inline FloorRecord Floor(const std::string& name)
 }
 
 // What sets a beam apart; the defaults are the reference beam's.
-struct BeamSpec {
+struct BeamOptions {
     std::string name = "G1";
     std::string tori = "X1";
     int32_t kouzou = 1;   // S造
@@ -53,19 +53,19 @@ struct BeamSpec {
 
 // A printed beam whose end member equals its centre, with the project's hole
 // ratio and pitch and its kind's default loads; the joint is not considered.
-inline GirderRecord Beam(int32_t floorId, const BeamSpec& spec = {})
+inline GirderRecord Beam(int32_t floorId, const BeamOptions& options = {})
 {
     GirderRecord g;
     g.FloorID = floorId;
-    g.Name = spec.name;
-    g.Tori = spec.tori;
-    g.Kouzou = spec.kouzou;
-    g.GirType = spec.girType;
-    g.Series = g.SeriesLF = spec.series;
-    g.Size = g.SizeLF = spec.size;
-    g.Zai = g.ZaiLF = spec.grade;
-    g.Span = spec.span;
-    g.Sekkei = spec.sekkei;
+    g.Name = options.name;
+    g.Tori = options.tori;
+    g.Kouzou = options.kouzou;
+    g.GirType = options.girType;
+    g.Series = g.SeriesLF = options.series;
+    g.Size = g.SizeLF = options.size;
+    g.Zai = g.ZaiLF = options.grade;
+    g.Span = options.span;
+    g.Sekkei = options.sekkei;
     g.PrintFlag = 1;
     g.HoleRatio = 0.5;
     g.Pitch = 1.5;

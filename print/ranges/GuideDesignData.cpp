@@ -48,7 +48,7 @@ void SupportLine(const Sheet& s)
     else s.vs.Paragraph("");
 }
 
-void SpecificationTable(const Sheet& s, const GirderRecord& girder)
+void DesignDataTable(const Sheet& s, const GirderRecord& girder)
 {
     const CalcResult& r = s.r;
     const bool src = r.IsSRC != 0;
@@ -99,14 +99,14 @@ void TitleBlock(const Sheet& s, const FloorRecord& floor)
     SupportLine(s);
 }
 
-void Specification(const Sheet& s, const FloorRecord& floor, const GirderRecord& girder, const std::string& label)
+void DesignData(const Sheet& s, const FloorRecord& floor, const GirderRecord& girder, const std::string& label)
 {
     VSPrinter& vs = s.vs;
     vs.TextAlign(6);
     vs.FontSize(s.base);
     vs.CurrentX(0);
     vs.Paragraph("１．設計仕様 " + label + "｜" + floor.FloorName + "｜" + girder.Tori);
-    SpecificationTable(s, girder);
+    DesignDataTable(s, girder);
     EndMemberTable(s, girder);
     vs.FontSize(s.base);
     vs.CurrentX(0);
