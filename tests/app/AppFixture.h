@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/WhenShown.h"
 #include "app/frmMain.h"
 #include "app/frmTerms.h"
 #include "calc/HoleArrangementHook.h"
@@ -118,23 +119,10 @@ protected:
         w->RowSelecting = false;
     }
 
-    // Runs f while a modal window is open: answer is called once a loaded
-    // form of the name shows up.
+    // Acts inside a modal window (tests/support/WhenShown.h).
     static void WhenShown(const std::string& formName, std::function<void(FormBase&)> answer)
     {
-        auto* poll = new QTimer;
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, formName, answer] {
-            for (FormBase* f : Forms::Loaded()) {
-                if (f->Name() == formName && f->isVisible()) {
-                    poll->stop();
-                    poll->deleteLater();
-                    answer(*f);
-                    return;
-                }
-            }
-        });
-        poll->start();
+        ::WhenShown(formName, std::move(answer));
     }
 
     const std::string kApp = WELKOR_APP_DIR;

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/WhenShown.h"
 #include "app/modMain_grid.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
@@ -268,23 +269,10 @@ protected:
     }
 
 public:
-    // Runs answer once a loaded form of the name is visible: the way a test
-    // acts inside a modal window.
+    // Acts inside a modal window (tests/support/WhenShown.h).
     static void WhenShown(const std::string& formName, std::function<void(FormBase&)> answer)
     {
-        auto* poll = new QTimer;
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, formName, answer] {
-            for (FormBase* f : Forms::Loaded()) {
-                if (f->Name() == formName && f->isVisible()) {
-                    poll->stop();
-                    poll->deleteLater();
-                    answer(*f);
-                    return;
-                }
-            }
-        });
-        poll->start();
+        ::WhenShown(formName, std::move(answer));
     }
 
 protected:
