@@ -8,35 +8,15 @@
 #include <QTimer>
 #include <optional>
 
+#include "SilentServices.h"
 #include "app/frmMain.h"
 #include "app/modMain_start.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
-#include "common/Services.h"
 #include "data/modMain.h"
 
 namespace {
-
-// Nothing is asked during a start with the catalogues in place.
-class Silent : public Services {
-public:
-    Answer MsgBox(const std::string&, Buttons, Icon, const std::string&) override { return Answer::Yes; }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override { return std::nullopt; }
-    void Beep() override {}
-    int32_t ShellOpen(const std::string&, const std::string&) override { return 0; }
-    void PumpEvents() override {}
-    void Sleep(int32_t) override {}
-    void SetBusy(bool) override {}
-};
 
 struct Program {
     modMain::State state;
@@ -52,7 +32,7 @@ void BM_StartToMainWindow(benchmark::State& st)
 {
     QTemporaryDir writable;
     AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
-    Silent services;
+    SilentServices services;
     for (auto _ : st) {
         std::optional<Program> program;
         program.emplace();

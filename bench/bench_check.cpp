@@ -11,38 +11,19 @@
 #include <QTimer>
 #include <optional>
 
+#include "SilentServices.h"
 #include "app/frmMain.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "check/modMain_chart.h"
 #include "common/AppFolder.h"
-#include "common/Services.h"
 #include "controls/modCtlInput.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/widgets/VSFlexGrid.h"
 
 namespace {
-
-class Silent : public Services {
-public:
-    Answer MsgBox(const std::string&, Buttons, Icon, const std::string&) override { return Answer::Yes; }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override { return std::nullopt; }
-    void Beep() override {}
-    int32_t ShellOpen(const std::string&, const std::string&) override { return 0; }
-    void PumpEvents() override {}
-    void Sleep(int32_t) override {}
-    void SetBusy(bool) override {}
-};
 
 struct Program {
     modMain::State state;
@@ -84,7 +65,7 @@ void BM_CheckOpening(benchmark::State& st)
 {
     QTemporaryDir writable;
     AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
-    Silent services;
+    SilentServices services;
     {
         Program p;
         p.state.services = &services;
@@ -130,7 +111,7 @@ void BM_ShowOpening(benchmark::State& st)
 {
     QTemporaryDir writable;
     AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
-    Silent services;
+    SilentServices services;
     {
         Program p;
         p.state.services = &services;

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "SilentServices.h"
 #include "app/modMain_grid.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
 #include "common/NumText.h"
-#include "common/Services.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/print/VSPrinter.h"
@@ -27,37 +27,13 @@
 
 namespace {
 
-// A print that goes well asks nothing; a failure shows in the counters.
-class Silent : public Services {
-public:
-    int messages = 0;
-    Answer MsgBox(const std::string&, Buttons, Icon, const std::string&) override
-    {
-        ++messages;
-        return Answer::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override { return std::nullopt; }
-    void Beep() override {}
-    int32_t ShellOpen(const std::string&, const std::string&) override { return 0; }
-    void PumpEvents() override {}
-    void Sleep(int32_t) override {}
-    void SetBusy(bool) override {}
-};
-
 // The program's shared objects with the catalogues loaded and a project of
 // 20 girders H 400*200*8*13, span 6000, each with openings of 150 mm and
 // ring 150J at Lh 1000 to 5000, all flagged for printing.
 struct Program {
     explicit Program(const std::string& writable)
     {
+        services.answer = Services::Answer::Ok;
         AppFolder::SetForTesting(WELKOR_APP_DIR, writable);
         app = std::make_unique<modMain::State>();
         useApp = std::make_unique<modMain::ScopedState>(*app);
@@ -96,7 +72,7 @@ struct Program {
     }
     ~Program() { AppFolder::SetForTesting("", ""); }
 
-    Silent services;
+    SilentServices services;
     std::unique_ptr<modMain::State> app;
     std::unique_ptr<modMain::ScopedState> useApp;
     modWelkorCalc::State engine;
