@@ -147,11 +147,12 @@ void frmMain::FileOpen()
         && modMain::MsgQuestion("データが保存されていません。ファイルを開いてよろしいですか？\n"
                                 "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）") == 7)
         return;
-    ClearUndo();
     int32_t result = 1;
     OpenProjectFile("", result);
-    if (result < 0) NewProject();
-    modMain::App().gobjWelkorData->SetModified(false);
+    // A cancelled dialog or a file that could not be read leaves the project,
+    // its history and its modified flag; an old file declined leaves a new one.
+    if (result == 0 || result == -1) ClearUndo();
+    if (result == -1) NewProject();
 }
 
 void frmMain::ClearUndo()

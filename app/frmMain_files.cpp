@@ -3,8 +3,7 @@
 // its own and completed there; only then does it replace the open project,
 // so every failure leaves the open project, its file name and the caption
 // as they were.
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "FlagScope.h"
 #include "dlgMes.h"
@@ -42,18 +41,54 @@ private:
     Services* services_;
 };
 
-bool IsFile(const std::string& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 std::string WithoutQuotes(const std::string& path)
 {
     std::string out;
     for (char c : path)
         if (c != '"') out += c;
     return out;
+}
+
+std::string Quoted(const std::string& path) { return "「" + path + "」"; }
+
+std::string WorkFolderText(const std::string& folder)
+{
+    return "作業フォルダ" + Quoted(folder) + "がいっぱいか、書き込みが許可されていないため、";
+}
+
+// Tells why the file was not read, naming it. A missing ring the store has
+// told already; a file of a later format gets the download notice (open) or
+// the old-version message (insertion).
+void TellReadFault(const modMain::OpenedProject& file, const std::string& name, bool insertion)
+{
+    using modMain::ReadFault;
+    Services* s = modMain::App().services;
+    switch (file.fault) {
+    case ReadFault::None:
+    case ReadFault::RingMissing:
+        return;
+    case ReadFault::NewerFormat:
+        if (insertion)
+            modMain::MsgError(kOldFile);
+        else if (s != nullptr)
+            s->InputBox(std::string(kOldFile) +
+                            "最新バージョンを弊社ホームページからダウンロードして下さい。\n\n\n弊社ホームページ ：",
+                        "注意", "");
+        return;
+    case ReadFault::Missing:
+        modMain::MsgError("ファイル" + Quoted(name) + "が見つかりません。");
+        return;
+    case ReadFault::Unreadable:
+        modMain::MsgError("ファイル" + Quoted(name) + "を読み込めませんでした。読み取りが許可されているか確かめて下さい。");
+        return;
+    case ReadFault::NotProject:
+        modMain::MsgError("ファイル" + Quoted(name) +
+                          "はウェルコルⅡ工法検討システムのファイルではないか、壊れているため読み込めません。");
+        return;
+    case ReadFault::WorkFolder:
+        modMain::MsgError(WorkFolderText(file.workFolder) + "ファイル" + Quoted(name) + "を読み込めませんでした。");
+        return;
+    }
 }
 
 // Files older than the current format, or made with an older catalogue,
@@ -65,6 +100,9 @@ bool IsOld(const modMain::OpenedProject& file)
 
 } // namespace
 
+// rResult: 0 opened; 1 a cancelled dialog or a file that could not be read
+// (the user is told why, naming it); -1 an old file declined; -2 a ring
+// missing. Only 0 changes the open project.
 void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 {
     BusyPointer busy;
@@ -77,24 +115,19 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
         } else {
             cdgCommon->DialogTitle = kOpenTitle;
             cdgCommon->Filter = modMain::kProjectFileFilter;
+            cdgCommon->DefaultExt.clear();
             cdgCommon->ShowOpen();
             busy.Set(true);
             name = cdgCommon->FileName;
         }
-        if (!IsFile(name)) return;
+        if (name.empty()) return;  // cancelled
 
         file = modMain::ReadProjectFile(name);
-        if (file.result == -2) {  // the store has named the missing ring
-            rResult = -2;
-            return;
-        }
-        if (file.result != 0 || !file.store) {
+        if (file.fault != modMain::ReadFault::None || !file.store) {
+            // The open project stays as it was.
             busy.Set(false);
-            if (Services* s = modMain::App().services)
-                s->InputBox(std::string(kOldFile) +
-                                "最新バージョンを弊社ホームページからダウンロードして下さい。\n\n\n弊社ホームページ ：",
-                            "注意", "");
-            rResult = -1;
+            TellReadFault(file, name, false);
+            rResult = file.fault == modMain::ReadFault::RingMissing ? -2 : 1;
             return;
         }
         if (IsOld(file)) {
@@ -177,15 +210,16 @@ void frmMain::InsertFromFile()
     try {
         cdgCommon->DialogTitle = kInsertTitle;
         cdgCommon->Filter = modMain::kProjectFileFilter;
+        cdgCommon->DefaultExt.clear();
         cdgCommon->ShowOpen();
         const std::string name = cdgCommon->FileName;
         if (name.empty()) return;
         busy.Set(true);
 
         modMain::OpenedProject file = modMain::ReadProjectFile(name);
-        if (file.result != 0 || !file.store) {
+        if (file.fault != modMain::ReadFault::None || !file.store) {
             busy.Set(false);
-            modMain::MsgError(kOldFile);
+            TellReadFault(file, name, true);
             return;
         }
         if (IsOld(file)) {
@@ -210,8 +244,19 @@ void frmMain::ConvertOldData(clsWELKORData& store, int32_t version) { modMain::C
 
 void frmMain::FileSave(bool keepName)
 {
+    // The window's save dialog: a name typed without an extension gets ".WKR",
+    // so that the open dialog lists the file.
+    const auto chooseName = [this](const std::string& current) -> std::optional<std::string> {
+        cdgCommon->DialogTitle = modMain::kSaveDialogTitle;
+        cdgCommon->Filter = modMain::kProjectFileFilter;
+        cdgCommon->DefaultExt = "WKR";
+        cdgCommon->FileName = current;
+        cdgCommon->ShowSave();
+        cdgCommon->DefaultExt.clear();
+        return cdgCommon->FileName;
+    };
     modMain::SaveReport report;
-    if (modMain::SaveProjectFile(keepName, &report)) {
+    if (modMain::SaveProjectFile(keepName, &report, chooseName)) {
         try {
             SetProjectCaption();
         } catch (...) {
@@ -219,11 +264,14 @@ void frmMain::FileSave(bool keepName)
         }
     } else if (report.outcome == modMain::SaveOutcome::Failed) {
         modMain::MsgError("ファイル「" + report.target + "」に保存できませんでした。");
+    } else if (report.outcome == modMain::SaveOutcome::WorkFolderFailed) {
+        modMain::MsgError(WorkFolderText(report.workFolder) + "ファイル" + Quoted(report.target) +
+                          "に保存できませんでした。");
     }
 }
 
 // The file named on the command line, opened as the window loads; when it
-// cannot be opened the new project stays.
+// cannot be opened the new project stays and the user is told why.
 void frmMain::OpenCommandLineFile()
 {
     if (commandLine_.empty()) return;

@@ -1,5 +1,7 @@
 #include "modMain_project.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,7 +9,9 @@
 
 #include "calc/modDummy.h"
 #include "common/AppFolder.h"
+#include "common/NumText.h"
 #include "common/modNale.h"
+#include "data/DataFormat.h"
 #include "data/ProjectFile.h"
 #include "data/modMain.h"
 
@@ -27,7 +31,67 @@ bool ReadBytes(const std::string& path, std::string& bytes)
     return !in.bad();
 }
 
+bool WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// The working files are gone on every way out, a failed one too.
+class WorkFiles {
+public:
+    WorkFiles() = default;
+    WorkFiles(const WorkFiles&) = delete;
+    WorkFiles& operator=(const WorkFiles&) = delete;
+    ~WorkFiles()
+    {
+        modNale::KillFile(data);
+        modNale::KillFile(coded);
+    }
+    const std::string data = WorkDataFile();
+    const std::string coded = WorkCodedFile();
+};
+
+std::string WorkFile(const char* extension)
+{
+    return AppFolder::WritableDir() + "Backup." + NumText::FromDouble(static_cast<double>(::getpid())) + extension;
+}
+
+std::optional<std::string> AskName(const State& app, const NameChooser& chooseName)
+{
+    if (chooseName) return chooseName(app.gstrProjectFile);
+    if (app.services == nullptr) return std::nullopt;
+    return app.services->GetSaveFileName(kSaveDialogTitle, kProjectFileFilter, app.gstrProjectFile);
+}
+
+// Writes the working files; false when the folder refused them.
+bool WriteWorkFiles(State& app, clsWELKORData& store, const WorkFiles& work, std::string& coded)
+{
+    try {
+        store.WriteDataFile(work.data, app.glngDBVersion);
+    } catch (const std::exception&) {
+        return false;
+    }
+    Pump(app);
+    const bool complemented = ProjectFile::ComplementFile(work.data, work.coded);
+    Pump(app);
+    return complemented && ReadBytes(work.coded, coded);
+}
+
+ReadFault FaultOf(int32_t result, int32_t version)
+{
+    if (result == 0) return ReadFault::None;
+    if (result == -2) return ReadFault::RingMissing;
+    return version > DataFormat::kCurrentVersion ? ReadFault::NewerFormat : ReadFault::NotProject;
+}
+
 } // namespace
+
+std::string WorkDataFile() { return WorkFile(".dat"); }
+std::string WorkCodedFile() { return WorkFile(".dat2"); }
 
 void InitProjectData()
 {
@@ -35,7 +99,7 @@ void InitProjectData()
     App().gobjWelkorData->SetModified(false);
 }
 
-bool SaveProjectFile(bool keepName, SaveReport* report)
+bool SaveProjectFile(bool keepName, SaveReport* report, const NameChooser& chooseName)
 {
     SaveReport ignored;
     SaveReport& said = report != nullptr ? *report : ignored;
@@ -44,8 +108,7 @@ bool SaveProjectFile(bool keepName, SaveReport* report)
     clsWELKORData& store = *app.gobjWelkorData;
     std::string target = app.gstrProjectFile;
     if (target.empty() || !keepName) {
-        if (app.services == nullptr) return false;
-        const auto chosen = app.services->GetSaveFileName(kSaveDialogTitle, kProjectFileFilter, app.gstrProjectFile);
+        const auto chosen = AskName(app, chooseName);
         if (!chosen || chosen->empty()) return false;
         target = *chosen;
     }
@@ -53,24 +116,18 @@ bool SaveProjectFile(bool keepName, SaveReport* report)
     said.outcome = SaveOutcome::Failed;
 
     const bool wasModified = store.GetModified();
-    const std::string folder = AppFolder::WritableDir();
-    const std::string backup = folder + "Backup.dat";
-    const std::string backup2 = folder + "Backup.dat2";
     bool saved = false;
-    try {
-        store.WriteDataFile(backup, app.glngDBVersion);
-        modNale::KillFile(backup2);
-        Pump(app);
-        const bool complemented = ProjectFile::ComplementFile(backup, backup2);
-        Pump(app);
-        std::string bytes;
-        if (complemented && ReadBytes(backup2, bytes)) saved = ProjectFile::WriteReplacing(target, bytes);
-        Pump(app);
-    } catch (const std::exception&) {
-        saved = false;
+    {
+        const WorkFiles work;
+        std::string coded;
+        if (!WriteWorkFiles(app, store, work, coded)) {
+            said.outcome = SaveOutcome::WorkFolderFailed;
+            said.workFolder = AppFolder::WritableDir();
+        } else {
+            saved = ProjectFile::WriteReplacing(target, coded);
+            Pump(app);
+        }
     }
-    modNale::KillFile(backup);
-
     if (!saved) {
         store.SetModified(wasModified || store.GetModified());
         return false;
@@ -87,13 +144,25 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     State& app = App();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(wkrPath, ec)) return r;
-    const std::string backup = AppFolder::WritableDir() + "Backup.dat";
-    if (!ProjectFile::ComplementFile(wkrPath, backup)) return r;
+    std::string bytes;
+    if (!ReadBytes(wkrPath, bytes)) {
+        r.fault = ReadFault::Unreadable;
+        return r;
+    }
+    ProjectFile::Complement(bytes);
+    const WorkFiles work;
+    if (!WriteBytes(work.data, bytes)) {
+        r.fault = ReadFault::WorkFolder;
+        r.workFolder = AppFolder::WritableDir();
+        return r;
+    }
+    bytes = std::string();
 
     auto store = std::make_unique<clsWELKORData>();
     if (app.gobjWelkorData) store->CopySettingsFrom(*app.gobjWelkorData);
     store->prpExamineSys(true);
-    r.result = store->ReadDataFile(r.closing, backup, r.version, r.dbVersion);
+    r.result = store->ReadDataFile(r.closing, work.data, r.version, r.dbVersion);
+    r.fault = FaultOf(r.result, r.version);
     if (r.result == 0) r.store = std::move(store);
     return r;
 }

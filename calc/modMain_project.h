@@ -1,7 +1,9 @@
 #pragma once
 // Starting, saving and opening a project (.WKR file) for the main window.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/clsWELKORData.h"
@@ -15,35 +17,60 @@ inline constexpr const char* kProjectFileFilter = "ウェルコルⅡ工法検�
 void InitProjectData();
 
 // Saves the open project as a .WKR file: under the current name when keepName
-// is true and there is one, else under the name the save dialog gives.
+// is true and there is one, else under the name chooseName gives (the
+// window's save dialog; without one the save dialog of the services).
 // True when the file was written; then the project is marked unchanged and
 // gstrProjectFile names the file. On false (dialog cancelled, a file the user
 // may not write or a read-only one, any failure) the previous file, byte for
 // byte, the name and the modified flag stay as they were. The file is
 // replaced whole (common/SafeReplace.h): a save killed at any moment leaves
 // the old file or the new one. The report, when given, tells a cancelled
-// dialog from a file that could not be written and names that file.
-enum class SaveOutcome { Saved, Cancelled, Failed };
+// dialog from a file that could not be written and names that file, or the
+// working folder when the working files could not be written there.
+//
+// The working files ("Backup.<pid>.dat" and ".dat2" in the writable folder)
+// are this process's own, so two programs never read each other's, and are
+// removed at the end of every save, open and insertion.
+enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed };
 struct SaveReport {
     SaveOutcome outcome = SaveOutcome::Cancelled;
-    std::string target;  // the file written or tried; "" when cancelled
+    std::string target;      // the file written or tried; "" when cancelled
+    std::string workFolder;  // set with WorkFolderFailed
 };
-bool SaveProjectFile(bool keepName, SaveReport* report = nullptr);
+// Answers the chosen path from the current one; nothing or "" to cancel.
+using NameChooser = std::function<std::optional<std::string>(const std::string& current)>;
+bool SaveProjectFile(bool keepName, SaveReport* report = nullptr, const NameChooser& chooseName = {});
+
+// Why a project file was not read.
+enum class ReadFault {
+    None,
+    Missing,      // no such file (or not a plain file)
+    Unreadable,   // it may not or cannot be read
+    NotProject,   // damaged, cut short, or no project file at all
+    NewerFormat,  // a project file of a later format than this program reads
+    RingMissing,  // a ring of the file is not in the catalogue (the store said which)
+    WorkFolder,   // the working file could not be written
+};
 
 struct OpenedProject {
-    // ReadDataFile's answer: 0 read, -1 not a project file or damaged (also
-    // when the file is missing or cannot be decoded), -2 a ring missing.
+    // ReadDataFile's answer: 0 read, -1 not read, -2 a ring missing.
     int32_t result = -1;
     int32_t closing = 0;
     int32_t version = 0;
     int32_t dbVersion = 0;
+    ReadFault fault = ReadFault::Missing;
+    std::string workFolder;                // the writable folder, for WorkFolder
     std::unique_ptr<clsWELKORData> store;  // set only when result is 0
 };
 
-// Decodes a .WKR file into "Backup.dat" in the writable folder and reads it
-// into a fresh store set up as the open one. The open project is not
-// touched: the caller swaps the store in when result is 0, after completing
-// old data on it.
+// Decodes a .WKR file into this process's working file in the writable
+// folder and reads it into a fresh store set up as the open one; the working
+// file is removed again. The open project is not touched: the caller swaps
+// the store in when result is 0, after completing old data on it.
 OpenedProject ReadProjectFile(const std::string& wkrPath);
+
+// The working files of this process: the data file and its complement.
+std::string WorkDataFile();
+std::string WorkCodedFile();
 
 } // namespace modMain

@@ -46,6 +46,9 @@ private:
 // One writer's turn at a file: an exclusive flock on the lock file beside it.
 // The holder removes the lock file as it leaves, so a writer that was waiting
 // on the removed file finds its lock worthless and tries again on a new one.
+// A lock file is only obeyed while someone holds its flock: one left by a
+// writer that died is taken over, and one that cannot even be opened (made
+// private by another user's umask) is removed or passed over.
 class Turn {
 public:
     Turn() = default;
@@ -54,24 +57,29 @@ public:
     ~Turn()
     {
         if (fd_ < 0) return;
-        ::unlink(path_.c_str());
+        // Only our own file: a writer may have replaced one it could not open.
+        if (Names(fd_, path_)) ::unlink(path_.c_str());
         ::close(fd_);
     }
 
-    // Waits for the turn; false when the lock file cannot be made or opened.
+    // Waits for the turn; false when the lock file cannot be made or opened
+    // for another reason than its permissions.
     bool Take(const std::string& lockPath)
     {
         for (int attempt = 0; attempt < 1000; ++attempt) {
-            int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+            int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
             // A lock file another user left behind still serves for reading.
             if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 && errno == EACCES) {
+                if (::unlink(lockPath.c_str()) == 0 || errno == ENOENT) continue;
+                return true;  // a folder that keeps it (sticky): saved without a turn
+            }
             if (fd < 0) return false;
+            ShareWithOthers(fd);
             int r = 0;
             while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
             }
-            struct stat held {}, named {};
-            if (r == 0 && ::fstat(fd, &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 &&
-                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            if (r == 0 && Names(fd, lockPath)) {
                 fd_ = fd;
                 path_ = lockPath;
                 return true;
@@ -83,6 +91,23 @@ public:
     }
 
 private:
+    // Whether the name still stands for the open file.
+    static bool Names(int fd, const std::string& path)
+    {
+        struct stat held {}, named {};
+        return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
+
+    // Every user who may write beside it must be able to open it and wait,
+    // whatever the maker's umask.
+    static void ShareWithOthers(int fd)
+    {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0044) != 0044)
+            (void)!::fchmod(fd, (st.st_mode & 07777) | 0044);
+    }
+
     int fd_ = -1;
     std::string path_;
 };
@@ -208,18 +233,26 @@ bool WriteOver(const fs::path& folder, const std::string& name, const std::strin
     return true;
 }
 
+// Through links to the file they name, so a link stays a link: also a chain
+// of links, relative ones and one naming a file not made yet.
+fs::path FollowLinks(fs::path p)
+{
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && fs::is_symlink(p, ec); ++hop) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
 // readOld: the edit gets the old bytes (Update); else the whole file is new
 // (Replace), and the rename itself is made to last too.
 bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover& move)
 {
     if (path.empty()) return false;
     std::error_code ec;
-    fs::path target(path);
-    // Through a link to the file it names, so the link stays a link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::canonical(target, ec);
-        if (!ec) target = std::move(real);
-    }
+    fs::path target = FollowLinks(path);
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return false;
     fs::path folder = target.parent_path();

@@ -19,6 +19,7 @@
 #include "common/zQJComProc.h"
 #include "common/zQJFile.h"
 #include "data/DataFileIO.h"
+#include "data/DataFormat.h"
 #include "data/SleeveTypedForces.h"
 #include "data/WELKOR_Data.h"
 #include "data/WELKOR_Para.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t kCurrentVersion = 1240;
+constexpr int32_t kCurrentVersion = DataFormat::kCurrentVersion;
 constexpr const char* kIdentification = "ウェルコル情報取り込みシステムデータファイル";
 constexpr const char* kDataFileName = "WELKORData.dat";
 
@@ -167,12 +168,9 @@ void ReadGirderPlan(DataFileReader& in, Version ver, GirderRecord& g)
     else
         g.GirType = g.PlanKind == 5 ? 1 : 0;
     in.Input(g.Span);
-    g.Span = Round(g.Span, 0);
     if (ver.From(1006)) in.Input(g.Kata);
     in.Input(g.JointDisLF);
-    g.JointDisLF = Round(g.JointDisLF, 0);
     in.Input(g.JointDisRG);
-    g.JointDisRG = Round(g.JointDisRG, 0);
     for (double& d : g.PlanLine) in.Input(d);
     for (double& d : g.PlanOutline) in.Input(d);
     ReadIds(in, g.SlvIDs);
@@ -183,7 +181,6 @@ void ReadGirderSections(DataFileReader& in, Version ver, GirderRecord& g)
 {
     in.Input(g.YukaKajyu);
     in.Input(g.FutanHaba);
-    g.FutanHaba = Round(g.FutanHaba, 0);
     if (ver.From(1201)) in.Input(g.Lp);
     if (ver.From(1202)) in.InputText(g.Tori);
     if (ver.From(1203)) {
@@ -319,7 +316,6 @@ void ReadSleevePlace(DataFileReader& in, Version ver, SleeveRecord& s)
     in.Input(s.GirID);
     in.Input(s.SlvID);
     in.Input(s.HolePos);
-    s.HolePos = Round(s.HolePos, 0);
     in.Input(s.Dia);
     in.Input(s.Henshin);
     in.Input(s.WelkorKind);

@@ -1,5 +1,8 @@
 #include "CommonDialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/Services.h"
 
 void CommonDialog::ShowOpen()
@@ -9,5 +12,26 @@ void CommonDialog::ShowOpen()
 
 void CommonDialog::ShowSave()
 {
-    FileName = services_.GetSaveFileName(DialogTitle, Filter, FileName).value_or(std::string());
+    const std::string typed = services_.GetSaveFileName(DialogTitle, Filter, FileName).value_or(std::string());
+    FileName = WithDefaultExt(typed, DefaultExt);
+    if (FileName == typed) return;
+    // The dialog asked about the name as typed, not about this one.
+    std::error_code ec;
+    if (!std::filesystem::exists(FileName, ec)) return;
+    const std::string shown = std::filesystem::path(FileName).filename().string();
+    if (services_.MsgBox(shown + " は既に存在します。\n上書きしますか？", Services::Buttons::YesNo,
+                         Services::Icon::Exclamation, DialogTitle) != Services::Answer::Yes)
+        FileName.clear();
+}
+
+std::string CommonDialog::WithDefaultExt(const std::string& path, const std::string& ext)
+{
+    if (path.empty() || ext.empty()) return path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.empty()) return path;  // a folder, not a file name
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == name.size() - 1) return path + ext;
+    if (dot != std::string::npos && dot > 0) return path;
+    return path + "." + ext;
 }

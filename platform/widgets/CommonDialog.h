@@ -15,9 +15,15 @@ public:
     std::string Filter;
     // The proposed name for ShowSave; the chosen path afterwards.
     std::string FileName;
+    // Without a dot: ShowSave adds it to a name typed without an extension
+    // (and asks before that name overwrites a file); "" adds nothing.
+    std::string DefaultExt;
 
     void ShowOpen();
     void ShowSave();
+
+    // The name with ".ext" added when its file name has no extension.
+    static std::string WithDefaultExt(const std::string& path, const std::string& ext);
 
 private:
     Services& services_;

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
+#include <optional>
 
 #include "AppFixture.h"
 #include "Keys.h"
 #include "ProjectFiles.h"
 #include "app/dlgMes.h"
+#include "common/AppFolder.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/DropPrivileges.h"
@@ -57,6 +59,60 @@ protected:
         w->UndoList.Add(UndoEntry{1, w->CurSleeve.SlvID, 0, 500});
         w->UndoCount = w->UndoPos = 1;
         tools().Tools("Undo").SetEnabled(true);
+    }
+
+    // What stands in the working folder (the writable folder) besides the
+    // program's INI file and the given project files.
+    std::vector<std::string> WorkLeft()
+    {
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(Writable())) {
+            const std::string n = e.path().filename().string();
+            if (n.starts_with("Backup")) left.push_back(n);
+        }
+        return left;
+    }
+
+    // A project opened from a file and then changed by the user.
+    void OpenAndEdit()
+    {
+        fake.fileNames = {WriteProject("previous.WKR")};
+        w->ExecToolCommand("mnuFileOpen");
+        EditProject();
+        fake.messages.clear();
+    }
+
+    // Opens through the dialog over the changed project, answering はい to
+    // the unsaved-data question; answers what was said after it.
+    std::vector<std::string> OpenOver(const std::string& path)
+    {
+        fake.messages.clear();
+        fake.answers = {Services::Answer::Yes};
+        fake.fileNames = {path};
+        w->ExecToolCommand("mnuFileOpen");
+        std::vector<std::string> said = Texts();
+        EXPECT_FALSE(said.empty());
+        if (!said.empty()) said.erase(said.begin());
+        return said;
+    }
+
+    static std::string NotReadable(const std::string& path)
+    {
+        return "ファイル「" + path + "」はウェルコルⅡ工法検討システムのファイルではないか、壊れているため読み込めません。";
+    }
+
+    // The open project, its name, flag, caption, history and current items.
+    struct Seen {
+        std::string bytes, file, caption;
+        bool modified;
+        int32_t undoCount, floor, beam, opening, tabs;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Look()
+    {
+        return {store().MakeDataBytes(0), app.gstrProjectFile, w->Caption(),   store().GetModified(),
+                w->UndoCount,             w->CurFloor.FloorID, w->CurGirder.GirID, w->CurSleeve.SlvID,
+                w->ActiveTabsMain->Count()};
     }
 
     std::string FirstMark()
@@ -117,18 +173,14 @@ protected:
     }
 };
 
-TEST_F(Files, OpeningWritesTheDecodedCopyOfTheFile)
+TEST_F(Files, OpeningLeavesNoWorkingFile)
 {
     Open();
     const std::string path = WriteProject("decoded.WKR");
-    const std::string file = ProjectFiles::Read(path);
     fake.fileNames = {path};
     w->ExecToolCommand("mnuFileOpen");
     ExpectOpened(path);
-    const std::string backup = ProjectFiles::Read(Writable() + "Backup.dat");
-    ASSERT_EQ(backup.size(), file.size());
-    for (std::size_t i = 0; i < file.size(); ++i)
-        ASSERT_EQ(static_cast<unsigned char>(backup[i]), 255 - static_cast<unsigned char>(file[i])) << "byte " << i;
+    EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
     ASSERT_EQ(fake.fileDialogs.size(), 1u);
     EXPECT_EQ(fake.fileDialogs[0].title, "ウェルコルⅡ工法検討システムファイルを開く");
     EXPECT_EQ(fake.fileDialogs[0].prompt, "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|");
@@ -151,13 +203,22 @@ TEST_F(Files, ACommandLinePathInQuotesOpensAtStart)
     EXPECT_EQ(w->CurGirder.Name, "B7");
 }
 
-TEST_F(Files, AMissingCommandLineFileShowsNothingAndKeepsTheNewProject)
+TEST_F(Files, AMissingCommandLineFileIsNamedAndTheNewProjectStays)
 {
-    for (const std::string& line : {Writable() + "nowhere.WKR", std::string("/Daded"), Writable()}) {
-        SCOPED_TRACE(line);
+    struct Case {
+        std::string line, named;
+    };
+    const Case cases[] = {
+        {Writable() + "nowhere.WKR", Writable() + "nowhere.WKR"},
+        {"\"/Daded\"", "/Daded"},
+        {Writable(), Writable()},  // a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         app.gobjWelkorData = std::make_unique<clsWELKORData>();
-        Open(line);
-        EXPECT_TRUE(fake.messages.empty());
+        fake.messages.clear();
+        Open(c.line);
+        EXPECT_EQ(Texts(), std::vector<std::string>{"ファイル「" + c.named + "」が見つかりません。"});
         EXPECT_TRUE(fake.inputBoxes.empty());
         ExpectNewProject();
         Close();
@@ -184,18 +245,16 @@ TEST_F(Files, OpeningWithUnsavedChangesAsksFirst)
     EXPECT_EQ(w->UndoCount, 1);
     EXPECT_TRUE(tools().Tools("Undo").Enabled());
 
-    // Yes, then the dialog cancelled: the same project, its history gone and
-    // its changes no longer flagged.
+    // Yes, then the dialog cancelled: nothing changes either; the changes
+    // are still flagged, so quitting still asks.
     fake.fileNames = {std::nullopt};
     fake.answers = {Services::Answer::Yes};
     w->ExecToolCommand("mnuFileOpen");
     EXPECT_EQ(FirstMark(), "G9");
-    EXPECT_FALSE(store().GetModified());
-    EXPECT_EQ(w->UndoCount, 0);
-    EXPECT_EQ(w->UndoPos, 0);
-    EXPECT_EQ(w->UndoList.Count(), 0);
-    EXPECT_FALSE(tools().Tools("Undo").Enabled());
-    EXPECT_FALSE(tools().Tools("Redo").Enabled());
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->UndoPos, 1);
+    EXPECT_TRUE(tools().Tools("Undo").Enabled());
     EXPECT_EQ(w->Caption(), kUntitled);
     EXPECT_EQ(fake.messages.size(), 2u);
 }
@@ -283,39 +342,64 @@ TEST_F(Files, AFileOfAnOlderCatalogueAsksAsWell)
     EXPECT_EQ(FirstMark(), "G1");  // the open project stays: start-up keeps it
 }
 
-TEST_F(Files, AForeignFileShowsTheNoticeThenANewProject)
+// A file that cannot be read leaves the open project as it was, changes,
+// flag, file name, caption, history and current items included, and the
+// user hears the true cause with the file's name.
+TEST_F(Files, AFileThatCannotBeReadKeepsTheOpenProject)
 {
     Open();
-    const std::string previous = WriteProject("previous.WKR");
-    fake.fileNames = {previous};
-    w->ExecToolCommand("mnuFileOpen");
-    ASSERT_EQ(app.gstrProjectFile, previous);
-    const std::string before = ProjectFiles::Read(previous);
-
-    const std::string foreign = Writable() + "foreign.WKR";
-    ASSERT_TRUE(ProjectFiles::Write(foreign, ProjectFiles::WithoutProductWord(ProjectFiles::Data({}))));
-    const std::string foreignBytes = ProjectFiles::Read(foreign);
-    fake.fileNames = {foreign};
-    w->ExecToolCommand("mnuFileOpen");
-    ASSERT_EQ(fake.inputBoxes.size(), 1u);
-    EXPECT_EQ(fake.inputBoxes[0].title, "注意");
-    EXPECT_EQ(fake.inputBoxes[0].prompt,
-              std::string(kOldFile) + "最新バージョンを弊社ホームページからダウンロードして下さい。\n\n\n弊社ホームページ ：");
-    EXPECT_EQ(fake.inputBoxes[0].text, "");
-    EXPECT_TRUE(fake.messages.empty());
-    ExpectNewProject();
-    EXPECT_EQ(ProjectFiles::Read(previous), before);
-    EXPECT_EQ(ProjectFiles::Read(foreign), foreignBytes);
+    OpenAndEdit();
+    const std::string data = ProjectFiles::Data({});
+    std::string nul = data;
+    nul[nul.size() / 2] = '\0';
+    std::string picture = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    ProjectFile::Complement(picture);  // written as it stands on the disk
+    std::string later = ProjectFiles::WithVersion(data, 1300);
+    later.resize(later.size() - 40);
+    struct Case {
+        const char* name;
+        std::string data;
+        bool damaged;  // said to be damaged or no project file, by name
+        bool notice;   // the download notice of a later format
+    };
+    const Case cases[] = {
+        {"cut.WKR", data.substr(0, data.size() / 2), true, false},
+        {"nul.WKR", nul, true, false},
+        {"empty.WKR", "", true, false},
+        {"picture.WKR", picture, true, false},
+        {"other.WKR", ProjectFiles::WithoutProductWord(data), true, false},
+        {"later.WKR", later, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Writable() + c.name;
+        ASSERT_TRUE(ProjectFiles::Write(path, c.data));
+        const std::string bytes = ProjectFiles::Read(path);
+        const Seen before = Look();
+        fake.inputBoxes.clear();
+        const std::vector<std::string> said = OpenOver(path);
+        EXPECT_TRUE(Look() == before);
+        EXPECT_EQ(FirstMark(), "G9");
+        EXPECT_EQ(said, c.damaged ? std::vector<std::string>{NotReadable(path)} : std::vector<std::string>{});
+        ASSERT_EQ(fake.inputBoxes.size(), c.notice ? 1u : 0u);
+        if (c.notice) {
+            EXPECT_EQ(fake.inputBoxes[0].title, "注意");
+            EXPECT_EQ(fake.inputBoxes[0].prompt, std::string(kOldFile) +
+                                                     "最新バージョンを弊社ホームページからダウンロードして下さい。\n\n\n弊社ホームページ ：");
+        }
+        EXPECT_FALSE(fake.busy.back());
+        EXPECT_EQ(ProjectFiles::Read(path), bytes);
+        EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
+    }
 }
 
-TEST_F(Files, AMissingRingStopsTheReadThenANewProject)
+// A ring missing from the catalogue: the store names it, nothing else is
+// said, and the open project stays.
+TEST_F(Files, AMissingRingIsNamedAndTheOpenProjectStays)
 {
     Open();
-    const std::string previous = WriteProject("previous.WKR");
-    fake.fileNames = {previous};
-    w->ExecToolCommand("mnuFileOpen");
-    const std::string before = ProjectFiles::Read(previous);
-
+    OpenAndEdit();
+    const Seen before = Look();
     const std::string path = WriteProject("ring.WKR", 1240, [](clsWELKORData& s) {
         SleeveRecord o;
         s.GetSleeve(1, o, 1);
@@ -325,15 +409,51 @@ TEST_F(Files, AMissingRingStopsTheReadThenANewProject)
         o.WelkorName = "XYZ-150";
         s.SetSleeve(o, nullptr, true);
     });
-    fake.fileNames = {path};
-    w->ExecToolCommand("mnuFileOpen");
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "XYZ-150 がデータベースに存在しませんので、読み込みを中止します。");
-    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_EQ(OpenOver(path), std::vector<std::string>{"XYZ-150 がデータベースに存在しませんので、読み込みを中止します。"});
+    EXPECT_EQ(fake.messages.back().icon, Services::Icon::Critical);
     EXPECT_TRUE(fake.inputBoxes.empty());
-    ExpectNewProject();
-    EXPECT_EQ(ProjectFiles::Read(previous), before);
+    EXPECT_TRUE(Look() == before);
     EXPECT_FALSE(fake.busy.back());
+    EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
+}
+
+TEST_F(Files, AFileTheUserMayNotReadIsNamed)
+{
+    Open();
+    OpenAndEdit();
+    const Seen before = Look();
+    const std::string path = WriteProject("secret.WKR");
+    fs::permissions(path, fs::perms::none);
+    DropPrivileges::Run(Writable(), [&] {
+        EXPECT_EQ(OpenOver(path), std::vector<std::string>{"ファイル「" + path +
+                                                    "」を読み込めませんでした。読み取りが許可されているか確かめて下さい。"});
+        EXPECT_TRUE(Look() == before);
+    });
+}
+
+// A working folder that takes no file (full, or not writable) is named as
+// the cause of a failed open and a failed save.
+TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
+{
+    Open();
+    OpenAndEdit();
+    const Seen before = Look();
+    const std::string good = WriteProject("good.WKR");
+    const std::string work = Writable() + "work/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work)));
+    fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    AppFolder::SetForTesting(kApp, work);
+    const std::string cause = "作業フォルダ「" + work + "」がいっぱいか、書き込みが許可されていないため、";
+    DropPrivileges::Run(Writable(), [&] {
+        EXPECT_EQ(OpenOver(good), std::vector<std::string>{cause + "ファイル「" + good + "」を読み込めませんでした。"});
+        EXPECT_TRUE(Look() == before);
+        fake.messages.clear();
+        w->ExecToolCommand("mnuFileSave");
+        EXPECT_EQ(Texts(), std::vector<std::string>{cause + "ファイル「" + before.file + "」に保存できませんでした。"});
+        EXPECT_TRUE(Look() == before);
+    });
+    AppFolder::SetForTesting(kApp, Writable());
 }
 
 TEST_F(Files, SavedOpenedAndSavedAgainUnderAnotherNameGivesTheSameBytes)
@@ -492,7 +612,7 @@ TEST_F(Files, TheModeToolShowsTheFilesStudy)
     EXPECT_FALSE(store().GetModified());
 }
 
-TEST_F(Files, InsertionOfAForeignFileSaysSoAndInsertsNothing)
+TEST_F(Files, InsertionOfAForeignFileNamesItAndInsertsNothing)
 {
     Open();
     const std::string before = store().MakeDataBytes(0);
@@ -503,9 +623,10 @@ TEST_F(Files, InsertionOfAForeignFileSaysSoAndInsertsNothing)
     ASSERT_EQ(fake.fileDialogs.size(), 1u);
     EXPECT_EQ(fake.fileDialogs[0].title, "挿入するウェルコルⅡ工法検討システムファイルを開く");
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, kOldFile);
+    EXPECT_EQ(fake.messages[0].text, NotReadable(foreign));
     EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
     EXPECT_EQ(store().MakeDataBytes(0), before);
+    EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
     EXPECT_FALSE(store().GetModified());
     EXPECT_FALSE(fake.busy.back());
 
@@ -515,6 +636,63 @@ TEST_F(Files, InsertionOfAForeignFileSaysSoAndInsertsNothing)
     EXPECT_EQ(fake.fileDialogs.size(), 2u);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(store().MakeDataBytes(0), before);
+}
+
+// A name typed without an extension is saved with ".WKR", so that the open
+// dialog lists it; the caption shows the name as saved.
+TEST_F(Files, SaveAsAddsTheExtensionToANameWithout)
+{
+    Open();
+    struct Case {
+        std::string typed, saved;
+    };
+    const Case cases[] = {
+        {Writable() + "test1", Writable() + "test1.WKR"},
+        {Writable() + "test2.wkr", Writable() + "test2.wkr"},
+        {Writable() + "test3.WKR", Writable() + "test3.WKR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fake.fileNames = {c.typed};
+        w->ExecToolCommand("mnuFileSaveReName");
+        EXPECT_EQ(app.gstrProjectFile, c.saved);
+        EXPECT_EQ(w->Caption(), fs::path(c.saved).filename().string() + " - ウェルコルⅡ工法検討システム4");
+        EXPECT_TRUE(fs::is_regular_file(c.saved));
+        EXPECT_FALSE(c.typed != c.saved && fs::exists(c.typed));
+        EXPECT_EQ(fake.fileDialogs.back().prompt, "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|");
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// A cancelled command changes nothing: not the project, its modified flag,
+// its file name, its caption or its history.
+TEST_F(Files, ACancelledCommandChangesNothing)
+{
+    Open();
+    OpenAndEdit();
+    struct Case {
+        const char* command;
+        std::optional<Services::Answer> answer;  // to the unsaved-data question
+    };
+    const Case cases[] = {
+        {"mnuFileOpen", Services::Answer::Yes},  // the dialog cancelled
+        {"mnuFileOpen", Services::Answer::No},
+        {"mnuFileNew", Services::Answer::No},
+        {"mnuFileInsert", std::nullopt},
+        {"mnuFileSaveReName", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.answer == Services::Answer::No ? " no" : ""));
+        const Seen before = Look();
+        fake.answers.clear();
+        if (c.answer) fake.answers.push_back(*c.answer);
+        fake.fileNames = {std::nullopt};
+        fake.messages.clear();
+        w->ExecToolCommand(c.command);
+        EXPECT_TRUE(Look() == before);
+        EXPECT_TRUE(tools().Tools("Undo").Enabled());
+        EXPECT_EQ(fake.messages.size(), c.answer ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -206,4 +206,55 @@ TEST_F(Saving, KilledSavesLeaveTheOldFileOrTheNew)
     std::printf("saves killed with leftovers: %d of 40\n", killedMidway);
 }
 
+// A lock file left by a save of another user that was killed, private to
+// that user (umask 077): nobody holds its lock, so it is not obeyed.
+TEST_F(Saving, AStaleLockFileOfAnotherUserIsIgnored)
+{
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    fs::permissions(target, fs::perms::all);
+    const std::string lock = dir.File(".project.WKR.lock");
+    fs::permissions(lock, fs::perms::none);
+    DropPrivileges::Run(dir.Path(), [&] {
+        Edit();
+        ASSERT_TRUE(modMain::SaveProjectFile(true));
+        EXPECT_EQ(ReadAll(target), Encoded());
+        EXPECT_FALSE(Store().GetModified());
+        EXPECT_TRUE(Hidden().empty()) << Hidden().front();
+    });
+}
+
+// A save onto a link writes the file the link names; the link stays a link.
+TEST_F(Saving, ALinkIsWrittenThrough)
+{
+    dir.Folder("real");
+    struct Case {
+        const char* what;
+        std::string link;      // the name saved to
+        std::string linkTo;    // what it names
+        std::string secondTo;  // what a second link in the chain names, when not empty
+        std::string file;      // the file that gets the bytes
+        bool there;            // the file is there before the save
+    };
+    const Case cases[] = {
+        {"absolute", dir / "abs.WKR", dir / "real/a.WKR", "", dir / "real/a.WKR", true},
+        {"relative", dir / "rel.WKR", "real/b.WKR", "", dir / "real/b.WKR", true},
+        {"a chain", dir / "chain.WKR", dir / "middle.WKR", "real/c.WKR", dir / "real/c.WKR", true},
+        {"to a file not there yet", dir / "new.WKR", "real/d.WKR", "", dir / "real/d.WKR", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.there) std::ofstream(c.file, std::ios::binary) << "old";
+        if (!c.secondTo.empty()) fs::create_symlink(c.secondTo, c.linkTo);
+        fs::create_symlink(c.linkTo, c.link);
+        app.gstrProjectFile = c.link;
+        Edit();
+        ASSERT_TRUE(modMain::SaveProjectFile(true));
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(fs::read_symlink(c.link), fs::path(c.linkTo));
+        EXPECT_FALSE(fs::is_symlink(c.file));
+        EXPECT_EQ(ReadAll(c.file), Encoded());
+        EXPECT_EQ(app.gstrProjectFile, c.link);  // the name the user chose
+    }
+}
+
 } // namespace

@@ -128,6 +128,25 @@ TEST_F(Sections, RowsNotFoundAnswerNotFound)
     }
 }
 
+// A catalogue emptied after a size was found there: the size is no longer
+// found, rather than the row read before answering for a beam.
+TEST_F(Sections, AnEmptiedCatalogueNoLongerFindsTheSize)
+{
+    Db("DATA_new.mdb", fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", ""));
+    GirderRecord g = SampleProject::Beam(0);
+    g.SeriesLF = 3;
+    g.SizeLF = "300*150*6*9";
+    ASSERT_TRUE(modMain::ResolveGirderSection(g));
+    ASSERT_EQ(g.Sec.D, 400);
+    std::filesystem::remove(dir / "DATA_new.mdb");
+    Db("DATA_new.mdb", fixture::RolledSql("", ""));
+    GirderRecord again = SampleProject::Beam(0);
+    again.SeriesLF = 3;
+    again.SizeLF = "300*150*6*9";
+    EXPECT_FALSE(modMain::ResolveGirderSection(again));
+    EXPECT_EQ(again.Sec.D, 0);
+}
+
 TEST(ParseDims4, FourPiecesAtIndexesOneToFour)
 {
     List1<double> d{9, 9, 9, 9, 9, 9};

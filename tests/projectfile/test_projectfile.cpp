@@ -32,7 +32,9 @@ protected:
     ProjectFileOnDisk() { modMain::InitProjectData(); }
 
     clsWELKORData& Store() { return *app.gobjWelkorData; }
-    std::string Backup() const { return dir / "Backup.dat"; }
+    // This process's working files.
+    static std::string Backup() { return modMain::WorkDataFile(); }
+    static std::string Backup2() { return modMain::WorkCodedFile(); }
 
     // A change the user made: the project gets a second floor.
     void Edit()
@@ -97,7 +99,7 @@ TEST_F(ProjectFileOnDisk, SaveWithANameShowsNoDialogAndReplacesTheFile)
     EXPECT_EQ(back.dbVersion, 12);
     EXPECT_EQ(back.store.GetFloorCount(), 2);
     EXPECT_FALSE(fs::exists(Backup()));
-    EXPECT_EQ(ReadAll(dir / "Backup.dat2"), wkr);
+    EXPECT_FALSE(fs::exists(Backup2()));
     EXPECT_GE(services.pumps, 3);
 }
 
@@ -123,7 +125,7 @@ TEST_F(ProjectFileOnDisk, CancelledDialogChangesNothing)
     EXPECT_TRUE(Store().GetModified());
     EXPECT_EQ(app.gstrProjectFile, "");
     EXPECT_FALSE(fs::exists(Backup()));
-    EXPECT_FALSE(fs::exists(dir / "Backup.dat2"));
+    EXPECT_FALSE(fs::exists(Backup2()));
 }
 
 TEST_F(ProjectFileOnDisk, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
@@ -159,7 +161,8 @@ TEST_F(ProjectFileOnDisk, OpenReadsIntoAFreshStore)
     Edit();
     ASSERT_TRUE(modMain::SaveProjectFile(true));
     const std::string plain = Decode(ReadAll(target));
-    dir.File("Backup.dat", std::string(plain.size() * 3, 'x'));  // longer leftovers
+    // A longer working file a process of the same number left behind.
+    std::ofstream(Backup(), std::ios::binary) << std::string(plain.size() * 3, 'x');
 
     Edit();  // the open project differs from the file now
     Edit();
@@ -171,7 +174,7 @@ TEST_F(ProjectFileOnDisk, OpenReadsIntoAFreshStore)
     EXPECT_TRUE(opened.store->prpExamineSys());
     EXPECT_FALSE(opened.store->GetModified());
     EXPECT_EQ(Store().GetFloorCount(), 4);  // untouched until the caller swaps
-    EXPECT_EQ(ReadAll(Backup()), plain);    // truncated first
+    EXPECT_FALSE(fs::exists(Backup()));  // removed after the read
 }
 
 TEST_F(ProjectFileOnDisk, FailedOpenLeavesTheOpenProject)

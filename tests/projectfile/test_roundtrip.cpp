@@ -140,7 +140,7 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
     EXPECT_EQ(src.GetSleeveCount(), 4);  // the orphan is gone from the store too
 
     // A few lines as the file holds them: doubles with 15 significant digits,
-    // lengths as given (the reader rounds them), the database version last
+    // lengths with their one decimal, the database version last
     // in each floor record.
     const std::string bytes = ReadAll(path);
     for (const char* lines : {"\r\n#TRUE#\r\n-1E+16\r\n", "\r\n1\r\n0.666666666666667\r\n",
@@ -198,19 +198,24 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
     for (int32_t i = 1; i <= 3; ++i) {
         GirderRecord want;
         src.GetGirderByIndex(i, want);
-        want.Span = 6000;
-        want.JointDisLF = 301;
-        want.JointDisRG = 99;
-        want.FutanHaba = 2501;
         want.YukaKajyu = 8000;
         want.ZaiRG = "490";
         want.PlanOutline[7] = 0.333333333333333;
         want.W1 = 12.3456789012346;
         GirderRecord g;
         back.GetGirderByIndex(i, g);
-        // Rounding to 1 decimal gives the double next to 120.3: compare its text.
-        EXPECT_EQ(NumText::FromDouble(g.Lp), "120.3");
-        want.Lp = g.Lp;
+        // Rounding to 1 decimal may give the double next to the decimal: compare
+        // texts. Lengths keep the decimal the file holds.
+        const struct {
+            double GirderRecord::*field;
+            const char* text;
+        } decimals[] = {{&GirderRecord::Lp, "120.3"},         {&GirderRecord::Span, "6000.4"},
+                        {&GirderRecord::JointDisLF, "300.5"}, {&GirderRecord::JointDisRG, "99.4"},
+                        {&GirderRecord::FutanHaba, "2500.5"}};
+        for (const auto& d : decimals) {
+            EXPECT_EQ(NumText::FromDouble(g.*d.field), d.text);
+            want.*d.field = g.*d.field;
+        }
         EXPECT_EQ(g, want) << "beam " << i;
         EXPECT_EQ(g.Lw, 3000.25);  // not rounded
         EXPECT_EQ(g.JointUse, 0);  // a 1240 file keeps 0
@@ -222,7 +227,6 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
         src.GetSleeve(i, want, 1);
         GirderRecord g;
         src.GetGirder(want.GirID, g, 0);
-        want.HolePos = want.HolePos == 1500.6 ? 1501 : want.HolePos;
         want.Henshin = 200.3;
         if (g.Sekkei == 1) {
             want.MDS2 = want.QDS2 = want.MDU2 = want.QDU2 = 0;  // not saved
@@ -232,6 +236,8 @@ TEST_F(RoundTrip, ComesBackEqualExceptTheFileNormalisations)
         }
         SleeveRecord s;
         back.GetSleeve(i, s, 1);
+        EXPECT_EQ(NumText::FromDouble(s.HolePos), NumText::FromDouble(want.HolePos));
+        want.HolePos = s.HolePos;
         EXPECT_EQ(s, want) << "opening " << i;
     }
 

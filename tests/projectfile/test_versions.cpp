@@ -71,12 +71,13 @@ TEST_P(Versions, EveryFieldFromItsVersionOnAndDefaultsBefore)
     s.GetGirder(3, g3, 0);
     EXPECT_EQ(g1.Name, "G1");
     EXPECT_EQ(g2.GirType, v >= 1002 ? 2 : 0);
-    EXPECT_EQ(g1.Span, 6000);        // whole mm
-    EXPECT_EQ(g1.JointDisLF, 301);   // whole mm
+    // Lengths keep the one decimal the file holds, in every version.
+    EXPECT_EQ(NumText::FromDouble(g1.Span), "6000.4");
+    EXPECT_EQ(NumText::FromDouble(g1.JointDisLF), "300.6");
     EXPECT_EQ(g1.Kata, v >= 1006 ? 1 : 0);
     EXPECT_EQ(g1.SlvIDs, (List1<int32_t>{1, 2}));
     EXPECT_EQ(g1.YukaKajyu, v1200 ? 8000 : 10000);  // parameter default without the file
-    EXPECT_EQ(g1.FutanHaba, v1200 ? 2500 : 0);
+    EXPECT_EQ(NumText::FromDouble(g1.FutanHaba), v1200 ? "2500.4" : "0");
     EXPECT_EQ(NumText::FromDouble(g1.Lp), v >= 1201 ? "120.3" : "0");
     EXPECT_EQ(g1.Tori, v >= 1202 ? "X1" : "");
     EXPECT_EQ(g1.Zai, v >= 1203 ? "400" : "");
@@ -102,7 +103,7 @@ TEST_P(Versions, EveryFieldFromItsVersionOnAndDefaultsBefore)
     EXPECT_EQ(g1.DirectLambda, v >= 1235 ? 80 : v1200 ? 100 : 0);
     EXPECT_EQ(g1.DirectDelta, v >= 1235 ? 500 : v1200 ? 300 : 0);
     EXPECT_EQ(g2.DirectDelta, v >= 1235 ? 500 : v1200 ? 250 : 0);  // cantilever
-    EXPECT_EQ(g1.Lw, v >= 1235 ? 2000 : v1200 ? 6000 : 0);          // span
+    EXPECT_EQ(NumText::FromDouble(g1.Lw), v >= 1235 ? "2000" : v1200 ? "6000.4" : "0");  // span
     EXPECT_EQ(g2.Lw, v >= 1235 ? 2000 : v1200 ? 2500 : 0);          // span
     EXPECT_EQ(g3.Lw, v >= 1235 ? 2000 : v1200 ? 3000 : 0);          // small beam
     EXPECT_EQ(g1.Use4, v1200 ? 1 : 0);
@@ -117,7 +118,7 @@ TEST_P(Versions, EveryFieldFromItsVersionOnAndDefaultsBefore)
     s.GetSleeve(1, s1, 0);
     s.GetSleeve(2, s2, 0);
     s.GetSleeve(3, s3, 0);
-    EXPECT_EQ(s1.HolePos, 1500);    // whole mm
+    EXPECT_EQ(NumText::FromDouble(s1.HolePos), "1500.4");  // 1 decimal
     EXPECT_EQ(NumText::FromDouble(s1.Henshin), "200.3");  // 1 decimal
     EXPECT_EQ(s1.Dia, 150);
     EXPECT_EQ(s1.WelkorKind, 1);

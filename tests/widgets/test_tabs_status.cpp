@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QTabBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/widgets/CommonDialog.h"
@@ -130,6 +132,80 @@ TEST(CommonDialog, FileNameFromTheServicesEmptyOnCancel)
     EXPECT_EQ(dlg.FileName, "/home/u/b.wkr");
     dlg.ShowSave();
     EXPECT_EQ(dlg.FileName, "");
+}
+
+// A name typed without an extension gets the default one, so the open
+// dialog's filter lists the file; a name with an extension stays as typed.
+TEST(CommonDialog, SaveAddsTheDefaultExtensionToANameWithout)
+{
+    struct Case {
+        const char* typed;
+        const char* ext;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"/home/u/test1", "WKR", "/home/u/test1.WKR"},
+        {"/home/u/test1.WKR", "WKR", "/home/u/test1.WKR"},
+        {"/home/u/test1.wkr", "WKR", "/home/u/test1.wkr"},
+        {"/home/u/test1.txt", "WKR", "/home/u/test1.txt"},
+        {"/home/u/my.folder/test1", "WKR", "/home/u/my.folder/test1.WKR"},
+        {"/home/u/test1.", "WKR", "/home/u/test1.WKR"},
+        {"test1", "WKR", "test1.WKR"},
+        {"/home/u/test1", "", "/home/u/test1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FakeServices services;
+        CommonDialog dlg(services);
+        dlg.DefaultExt = c.ext;
+        services.fileNames.push_back(std::string(c.typed));
+        dlg.ShowSave();
+        EXPECT_EQ(dlg.FileName, c.chosen);
+        EXPECT_TRUE(services.messages.empty());
+        dlg.ShowSave();  // cancelled
+        EXPECT_EQ(dlg.FileName, "");
+    }
+}
+
+// The dialog asked about the name as typed; the name with the extension
+// added overwrites a file only when the user says so.
+TEST(CommonDialog, AnAddedExtensionAsksBeforeOverwriting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString() + "/";
+    QFile existing(QString::fromStdString(folder + "kept.WKR"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    struct Case {
+        const char* typed;
+        Services::Answer answer;
+        std::string chosen;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"kept", Services::Answer::Yes, folder + "kept.WKR", true},
+        {"kept", Services::Answer::No, "", true},
+        {"kept.WKR", Services::Answer::No, folder + "kept.WKR", false},  // the dialog's own question
+        {"fresh", Services::Answer::No, folder + "fresh.WKR", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FakeServices services;
+        CommonDialog dlg(services);
+        dlg.DialogTitle = "ウェルコルⅡ工法検討システムファイルを保存";
+        dlg.DefaultExt = "WKR";
+        services.fileNames.push_back(folder + c.typed);
+        services.answers.push_back(c.answer);
+        dlg.ShowSave();
+        EXPECT_EQ(dlg.FileName, c.chosen);
+        ASSERT_EQ(services.messages.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(services.messages[0].text, "kept.WKR は既に存在します。\n上書きしますか？");
+            EXPECT_EQ(services.messages[0].buttons, Services::Buttons::YesNo);
+            EXPECT_EQ(services.messages[0].title, "ウェルコルⅡ工法検討システムファイルを保存");
+        }
+    }
 }
 
 } // namespace
