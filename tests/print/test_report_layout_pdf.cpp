@@ -71,9 +71,9 @@ protected:
     }
     List1<int32_t> AllIds() const { return {G1, G2, B1, C1, SG1, SB1}; }
 
-    QString Write(uint8_t kind, int32_t flag, const QString& name)
+    QString Write(uint8_t kind, int32_t flag, const QString& name) { return Write(kind, flag, name, AllIds()); }
+    QString Write(uint8_t kind, int32_t flag, const QString& name, const List1<int32_t>& ids)
     {
-        const List1<int32_t> ids = AllIds();
         EXPECT_TRUE(kit.Reports.Run(kind, store(), vs, settings, ids.Count(), ids, flag));
         EXPECT_TRUE(vs.DocFinished());
         const QString pdf = folder_ + "/" + name;
@@ -132,6 +132,39 @@ TEST_F(ReportLayout, QuantityTablePagesKeepInsideThePaper)
     const QString pdf = Write(modPrint::kQuantityTable, 0, "layout-quantity-table.pdf");
     const auto faults = LayoutFaults(pdf);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// With S beams only, whatever the height at which the count table ends
+// (more floors make more tables), the heading of section 3, the caption and
+// the picture with the pitch written into it stand on one page.
+TEST_F(ReportLayout, QuantityTableOfSBeamsKeepsTheScopeWithItsHeading)
+{
+    List1<int32_t> ids = {G1, G2, B1};
+    for (int floors = 0; floors <= 14; ++floors) {
+        SCOPED_TRACE(testing::Message() << floors << " more floors");
+        if (floors > 0) {
+            const int32_t floor = AddFloor("F" + std::to_string(floors));
+            const int32_t beam = AddBeam(floor, "G1", "X1", 1, 0, "400", 6000, 1);
+            AddOpening(beam, 150, 1500, 150, 0);
+            ids.Add(beam);
+        }
+        const QString pdf = Write(modPrint::kQuantityTable, 0, "layout-quantity-table-s.pdf", ids);
+        const auto faults = LayoutFaults(pdf);
+        EXPECT_TRUE(faults.empty()) << Lines(faults);
+        const auto pages = PdfPages::ReadPages(pdf);
+        const auto pageOf = [&](const std::string& text) {
+            for (const auto& p : pages)
+                for (const auto& w : p.words)
+                    if (w.text == text) return w.page;
+            return 0;
+        };
+        const int heading = pageOf("3.適応範囲");
+        ASSERT_GT(heading, 0);
+        EXPECT_EQ(pageOf("S造用"), heading);
+        EXPECT_EQ(pageOf("P≧"), heading);  // a word of the picture
+        EXPECT_EQ(pageOf("1.5d"), heading);
+        EXPECT_EQ(pageOf("SRC造用"), 0);
+    }
 }
 
 TEST_F(ReportLayout, SelectionTablePagesKeepInsideThePaper)
