@@ -73,6 +73,25 @@ Block Choose(bool hasS, bool hasSRC, double y, const FloorRecord& project)
     return {};
 }
 
+// Whether the block chosen at y, caption included, ends above the footer.
+bool Fits(VSPrinter& vs, const Block& b, double y)
+{
+    return b.caption.empty() || y + vs.TextHeight(b.caption) + b.Extent() <= vs.PageHeight() - kFooterBand;
+}
+
+// The height of the section's heading: a 20-point blank line and four lines
+// in the body size.
+double HeadingHeight(VSPrinter& vs)
+{
+    const double size = vs.FontSize();
+    vs.FontSize(20);
+    const double blank = vs.TextHeight(" ");
+    vs.FontSize(static_cast<double>(Kit().BaseFontSize));
+    const double line = vs.TextHeight(" ");
+    vs.FontSize(size);
+    return blank + 4 * line;
+}
+
 void Place(VSPrinter& vs, const Block& b, const QtyScopePictures& keys)
 {
     vs.Paragraph(b.caption);
@@ -97,8 +116,7 @@ void PrintQtyScopeBlock(const QtyPage& page, bool hasS, bool hasSRC, const QtySc
     if (b.caption.empty()) return;
     // A block that would reach into the footer goes to the next page, where
     // the rule chooses again.
-    const double end = vs.CurrentY() + vs.TextHeight(b.caption) + b.Extent();
-    if (end > vs.PageHeight() - kFooterBand) {
+    if (!Fits(vs, b, vs.CurrentY())) {
         page.Close();
         b = Choose(hasS, hasSRC, vs.CurrentY(), page.project);
     }
@@ -108,7 +126,14 @@ void PrintQtyScopeBlock(const QtyPage& page, bool hasS, bool hasSRC, const QtySc
 void PrintQtyScope(const QtyPage& page, const QtyCollected& data, const QtyScopePictures& pictures)
 {
     VSPrinter& vs = page.vs;
-    PrintBlankLine();
+    // The heading goes with its picture: where the block would have to move
+    // to the next page, the section starts there, at the top.
+    const double y = std::max(vs.CurrentY(), vs.MarginTop()) + HeadingHeight(vs);
+    if (Fits(vs, Choose(data.QtyHasS, data.QtyHasSRC, y, page.project), y)) {
+        PrintBlankLine();
+    } else {
+        page.Close();
+    }
     vs.Paragraph("3.適応範囲");
     vs.Paragraph("  設計用軸力の生じるはりには適用不可。 ");
     vs.Paragraph(" ");

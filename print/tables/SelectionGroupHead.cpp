@@ -1,8 +1,13 @@
 #include "SelectionGroupHead.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "SelectionGroups.h"
+#include "common/NumText.h"
 #include "data/FloorRecord.h"
 #include "print/PrintPictures.h"
 #include "print/modPrint_numbers.h"
@@ -16,8 +21,31 @@ namespace modPrint {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kWidthsS = "650|950|950|950|2000|450|450|550|700|1200|000|1200|950|1800|950|1300|600";
-constexpr const char* kWidthsSrc = "650|950|950|950|2000|450|450|550|700|1200|650|1200|950|1400|950|1300|540";
+constexpr std::array<double, 17> kWidthsS = {650, 950, 950, 950, 2000, 450, 450, 550, 700,
+                                             1200, 0, 1200, 950, 1800, 950, 1300, 600};
+constexpr std::array<double, 17> kWidthsSrc = {650, 950, 950, 950, 2000, 450, 450, 550, 700,
+                                               1200, 650, 1200, 950, 1400, 950, 1300, 540};
+
+// Printers leave about 5 mm at each edge unprinted; the table's outer rule
+// (6 twips wide) keeps its ink inside that.
+constexpr double kPrintableEdge = 5.0 * 1440.0 / 25.4;
+constexpr double kHalfRule = 3;
+
+// The explanation blocks of the full head: where each may end, so that the
+// symbols stop short of the notes, the notes short of the legend picture
+// (11900 to 15950 across, 1400 to 2900 down) and of the frame.
+constexpr double kBlockGap = 100;
+constexpr double kNotesLeft = 5500;
+constexpr double kLegendLeft = 11900;
+constexpr double kLegendBottom = 2900;
+constexpr double kFrameRight = 16000;
+constexpr double kExplanationPoints = 10;
+constexpr double kSmallestPoints = 6;
+
+struct Line {
+    double X, Y;
+    std::string Text;
+};
 
 struct Letter {
     double Angle;  // tenths of a degree, set before the text
@@ -53,35 +81,64 @@ void DrawLegend(VSPrinter& vs, int32_t group)
     vs.TextAngle(0);
 }
 
-void DrawSymbols(VSPrinter& vs, int32_t group)
+std::vector<Line> SymbolLines(int32_t group)
 {
-    TextAt(vs, 1300, 1400, "記号の説明");
     const std::string eLine =
         IsSrcGroup(group) ? "E：鉄骨梁天端から孔中心までの高さ[㎜]" : "E：梁天端から孔中心までの高さ[㎜]";
-    const std::pair<double, std::string> lines[] = {
-        {1600, "bF：梁のF値[N/㎜2]"},
-        {1800, "d：貫通孔径[㎜]"},
-        {2000, eLine},
-        {2200, "Lo：梁内法寸法[㎜]"},
-        {2400, "Lh：梁端から孔中心までの寸法[㎜]"},
-        {2600, "適応型式：ウェルコル型式名"},
-        {2800, "仮型式：高さEまたは位置Lhを変更した場合の適応型式"},
+    return {
+        {1300, 1400, "記号の説明"},
+        {1400, 1600, "bF：梁のF値[N/㎜2]"},
+        {1400, 1800, "d：貫通孔径[㎜]"},
+        {1400, 2000, eLine},
+        {1400, 2200, "Lo：梁内法寸法[㎜]"},
+        {1400, 2400, "Lh：梁端から孔中心までの寸法[㎜]"},
+        {1400, 2600, "適応型式：ウェルコル型式名"},
+        {1400, 2800, "仮型式：高さEまたは位置Lhを変更した場合の適応型式"},
     };
-    for (const auto& [y, text] : lines) TextAt(vs, 1400, y, text);
 }
 
-void DrawNotes(VSPrinter& vs, int32_t group)
+std::vector<Line> NoteLines(int32_t group)
 {
-    TextAt(vs, 5500, 1400, "注記部の説明");
-    TextAt(vs, 5600, 1600, "Eの範囲：適応型式(または仮型式)での設置可能範囲[mm]");
-    TextAt(vs, 5600, 1800, "Lhの範囲：適応型式(または仮型式)での設置可能範囲[mm]");
-    TextAt(vs, 5600, 2000, "連続孔：連続孔のピッチが規定外の場合にP_NGと出力されます");
-    TextAt(vs, 5600, 2200, "その他：幅厚比が規定外の場合にFDと出力されます");
-    if (group != 1 && group != 3) return;
-    TextAt(vs, 6375, 2400, "片持梁で検討した場合に片持梁と出力されます");
-    TextAt(vs, 6375, 2600, "継手位置考慮した場合に継手位置までの寸法Ltが出力されます");
-    TextAt(vs, 6375, 2800, "\"Lhの範囲\"に端部継手距離Ltが含まれる場合は、設置の際");
-    TextAt(vs, 6375, 3000, "ウェルコル端からガセット、スプライスプレート端までの距離Gを50mm以上確保して下さい");
+    std::vector<Line> lines = {
+        {5500, 1400, "注記部の説明"},
+        {5600, 1600, "Eの範囲：適応型式(または仮型式)での設置可能範囲[mm]"},
+        {5600, 1800, "Lhの範囲：適応型式(または仮型式)での設置可能範囲[mm]"},
+        {5600, 2000, "連続孔：連続孔のピッチが規定外の場合にP_NGと出力されます"},
+        {5600, 2200, "その他：幅厚比が規定外の場合にFDと出力されます"},
+    };
+    if (group != 1 && group != 3) return lines;
+    lines.push_back({6375, 2400, "片持梁で検討した場合に片持梁と出力されます"});
+    lines.push_back({6375, 2600, "継手位置考慮した場合に継手位置までの寸法Ltが出力されます"});
+    lines.push_back({6375, 2800, "\"Lhの範囲\"に端部継手距離Ltが含まれる場合は、設置の際"});
+    lines.push_back({6375, 3000, "ウェルコル端からガセット、スプライスプレート端までの距離Gを50mm以上確保して下さい"});
+    return lines;
+}
+
+// The largest size, in half points up to 10, at which every line of both
+// blocks ends short of what lies to its right: one size keeps the blocks
+// alike.
+double ExplanationSize(VSPrinter& vs, const std::vector<Line>& symbols, const std::vector<Line>& notes)
+{
+    vs.FontSize(kExplanationPoints);
+    double scale = 1;
+    const auto fit = [&](const Line& l, double right) {
+        const double width = vs.TextWidth(l.Text);
+        if (width > 0) scale = std::min(scale, (right - kBlockGap - l.X) / width);
+    };
+    for (const Line& l : symbols) fit(l, kNotesLeft);
+    for (const Line& l : notes) fit(l, l.Y < kLegendBottom ? kLegendLeft : kFrameRight);
+    const double points = std::floor(kExplanationPoints * scale * 2) / 2;
+    return std::clamp(points, kSmallestPoints, kExplanationPoints);
+}
+
+void DrawExplanations(VSPrinter& vs, int32_t group)
+{
+    const std::vector<Line> symbols = SymbolLines(group);
+    const std::vector<Line> notes = NoteLines(group);
+    vs.FontSize(ExplanationSize(vs, symbols, notes));
+    for (const Line& l : symbols) TextAt(vs, l.X, l.Y, l.Text);
+    for (const Line& l : notes) TextAt(vs, l.X, l.Y, l.Text);
+    vs.FontSize(kExplanationPoints);
 }
 
 void DrawFullHead(VSPrinter& vs, int32_t group)
@@ -94,8 +151,7 @@ void DrawFullHead(VSPrinter& vs, int32_t group)
     if (IsSrcGroup(group))
         TextAt(vs, 5500, 1000,
                "本検討は、S造部分の耐力検討のみです。RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認下さい。");
-    DrawSymbols(vs, group);
-    DrawNotes(vs, group);
+    DrawExplanations(vs, group);
     vs.CurrentX(6375);
     vs.CurrentY(3000);
     vs.BrushStyle(1);
@@ -107,7 +163,12 @@ void StartGroupTable(VSPrinter& vs, int32_t group, const FloorRecord& project)
 {
     vs.FontSize(8);
     vs.StartTable();
-    vs.AddTable(IsSrcGroup(group) ? kWidthsSrc : kWidthsS, "", "");
+    std::string format;
+    for (const double w : SelColumnWidths(group, vs.PageWidth(), vs.MarginLeft())) {
+        if (!format.empty()) format += '|';
+        NumText::AppendDouble(format, w);
+    }
+    vs.AddTable(format, "", "");
     const int32_t budget = Kit().SelRowsPerPage;
     vs.TableCell(VSPrinter::CellRows) = 1;
     vs.TableCell(VSPrinter::CellAlign, 1, 1, 1, 100) = 7;
@@ -140,6 +201,20 @@ void StartGroupTable(VSPrinter& vs, int32_t group, const FloorRecord& project)
 }
 
 }  // namespace
+
+std::vector<double> SelColumnWidths(int32_t group, double pageWidth, double left)
+{
+    const auto& widths = IsSrcGroup(group) ? kWidthsSrc : kWidthsS;
+    double total = 0;
+    for (const double w : widths) total += w;
+    const double room = pageWidth - kPrintableEdge - kHalfRule - left;
+    std::vector<double> out(widths.begin(), widths.end());
+    if (total <= room || room <= 0) return out;
+    const double scale = room / total;
+    // Whole twips, rounded down: the scaled table never ends beyond the room.
+    for (double& w : out) w = std::floor(w * scale);
+    return out;
+}
 
 std::string_view SelLegendKey(int32_t group)
 {

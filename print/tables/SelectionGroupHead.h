@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 struct FloorRecord;
 
@@ -16,6 +17,12 @@ inline constexpr int32_t kSelHeaderRow = 1;
 
 // The legend picture of the group (a key of the picture registry).
 std::string_view SelLegendKey(int32_t group);
+
+// The group's column widths in twips for a table from the left margin left
+// on a page pageWidth wide: as the layout gives them, or narrower in
+// proportion where their sum would bring the table nearer than 5 mm to the
+// paper's right edge.
+std::vector<double> SelColumnWidths(int32_t group, double pageWidth, double left);
 
 // Draws on the kit's engine; reads the kit's SelRowsPerPage.
 void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool withLegend);

@@ -122,7 +122,48 @@ TEST_F(SelectionTableHead, TableBelowTheFullHeadAndAtTheTopOfFurtherPages)
     EXPECT_DOUBLE_EQ(top->clip->top(), 1000);
     const PrintOps::Text* rcCol = At("RC梁成");
     ASSERT_NE(rcCol, nullptr);
-    EXPECT_DOUBLE_EQ(rcCol->clip->width(), 650);
+    // 650 made narrower with the whole SRC table (below).
+    EXPECT_DOUBLE_EQ(rcCol->clip->width(), 642);
+}
+
+// The S widths add up to 15650 twips and end 5.03 mm from the right edge of
+// landscape A4 (16838 twips) with the margin 900: they stay. The SRC widths
+// add up to 15840 and would end 1.7 mm from it: each is scaled by the room
+// 16838 - 283.46 (5 mm) - 3 (half the outer rule) - 900 = 15651.54 over
+// 15840, 0.98810, and rounded down.
+TEST_F(SelectionTableHead, ColumnWidthsKeepFiveMillimetresFromTheRightEdge)
+{
+    using W = std::vector<double>;
+    const W s = {650, 950, 950, 950, 2000, 450, 450, 550, 700, 1200, 0, 1200, 950, 1800, 950, 1300, 600};
+    const W src = {642, 938, 938, 938, 1976, 444, 444, 543, 691, 1185, 642, 1185, 938, 1383, 938, 1284, 533};
+    const W srcOnAWiderMargin = {650, 950, 950, 950, 2000, 450, 450, 550, 700, 1200, 650, 1200, 950, 1400, 950, 1300, 540};
+    struct Case {
+        int32_t group;
+        double left;
+        W widths;
+        double tableRight;  // left + the sum
+    } cases[] = {
+        {1, 900, s, 16550},
+        {2, 900, s, 16550},
+        {3, 900, src, 16542},
+        {4, 900, src, 16542},
+        {3, 700, srcOnAWiderMargin, 16540},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << " from " << c.left);
+        EXPECT_EQ(modPrint::SelColumnWidths(c.group, 16838, c.left), c.widths);
+    }
+    // On the page: the judgement column's right side, as drawn.
+    for (const Case& c : cases) {
+        if (c.left != 900) continue;
+        for (const bool legend : {true, false}) {
+            Head(c.group, legend);
+            const PrintOps::Text* judge = At("判定");
+            ASSERT_NE(judge, nullptr);
+            EXPECT_DOUBLE_EQ(judge->clip->right(), c.tableRight) << c.group << " " << legend;
+            EXPECT_LE(judge->clip->right() + 3, 16838 - 5 * 1440 / 25.4);
+        }
+    }
 }
 
 TEST_F(SelectionTableHead, LegendComesFromThePictureRegistryOrIsLeftOut)

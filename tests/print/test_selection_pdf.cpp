@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "SelectionTableSupport.h"
+#include "support/PdfPages.h"
 
 namespace {
 
@@ -114,6 +115,43 @@ TEST_F(SelectionTablePdf, ReportProjectInColour)
     EXPECT_GT(RedIn(page1, *ng17, dpi), 3);
     EXPECT_EQ(RedIn(page1, *ok17, dpi), 0);
     for (int p = 2; p <= 4; ++p) Picture(p, 100);
+}
+
+// On each group's first page, read back from the paper: the explanation of
+// symbols ends short of the notes, the notes beside the legend picture end
+// short of it, and every line of the head stays inside its frame.
+TEST_F(SelectionTablePdf, ExplanationBlocksStandApartInsideTheFrame)
+{
+    Write("selection-table-head.pdf");
+    const auto pages = PdfPages::ReadPages(pdf_);
+    ASSERT_EQ(pages.size(), 4u);
+    constexpr double pt = 1.0 / 20;  // twips to points
+    constexpr double gap = 100 * pt;
+    // The frame (1100, 1300)-(16000, 3220), the notes from 5500, the legend
+    // picture from 11900 across and down to 2900.
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        double symbolsEnd = 0, notesStart = 1e9;
+        int symbols = 0, notes = 0;
+        for (const auto& w : pages[static_cast<size_t>(p - 1)].words) {
+            if (w.yMin < 1300 * pt || w.yMin > 3220 * pt || w.xMin < 1100 * pt) continue;
+            EXPECT_LE(w.yMax, 3220 * pt) << PdfPages::Describe(w);
+            EXPECT_LE(w.xMax, 16000 * pt - gap) << PdfPages::Describe(w);
+            if (w.xMin < 5500 * pt) {
+                symbolsEnd = std::max(symbolsEnd, w.xMax);
+                ++symbols;
+            } else if (w.xMin < 11900 * pt) {
+                notesStart = std::min(notesStart, w.xMin);
+                ++notes;
+                if (w.yMin < 2900 * pt) {
+                    EXPECT_LE(w.xMax, 11900 * pt - gap) << PdfPages::Describe(w);
+                }
+            }
+        }
+        EXPECT_GE(symbols, 8);
+        EXPECT_GE(notes, 5);
+        EXPECT_LE(symbolsEnd, notesStart - gap);
+    }
 }
 
 TEST_F(SelectionTablePdf, WithoutColourTheSameTextsInBlack)

@@ -3,7 +3,8 @@
 // of every page with their boxes (pdftotext -bbox, points from the top-left
 // corner of the paper), and the page-layout rules every report keeps: no word
 // nearer than 5 mm to an edge of the paper, no two words over each other.
-// Also, on the recorded document, the table texts that their cell cuts.
+// Also, on the recorded document, the table texts that their cell cuts and
+// the lines, frames and pictures that come nearer than 5 mm to an edge.
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QString>
@@ -158,6 +159,63 @@ inline std::vector<CutText> CutTexts(const VSPrinter& vs, double tolerance = 15)
             if (left < t->clip->left() - tolerance || left + width > t->clip->right() + tolerance)
                 out.push_back({page, t->text.toStdString(), width, t->clip->width()});
         }
+    return out;
+}
+
+// A drawing (line, frame, circle, polygon, picture) of a recorded page whose
+// ink, half its pen's width included, comes nearer than mm to an edge.
+struct InkNearEdge {
+    int page = 0;
+    std::string kind;
+    double left = 0, top = 0, right = 0, bottom = 0;  // twips
+};
+
+inline std::string Describe(const InkNearEdge& i)
+{
+    auto mm = [](double tw) { return QString::number(tw / 56.7, 'f', 1).toStdString(); };
+    return "p" + QString::number(i.page).toStdString() + " " + i.kind + " at x " + mm(i.left) + "-" + mm(i.right) +
+           " mm, y " + mm(i.top) + "-" + mm(i.bottom) + " mm";
+}
+
+inline std::vector<InkNearEdge> DrawingsNearEdge(const VSPrinter& vs, double mm = 5.0)
+{
+    const double m = mm * 1440.0 / 25.4;
+    std::vector<InkNearEdge> out;
+    for (int page = 1; page <= vs.PageCount(); ++page) {
+        const PrintPage& p = vs.Pages()[static_cast<size_t>(page - 1)];
+        for (const auto& op : p.Ops) {
+            QRectF box;
+            double pen = 0;
+            std::string kind;
+            if (const auto* l = std::get_if<PrintOps::Line>(&op)) {
+                box = QRectF(l->line.p1(), l->line.p2()).normalized();
+                pen = l->pen.widthF();
+                kind = "line";
+            } else if (const auto* r = std::get_if<PrintOps::Rect>(&op)) {
+                box = r->rect.normalized();
+                pen = r->pen.style() == Qt::NoPen ? 0 : r->pen.widthF();
+                kind = "frame";
+            } else if (const auto* e = std::get_if<PrintOps::Ellipse>(&op)) {
+                box = e->rect.normalized();
+                pen = e->pen.style() == Qt::NoPen ? 0 : e->pen.widthF();
+                kind = "circle";
+            } else if (const auto* g = std::get_if<PrintOps::Polygon>(&op)) {
+                box = g->points.boundingRect();
+                pen = g->pen.style() == Qt::NoPen ? 0 : g->pen.widthF();
+                kind = "polygon";
+            } else if (const auto* pic = std::get_if<PrintOps::Picture>(&op)) {
+                box = pic->target.normalized();
+                kind = "picture";
+            } else {
+                continue;
+            }
+            const double half = std::max(pen, 1.0) / 2.0;  // a cosmetic pen still inks
+            const double left = box.left() - half, top = box.top() - half;
+            const double right = box.right() + half, bottom = box.bottom() + half;
+            if (left < m || top < m || right > p.Width() - m || bottom > p.Height() - m)
+                out.push_back({page, kind, left, top, right, bottom});
+        }
+    }
     return out;
 }
 
