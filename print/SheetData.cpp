@@ -21,15 +21,34 @@ SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve)
     return s;
 }
 
+namespace {
+
+std::array<double, 10> ResultForces(const CalcResult& r)
+{
+    return {r.Mdl, r.Qdl, r.MdsDir[1], r.QdsDir[1], r.MdsDir[2], r.QdsDir[2], r.MduDir[1], r.QduDir[1], r.MduDir[2], r.QduDir[2]};
+}
+
+std::array<double, 10> TypedForces(const SleeveRecord& s)
+{
+    return {s.MDLManual,  s.QDLManual, s.MDSManual,  s.QDSManual,  s.MDS2Manual,
+            s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
+}
+
+}  // namespace
+
 void TakeSheetResult(SheetData& sheet, const CalcResult& r, const SleeveRecord& s)
 {
     sheet.Result = r;
-    if (sheet.Sekkei == 1)
-        sheet.Design = {r.Mdl,       r.Qdl,       r.MdsDir[1], r.QdsDir[1], r.MdsDir[2],
-                        r.QdsDir[2], r.MduDir[1], r.QduDir[1], r.MduDir[2], r.QduDir[2]};
-    else
-        sheet.Design = {s.MDLManual,  s.QDLManual, s.MDSManual,  s.QDSManual,  s.MDS2Manual,
-                        s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
+    sheet.ForcesOnly = false;
+    sheet.Design = sheet.Sekkei == 1 ? ResultForces(r) : TypedForces(s);
+}
+
+void TakeCheckForces(SheetData& sheet, const CalcResult* reported, const SleeveRecord& s)
+{
+    if (sheet.Result) return;
+    if (sheet.Sekkei == 1 && reported == nullptr) return;
+    sheet.Design = sheet.Sekkei == 1 ? ResultForces(*reported) : TypedForces(s);
+    sheet.ForcesOnly = true;
 }
 
 int32_t SheetGroup(const SheetData& sheet)

@@ -24,8 +24,10 @@ struct SheetData {
     // without a ring or without such a candidate.
     std::optional<CalcResult> Result;
     // M and Q (kN·m, kN) of long-term, short-term 1 and 2, ultimate 1 and
-    // 2, in that order; only taken when there is a result.
+    // 2, in that order; taken with the result, or without one the forces
+    // the check of the opening used (ForcesOnly).
     std::array<double, 10> Design{};
+    bool ForcesOnly = false;
     bool NewFamily = false;   // ring types 5 to 7: power form of the ultimate line
     uint8_t GirType = 0;      // 0 大梁, 1 小梁, 2 片持梁
     int32_t Kouzou = 0;       // 1 S造, 2 SRC造
@@ -54,6 +56,10 @@ SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve)
 // Takes the sheet result and its design values: the result's forces when
 // the beam's forces are computed (Sekkei 1), else the opening's typed ones.
 void TakeSheetResult(SheetData& sheet, const CalcResult& result, const SleeveRecord& sleeve);
+// Without a sheet result: the forces the check used, those of the given
+// candidate when the beam's forces are computed, the typed ones otherwise;
+// none when the forces are computed and there is no candidate.
+void TakeCheckForces(SheetData& sheet, const CalcResult* reported, const SleeveRecord& sleeve);
 
 // The batch document shows one sheet for each of four kinds of beam: S
 // 大梁, other S beams, SRC 大梁, other SRC beams (0 to 3); -1 for a beam of

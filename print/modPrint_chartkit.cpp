@@ -1,5 +1,6 @@
 #include "modPrint_chartkit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/NumText.h"
@@ -117,16 +118,30 @@ void DrawAxisTickLabelY(bool centred, double value, double position)
 void DrawCapacityLabel(int32_t kind, const std::string& symbol, const std::string& subscript, double q, double m,
                        int32_t colour)
 {
+    DrawCapacityLabelAt(ChartX(q) + 50, ChartY(m) - (kind <= 2 ? 250 : 200), symbol, subscript, colour);
+}
+
+void DrawCapacityLabelAt(double x, double y, const std::string& symbol, const std::string& subscript, int32_t colour)
+{
     VSPrinter* vs = Target();
     if (vs == nullptr) return;
-    const double x = ChartX(q) + 50;
-    const double y = ChartY(m) - (kind <= 2 ? 250 : 200);
     vs->TextColor(colour);
     SetFont(kRoman, 9, true);
     PrintTextAtXY(x, y, symbol);
     SetFont(kRoman, 6, true);
     PrintTextAtXY(x + 140, y + 90, subscript);
     vs->TextColor(0);
+}
+
+LabelSize CapacityLabelSize(const std::string& symbol, const std::string& subscript)
+{
+    VSPrinter* vs = Target();
+    if (vs == nullptr) return {};
+    SetFont(kRoman, 9, true);
+    const double w = vs->TextWidth(symbol), h = vs->TextHeight(symbol);
+    SetFont(kRoman, 6, true);
+    const double sw = vs->TextWidth(subscript), sh = vs->TextHeight(subscript);
+    return {std::max(w, 140 + sw), std::max(h, 90 + sh)};
 }
 
 }  // namespace modPrint

@@ -42,5 +42,13 @@ void DrawAxisTickLabelY(bool centred, double value, double position);
 // moments; the text takes the given colour, then black again.
 void DrawCapacityLabel(int32_t kind, const std::string& symbol, const std::string& subscript, double q, double m,
                        int32_t colour = 0);
+// The same label with its symbol's top-left corner at a page position.
+void DrawCapacityLabelAt(double x, double y, const std::string& symbol, const std::string& subscript,
+                         int32_t colour = 0);
+// The box a label takes from that corner: the symbol and its subscript.
+struct LabelSize {
+    double Width = 0, Height = 0;
+};
+LabelSize CapacityLabelSize(const std::string& symbol, const std::string& subscript);
 
 }  // namespace modPrint

@@ -10,6 +10,7 @@
 #include "calc/modWelkorCalc_state.h"
 #include "modPrint_chartkit.h"
 #include "modPrint_page.h"
+#include "modPrint_sheetlabels.h"
 #include "modPrint_state.h"
 #include "modPrint_text.h"
 #include "modPrint_textat.h"
@@ -102,21 +103,31 @@ struct Capacity {
     int32_t Kind;  // 0 long-term, 1 short-term, 2 ultimate
 };
 
-void DrawPointsAndLabels(const Capacity& c, int32_t colour)
+// A capacity label waiting for its place: drawn after every marker, so
+// that it is placed where it covers none.
+struct LabelRequest {
+    int32_t Kind;
+    const char *Symbol, *Sub;
+    double Q, M;
+    int32_t Colour;
+};
+using LabelRequests = std::vector<LabelRequest>;
+
+void DrawPoints(const Capacity& c, int32_t colour, LabelRequests& labels)
 {
     DrawMarkerCircle(0, c.Ma, colour, 30);
     DrawMarkerCircle(c.Qa, c.Mf, colour, 30);
     DrawMarkerCircle(c.Qa, 0, colour, 30);
-    DrawCapacityLabel(c.Kind, "Q", c.SubQ, c.Qa, 0, colour);
-    DrawCapacityLabel(c.Kind + 3, "M", c.SubF, c.Qa, c.Mf, colour);
-    DrawCapacityLabel(c.Kind + 6, "M", c.SubA, 0, c.Ma, colour);
+    labels.push_back({c.Kind, "Q", c.SubQ, c.Qa, 0, colour});
+    labels.push_back({c.Kind + 3, "M", c.SubF, c.Qa, c.Mf, colour});
+    labels.push_back({c.Kind + 6, "M", c.SubA, 0, c.Ma, colour});
 }
 
-void DrawStraightCase(const Capacity& c, int32_t colour)
+void DrawStraightCase(const Capacity& c, int32_t colour, LabelRequests& labels)
 {
     DrawChartLine(0, c.Ma, c.Qa, c.Mf, colour, 20);
     DrawChartLine(c.Qa, c.Mf, c.Qa, 0, colour, 20);
-    DrawPointsAndLabels(c, colour);
+    DrawPoints(c, colour, labels);
 }
 
 // The power-form curve in 40 segments; a curve that cannot be formed is
@@ -132,19 +143,21 @@ void DrawUltimateCurve(const CalcResult& r, int32_t colour)
     for (size_t i = 1; i < m.size(); ++i) DrawChartLine(q[i - 1], m[i - 1], q[i], m[i], colour, 20);
 }
 
-void DrawLines(const SheetData& sheet, const Colours& col)
+LabelRequests DrawLines(const SheetData& sheet, const Colours& col)
 {
+    LabelRequests labels;
     const CalcResult& r = *sheet.Result;
-    DrawStraightCase({r.Malh, r.Malhf, r.Qalh, "alh", "alhf", "alh", 0}, col.Long);
-    if (!sheet.GirderOnly()) return;
-    DrawStraightCase({r.Mash, r.Mashf, r.Qash, "ash", "ashf", "ash", 1}, col.Short);
+    DrawStraightCase({r.Malh, r.Malhf, r.Qalh, "alh", "alhf", "alh", 0}, col.Long, labels);
+    if (!sheet.GirderOnly()) return labels;
+    DrawStraightCase({r.Mash, r.Mashf, r.Qash, "ash", "ashf", "ash", 1}, col.Short, labels);
     const Capacity u{r.Muh, r.Muhf, r.Quh, "uh", "uhf", "uh", 2};
     if (sheet.NewFamily)
         DrawUltimateCurve(r, col.Ultimate);
     else
         DrawChartLine(0, u.Ma, u.Qa, u.Mf, col.Ultimate, 20);
     DrawChartLine(u.Qa, u.Mf, u.Qa, 0, col.Ultimate, 20);
-    DrawPointsAndLabels(u, col.Ultimate);
+    DrawPoints(u, col.Ultimate, labels);
+    return labels;
 }
 
 // Malh, Malhf, Qalh, Mash, … as the sheet published them for the chart.
@@ -154,11 +167,19 @@ std::array<double, 10> CurveStrengths(const CalcResult& r)
     return {r.Malh, r.Malhf, r.Qalh, r.Mash, r.Mashf, r.Qash, r.Muh, r.Muhf, r.Quh, r.n};
 }
 
+// A design point is drawn only inside the chart's range.
+bool InRange(double m, double q, const Steps& s)
+{
+    if (!std::isfinite(m) || !std::isfinite(q)) return false;
+    return !(m < 0 || q < 0 || m > s.Mmax || q > s.Qmax);
+}
+
+bool CaseDrawn(const SheetData& sheet, int32_t c) { return c == kLongTerm || sheet.GirderOnly(); }
+
 void DrawDesignPoint(SheetData& sheet, int32_t c, const Steps& s, const std::array<double, 10>& k, int32_t colour)
 {
     const double m = sheet.M(c), q = sheet.Q(c);
-    if (!std::isfinite(m) || !std::isfinite(q)) return;
-    if (m < 0 || q < 0 || m > s.Mmax || q > s.Qmax) return;
+    if (!InRange(m, q, s)) return;
     const uint8_t mode = c == kLongTerm ? 1 : c <= kShort2 ? 2 : 3;
     const size_t at = static_cast<size_t>(3 * (mode - 1));
     double mallow = 0;
@@ -182,6 +203,33 @@ void DrawDesignPoints(SheetData& sheet, const Steps& s, const Colours& col)
     DrawDesignPoint(sheet, kShort2, s, k, col.Short);
     DrawDesignPoint(sheet, kUltimate1, s, k, col.Ultimate);
     DrawDesignPoint(sheet, kUltimate2, s, k, col.Ultimate);
+}
+
+LabelBox Around(double x, double y, double half) { return {x - half, y - half, x + half, y + half}; }
+
+LabelBox LegendBox()
+{
+    const double L = LineY(23, false), P = Kit().LinePitch;
+    return {5550, L + kOffset - 250, 6850, L + 4 * P + kOffset - 250};
+}
+
+// The labels go where they cover no capacity point, no design marker (the
+// largest is ±60 with a cross's stroke), no other label and not the
+// legend, inside the plot and above the Q axis's numbers.
+void DrawLabels(const LabelRequests& labels, const SheetData& sheet, const Steps& s)
+{
+    ChartLabelPlacer placer({ChartX(0), static_cast<double>(LineY(22, false) + kOffset), kChartOriginX + kChartWidth, ChartY(0) + 40});
+    placer.Keep(LegendBox());
+    for (const auto& l : labels) placer.Keep(Around(ChartX(l.Q), ChartY(l.M), 30));
+    for (int32_t c = kLongTerm; c <= kUltimate2; ++c)
+        if (CaseDrawn(sheet, c) && InRange(sheet.M(c), sheet.Q(c), s))
+            placer.Keep(Around(ChartX(sheet.Q(c)), ChartY(sheet.M(c)), 60));
+    for (const auto& l : labels) {
+        const LabelSize size = CapacityLabelSize(l.Symbol, l.Sub);
+        const LabelBox box =
+            placer.Place(ChartX(l.Q), ChartY(l.M), l.Kind <= 2 ? -250 : -200, size.Width, size.Height);
+        DrawCapacityLabelAt(box.Left, box.Top, l.Symbol, l.Sub, l.Colour);
+    }
 }
 
 void DrawLegend(const SheetData& sheet, const Colours& col)
@@ -239,8 +287,9 @@ void PrintSheetChart(SheetData& sheet, const PrintSettings& settings)
     if (ChartShown(sheet)) {
         DrawQAxis(steps, col.Grid);
         DrawMAxis(steps, col.Grid);
-        DrawLines(sheet, col);
+        const LabelRequests labels = DrawLines(sheet, col);
         DrawDesignPoints(sheet, steps, col);
+        DrawLabels(labels, sheet, steps);
     }
     DrawLegend(sheet, col);
     DrawFrame();

@@ -59,10 +59,12 @@ void StartSheet(VSPrinter& vs)
     Kit().LinePitch = MeasureLinePitch(vs);
 }
 
+// On the two rows right below the chart's frame: one row lower, the second
+// line would run through the page number of the footer.
 void DrawSrcDisclaimer()
 {
-    PrintTextAt(2000, LineY(50, false), "本検討は、S造部分の耐力検討のみです。");
-    PrintTextAt(2000, LineY(51, false), "RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認ください。");
+    PrintTextAt(2000, LineY(49, false), "本検討は、S造部分の耐力検討のみです。");
+    PrintTextAt(2000, LineY(50, false), "RC部の耐力やSRC梁における貫通孔補強耐力の検討は別途ご確認ください。");
 }
 
 void DrawBlocks(SheetRun& run, SheetForm& form)

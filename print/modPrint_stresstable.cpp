@@ -29,15 +29,37 @@ double MidCell(int32_t row) { return Fp::RoundHalfEven(Mid(row)); }
 
 void Cell(Col c, double y, const std::string& text) { PrintTextAt(X(c) + 150, y, text); }
 
+// The unit line "（単位 M:kN･m、Q:kN）" set piece by piece from c6 + 800,
+// each piece after the one before: blanks in one line of text, with the
+// symbols and units laid over them, left the colons and the comma under
+// the symbols and units.
+void DrawUnits(double y)
+{
+    VSPrinter& vs = *Target();
+    constexpr double kItalicOverhang = 20;
+    double x = X(c6) + 800;
+    const auto text = [&](const char* t) {
+        PrintTextAt(x, y, t);
+        x += vs.TextWidth(t);
+    };
+    const auto symbol = [&](const char* t) {
+        SetFont(kRoman, 10, true);
+        const double width = vs.TextWidth(t);
+        PrintSymbolAt(x, y - 10, t);
+        x += width + kItalicOverhang;
+    };
+    text("（単位 ");
+    symbol("M");
+    text(":kN･m、");
+    symbol("Q");
+    text(":kN）");
+}
+
 void DrawTitleAndUnits()
 {
     const double y = TextY(13);
     PrintTextAt(1100, y, "応力算定表");
-    PrintTextAt(X(c6) + 800, y, "（単位   : 　 、 :  ）");
-    PrintSymbolAt(X(c6) + 1500, y - 10, "M");
-    PrintTextAt2(X(c6) + 1770, y, "kN･m");
-    PrintSymbolAt(X(c6) + 2300, y - 10, "Q");
-    PrintTextAt2(X(c6) + 2550, y, "kN");
+    DrawUnits(y);
     Target()->FontName(kMincho);
 }
 
@@ -145,6 +167,22 @@ void DrawCells(const SheetData& s, const PrintSettings& settings)
     }
 }
 
+// Without a result: the stress cells alone, dashes where the beam kind is
+// not judged.
+void DrawForceCells(const SheetData& s)
+{
+    Cell(c1, TextY(17), Value1(s.M(kLongTerm)));
+    Cell(c2, TextY(17), Value1(s.Q(kLongTerm)));
+    for (const int32_t first : {kShort1, kUltimate1}) {
+        const int32_t row = first == kShort1 ? 19 : 22;
+        for (int32_t i = 0; i < 2; ++i) {
+            const double y = TextY(row + i);
+            Cell(c1, y, s.GirderOnly() ? Value1(s.M(first + i)) : kDash);
+            Cell(c2, y, s.GirderOnly() ? Value1(s.Q(first + i)) : kDash);
+        }
+    }
+}
+
 void Vertical(Col c, int32_t from, int32_t to) { Target()->DrawLine(X(c), RuleY(from), X(c), RuleY(to)); }
 void Horizontal(Col from, Col to, int32_t row) { Target()->DrawLine(X(from), RuleY(row), X(to), RuleY(row)); }
 
@@ -188,6 +226,7 @@ void PrintStressTable(const SheetData& sheet, const PrintSettings& settings)
     DrawSymbols(18, "ds", "ash", "ashf");
     DrawSymbols(21, "du", "uh", "uhf");
     if (sheet.Result) DrawCells(sheet, settings);
+    else if (sheet.ForcesOnly) DrawForceCells(sheet);
     DrawRules();
 }
 

@@ -87,8 +87,10 @@ void SizeLines(RangePage& p)
     LeftLine(vs, p.lngRow, "梁サイズ (材質)", GetBeamSizeText(g) + " (" + g.Zai + "N/m㎡)");
     DepthMark(p, p.lngRow, g.Series, g.Sec);
     if (g.Kouzou == 2) RightCell(vs, p.lngRow, lngBX3 + 150, "RC梁成(mm)", GetRound1Text(g.RCHarisei));
+    p.lngEndSizeRow = 0;
     if (g.JointLF != 1 || g.MemberLF != 1) return;
     p.lngRow += 1;
+    p.lngEndSizeRow = p.lngRow;
     LeftLine(vs, p.lngRow, "端部梁サイズ (材質)", GetEndBeamSizeText(g) + " (" + g.ZaiLF + "N/m㎡)");
     DepthMark(p, p.lngRow, g.SeriesLF, g.SecLF);
     if (g.Kouzou == 2) RightCell(vs, p.lngRow, lngBX3 + 150, "端部RC梁成(mm)", GetRound1Text(g.RCHariseiLF));
@@ -152,12 +154,15 @@ void PrintRangeWebLine(RangePage& p)
         LeftLine(vs, p.lngWebRow, "ウェブの幅厚比", "");
         CentreWebValue(p);
     }
-    if (g.JointLF == 1 && g.MemberLF == 1 && p.bytWebRankEnd != 0) {
+    // The end member's rank stands beside the end member's size: on the web
+    // line of a beam with a joint distance its cell would lie on the
+    // elevation sketch. An S beam has no RC depth cell there.
+    if (g.JointLF == 1 && g.MemberLF == 1 && p.bytWebRankEnd != 0 && p.lngEndSizeRow > 0) {
         Body(vs);
         const bool red = p.bytWebRankEnd == 4 && p.Store.GetWebTHRatioChk() == 1 && p.Settings.ColorPrint;
-        RightCell(vs, p.lngWebRow, lngBX3 + 75, "端部ウェブの幅厚比", "");
+        RightCell(vs, p.lngEndSizeRow, lngBX3 + 75, "端部ウェブの幅厚比", "");
         if (red) vs.TextColor(kRed);
-        At(vs, lngBX4 + 150, LineY(p.lngWebRow, false), modWelkorCalc::GetRankText(p.bytWebRankEnd));
+        At(vs, lngBX4 + 150, LineY(p.lngEndSizeRow, false), modWelkorCalc::GetRankText(p.bytWebRankEnd));
         vs.TextColor(0);
     }
 }

@@ -41,10 +41,13 @@ constexpr std::array kJointLabels{
     Label{"Ｂタイプ", 6630, 4350},    Label{"Ｂタイプ", 9610, 4350},    Label{"Lt", 6800, 4750},
     Label{"Lt", 9800, 4750},
 };
+// The two zones before the joints are 100 twips apart, less than a 6 pt
+// L with its 4 pt subscripts: the lower pair stands 30 twips lower, still
+// above the flange, so that no subscript lies on the L below it.
 constexpr std::array kJointSymbols{
     Symbol{"A", "h", 7000, 3250}, Symbol{"A", "h", 9600, 3250}, Symbol{"B", "h", 6900, 3390},
     Symbol{"B", "h", 9750, 3390}, Symbol{"A", "h", 6520, 3490}, Symbol{"A", "h", 10140, 3490},
-    Symbol{"B", "h", 6470, 3590}, Symbol{"B", "h", 10190, 3590}, Symbol{"", "o", 8300, 4850},
+    Symbol{"B", "h", 6470, 3620}, Symbol{"B", "h", 10190, 3620}, Symbol{"", "o", 8300, 4850},
 };
 constexpr std::array kPlainLabels{
     Label{"柱", 6300, 4250},

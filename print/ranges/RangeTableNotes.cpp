@@ -28,9 +28,12 @@ void StandingNotes(RangePage& p)
     int32_t y = 15000;
     Note(vs, y, "※梁端部からの距離検討および梁天端からの高さの基準は、貫通孔の中心位置です。");
     const int32_t second = y;
+    // The zone letter goes into the blank after the lead, as wide as the
+    // lead measures: a fixed 810 put it on the lead's last character.
+    const double lead = vs.TextWidth("※梁端部から");
     Note(vs, y, "※梁端部から Lh 未満の領域では使用できません(ただし、別途設計応力により検討した場合を除く)。");
     vs.FontSize(5);
-    vs.CurrentX(lngBX1 + 810);
+    vs.CurrentX(lngBX1 + lead);
     vs.CurrentY(second + 35);
     vs.Text("B");
     vs.FontSize(7);

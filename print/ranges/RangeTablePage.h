@@ -49,6 +49,7 @@ struct RangePage {
     // Set by the blocks of a page.
     int32_t lngRow = 0;       // line of the block being drawn
     int32_t lngWebRow = 0;    // line of the web width-thickness line
+    int32_t lngEndSizeRow = 0;  // line of the end member's size, 0 when none
     std::string strHoleRatio;
     int32_t lngTblRow = 18;   // last table line used
     bool blnJointCol = false;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "tests/support/Golden.h"
+#include "tests/support/GoldenWords.h"
 #include "BatchSupport.h"
 
 namespace {
@@ -94,18 +95,23 @@ TEST_F(BatchDocumentPdf, StrengthStudyWithTheProgramsReports)
 }
 
 // The cover at 50 dpi against the kept one catches a banner, row or text
-// that moves. To make it anew (after a deliberate change of the cover): run
-// this test with WELKOR_KEEP_SAMPLES=<folder>, look at
-// <folder>/batch-cover-p1-50dpi.png against the layout (banner at (1000,
-// 2600) in 9760 × 1150 twips, the title row centred 1000 twips below the
-// table's top at 1440 plus twenty lines, the project name 5000 below, the
-// date 9000 below, all centred on x 5940), and copy it to
-// tests/print/golden/batch-cover-50dpi.png.
+// that moves; its kept words catch a text that changes. To make them anew
+// (after a deliberate change of the cover): run this test with
+// WELKOR_KEEP_SAMPLES=<folder>, look at <folder>/batch-cover-p1-50dpi.png
+// against the layout (banner at (1000, 2600) in 9760 × 1150 twips, the
+// title row centred 1000 twips below the table's top at 1440 plus twenty
+// lines, the project name 5000 below, the date 9000 below, all centred on
+// x 5940) and at <folder>/batch-cover-p1-words.txt, and copy them to
+// tests/print/golden/batch-cover-50dpi.png and batch-cover-words.txt.
 TEST_F(BatchDocumentPdf, CoverMatchesItsGoldenPicture)
 {
     Batch({}, 3);
     Write("batch-cover.pdf");
     EXPECT_TRUE(MatchesGolden(Picture(1, 50), "batch-cover-50dpi.png"));
+    const auto pages = PdfPages::ReadPages(pdf_);
+    ASSERT_FALSE(pages.empty());
+    GoldenWords::Write(pages[0], folder_ + "/batch-cover-p1-words.txt");
+    EXPECT_TRUE(MatchesGoldenWords(pages[0], "batch-cover-words.txt"));
 }
 
 }  // namespace

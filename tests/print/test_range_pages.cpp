@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <QFontMetricsF>
+
 #include "RangeTableSupport.h"
 #include "calc/modDummy.h"
 #include "data/clsWELKORData.h"
@@ -363,7 +365,8 @@ TEST_F(RangeTablePages, HoleRatioAndPitchTexts)
 }
 
 // Every optional line of the beam data block: end member, joint distance,
-// the web line on line 8 with the end member's rank beside it.
+// the web line on line 8; the end member's rank stands beside the end
+// member's size on line 5 (on line 8 its box would lie on the sketch).
 TEST_F(RangeTablePages, EndMemberLinesAndWebLine)
 {
     const int32_t big = AddBuiltUpBeam("G9", "1200*400*16*32", 1, 850);
@@ -384,8 +387,8 @@ TEST_F(RangeTablePages, EndMemberLinesAndWebLine)
         {"850      継手位置を考慮する", 4550, 2746},
         {"ウェブの幅厚比", 1250, 3046},
         {"FC", 4550, 3046},
-        {"端部ウェブの幅厚比", 7875, 3046},
-        {"FC", 9850, 3046},
+        {"端部ウェブの幅厚比", 7875, 2146},
+        {"FC", 9850, 2146},
     };
     for (const auto& c : cases) {
         bool found = false;
@@ -402,6 +405,35 @@ TEST_F(RangeTablePages, EndMemberLinesAndWebLine)
     Print({big});
     EXPECT_FALSE(Has(1, "　塑性化領域=max(0.1Lo,2D)には設置できません"));
     EXPECT_TRUE(Has(1, "FC"));
+}
+
+// The elevation sketch keeps its place (5700, 3150) to (11200, 5350); the
+// right-hand cells of the beam block end above it, also with every
+// optional line and the end member's rank.
+TEST_F(RangeTablePages, RightHandCellsStayAboveTheSketch)
+{
+    const QRectF sketch(5700, 3150, 5500, 2200);
+    const int32_t beam = AddBuiltUpBeam("G9", "1200*400*16*32", 1, 850);
+    SetBeam(beam, [](GirderRecord& g) {
+        g.MemberLF = 1;
+        g.JointUse = 1;
+    });
+    Print({beam});
+    const auto label = At(1, "端部ウェブの幅厚比");
+    ASSERT_FALSE(label.text.empty());
+    const double bottom = label.y + QFontMetricsF(label.op->font).height();
+    EXPECT_LT(bottom, sketch.top()) << "the label reaches " << bottom;
+    for (const auto* l : PrintTest::OpsOf<PrintOps::Line>(vs, 1)) {
+        const QLineF& line = l->line;
+        // A right-hand cell's rules: across from 7800 to 10900, upright at
+        // 9700 and 10900 over one line.
+        const bool across = std::min(line.x1(), line.x2()) == 7800 && std::max(line.x1(), line.x2()) == 10900;
+        const bool upright = line.x1() == line.x2() && (line.x1() == 9700 || line.x1() == 10900) &&
+                             std::abs(line.y2() - line.y1()) == 300;
+        if (!(across || upright) || std::max(line.y1(), line.y2()) > 6000) continue;
+        EXPECT_LT(std::max(line.y1(), line.y2()), sketch.top())
+            << "rule " << line.x1() << "," << line.y1() << " - " << line.x2() << "," << line.y2();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "RangeTableSupport.h"
+#include "tests/support/PdfPages.h"
 
 namespace {
 
@@ -120,6 +121,30 @@ TEST_F(RangeTablePdf, RingFamiliesOnPagesOfTheirOwn)
         EXPECT_TRUE(Contains(p3, t)) << t << "\n" << p3;
     EXPECT_FALSE(Contains(p3, "Ｊタイプ"));
     for (int p = 1; p <= 3; ++p) Picture(p, 60);
+}
+
+// The report project (a failing opening, an SRC cantilever with its joint)
+// and a built-up girder with its end member and joint distance, every
+// optional line of the beam block and the end member's rank: no word within
+// 5 mm of the paper's edge, no two words over each other (the end member's
+// rank used to lie on the sketch's labels), no cut table cell.
+TEST_F(RangeTablePdf, PrintedProjectKeepsThePageRules)
+{
+    const int32_t big = AddBuiltUpBeam("G9", "1200*400*16*32", 1, 850);
+    SetBeam(big, [](GirderRecord& g) {
+        g.MemberLF = 1;
+        g.JointUse = 1;
+    });
+    List1<int32_t> ids = Ids();
+    ids.Add(big);
+    Write("range-table-project.pdf", ids);
+    const auto pages = PdfPages::ReadPages(pdf_);
+    ASSERT_EQ(static_cast<int>(pages.size()), vs.PageCount());
+    for (const auto& w : PdfPages::WordsNearEdge(pages)) ADD_FAILURE() << "near the edge: " << PdfPages::Describe(w);
+    for (const auto& [a, b] : PdfPages::OverlappingWords(pages))
+        ADD_FAILURE() << "over each other: " << PdfPages::Describe(a) << " / " << PdfPages::Describe(b);
+    for (const auto& c : PdfPages::CutTexts(vs)) ADD_FAILURE() << "p" << c.page << " cut: " << c.text;
+    for (int p = 1; p <= vs.PageCount(); ++p) Picture(p, 60);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/Golden.h"
+#include "tests/support/GoldenWords.h"
 #include "SectionListSupport.h"
 #include "print/tables/SectionListFrame.h"
 
@@ -158,14 +159,17 @@ TEST_F(SectionListPdf, LandedEngineJudgesTypeOneRingsUltimate)
 }
 
 // One picture of a full page of twelve columns at 50 dpi against the kept
-// one catches a rule, span or text that moves. The openings are evaluated
-// by a script so that the picture does not follow the engine's figures.
-// To make it anew (after a deliberate change of the layout): run this test
-// with WELKOR_KEEP_SAMPLES=<folder>, look at
+// one catches a rule, span or text that moves; its kept words catch a
+// figure that changes, which moves too few pixels for the picture. The
+// openings are evaluated by a script so that the page does not follow the
+// engine's figures. To make them anew (after a deliberate change of the
+// layout): run this test with WELKOR_KEEP_SAMPLES=<folder>, look at
 // <folder>/section-list-golden-p2-50dpi.png against the frame's twip
 // positions (column 1 from x 800 to 2200, columns of 750, rows of 180 from
-// y 1440, notes from y 12300, legend from y 13000), and copy it to
-// tests/print/golden/section-list-full-50dpi.png.
+// y 1440, notes from y 12300, legend from y 13000) and at the figures of
+// <folder>/section-list-golden-p2-words.txt, and copy them to
+// tests/print/golden/section-list-full-50dpi.png and
+// section-list-full-words.txt.
 TEST_F(SectionListPdf, FullPageMatchesItsGoldenPicture)
 {
     // Five openings, one lone opening (two columns), three, and G1's two:
@@ -181,6 +185,10 @@ TEST_F(SectionListPdf, FullPageMatchesItsGoldenPicture)
     ASSERT_EQ(vs.PageCount(), 2);
     EXPECT_EQ(Cell(2, 13, 13), "1-2");
     EXPECT_TRUE(MatchesGolden(Picture(2, 50), "section-list-full-50dpi.png"));
+    const auto pages = PdfPages::ReadPages(pdf_);
+    ASSERT_EQ(pages.size(), 2u);
+    GoldenWords::Write(pages[1], folder_ + "/section-list-golden-p2-words.txt");
+    EXPECT_TRUE(MatchesGoldenWords(pages[1], "section-list-full-words.txt"));
 }
 
 }  // namespace

@@ -538,6 +538,68 @@ TEST_F(StrengthSheets, NoCandidateOfTheRingType)
     EXPECT_FALSE(HasTrimmed("200.0"));
 }
 
+// A failing opening without a usable ring has no capacities to show, but
+// its stress columns hold the forces it was checked for, taken as the check
+// takes them: its first passing candidate's, else the reported one's, or
+// the typed ones. 131.25 rounds half away from zero.
+TEST_F(StrengthSheets, FailingOpeningWithoutRingShowsItsForces)
+{
+    CalcResult reported;
+    reported.Mdl = 131.25;
+    reported.Qdl = 15;
+    reported.MdsDir[1] = 152.46;
+    reported.QdsDir[1] = 0;
+    CalcResult passing;
+    passing.Mdl = 50;
+    passing.Qdl = 12.5;
+    passing.MdsDir[1] = 60;
+    const std::vector<Candidate> failing = {{1, 11, "150J", reported}};
+    const std::vector<Candidate> oneAPass = {{1, 11, "150J", reported}, {2, 0, "150C", passing}};
+    const struct {
+        const char* name;
+        uint8_t sekkei, girType;
+        std::vector<Candidate> candidates;
+        int16_t index;
+        const char *m17, *q17, *m19;  // nullptr: the cell stays empty
+    } cases[] = {
+        {"computed forces", 1, 0, failing, 1, "131.3", "15.0", "152.5"},
+        {"a passing candidate", 1, 0, oneAPass, 1, "50.0", "12.5", "60.0"},
+        {"typed forces", 0, 0, failing, 1, "20.0", "30.0", "40.0"},
+        {"small beam", 1, 1, failing, 1, "131.3", "15.0", "-"},
+        {"no candidate reported", 1, 0, failing, 0, nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        EditBeam([&](GirderRecord& g) {
+            g.Sekkei = c.sekkei;
+            g.GirType = c.girType;
+        });
+        EditOpening([](SleeveRecord& s) {
+            s.WelkorKind = 0;
+            s.WelkorDia = 0;
+            s.NGCode = 11;
+            s.MDLManual = 20;
+            s.QDLManual = 30;
+            s.MDSManual = 40;
+        });
+        Print({firstBeam}, Scripted(Evaluation(c.candidates, 11, 0, c.index)));
+        const auto cell = [&](double x, int32_t row) -> std::string {
+            for (const auto& t : Texts())
+                if (t.x == x && t.y == TextRow(row)) {
+                    const size_t a = t.text.find_first_not_of(' ');
+                    return a == std::string::npos ? "" : t.text.substr(a);
+                }
+            return "(none)";
+        };
+        const auto want = [](const char* v) { return v ? std::string(v) : std::string("(none)"); };
+        EXPECT_EQ(cell(2190, 17), want(c.m17)) << c.name;
+        EXPECT_EQ(cell(3170, 17), want(c.q17)) << c.name;
+        EXPECT_EQ(cell(2190, 19), want(c.m19)) << c.name;
+        // No capacity and no judgement without a ring.
+        for (const double x : {4070 + 150, 8900 + 150})
+            for (const auto& t : Texts()) EXPECT_NE(t.x, x) << c.name << ": " << t.text;
+    }
+}
+
 // ---- design conditions -----------------------------------------------------
 
 TEST_F(StrengthSheets, DesignConditions)
@@ -617,9 +679,9 @@ TEST_F(StrengthSheets, SrcDisclaimerAndRcDepth)
         if (kouzou != 2) continue;
         ASSERT_TRUE(first && second && depth);
         EXPECT_EQ(first->x, 2000);
-        EXPECT_EQ(first->y, TextRow(50));
+        EXPECT_EQ(first->y, TextRow(49));
         EXPECT_EQ(second->x, 2000);
-        EXPECT_EQ(second->y, TextRow(51));
+        EXPECT_EQ(second->y, TextRow(50));
         EXPECT_EQ(depth->x, 7950);
         EXPECT_EQ(depth->y, TextRow(4));
         const auto value = Find("1000");

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "tests/support/Golden.h"
+#include "tests/support/GoldenWords.h"
 #include "StrengthSheetSupport.h"
 #include "common/NumText.h"
 #include "data/UseType.h"
@@ -216,11 +217,15 @@ TEST_F(StrengthSheets, PdfOfSheetsWithEveryRow)
     }
 }
 
-// One picture of the 大梁 sheet at 50 dpi against the kept one catches a
-// block that moves. To make it anew (after a deliberate change of the
-// layout): run this test with WELKOR_KEEP_SAMPLES=<folder>, look at
-// <folder>/strength-sheets-golden-50dpi-1.png against the sheet's twip
-// positions, and copy it to tests/print/golden/strength-sheet-girder-50dpi.png.
+// The 大梁 sheet against its kept picture (50 dpi) and its kept words. The
+// picture catches a block that moves; the words catch a figure that
+// changes, which moves too few pixels for the picture. To make them anew
+// (after a deliberate change of the layout): run this test with
+// WELKOR_KEEP_SAMPLES=<folder>, look at <folder>/strength-sheets-golden-50dpi-1.png
+// against the sheet's twip positions and at the figures of
+// <folder>/strength-sheets-golden-words.txt against the sheet, and copy
+// them to tests/print/golden/strength-sheet-girder-50dpi.png and
+// strength-sheet-girder-words.txt.
 TEST_F(StrengthSheets, PdfGirderSheetMatchesItsGoldenPicture)
 {
     const auto beams = SampleProject();
@@ -231,6 +236,40 @@ TEST_F(StrengthSheets, PdfGirderSheetMatchesItsGoldenPicture)
     // The beam block's texts moved by 100 twips (under 4 pixels) change
     // about 1900 pixels; the bound leaves room for smoothing only.
     EXPECT_TRUE(MatchesGolden(Page(pdf, 1, 50), "strength-sheet-girder-50dpi.png"));
+    const auto pages = PdfPages::ReadPages(pdf);
+    ASSERT_EQ(pages.size(), 3u);
+    GoldenWords::Write(pages[0], QString(pdf).replace(".pdf", "-words.txt"));
+    EXPECT_TRUE(MatchesGoldenWords(pages[0], "strength-sheet-girder-words.txt"));
+}
+
+// One figure changed, as a fault of the report would change it, fails the
+// comparison and names the word: the span printed in metres, the opening
+// 10 mm off.
+TEST_F(StrengthSheets, PdfGoldenWordsCatchOneChangedFigure)
+{
+    const struct {
+        const char* name;
+        double span, lh;
+        const char *kept, *printed;
+    } cases[] = {
+        {"span / 1000", 6, 1500, "6000", "6"},
+        {"Lh + 10", 6000, 1510, "1500", "1510"},
+    };
+    const Samples samples;
+    const auto beams = SampleProject();
+    for (const auto& c : cases) {
+        EditBeam([&](GirderRecord& g) { g.Span = c.span; });
+        EditOpening([&](SleeveRecord& s) { s.HolePos = c.lh; });
+        Print({beams[0]});
+        const QString pdf = samples.Write(vs, "strength-sheets-changed");
+        const auto pages = PdfPages::ReadPages(pdf);
+        ASSERT_EQ(pages.size(), 1u) << c.name;
+        const auto result = MatchesGoldenWords(pages[0], "strength-sheet-girder-words.txt");
+        EXPECT_FALSE(result) << c.name;
+        const std::string message = result.message();
+        EXPECT_NE(message.find(std::string("missing \"") + c.kept + "\""), std::string::npos) << c.name << message;
+        EXPECT_NE(message.find(std::string("not kept \"") + c.printed + "\""), std::string::npos) << c.name << message;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // at 300 r + 606.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "SheetTestSupport.h"
 #include "print/modPrint_sheetchart.h"
 #include "print/modPrint_stresstable.h"
@@ -52,9 +54,7 @@ TEST_F(StressTable, TitleUnitsHeadingsAndRowLabels)
         double x, y;
     } placed[] = {
         {"応力算定表", 1100, 4546},
-        {"（単位   : 　 、 :  ）", 7810, 4546},
-        {"kN･m", 8780, 4546},
-        {"kN", 9560, 4546},
+        {"（単位 ", 7810, 4546},
         {"     孔位置応力", 2040, 4996},
         {"           補強耐力", 4070, 4996},
         {"      判定（応力／耐力）", 7010, 4846},
@@ -78,14 +78,24 @@ TEST_F(StressTable, TitleUnitsHeadingsAndRowLabels)
     EXPECT_EQ(twos[0].y, TextY(20));
     EXPECT_EQ(ones[1].y, TextY(22));
     EXPECT_EQ(twos[1].y, TextY(23));
-    // The unit symbols: Times New Roman italic, 10 twips higher.
-    bool m = false, q = false;
-    for (const auto& t : texts) {
-        m |= t.text == "M" && t.x == 8510 && t.y == 4536 && t.op->font.italic();
-        q |= t.text == "Q" && t.x == 9310 && t.y == 4536 && t.op->font.italic();
+    // The unit line from c6 + 800 on, each piece after the one before; the
+    // symbols in Times New Roman italic, 10 twips higher.
+    const struct {
+        const char* text;
+        bool symbol;
+    } units[] = {{"（単位 ", false}, {"M", true}, {":kN･m、", false}, {"Q", true}, {":kN）", false}};
+    double end = 7810;
+    for (const auto& u : units) {
+        const PrintTest::PlacedText* t = nullptr;
+        for (const auto& candidate : texts)
+            if (candidate.text == u.text && candidate.y == (u.symbol ? 4536 : 4546)) t = &candidate;
+        ASSERT_NE(t, nullptr) << u.text;
+        EXPECT_GE(t->x, end) << u.text;
+        EXPECT_LE(t->x, end + 30) << u.text;
+        EXPECT_EQ(t->op->font.italic(), u.symbol) << u.text;
+        end = t->x + QFontMetricsF(t->op->font).horizontalAdvance(t->op->text);
     }
-    EXPECT_TRUE(m);
-    EXPECT_TRUE(q);
+    EXPECT_LT(end, 11906 - 1080);  // inside the right margin of the page
 }
 
 TEST_F(StressTable, SymbolHeadersWithSubscripts)
