@@ -8,13 +8,19 @@
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
+#include "platform/ui/FocusStyle.h"
 #include "platform/ui/QtServices.h"
+#include "platform/ui/Translations.h"
 #include "print/modPrint_state.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new FocusStyle);
     QApplication::setWindowIcon(Pictures::AppIcon());
+    // Qt's own buttons and dialogs in Japanese; without the catalogue they
+    // stay English.
+    Translations::InstallJapanese();
     // The program ends when the main window has unloaded, not when some
     // window closes.
     QApplication::setQuitOnLastWindowClosed(false);

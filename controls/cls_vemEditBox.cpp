@@ -1,6 +1,7 @@
 #include "cls_vemEditBox.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -19,6 +20,48 @@ void cls_vemEditBox::Detach()
 {
     for (const auto& c : links_) QObject::disconnect(c);
     links_.clear();
+    for (const QPointer<QWidget>& w : watched_)
+        if (w) w->removeEventFilter(this);
+    watched_.clear();
+    enteredByClick_ = false;
+}
+
+namespace {
+
+bool HasSelection(QWidget* control)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->hasSelectedText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) return plain->textCursor().hasSelection();
+    return false;
+}
+
+} // namespace
+
+bool cls_vemEditBox::eventFilter(QObject* watched, QEvent* event)
+{
+    try {
+        QWidget* control = rules_.Control();
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched == control)
+                enteredByClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::FocusOut:
+            if (watched == control) enteredByClick_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (enteredByClick_ && control) {
+                enteredByClick_ = false;
+                if (!HasSelection(control)) zQJCtlProc::SelectAllText(control);
+            }
+            break;
+        default: break;
+        }
+    } catch (...) {
+        // The event goes on as it came.
+    }
+    return false;
 }
 
 void cls_vemEditBox::Attach(QWidget* control, bool combo)
@@ -28,6 +71,10 @@ void cls_vemEditBox::Attach(QWidget* control, bool combo)
     if (combo) mobjComboBox = control;
     else mobjTextBox = control;
     rules_.SetControl(control);
+    watched_.emplace_back(control);
+    if (auto* c = qobject_cast<QComboBox*>(control); c && c->lineEdit()) watched_.emplace_back(c->lineEdit());
+    if (auto* p = qobject_cast<QPlainTextEdit*>(control)) watched_.emplace_back(p->viewport());
+    for (const QPointer<QWidget>& w : watched_) w->installEventFilter(this);
     UiEvents::ControlEvents* ev = UiEvents::ControlEvents::For(control);
     if (!ev) return;
 

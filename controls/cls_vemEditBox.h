@@ -7,6 +7,7 @@
 //   combo box: the same, and again whenever the focus leaves the box
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <memory>
 #include <vector>
 #include <string>
@@ -52,6 +53,9 @@ public:
 signals:
     void Validate(const std::string& vstrData);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Attach(QWidget* control, bool combo);
     void Detach();
@@ -61,4 +65,8 @@ private:
     QWidget* mobjTextBox = nullptr;   // the attached text box (not owned)
     QWidget* mobjComboBox = nullptr;  // the attached combo box (not owned)
     std::vector<QMetaObject::Connection> links_;
+    // Entered by a click: the whole text is selected once the click is done
+    // (the press itself places the caret), unless the user dragged a selection.
+    std::vector<QPointer<QWidget>> watched_;
+    bool enteredByClick_ = false;
 };

@@ -1,6 +1,8 @@
 // Rules, attaching, the change handler and the key filter.
 #include "zQJEditBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -148,6 +150,13 @@ void zQJEditBox::FilterKey(int& keyAscii)
         return;
     }
     if (keyAscii == 27) return;
+    // The clipboard keys: select all, copy and cut are the box's own; a
+    // paste is let in only as far as the box's rules allow.
+    if (keyAscii == kCtrlA || keyAscii == kCtrlC || keyAscii == kCtrlX) return;
+    if (keyAscii == kCtrlV) {
+        FilterPaste(keyAscii);
+        return;
+    }
     if (keyAscii < 0 || keyAscii > 0x10FFFF) {
         keyAscii = 0;
         return;
@@ -178,6 +187,51 @@ void zQJEditBox::FilterKey(int& keyAscii)
     if (v == Verdict::Accept) return;
     keyAscii = 0;
     if (v == Verdict::RefuseBeep) BeepIfEnabled();
+}
+
+// A text box's change event applies its character lists and limits to the
+// pasted text. A numeric box takes the pasted text, blanks and line breaks
+// around it dropped, only when it could have been typed over the selection
+// key by key; it is then inserted as typed (full-width digits narrowed).
+void zQJEditBox::FilterPaste(int& keyAscii)
+{
+    if (!numeric_) return;
+    keyAscii = 0;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return;
+    std::string text = ctl_.Text();
+    int32_t caret = ctl_.SelStart();
+    int32_t selected = ctl_.SelLength();
+    const std::string pasted = clipboard->text().trimmed().toStdString();
+    for (char32_t c : Text::Decode(pasted)) {
+        int code = static_cast<int>(c);
+        if (!TypedFits(code, text, caret, selected)) {
+            BeepIfEnabled();
+            return;
+        }
+        text = InsertAtSelection(code, text, caret, selected);
+        ++caret;
+        selected = 0;
+    }
+    if (pasted.empty()) return;
+    ctl_.SetText(text);
+    ctl_.SetSelection(caret, 0);
+    if (commaFlag_) RegroupKeepingCaret();
+    modified_ = true;
+}
+
+// One typed character over the selection, as the key filter judges it; the
+// code may come back narrowed.
+bool zQJEditBox::TypedFits(int& keyAscii, const std::string& text, int32_t selStart, int32_t selLength) const
+{
+    const std::string candidate = InsertAtSelection(keyAscii, text, selStart, selLength);
+    if (maxLength_ != 0 && Text::Len(candidate) > maxLength_) return false;
+    if (maxLengthANSI_ != 0 && Text::AnsiLeft(candidate, maxLengthANSI_) != candidate) return false;
+    try {
+        return CheckCharacter(keyAscii, text, selStart, selLength) == Verdict::Accept;
+    } catch (...) {
+        return false;
+    }
 }
 
 zQJEditBox::Verdict zQJEditBox::CheckCharacter(int& keyAscii, const std::string& text, int32_t selStart,

@@ -91,10 +91,14 @@ public:
 
 private:
     enum class Verdict { Accept, Refuse, RefuseBeep };
+    // Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X as key-press codes.
+    static constexpr int kCtrlA = 1, kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
 
     void ApplyLimitText();
     void BeepIfEnabled() const;
     void FilterKey(int& keyAscii);
+    void FilterPaste(int& keyAscii);
+    bool TypedFits(int& keyAscii, const std::string& text, int32_t selStart, int32_t selLength) const;
     Verdict CheckCharacter(int& keyAscii, const std::string& text, int32_t selStart, int32_t selLength) const;
     void RegroupKeepingCaret();
     void Write(const std::string& text);

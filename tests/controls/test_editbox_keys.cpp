@@ -166,17 +166,77 @@ TEST_F(Keys, ChangeTrimsAndFiltersPastes)
     EXPECT_EQ(Text(box), "あい");
 }
 
-TEST_F(Keys, PasteKeyInNumericBoxIsRefused)
+// Select all, copy and cut work in a numeric box as in any box.
+TEST_F(Keys, ClipboardKeysReachNumericBox)
 {
     rules().Numeric(true);
-    QApplication::clipboard()->setText(QStringLiteral("5"));
-    const Qt::Key keys[] = {Qt::Key_C, Qt::Key_V, Qt::Key_X};
-    for (Qt::Key k : keys) QTest::keyClick(box, k, Qt::ControlModifier);
+    rules().Max(100000);
+    Put(box, "1500");
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1500"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1500"));
+    EXPECT_EQ(Text(box), "1500");
+    Put(box, "2400");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2400"));
     EXPECT_EQ(Text(box), "");
-    EXPECT_EQ(services.beeps, 3);
-    // Letters pasted by other means stay until the commit.
+    EXPECT_EQ(services.beeps, 0);
+    // Letters pasted by other means than the key stay until the commit.
     box->insert(QStringLiteral("12abc"));
     EXPECT_EQ(Text(box), "12abc");
+}
+
+// Ctrl+V in a numeric box pastes what could have been typed there, as it
+// would have been typed; anything else is refused whole, with a beep.
+TEST_F(Keys, PasteIntoNumericBoxObeysItsRules)
+{
+    auto whole = [](zQJEditBox& r) {
+        r.Numeric(true);
+        r.Max(100000);
+    };
+    auto oneDecimal = [](zQJEditBox& r) {
+        r.Numeric(true);
+        r.MinorityOK(true);
+        r.RightNum(1);
+    };
+    const struct {
+        const char* name;
+        std::function<void(zQJEditBox&)> rules;
+        const char* start;
+        int selStart, selLength;  // the selection before the paste
+        const char* pasted;
+        const char* expected;
+        int beeps;
+    } cases[] = {
+        {"over the whole text", whole, "1500", 0, 4, "1800", "1800", 0},
+        {"at the caret", whole, "15", 1, 0, "0", "105", 0},
+        {"full-width digits narrowed", whole, "", 0, 0, "１２", "12", 0},
+        {"line break and blanks around dropped", whole, "", 0, 0, " 1800\n", "1800", 0},
+        {"a letter refuses the whole paste", whole, "15", 2, 0, "1a", "15", 1},
+        {"beyond the maximum", whole, "", 0, 0, "100001", "", 1},
+        {"a point where none is allowed", whole, "", 0, 0, "1.5", "", 1},
+        {"one decimal allowed", oneDecimal, "", 0, 0, "12.5", "12.5", 0},
+        {"a second decimal refused", oneDecimal, "", 0, 0, "12.55", "", 1},
+        {"nothing on the clipboard", whole, "15", 2, 0, "", "15", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zQJEditBox fresh;
+        fresh.CopyRulesTo(rules());
+        c.rules(rules());
+        Put(box, c.start);
+        box->setSelection(c.selStart, c.selLength);
+        if (c.selLength == 0) box->setCursorPosition(c.selStart);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        services.beeps = 0;
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(box), c.expected);
+        EXPECT_EQ(services.beeps, c.beeps);
+    }
 }
 
 TEST_F(Keys, SelectionRules)

@@ -1,4 +1,5 @@
 // The public box: which focus moves raise Validate, and what it carries.
+#include <functional>
 #include <vector>
 
 #include "Form.h"
@@ -105,11 +106,35 @@ TEST_F(Vem, EnteringSelectsTheWholeText)
 {
     vem.prpTextBox(box);
     Show();
-    Put(box, "abc");
-    other->setFocus();
-    QTest::keyClick(other, Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    EXPECT_EQ(box->selectedText().toStdString(), "abc");
+    const struct {
+        const char* way;
+        std::function<void(QLineEdit*)> enter;
+        const char* selected;
+    } cases[] = {
+        {"Shift+Tab", [](QLineEdit*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); }, "1500"},
+        {"a focus move of the program (Enter)",
+         [](QLineEdit* b) { ASSERT_TRUE(UiEvents::MoveFocus(b)); }, "1500"},
+        {"a click in the middle",
+         [](QLineEdit* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }, "1500"},
+        {"a click at the end",
+         [](QLineEdit* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2)); },
+         "1500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Put(box, "1500");
+        box->deselect();
+        other->setFocus();
+        c.enter(box);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText().toStdString(), c.selected);
+        QTest::keyClicks(box, "18");
+        EXPECT_EQ(Text(box), "18") << "typing replaces the text";
+    }
+    // A second click inside the box, already entered, places the caret.
+    Put(box, "1500");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+    EXPECT_FALSE(box->hasSelectedText());
 }
 
 TEST_F(Vem, ByteLimitWrittenBeforeAttachingReachesTheControl)
