@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SelectionGroups.h"
+#include "common/Fp.h"
 #include "common/NumText.h"
 #include "data/FloorRecord.h"
 #include "print/PrintPictures.h"
@@ -123,7 +124,7 @@ double ExplanationSize(VSPrinter& vs, const std::vector<Line>& symbols, const st
     double scale = 1;
     const auto fit = [&](const Line& l, double right) {
         const double width = vs.TextWidth(l.Text);
-        if (width > 0) scale = std::min(scale, (right - kBlockGap - l.X) / width);
+        if (width > 0) scale = std::min(scale, Fp::Div(right - kBlockGap - l.X, width));
     };
     for (const Line& l : symbols) fit(l, kNotesLeft);
     for (const Line& l : notes) fit(l, l.Y < kLegendBottom ? kLegendLeft : kFrameRight);
@@ -210,7 +211,7 @@ std::vector<double> SelColumnWidths(int32_t group, double pageWidth, double left
     const double room = pageWidth - kPrintableEdge - kHalfRule - left;
     std::vector<double> out(widths.begin(), widths.end());
     if (total <= room || room <= 0) return out;
-    const double scale = room / total;
+    const double scale = Fp::Div(room, total);
     // Whole twips, rounded down: the scaled table never ends beyond the room.
     for (double& w : out) w = std::floor(w * scale);
     return out;

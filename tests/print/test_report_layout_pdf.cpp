@@ -174,6 +174,27 @@ TEST_F(ReportLayout, SelectionTablePagesKeepInsideThePaper)
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// Full pages: thirty single-line rows under the full head, forty under the
+// short one, and two-line rows of beams with a start-end joint.
+TEST_F(ReportLayout, FullSelectionTablePagesKeepInsideThePaper)
+{
+    List1<int32_t> ids;
+    for (int b = 1; b <= 8; ++b) {
+        const int32_t id = AddBeam(floor2, "G1" + std::to_string(b), "X" + std::to_string(b), 1, 0, "400", 12000, 1);
+        for (int k = 1; k <= 10; ++k) AddOpening(id, 150, 1000.0 * k, 150, k == 10 ? 11 : 0);
+        ids.Add(id);
+    }
+    for (int b = 1; b <= 3; ++b) {
+        const int32_t id = WithEndMember(AddBeam(floor3, "SG1" + std::to_string(b), "Y9", 2, 0, "400", 12000, 1), 1000);
+        for (int k = 1; k <= 10; ++k) AddOpening(id, 150, 1000.0 * k, 150, 0);
+        ids.Add(id);
+    }
+    const QString pdf = Write(modPrint::kSelectionTable, 0, "layout-selection-table-full.pdf", ids);
+    EXPECT_GE(vs.PageCount(), 6);
+    const auto faults = LayoutFaults(pdf);
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
 TEST_F(ReportLayout, StudyReportPagesKeepInsideThePaper)
 {
     const QString pdf = Write(modPrint::kBatchDocument, 1, "layout-study-report.pdf");
