@@ -198,15 +198,11 @@ TEST_F(ReportLayout, FullSelectionTablePagesKeepInsideThePaper)
 TEST_F(ReportLayout, StudyReportPagesKeepInsideThePaper)
 {
     const QString pdf = Write(modPrint::kBatchDocument, 1, "layout-study-report.pdf");
-    // The strength sheets' own words over each other (the unit caption of
-    // the stress table, the chart's labels, the SRC disclaimer over the page
-    // number) are mended with the strength sheets (i48sheets); their other
-    // rules hold here.
     const std::set<int> sheets = SheetPages(pdf);
     // One sheet a kind of beam of each group: S girder, S small beam, SRC
     // cantilever and SRC girder (both of the SRC大梁 group), SRC small beam.
     EXPECT_EQ(sheets.size(), 5u);
-    const auto faults = LayoutFaults(pdf, sheets);
+    const auto faults = LayoutFaults(pdf);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
