@@ -323,6 +323,11 @@ private:
                               bool minorityOK, bool nullOK, int32_t rightNum,
                               void (frmMain::*handler)(const std::string&));
 
+    // The list's in-cell edits (frmMain_list.cpp).
+    void EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
+                        void (frmMain::*handler)(const std::string&));
+    void EditHoleDiameterCell(int32_t row, const std::string& typed);
+
     // Pages (frmMain_pages.cpp).
     void SelectSleeveRow(int32_t slvId);
     void RewriteGirderRows(int32_t fromRow);
@@ -449,6 +454,11 @@ public:
     QLabel* lbl偏心量 = nullptr;
 
     void cboWelkorHole_LostFocus();
+    // The entry of cboWelkorHole a typed diameter stands for, -1 when refused.
+    int HoleDiameterEntry(const std::string& typed) const;
+    // Lh inside the beam (below Lo); the refusal of one that is not.
+    bool LhInsideBeam(const std::string& text) const;
+    void RefuseLhBeyondBeam();
     // lbl偏心量 from E and the depth of the section at the opening.
     void ShowEccentricity();
     void chkJoint_Click();
@@ -491,6 +501,7 @@ private:
     void ClearZonePanel();
     void EditHoleList(const std::function<void()>& edit);
     void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
+    void ShowHoleDiameter();
     QWidget* DesignForceFrame(QWidget* content);
     QWidget* DesignJudgeFrame(QWidget* content);
 
@@ -512,6 +523,11 @@ private:
     void DrawChart();
     void UpdateOtherSleeves(bool reselect);
     void RefillNeighbourRings(bool refill);
+
+    // The panel of an opening that was not checked.
+    void ClearCheckPanel();
+    void ClearCandidates();
+    void ClearForceBoxes();
 
     // Panel rules.
     void ShowRingFit();
@@ -629,7 +645,7 @@ private:
     void FillLoading();
     void FillOpeningPage();
     void FillForceBoxes();
-    void SetEditTools(int32_t vlngRow);
+    void SetEditTools();
     void ShowPageButtons();
     void ShowNeighbourRing();
     std::optional<SleeveRecord> RingedNeighbour(int32_t slvId);

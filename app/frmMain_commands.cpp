@@ -222,31 +222,14 @@ void frmMain::RenameAllGirders()
 
 // ---- order and view ----------------------------------------------------------------------
 
-namespace {
-
-// The identifier the beam has after a move: each place in the store keeps
-// its identifier, so the beam takes its neighbour's. 0 when there is none.
-int32_t IdAfterMove(const clsWELKORData& store, int32_t girId, uint8_t direction)
-{
-    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
-        GirderRecord g;
-        store.GetGirderByIndex(i, g);
-        if (g.GirID != girId) continue;
-        GirderRecord neighbour;
-        return store.GetGirderByIndex(direction == 1 ? i - 1 : i + 1, neighbour) == 1 ? neighbour.GirID : 0;
-    }
-    return 0;
-}
-
-} // namespace
-
 // The current beam one place up (1) or down (2) in the store's order; its
 // opening's row (in the zone study, where the list has none, its own row)
 // is current again and in view.
 void frmMain::MoveCurrentGirder(uint8_t direction)
 {
     clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const int32_t movedId = IdAfterMove(store, CurGirder.GirID, direction);
+    // Each place in the store keeps its identifier: the beam takes its partner's.
+    const int32_t movedId = store.GirderNeighbourId(CurGirder.GirID, direction);
     if (!store.MoveGirder(CurGirder.GirID, direction)) return;
     const int32_t slvId = CurSleeve.SlvID;
     RefreshGirList("");

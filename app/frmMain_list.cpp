@@ -7,8 +7,9 @@
 #include "frmMain.h"
 #include "modMain_grid.h"
 #include "common/NumText.h"
-#include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
+#include "controls/UiBeep.h"
+#include "controls/cls_vemEditBox.h"
 #include "controls/zQJCtlProc.h"
 #include "data/modMain.h"
 #include "platform/widgets/TabStrip.h"
@@ -20,15 +21,6 @@ namespace {
 int32_t IdAt(const VSFlexGrid& g, int32_t row, int32_t col)
 {
     return zQJComProc::SafeCLng(Variant(g.TextMatrix(row, col)));
-}
-
-// The edited cell's value rounded to one decimal, as the cell then shows it.
-std::string RoundedCell(VSFlexGrid& g, int32_t row, int32_t col)
-{
-    const double v = zQJCADProc::RoundDbl(zQJComProc::SafeCDbl(Variant(g.TextMatrix(row, col))), 1, 0);
-    const std::string text = NumText::FromDouble(v);
-    g.SetTextMatrix(row, col, text);
-    return text;
 }
 
 } // namespace
@@ -61,7 +53,8 @@ void frmMain::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, in
     int32_t page = 1;
     if (grdGirList->RowOutlineLevel(newRow) != 0) {
         if (!RowSelecting) {
-            if (txtSpan->text().isEmpty()) {
+            // A length of 0 is no length: the beam cannot be checked.
+            if (!(zQJComProc::SafeCDbl(Variant(txtSpan->text().toStdString())) > 0)) {
                 modMain::MsgError("長さLoを入力して下さい。");
                 zQJCtlProc::SafeSetFocus(txtSpan);
                 cancel = true;
@@ -108,27 +101,62 @@ void frmMain::grdGirList_BeforeEdit(int32_t row, int32_t col, bool& cancel)
     if (opening ? (col == 6 || col == 8 || col == 9) : col == 14) cancel = false;
 }
 
+// A cell's text obeys the rules of the page's box of the same field; a
+// refused text beeps as the box would and the cell shows the stored value
+// again. An accepted one goes through the box's handler, undo record and
+// refusals included.
 void frmMain::grdGirList_AfterEdit(int32_t row, int32_t col)
 {
     if (row < 2) return;
     VSFlexGrid& g = *grdGirList;
     const bool opening = g.RowOutlineLevel(row) != 0;
+    const std::string typed = g.TextMatrix(row, col);
     if (opening && col == 6) {
-        const std::string text = NumText::FromDouble(zQJComProc::SafeCDbl(Variant(g.TextMatrix(row, col))));
-        g.SetTextMatrix(row, col, text);
-        cboWelkorHole->setEditText(QString::fromStdString(text));
-        MatchComboText(cboWelkorHole);
-        cboWelkorHole_Click();
+        EditHoleDiameterCell(row, typed);
     } else if (opening && col == 8) {
-        txtHolePos->setText(QString::fromStdString(RoundedCell(g, row, col)));
-        mobjEditBox_txtHolePos_Validate(txtHolePos->text().toStdString());
+        EditNumberCell(row, typed, *mobjEditBox_txtHolePos, txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate);
     } else if (opening && col == 9) {
-        txtHenshin->setText(QString::fromStdString(RoundedCell(g, row, col)));
-        mobjEditBox_txtHenshin_Validate(txtHenshin->text().toStdString());
+        EditNumberCell(row, typed, *mobjEditBox_txtHenshin, txtHenshin, &frmMain::mobjEditBox_txtHenshin_Validate);
     } else if (!opening && col == 14) {
-        txtSpan->setText(QString::fromStdString(RoundedCell(g, row, col)));
-        mobjEditBox_txtSpan_Validate(txtSpan->text().toStdString());
+        EditNumberCell(row, typed, *mobjEditBox_txtSpan, txtSpan, &frmMain::mobjEditBox_txtSpan_Validate);
     }
+}
+
+void frmMain::EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
+                             void (frmMain::*handler)(const std::string&))
+{
+    const zQJEditBox& rules = box.Rules();
+    if (!rules.Admits(typed)) {
+        if (rules.BeepFlag()) UiBeep::Beep();
+        RewriteGirderRows(row);
+        return;
+    }
+    const std::string text = NumText::FromDouble(zQJComProc::SafeCDbl(Variant(typed)));
+    if (input == txtHolePos && !LhInsideBeam(text)) {
+        RefuseLhBeyondBeam();
+        RewriteGirderRows(row);
+        return;
+    }
+    input->setText(QString::fromStdString(text));
+    (this->*handler)(text);
+}
+
+// The diameter is matched as the page's box matches a typed one; a text it
+// refuses leaves the opening as it is.
+void frmMain::EditHoleDiameterCell(int32_t row, const std::string& typed)
+{
+    const int entry = HoleDiameterEntry(typed);
+    if (entry < 0) {
+        UiBeep::Beep();
+        RewriteGirderRows(row);
+        return;
+    }
+    {
+        FlagScope filling(Filling, true);
+        cboWelkorHole->setCurrentIndex(entry);
+        cboWelkorHole->setEditText(cboWelkorHole->itemText(entry));
+    }
+    cboWelkorHole_Click();
 }
 
 void frmMain::grdGirList_BeforeCollapse(int32_t row, int32_t state, bool&)

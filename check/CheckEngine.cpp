@@ -1,5 +1,9 @@
 #include "CheckEngine.h"
 
+#include "calc/modWelkorCalc.h"
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
+
 CheckEngine CheckEngine::Real()
 {
     CheckEngine e;
@@ -30,5 +34,24 @@ int32_t CheckEngine::Normalise(modDummy::HoleEvaluation& ev, int32_t n)
     ev.CodesOut.Resize(n);
     ev.CodesIn.Resize(n);
     if (ev.Index < 0 || ev.Index > n) ev.Index = 0;
+    return n;
+}
+
+void CheckEngine::MarkOutsideBeam(modDummy::HoleEvaluation& ev, const GirderRecord& girder, const SleeveRecord& sleeve)
+{
+    const double lh = sleeve.HolePos;
+    const bool inside = !(lh < 0) && (!(girder.Span > 0) || lh < girder.Span);
+    if (inside) return;
+    ev.Code = kOutsideBeam;
+    ev.NGText = modWelkorCalc::GetNGText(kOutsideBeam);
+    for (auto* codes : {&ev.Codes, &ev.CodesOut, &ev.CodesIn})
+        for (int32_t k = 1; k <= codes->Count(); ++k) (*codes)[k] = kOutsideBeam;
+}
+
+int32_t CheckEngine::Evaluate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                              modDummy::HoleEvaluation& ev) const
+{
+    const int32_t n = Normalise(ev, EvaluateHole(store, girder, sleeve, ev));
+    MarkOutsideBeam(ev, girder, sleeve);
     return n;
 }

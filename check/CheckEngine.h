@@ -31,4 +31,13 @@ struct CheckEngine {
     // as 0) and the tentative candidate one of them or 0, whatever the engine
     // (or a script) answered; answers n.
     static int32_t Normalise(modDummy::HoleEvaluation& ev, int32_t n);
+    // An opening that does not lie inside its beam (Lh below 0, or not below
+    // a length Lo that is set) fails on its position with every ring: the
+    // evaluation's code and every candidate's codes become kOutsideBeam.
+    static constexpr uint8_t kOutsideBeam = 1;  // "Lh_NG"
+    static void MarkOutsideBeam(modDummy::HoleEvaluation& ev, const GirderRecord& girder, const SleeveRecord& sleeve);
+    // EvaluateHole with its answer normalised and an opening outside its
+    // beam marked; answers the candidate count.
+    int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                     modDummy::HoleEvaluation& ev) const;
 };

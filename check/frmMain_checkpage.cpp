@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "PanelColor.h"
+#include "WholeNumberBox.h"
 #include "app/DesignKit.h"
 #include "app/frmMain.h"
 #include "check/MQChartBox.h"
@@ -130,6 +131,7 @@ QWidget* frmMain::DesignForceFrame(QWidget* content)
         for (int j = 0; j < 2; ++j) {
             QLineEdit* box = Box(content, kForceNames[2 * i + j]);
             box->setFixedWidth(kNumberWidth);
+            WholeNumberBox::Keep(box);
             *forces[2 * i + j] = box;
             g->addWidget(box, row, 2 + j);
         }
@@ -143,6 +145,7 @@ QWidget* frmMain::DesignForceFrame(QWidget* content)
         const int span = c == 0 ? 1 : 2;
         for (int j = 0; j < 3; ++j) {
             *capacities[3 * c + j] = ResultBox(content, kCapacityNames[3 * c + j], kNumberWidth);
+            WholeNumberBox::Keep(*capacities[3 * c + j]);
             g->addWidget(*capacities[3 * c + j], row, 4 + j, span, 1, Qt::AlignVCenter);
         }
     }

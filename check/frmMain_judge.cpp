@@ -19,7 +19,13 @@ bool Acceptable(uint8_t code) { return WELKOR_Data::ChkFlagOff(code) || code == 
 
 void frmMain::JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnRefillPitch)
 {
-    if (JudgeLock || CurGirder.Span == 0) return;
+    if (JudgeLock) return;
+    // Without a length there is nothing to check, and nothing of the opening
+    // shown before may stay on the panel.
+    if (!(CurGirder.Span > 0)) {
+        ClearCheckPanel();
+        return;
+    }
     FlagScope lock(JudgeLock, true);
     EvaluateCurrent();
     const std::string previousText = FillRingList();
@@ -50,8 +56,7 @@ void frmMain::EvaluateCurrent()
 {
     ResolveSections(CurGirder);
     modDummy::HoleEvaluation ev;
-    const int32_t n = Evaluator.EvaluateHole(*modMain::App().gobjWelkorData, CurGirder, CurSleeve, ev);
-    CandTotal = CheckEngine::Normalise(ev, n);
+    CandTotal = Evaluator.Evaluate(*modMain::App().gobjWelkorData, CurGirder, CurSleeve, ev);
     CandEval = std::move(ev);
 }
 

@@ -129,8 +129,10 @@ void frmMain::CheckForces()
         judge[modMain::kJudgeUltimate2] =
             modWelkorCalc::ChkInteractionEx(3, power, s.MDU2, s.QDU2, c[6], c[7], c[8], c[9], allowed);
     }
+    // Without a ring checked the capacities are none: nothing was judged.
+    const bool ringChecked = SelectedCandidate() > 0 && CurSleeve.WelkorKind > 0;
     for (int row = 0; row < 5; ++row) {
-        const bool run = row == 0 || girder;
+        const bool run = (row == 0 || girder) && ringChecked;
         ShowForceCheck(row, run, judge[static_cast<std::size_t>(row)]);
         if (run && !judge[static_cast<std::size_t>(row)] && CurGirder.Sekkei != 1) CurSleeve.NGCode = 13;
     }

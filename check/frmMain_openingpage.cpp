@@ -13,6 +13,9 @@
 #include "app/frmMain.h"
 #include "calc/modDummy.h"
 #include "common/zQJComProc.h"
+#include "common/NumText.h"
+#include "common/Text.h"
+#include "controls/UiBeep.h"
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCtlProc.h"
 #include "controls/zQJEditBox.h"
@@ -48,6 +51,10 @@ constexpr double SleeveRecord::* kTyped[] = {
 void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
     if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
+    if (!LhInsideBeam(vstrData)) {
+        RefuseLhBeyondBeam();
+        return;
+    }
     txtHolePosLabel->setText(txtHolePos->text());
     const double old = CurSleeve.HolePos;
     const int32_t id = CurSleeve.SlvID;
@@ -62,6 +69,24 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
     RefreshGirList("");
     grdGirList->SetTopRow(top);
     SelectSleeveRow(id);
+}
+
+// An opening lies inside its beam: Lh below the length Lo. Without a length
+// there is nothing to measure against.
+bool frmMain::LhInsideBeam(const std::string& text) const
+{
+    return !(CurGirder.Span > 0) || Number(text) < CurGirder.Span;
+}
+
+// As an empty Lh is refused: a message naming the limit, the stored value
+// back in the box and the focus on it.
+void frmMain::RefuseLhBeyondBeam()
+{
+    modMain::MsgError("孔位置寸法Lhは、梁の長さLo（" + modMain::FormatNum3(CurGirder.Span) +
+                      "mm）より小さい値を入力して下さい。");
+    txtHolePos->setText(QString::fromStdString(CurSleeve.HolePos > 0 ? modMain::FormatNum3(CurSleeve.HolePos)
+                                                                      : std::string()));
+    zQJCtlProc::SafeSetFocus(txtHolePos);
 }
 
 void frmMain::SelectSleeveRow(int32_t slvId)
@@ -104,9 +129,51 @@ void frmMain::cboWelkorHole_Click()
     CommitSleeve();
 }
 
+// A typed text is matched whenever it differs from the chosen entry (typing
+// into the combo keeps the entry chosen): the same or the next larger
+// diameter of the list is taken, and its click checks the opening. A text
+// that is no diameter of the list's range is refused with a beep and the
+// opening's own diameter is shown again, so the box never shows a diameter
+// that was not checked.
 void frmMain::cboWelkorHole_LostFocus()
 {
-    if (cboWelkorHole->currentIndex() == -1) MatchComboText(cboWelkorHole);
+    QComboBox* c = cboWelkorHole;
+    const int current = c->currentIndex();
+    if (current >= 0 && c->currentText() == c->itemText(current)) return;
+    const int entry = HoleDiameterEntry(c->currentText().toStdString());
+    if (entry < 0) {
+        UiBeep::Beep();
+        ShowHoleDiameter();
+    } else if (entry == current) {
+        c->setEditText(c->itemText(entry));
+    } else {
+        c->setCurrentIndex(entry);
+    }
+}
+
+// The entry a typed diameter stands for: an exact entry, else the next
+// larger one; -1 for a text that is no number, a diameter of 0 or less, or
+// one larger than every entry.
+int frmMain::HoleDiameterEntry(const std::string& typed) const
+{
+    const std::string text = Text::Trim(Text::Narrow(typed));
+    const std::optional<double> want = NumText::Parse(text);
+    if (!want || !(*want > 0)) return -1;
+    for (int i = 0; i < cboWelkorHole->count(); ++i) {
+        const std::optional<double> have = NumText::Parse(cboWelkorHole->itemText(i).toStdString());
+        if (have && *have >= *want) return i;
+    }
+    return -1;
+}
+
+// The opening's own diameter in the box, chosen without a check.
+void frmMain::ShowHoleDiameter()
+{
+    FlagScope filling(Filling, true);
+    const int entry = cboWelkorHole->findText(QString::fromStdString(modMain::FormatNum3(CurSleeve.Dia)),
+                                              Qt::MatchExactly);
+    cboWelkorHole->setCurrentIndex(entry);
+    if (entry < 0) cboWelkorHole->setEditText(QString());
 }
 
 // Typed forces: both sets take the typed number. A box left as it was shown

@@ -36,6 +36,10 @@ void frmMain::ShowHoleRatios()
         txtdD->setText(QString());
         SetJudgeColor(txtdD, 0);
         txtdD->setToolTip(Q(kNoSize));
+        // Nor a ratio to the RC depth: no number of another opening stays.
+        txtdDrc->clear();
+        txtdDrc->setToolTip(QString());
+        SetJudgeColor(txtdDrc, 0);
         return;
     }
     txtdD->setText(Q(modMain::FormatNum3(d / depth)));

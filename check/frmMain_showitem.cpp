@@ -38,18 +38,19 @@ std::string Count(int32_t n) { return NumText::FromDouble(n); }
 
 } // namespace
 
-void frmMain::ShowCurrentItem(int32_t vlngRow)
+// The tools follow the current beam, so the row itself is not read.
+void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
 {
     const KeepModified keep(*modMain::App().gobjWelkorData);
     {
         FlagScope filling(Filling, true);
         FillBeamPage();
         FillOpeningPage();
-        SetEditTools(vlngRow);
+        SetEditTools();
         ShowPageButtons();
     }
     // Without a length there is nothing to check.
-    const bool checked = CalcMode == 1 && CurGirder.Span != 0;
+    const bool checked = CalcMode == 1 && CurGirder.Span > 0;
     if (CalcMode == 1) {
         JudgeSleeve(false, false, true);
         RewriteGirderRows(grdGirList->Rows() - 1);
@@ -60,14 +61,14 @@ void frmMain::ShowCurrentItem(int32_t vlngRow)
     ShowStatusText();
 }
 
-void frmMain::SetEditTools(int32_t vlngRow)
+void frmMain::SetEditTools()
 {
-    const VSFlexGrid& list = *grdGirList;
-    bool beamAbove = false;  // beam rows carry their running number in column 0
-    for (int32_t r = vlngRow - 1; r >= 1 && !beamAbove; --r) beamAbove = !list.TextMatrix(r, 0).empty();
+    // The moves are offered only where the beam has a beam of its own floor
+    // to pass, whichever of its rows is current.
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
     ToolBarHost& t = *tbrMain;
-    t.Tools("mnuEditMoveLeft").SetEnabled(beamAbove);
-    t.Tools("mnuEditMoveRight").SetEnabled(vlngRow != list.Rows() - 1);
+    t.Tools("mnuEditMoveLeft").SetEnabled(store.GirderNeighbourId(CurGirder.GirID, 1) != 0);
+    t.Tools("mnuEditMoveRight").SetEnabled(store.GirderNeighbourId(CurGirder.GirID, 2) != 0);
     t.Tools("mnuEditDeleteGir").SetEnabled(CurFloor.GirCount() >= 2);
     t.Tools("mnuEditDeleteWK").SetEnabled(CurGirder.SlvCount() >= 2 && ActiveTabsInput->SelectedTab() != 1);
     const bool zone = CalcMode == 2;
@@ -96,7 +97,13 @@ void frmMain::ShowNeighbourRing()
 {
     const List1<int32_t>& ids = CurGirder.SlvIDs;
     const int32_t n = CurGirder.SlvCount();
-    if (n < 2) return;
+    if (n < 2) {
+        // No neighbour: neither a neighbour's ring nor a pitch to it.
+        FlagScope lock(JudgeLock, true);
+        cboPMinWelkor->setCurrentIndex(-1);
+        txtPMin->clear();
+        return;
+    }
     int32_t k = 0;
     for (int32_t i = 1; i <= n && k == 0; ++i)
         if (ids[i] == CurSleeve.SlvID) k = i;

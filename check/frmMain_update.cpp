@@ -28,7 +28,7 @@ void ClearRing(SleeveRecord& s, const modDummy::HoleEvaluation& ev)
 int32_t Evaluate(const CheckEngine& engine, const GirderRecord& girder, const SleeveRecord& sleeve,
                  modDummy::HoleEvaluation& ev)
 {
-    return CheckEngine::Normalise(ev, engine.EvaluateHole(*modMain::App().gobjWelkorData, girder, sleeve, ev));
+    return engine.Evaluate(*modMain::App().gobjWelkorData, girder, sleeve, ev);
 }
 
 } // namespace

@@ -75,6 +75,10 @@ public:
     void OnLostFocus();
     // The commit check on demand; true when the entry was not refused.
     bool IsValid();
+    // Whether a whole text, typed into the empty box key by key, would pass
+    // the key filter and the commit's refusal of an empty entry. For texts
+    // that reach a field without passing the box (the list's cells).
+    bool Admits(const std::string& text) const;
     bool Modified() const { return modified_; }
 
     static std::string CopyMark1() { return "."; }

@@ -110,6 +110,24 @@ bool zQJEditBox::IsValid()
     return !cancel;
 }
 
+bool zQJEditBox::Admits(const std::string& text) const
+{
+    if (copyFlag_ && IsCopyMark(text)) return false;
+    if (text.empty()) return nullStringOK_ || !defValue_.empty();
+    std::string typed;
+    try {
+        for (const char32_t c : Text::Decode(text)) {
+            int key = static_cast<int>(c);
+            const int32_t at = Text::Len(typed);
+            if (CheckCharacter(key, typed, at, 0) != Verdict::Accept) return false;
+            typed = InsertAtSelection(key, typed, at, 0);
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
 void zQJEditBox::CopyRulesTo(zQJEditBox& target) const
 {
     target.Numeric(numeric_);

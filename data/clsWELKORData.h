@@ -99,7 +99,11 @@ public:
     int32_t GetAuxTextCount() const { return auxTexts_.Count(); }
 
     // Ordering, snapshots and project options
+    // Exchanges the beam with the nearest beam of its own floor above (1) or
+    // below (2) in the beam array; false when there is none.
     bool MoveGirder(int32_t girId, uint8_t direction);
+    // The identifier of the beam MoveGirder would exchange with; 0 for none.
+    int32_t GirderNeighbourId(int32_t girId, uint8_t direction) const;
     struct GirderSnapshot {
         List1<GirderRecord> girders;
         int32_t lastGirderId = 0;
@@ -171,6 +175,9 @@ public:
 private:
     int32_t FloorIndex(int32_t floorId) const;
     int32_t GirderIndex(int32_t girId) const;
+    // The index of the nearest beam of the same floor from index on in steps
+    // of step (-1 or 1); 0 for none.
+    int32_t SameFloorNeighbour(int32_t index, int32_t step) const;
     int32_t SleeveIndex(int32_t slvId) const;
     void SortSleeveIds(GirderRecord& girder) const;
     // The project header fields that only the first floor record carries.

@@ -15,20 +15,13 @@ bool clsWELKORData::MoveGirder(int32_t girId, uint8_t direction)
     if (girders_.Count() < 2) return false;
     const int32_t i = GirderIndex(girId);
     if (i == 0) return false;
-    int32_t partner;
-    if (direction == 1) {
-        if (i == 1) return false;
-        partner = i - 1;
-    } else if (direction == 2) {
-        if (i == girders_.Count()) return false;
-        partner = i + 1;
-    } else {
-        return false;
-    }
-    // The original exchanged with a beam of another floor while both floors
-    // kept their identifier lists, so each list then named a beam of the
-    // other floor. Only neighbours on the same floor are exchanged.
-    if (girders_[partner].FloorID != girders_[i].FloorID) return false;
+    if (direction != 1 && direction != 2) return false;
+    // The partner is the nearest beam of the same floor in that direction:
+    // beams of other floors in between are passed over, never exchanged (the
+    // floors keep their identifier lists, so an exchange across floors would
+    // make each list name a beam of the other floor).
+    const int32_t partner = SameFloorNeighbour(i, direction == 1 ? -1 : 1);
+    if (partner == 0) return false;
 
     const int32_t idAt = girders_[i].GirID;
     const int32_t idPartner = girders_[partner].GirID;
@@ -47,6 +40,21 @@ bool clsWELKORData::MoveGirder(int32_t girId, uint8_t direction)
         }
     }
     return true;
+}
+
+int32_t clsWELKORData::SameFloorNeighbour(int32_t index, int32_t step) const
+{
+    for (int32_t j = index + step; j >= 1 && j <= girders_.Count(); j += step)
+        if (girders_[j].FloorID == girders_[index].FloorID) return j;
+    return 0;
+}
+
+int32_t clsWELKORData::GirderNeighbourId(int32_t girId, uint8_t direction) const
+{
+    const int32_t i = GirderIndex(girId);
+    if (i == 0 || (direction != 1 && direction != 2)) return 0;
+    const int32_t j = SameFloorNeighbour(i, direction == 1 ? -1 : 1);
+    return j == 0 ? 0 : girders_[j].GirID;
 }
 
 clsWELKORData::GirderSnapshot clsWELKORData::GetGirderSnapshot() const

@@ -205,9 +205,10 @@ TEST_F(Commands, InTheZoneStudyTheMovedBeamStaysCurrent)
     EXPECT_EQ(w->CurGirder.GirID, zQJComProc::SafeCLng(Variant(grid().TextMatrix(3, 2))));
 }
 
-// The first beam up, the last down, and a beam whose neighbour in the store
-// stands on another floor: nothing moves.
-TEST_F(Commands, MovesAtTheEndsAndAcrossFloorsChangeNothing)
+// The first beam up and the last down are not offered; a beam whose
+// neighbour in the store stands on another floor moves past it to the next
+// beam of its own floor, and the other floor keeps its beams.
+TEST_F(Commands, MovesStopAtTheFloorsEndsAndPassOtherFloors)
 {
     Open();
     AddBeam(1, "G2");
@@ -215,23 +216,31 @@ TEST_F(Commands, MovesAtTheEndsAndAcrossFloorsChangeNothing)
     AddBeam(1, "G3");
     w->RefreshGirList("");
     store().SetModified(false);
+    const std::vector<std::string> upstairs = Marks(2);
+    using List = std::vector<std::string>;
     const struct {
         const char* mark;
         const char* tool;
-    } cases[] = {{"G1", "mnuEditMoveLeft"},
-                 {"G3", "mnuEditMoveRight"},
-                 {"G2", "mnuEditMoveRight"},
-                 {"G3", "mnuEditMoveLeft"}};
+        bool offered;
+        List after;
+    } cases[] = {{"G1", "mnuEditMoveLeft", false, {"G1", "G2", "G3"}},
+                 {"G3", "mnuEditMoveRight", false, {"G1", "G2", "G3"}},
+                 {"G2", "mnuEditMoveRight", true, {"G1", "G3", "G2"}},
+                 {"G2", "mnuEditMoveLeft", true, {"G1", "G2", "G3"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " " + c.tool);
         const int32_t slv = SleeveOf(c.mark);
         SelectRowByCode(w->FindSleeveRow(slv));
+        store().SetModified(false);
         const std::string before = store().MakeDataBytes(0);
+        EXPECT_EQ(tools().Tools(c.tool).Enabled(), c.offered);
         Click(c.tool);
-        EXPECT_EQ(store().MakeDataBytes(0), before);
-        EXPECT_EQ(ListedMarks(), (std::vector<std::string>{"G1", "G2", "G3"}));
+        EXPECT_EQ(store().MakeDataBytes(0) != before, c.offered);
+        EXPECT_EQ(ListedMarks(), c.after);
+        EXPECT_EQ(Marks(1), c.after);
+        EXPECT_EQ(Marks(2), upstairs);
         EXPECT_EQ(grid().Row(), w->FindSleeveRow(slv));
-        EXPECT_FALSE(store().GetModified());
+        EXPECT_EQ(store().GetModified(), c.offered);
     }
     EXPECT_TRUE(fake.messages.empty());
 }

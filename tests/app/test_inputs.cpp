@@ -54,13 +54,16 @@ TEST_F(Inputs, FixedListsHoldTheirItemsInOrderWithNothingChosenByTheSetUp)
         EXPECT_LT(NumText::Parse(dias[i - 1]).value_or(0), NumText::Parse(dias[i]).value_or(0));
     EXPECT_EQ(w->cboWelkorHole->currentIndex(), -1);  // the new opening has no diameter yet
 
-    // Marks usable with floor 1's ring families, the first one chosen.
+    // Marks usable with floor 1's ring families; none chosen, since the
+    // beam shown has neither a length nor a second opening to be a
+    // neighbour.
     List1<RingRecord> rings;
     const int32_t n = store().GetUsableRings(rings);
     ASSERT_GT(n, 0);
     ASSERT_EQ(w->cboPMinWelkor->count(), n);
     EXPECT_EQ(w->cboPMinWelkor->itemText(0).toStdString(), rings[1].Mark);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 0);
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(w->txtPMin->text().toStdString(), "");
 }
 
 TEST_F(Inputs, TwentyNineBoxesWithTheTablesRules)

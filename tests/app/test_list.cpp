@@ -184,7 +184,7 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
     ClickCell(3, 8);
     ASSERT_EQ(grid().Row(), 3);
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
-    TypeIntoCell("512.345");
+    TypeIntoCell("512.3");
     const int32_t row = w->FindSleeveRow(slvId);
     EXPECT_EQ(grid().TextMatrix(row, 8), "512.3");
     EXPECT_EQ(NumText::FromDouble(w->CurSleeve.HolePos), "512.3");
@@ -209,11 +209,17 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(w->CurGirder.Span, 6000);
 
-    // Letters are no number: the position becomes 0.
-    ClickCell(row, 8);
-    TypeIntoCell("abc");
-    EXPECT_EQ(grid().TextMatrix(w->FindSleeveRow(slvId), 8), "0");
-    EXPECT_EQ(w->CurSleeve.HolePos, 0.0);
+    // The position box's rules hold in the cell: letters and a second
+    // decimal are refused with a beep, and the position stays.
+    for (const char* typed : {"abc", "512.34"}) {
+        SCOPED_TRACE(typed);
+        const int beeps = fake.beeps;
+        ClickCell(w->FindSleeveRow(slvId), 8);
+        TypeIntoCell(typed);
+        EXPECT_EQ(grid().TextMatrix(w->FindSleeveRow(slvId), 8), "512.3");
+        EXPECT_EQ(NumText::FromDouble(w->CurSleeve.HolePos), "512.3");
+        EXPECT_EQ(fake.beeps - beeps, 1);
+    }
     EXPECT_TRUE(Texts().empty());
 }
 

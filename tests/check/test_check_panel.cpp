@@ -246,7 +246,8 @@ TEST_F(CheckPanel, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
     EXPECT_EQ(Text(w->txtdD), "");
     EXPECT_EQ(Back(w->txtdD), kNeutralBack);
     EXPECT_EQ(Tip(w->txtdD), "部材サイズ、または孔径が未設定のため、判定できません。。");
-    EXPECT_EQ(Text(w->txtdDrc), "kept");
+    EXPECT_EQ(Text(w->txtdDrc), "") << "no ratio without a diameter";
+    EXPECT_EQ(Back(w->txtdDrc), kNeutralBack);
 
     // No ring, or one missing from the catalogue.
     for (const char* name : {"", "NO-SUCH-RING"}) {

@@ -173,16 +173,18 @@ TEST_F(JudgeSleeve, ReselectButtonChoosesAnew)
     EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
 }
 
-TEST_F(JudgeSleeve, SpanZeroEvaluatesNothingAndKeepsThePanel)
+// Without a length nothing is evaluated, and nothing of an earlier check
+// stays on the panel.
+TEST_F(JudgeSleeve, SpanZeroEvaluatesNothingAndClearsThePanel)
 {
     EditBeam([](GirderRecord& g) { g.Span = 0; });
-    w->txt判定->setText(QStringLiteral("kept"));
-    w->cboWelkorType->addItem(QStringLiteral("kept"));
+    w->txt判定->setText(QStringLiteral("earlier"));
+    w->cboWelkorType->addItem(QStringLiteral("earlier"));
     w->JudgeSleeve(true, true, true);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(zoneCalls, 0);
-    EXPECT_EQ(Text(w->txt判定), "kept");
-    EXPECT_EQ(w->cboWelkorType->count(), 1);
+    EXPECT_EQ(Text(w->txt判定), "");
+    EXPECT_EQ(w->cboWelkorType->count(), 0);
     EXPECT_FALSE(w->JudgeLock);
 }
 

@@ -198,11 +198,13 @@ TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
     w->cboWelkorHole_LostFocus();
     EXPECT_EQ(c->currentIndex(), c->findText("125"));
     EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 125) << "the matched entry is chosen";
-    // A chosen entry is left alone.
+    // Typing over a chosen entry is matched too: the box never shows a
+    // diameter that was not checked.
     c->setCurrentIndex(c->findText("200"));
     c->setEditText("130");
     w->cboWelkorHole_LostFocus();
-    EXPECT_EQ(c->currentText().toStdString(), "130");
+    EXPECT_EQ(c->currentText().toStdString(), "150");
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 150);
 }
 
 // The ring list: an entry gives its candidate; no entry, or one beyond the

@@ -147,9 +147,11 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         int32_t mode, row;
         bool left, right, deleteWK, opening, next, back;
     } cases[] = {
-        {1, 2, false, true, false, true, true, false},  {1, 3, true, true, true, true, false, true},
-        {1, 4, true, true, true, true, false, true},    {1, 5, true, true, false, true, true, false},
-        {1, 6, true, false, false, true, false, true},  {2, 3, true, true, false, false, false, false},
+        // The moves follow the beam, first (G1) or last (G2) of its floor,
+        // whichever of its rows is current.
+        {1, 2, false, true, false, true, true, false},  {1, 3, false, true, true, true, false, true},
+        {1, 4, false, true, true, true, false, true},   {1, 5, true, false, false, true, true, false},
+        {1, 6, true, false, false, true, false, true},  {2, 3, false, true, false, false, false, false},
         {2, 2, false, true, false, false, false, false},
     };
     const char* const openingTools[] = {"mnuEditAddWK", "mnuEditCopyWK", "mnuEditNGList"};
@@ -267,7 +269,7 @@ TEST_F(ShowCurrentItem, SpanZeroFillsEverythingButChecksNothing)
     EXPECT_EQ(Text(w->txtHolePos), "1500");
     EXPECT_EQ(Text(w->txtHenshin), "200");
     EXPECT_EQ(Text(w->txtHenshinLabel), "200");
-    EXPECT_EQ(Text(w->txtMDL), "0");
+    EXPECT_EQ(Text(w->txtMDL), "") << "computed forces of an opening that was not checked";
     EXPECT_EQ(w->cboWelkorHole->currentText().toStdString(), "150");
 }
 
@@ -365,7 +367,8 @@ TEST_F(ShowCurrentItem, EccentricityFromTheDepthAtTheOpening)
     }
 }
 
-// No check runs at span 0, so the boxes keep what showing put in them.
+// No check runs at span 0: typed forces stay in their boxes as showing put
+// them, computed ones were not computed for this opening and show nothing.
 TEST_F(ShowCurrentItem, ForceBoxesFromTheSetInUse)
 {
     EditBeam([](GirderRecord& g) { g.Span = 0; });
@@ -391,7 +394,7 @@ TEST_F(ShowCurrentItem, ForceBoxesFromTheSetInUse)
         uint8_t sekkei;
         std::vector<std::string> shown;
     } cases[] = {
-        {1, {"1.5", "3", "4.5", "6", "7.5", "9", "10.5", "12", "13.5", "15"}},
+        {1, {"", "", "", "", "", "", "", "", "", ""}},
         {0, {"10.25", "20.25", "30.25", "40.25", "50.25", "60.25", "70.25", "80.25", "90.25", "100.25"}},
     };
     for (const auto& c : cases) {
@@ -454,7 +457,7 @@ TEST_F(ShowCurrentItem, RingOfTheNeighbourForThePitch)
     }
 }
 
-TEST_F(ShowCurrentItem, SingleOpeningKeepsThePitchList)
+TEST_F(ShowCurrentItem, SingleOpeningHasNoNeighbourRing)
 {
     ZoneRow("150J", 0);
     ZoneRow("150C", 0);
@@ -462,7 +465,9 @@ TEST_F(ShowCurrentItem, SingleOpeningKeepsThePitchList)
     Relist();
     w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150C")));
     ShowOpening(OpeningId());
-    EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "150C") << "as the check left it";
+    EXPECT_EQ(w->cboPMinWelkor->count(), 2) << "the rings a neighbour could have";
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1) << "but there is no neighbour";
+    EXPECT_EQ(Text(w->txtPMin), "");
 }
 
 TEST_F(ShowCurrentItem, StoredRingIsSelected)
@@ -473,13 +478,13 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
     ShowOpening(OpeningId());
     EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
 
-    // Without a length nothing is checked: the last candidates stay, and
-    // the stored ring is looked for among them.
+    // Without a length nothing is checked: the candidates of the check
+    // before are gone, so no entry is selected, whatever the stored ring.
     EditBeam([](GirderRecord& g) { g.Span = 0; });
     const struct {
         const char* mark;
         int index;
-    } cases[] = {{"150S", 2}, {"150X", -1}, {"150J", 0}};
+    } cases[] = {{"150S", -1}, {"150X", -1}, {"150J", -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mark);
         Ring(1, c.mark);

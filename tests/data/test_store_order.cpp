@@ -94,6 +94,43 @@ TEST_F(Order, MoveGirderNeverCrossesAFloor)
     ExpectOwnersConsistent();
 }
 
+// Beams of another floor between two beams of one floor are passed over:
+// the exchange is with the nearest beam of the same floor, and the floors'
+// identifier lists still name beams of their own floor.
+TEST_F(Order, MoveGirderPassesOtherFloors)
+{
+    const int32_t f1 = AddFloor();
+    const int32_t f2 = AddFloor();
+    const int32_t a = AddGirder(f1, "A", {100});
+    const int32_t u = AddGirder(f2, "U", {150});
+    const int32_t b = AddGirder(f1, "B", {200, 300});
+    using Names = std::vector<std::string>;
+    const struct {
+        int32_t id;
+        uint8_t direction;
+        bool moved;
+        Names floor1;
+    } cases[] = {
+        {b, 1, true, {"B", "A"}},   // B's content moves up, under A's identifier
+        {a, 1, false, {"B", "A"}},  // first of its floor
+        {b, 2, false, {"B", "A"}},  // the last place of the floor holds A now
+        {a, 2, true, {"A", "B"}},
+        {u, 1, false, {"A", "B"}},  // alone on its floor
+        {u, 2, false, {"A", "B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.direction));
+        EXPECT_EQ(s.MoveGirder(c.id, c.direction), c.moved);
+        EXPECT_EQ(NamesOfFloor(f1), c.floor1);
+        EXPECT_EQ(NamesOfFloor(f2), (Names{"U"}));
+        ExpectOwnersConsistent();
+    }
+    EXPECT_EQ(s.GirderNeighbourId(a, 2), b);
+    EXPECT_EQ(s.GirderNeighbourId(b, 1), a);
+    EXPECT_EQ(s.GirderNeighbourId(u, 1), 0);
+    EXPECT_EQ(s.GirderNeighbourId(a, 3), 0);
+}
+
 TEST_F(Order, SortFloorGirdersNaturally)
 {
     const int32_t f = AddFloor();
