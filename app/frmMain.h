@@ -226,9 +226,10 @@ public:
     void ToggleIme(QWidget* control);
 
     // Opens a project file (the path may be quoted; "" asks with the open
-    // dialog). rResult: 0 opened; 1 no file, a cancelled dialog or a failure;
-    // -1 no project file or an old file declined; -2 a ring missing. Only 0
-    // changes the open project, its file name and the caption.
+    // dialog). rResult: 0 opened; 1 a cancelled dialog or a file that could
+    // not be read (the user is told why, naming it); -1 an old file
+    // declined; -2 a ring missing. Only 0 changes the open project, its file
+    // name and the caption.
     void OpenProjectFile(const std::string& vstrPath, int32_t& rResult);
     // Replaces the open project by a new one.
     void NewProject();

@@ -100,9 +100,6 @@ bool IsOld(const modMain::OpenedProject& file)
 
 } // namespace
 
-// rResult: 0 opened; 1 a cancelled dialog or a file that could not be read
-// (the user is told why, naming it); -1 an old file declined; -2 a ring
-// missing. Only 0 changes the open project.
 void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 {
     BusyPointer busy;

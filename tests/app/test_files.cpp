@@ -636,6 +636,23 @@ TEST_F(Files, InsertionOfAForeignFileNamesItAndInsertsNothing)
     EXPECT_EQ(fake.fileDialogs.size(), 2u);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(store().MakeDataBytes(0), before);
+
+    // A ring missing from the catalogue: the store's message alone, no blame
+    // on an old version.
+    const std::string ring = WriteProject("ring.WKR", 1240, [](clsWELKORData& s) {
+        SleeveRecord o;
+        s.GetSleeve(1, o, 1);
+        o.Dia = 150;
+        o.WelkorKind = 7;
+        o.WelkorDia = 150;
+        o.WelkorName = "XYZ-150";
+        s.SetSleeve(o, nullptr, true);
+    });
+    fake.fileNames = {ring};
+    w->ExecToolCommand("mnuFileInsert");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"XYZ-150 がデータベースに存在しませんので、読み込みを中止します。"});
+    EXPECT_EQ(store().MakeDataBytes(0), before);
+    EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
 }
 
 // A name typed without an extension is saved with ".WKR", so that the open

@@ -20,6 +20,7 @@
 
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
+#include "common/SafeReplace.h"
 #include "data/ProjectFile.h"
 #include "data/modMain.h"
 #include "file/TempDir.h"
@@ -91,7 +92,7 @@ protected:
         EXPECT_TRUE(Store().GetModified());
         EXPECT_EQ(ReadAll(target), before);
         EXPECT_EQ(fs::status(target).permissions(), mode);
-        EXPECT_FALSE(fs::exists(dir / "Backup.dat"));
+        EXPECT_FALSE(fs::exists(modMain::WorkDataFile()));
         EXPECT_TRUE(Hidden().empty()) << Hidden().front();
     }
 
@@ -204,6 +205,28 @@ TEST_F(Saving, KilledSavesLeaveTheOldFileOrTheNew)
     EXPECT_EQ(ReadAll(target), after);
     EXPECT_TRUE(Hidden().empty()) << Hidden().front();
     std::printf("saves killed with leftovers: %d of 40\n", killedMidway);
+}
+
+// Whoever saves, with whatever umask, others can open the lock file and wait
+// their turn; it is gone when the save ends.
+TEST_F(Saving, TheLockFileLetsOthersWaitWhateverTheUmask)
+{
+    const std::string lock = dir / ".project.WKR.lock";
+    struct stat during {};
+    bool seen = false;
+    const mode_t before = ::umask(077);
+    const bool done = SafeReplace::Update(
+        target, [](const std::optional<std::string>&) { return std::optional<std::string>("new"); },
+        [&](const std::string& temp, const std::string& to) {
+            seen = ::stat(lock.c_str(), &during) == 0;
+            return std::rename(temp.c_str(), to.c_str()) == 0;
+        });
+    ::umask(before);
+    EXPECT_TRUE(done);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(during.st_mode & 0044, 0044u);
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_TRUE(Hidden().empty()) << Hidden().front();
 }
 
 // A lock file left by a save of another user that was killed, private to
