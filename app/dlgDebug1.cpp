@@ -10,6 +10,7 @@
 #include "calc/DebugTest.h"
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
+#include "modMain_open.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -200,5 +201,5 @@ void dlgDebug1::cmdTest2_Click()
     int16_t index = 0;
     modWelkorCalc::SelectRing(false, input, dia, candidates, webRank, code, index);
     DebugTest::WriteCandidateFiles(folder, DebugTest::kDumpDia, candidates);
-    if (app.services) app.services->ShellOpen(folder, "");
+    modMain::OpenDocument(folder, "");
 }

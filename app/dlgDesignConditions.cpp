@@ -191,6 +191,12 @@ void dlg設計条件::cboPitchSRC_Click()
 
 void dlg設計条件::Form_KeyDown(int& keyCode, int shift)
 {
+    if (keyCode == UiKeys::vbKeyEscape && shift == 0) {
+        // Escape is the Cancel button's key.
+        keyCode = 0;
+        cmdCancel_Click();
+        return;
+    }
     if (keyCode == UiKeys::vbKeyF7 && shift == UiKeys::vbCtrlMask) ShowServiceLayout();
     if (mobjCRInput && mobjCRInput->KeyDown(keyCode, shift)) keyCode = 0;
 }

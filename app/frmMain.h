@@ -473,6 +473,8 @@ public:
     ZoneTable CurZone;
     // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
     std::array<QPushButton*, 2> cmdSelect{};
+    // Beside the list: the range table of the current beam (cmdPreview_Click).
+    QPushButton* cmdPreview = nullptr;
     QGroupBox* Frame1 = nullptr;  // "判定"
     QLineEdit *txt幅厚比1 = nullptr, *txt幅厚比2 = nullptr, *txtウェルコル判定 = nullptr;
     QLabel* Label2 = nullptr;  // "左の図に表示する型式"

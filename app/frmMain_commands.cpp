@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "frmTerms.h"
 #include "Centre.h"
+#include "modMain_open.h"
 #include "calc/modDummy.h"
 #include "common/AppFolder.h"
 #include "common/zQJComProc.h"
@@ -283,7 +284,7 @@ void frmMain::SelectRowById(int32_t girId)
 
 void frmMain::OpenHelp(const char* file)
 {
-    if (Services* s = Svc()) s->ShellOpen(file, AppFolder::ReadOnlyDir());
+    modMain::OpenDocument(file, AppFolder::ReadOnlyDir());
 }
 
 void frmMain::ShowTerms()

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "frmMain.h"
+#include "modMain_open.h"
 #include "common/AppFolder.h"
 #include "common/TextFile.h"
 #include "common/zQJComProc.h"
@@ -97,7 +98,7 @@ void frmMain::WriteCalcText()
     const std::string folder = AppFolder::WritableDir();
     WriteTrace(folder + kCalcText, CandEval.Results[k]);
     if (!IsFile(folder + kCalcText)) return;
-    if (Services* s = modMain::App().services) s->ShellOpen(kCalcText, folder);  // a failure says nothing
+    modMain::OpenDocument(kCalcText, folder);
 }
 
 void frmMain::PrintDetailCalc()

@@ -83,12 +83,14 @@ void frmMain::DesignZonePanel()
     g.SetFixedAlignment(1, VSFlexGrid::flexAlignCenterCenter);
     cmdSelect[0] = Button(fra適用孔径, "cmdSelect_0", "すべて選択 ");
     cmdSelect[1] = Button(fra適用孔径, "cmdSelect_1", "すべて解除 ");
+    cmdPreview = Button(fra適用孔径, "cmdPreview", "プレビュー");
     auto* list = new QHBoxLayout(fra適用孔径);
     list->addWidget(grdHole);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdSelect[0]);
     buttons->addWidget(cmdSelect[1]);
     buttons->addStretch(1);
+    buttons->addWidget(cmdPreview);
     list->addLayout(buttons);
     list->addStretch(1);
 
@@ -153,4 +155,5 @@ void frmMain::ConnectZoneEvents()
     for (int16_t i = 0; i < 2; ++i)
         connect(ControlEvents::For(cmdSelect[static_cast<std::size_t>(i)]), &ControlEvents::Click, this,
                 [this, i] { Handle([&] { cmdSelect_Click(i); }); });
+    connect(ControlEvents::For(cmdPreview), &ControlEvents::Click, this, [this] { Handle([&] { cmdPreview_Click(); }); });
 }

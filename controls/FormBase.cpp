@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -261,8 +262,11 @@ void FormBase::OnPreviewKey(int& keyCode, int shift)
     try {
         if (keyPreview_) Form_KeyDown(keyCode, shift);
         if (keyCode != 13 || shift != 0) return;
-        // A focused push button takes Enter as a press, as buttons did.
-        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        // A focused push button (or picture button) takes Enter as a press,
+        // as buttons did; check boxes and options do not.
+        QWidget* focus = QApplication::focusWidget();
+        QAbstractButton* button = qobject_cast<QPushButton*>(focus);
+        if (!button) button = qobject_cast<QToolButton*>(focus);
         if (!button || button->window() != this || !button->isEnabled()) return;
         keyCode = 0;
         button->click();

@@ -11,8 +11,9 @@
 //   - load and unload: Form_Load runs once per load, Form_Unload may cancel;
 //     the close box unloads;
 //   - key preview: Form_KeyDown sees every key of the window's controls
-//     first. Enter on a focused push button presses it; Enter never goes to a
-//     default button (there is none: forms are plain windows, not QDialog).
+//     first. Enter on a focused push or picture button presses it; Enter
+//     never goes to a default button (there is none: forms are plain
+//     windows, not QDialog).
 // The loaded forms, in load order, are Forms::Loaded().
 #include <QWidget>
 #include <cstdint>

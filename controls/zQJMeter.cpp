@@ -1,7 +1,11 @@
 #include "zQJMeter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QThread>
+#include <QWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -67,6 +71,7 @@ constexpr int32_t kClientWidth = 4900;  // twips
 constexpr int32_t kButtonWidth = 1215, kButtonHeight = 375;
 constexpr int32_t kBarWidth = 4600;
 constexpr const char* kKeep = "Non";
+constexpr qint64 kExposeWaitMs = 2000;
 
 int32_t SaturatedAdd(int32_t a, int32_t b)
 {
@@ -238,8 +243,24 @@ void zQJMeter::Report(const std::string& mes1, int32_t n1, const std::string& me
         modMain::App().services->PumpEvents();
 }
 
+// A window just shown is painted only once the window system has mapped it,
+// and the operation that reports does not return to the event loop until it
+// ends: the first drawing waits for the mapping, taking no user input.
+void zQJMeter::WaitUntilExposed()
+{
+    const QWindow* window = windowHandle();
+    if (window == nullptr || !isVisible()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < kExposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!window->isExposed()) QThread::msleep(5);
+    }
+}
+
 void zQJMeter::Draw()
 {
+    WaitUntilExposed();
     for (size_t i = 0; i < (use2_ ? 2U : 1U); ++i) {
         Bar& b = bars_[i];
         if (b.message != kKeep) b.shown = b.message;

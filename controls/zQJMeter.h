@@ -94,6 +94,7 @@ private:
     static bool Update(Bar& bar, const std::string& mes, int32_t n, bool add);
     static bool RepaintDue(const Bar& bar);
     void Draw();
+    void WaitUntilExposed();
     void Place(QWidget* w, double left, double top, double width, double height);
 
     std::array<Bar, 2> bars_;

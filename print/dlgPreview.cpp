@@ -1,6 +1,7 @@
 #include "dlgPreview.h"
 
 #include <QFrame>
+#include <cmath>
 #include <QPushButton>
 
 #include "PrintDialogIcons.h"
@@ -12,13 +13,15 @@
 #include "print/ranges/SelectionGuide.h"
 #include "data/modMain.h"
 #include "platform/print/VSPrinter.h"
+#include "platform/zQJGetSys.h"
 
 namespace {
 
 constexpr const char* kIniFile = "Welkor3.ini";
-constexpr int32_t kInnerWidth = 12000;
-constexpr int32_t kInnerHeight = 9000;
 constexpr int32_t kPanelHeight = 510;
+// Share of the screen's work area the dialog takes when no placement was
+// kept: a whole page is then shown at a readable size.
+constexpr double kFirstShare = 0.9;
 
 void SetBusy(bool busy)
 {
@@ -45,8 +48,10 @@ dlgプレビュー::dlgプレビュー(QWidget* parent) : FormBase("dlgプレビ
 {
     SetCaption("印刷プレビュー");
     SetBorderStyle(2);
-    SetWidth(kInnerWidth + static_cast<int32_t>(FrameWidth()));
-    SetHeight(kInnerHeight + FrameHeight());
+    float left = 0, right = 0, top = 0, bottom = 0;
+    Sys().GetScreenWorkArea(left, right, top, bottom);
+    SetWidth(static_cast<int32_t>(std::lround((right - left) * kFirstShare)));
+    SetHeight(static_cast<int32_t>(std::lround((bottom - top) * kFirstShare)));
     VSPrinter1 = new VSPrinter(this);
     VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
     VSPrinter1->SetPrinter(&modPrint::ProgramPrinter());

@@ -53,4 +53,12 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // A picture button's picture covers the frame the style draws under it:
+    // the frame goes on top, along the button's edge.
+    if (control == CC_ToolButton && Focused(option)) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(*option);
+        frame.rect = option->rect.adjusted(1, 1, -1, -1);
+        drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
+    }
 }

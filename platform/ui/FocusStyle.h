@@ -1,8 +1,9 @@
 #pragma once
 // The program's style: the platform's own, with the keyboard focus always
-// shown on buttons, check boxes, option buttons and combo boxes. Qt's styles
-// draw the focus frame only after a Tab; the program moves the focus by
-// Enter and by code as often, and the user must see where it went.
+// shown on buttons, check boxes, option buttons, combo boxes and picture
+// buttons. Some styles draw the focus frame only after a Tab, while the
+// program moves the focus by Enter and by code as often; and a picture
+// button's picture covers the frame drawn under it.
 #include <QProxyStyle>
 
 class FocusStyle : public QProxyStyle {

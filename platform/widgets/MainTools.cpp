@@ -1,5 +1,6 @@
 #include "MainTools.h"
 
+#include <QKeySequence>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,19 @@ void Define(ToolBarHost& host)
     for (const char* id : {"lbl物件名", "txtKouji", "", "lbl検討方法", "cboMode", "cmd物件", "", "lbl階高", "txtFloor",
                            "cmd階", "cmdFloorLeft", "cmdFloorRight", "", "lbl使用タイプ", "mnuFileWelkor"})
         host.AddToBar("tbrProject", id);
+
+    // The usual keys of the file and history commands.
+    struct Key {
+        const char* id;
+        const char* keys;
+    };
+    for (const Key& k : std::vector<Key>{{"mnuFileNew", "Ctrl+N"},
+                                         {"mnuFileOpen", "Ctrl+O"},
+                                         {"mnuFileSave", "Ctrl+S"},
+                                         {"mnuFilePrint", "Ctrl+P"},
+                                         {"Undo", "Ctrl+Z"},
+                                         {"Redo", "Ctrl+Y"}})
+        host.Tools(k.id).SetShortcut(QKeySequence(QString::fromLatin1(k.keys), QKeySequence::PortableText));
 }
 
 } // namespace MainTools

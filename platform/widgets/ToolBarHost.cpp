@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -63,6 +65,11 @@ void ToolBarHost::Tool::SetVisible(bool on)
 {
     if (action_) action_->setVisible(on);
     else if (QWidget* w = Widget()) w->setVisible(on);
+}
+
+void ToolBarHost::Tool::SetShortcut(const QKeySequence& keys)
+{
+    if (action_ && type_ != ToolType::Menu) action_->setShortcut(keys);
 }
 
 bool ToolBarHost::Tool::Checked() const
@@ -158,6 +165,29 @@ ToolBarHost::ToolBarHost(QWidget* window) : QObject(window), window_(window)
     inert_.inert_ = true;
     if (auto* main = qobject_cast<QMainWindow*>(window)) menuBar_ = main->menuBar();
     else menuBar_ = new QMenuBar(window);
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+// A focused box would take the keys of its own (Ctrl+Z, Ctrl+Y…) before any
+// shortcut: an enabled tool's key is refused to it, so that the tool gets it.
+bool ToolBarHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !window_) return false;
+    try {
+        const auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != window_) return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const auto& entry : tools_) {
+            const QAction* a = entry.second->action_;
+            if (!a || entry.second->type_ == ToolType::Menu || !a->isEnabled() || a->shortcut().isEmpty()) continue;
+            if (a->shortcut().matches(pressed) != QKeySequence::ExactMatch) continue;
+            event->ignore();
+            return true;
+        }
+    } catch (...) {
+        // The key goes on as it came.
+    }
+    return false;
 }
 
 ToolBarHost::~ToolBarHost() = default;

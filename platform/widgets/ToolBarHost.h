@@ -9,6 +9,9 @@
 // only, never from text set by code; ToolComboChanged comes from every change
 // of a combo tool's list index, by the user or by code. Handlers' exceptions
 // stop at the host. Clicking a tool button never takes the keyboard focus.
+// A tool's key works while the tool is enabled, and then wins over the
+// focused box's own use of the key (Ctrl+Z is the tool's, not the box's
+// text undo); a disabled tool leaves the key to the box.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,6 +50,8 @@ public:
         void SetEnabled(bool on);
         bool Visible() const;
         void SetVisible(bool on);
+        // The keyboard shortcut of a button tool; it clicks the tool.
+        void SetShortcut(const QKeySequence& keys);
         // State buttons.
         bool Checked() const;
         void SetChecked(bool on);
@@ -119,6 +124,9 @@ signals:
     void ToolTextChanged(const std::string& id);
     void ToolKeyDown(const std::string& id, int& keyCode, int shift);
     void ToolComboChanged(const std::string& id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <class F>

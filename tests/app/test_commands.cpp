@@ -13,6 +13,8 @@
 #include "controls/cls_vemEditBox.h"
 
 #include "AppFixture.h"
+#include "Keys.h"
+#include "platform/ui/ControlEvents.h"
 #include "print/dlgPrint.h"
 #include "ProjectFiles.h"
 #include "platform/widgets/TabStrip.h"
@@ -153,6 +155,33 @@ TEST_F(Commands, HelpToolsHandTheirDocumentsFromTheProgramFolderToTheShell)
     EXPECT_TRUE(page.contains(QStringLiteral("<h1>ウェルコルⅡ工法検討システム4　取扱説明書</h1>")));
     EXPECT_TRUE(page.contains(QStringLiteral("耐力図による検討")));
     EXPECT_TRUE(page.contains(QStringLiteral("設置可否ゾーンによる検討")));
+}
+
+// A document the desktop cannot open is told, with its path: missing, or
+// without a program for it.
+TEST_F(Commands, AHelpDocumentThatCannotBeOpenedIsToldWithItsPath)
+{
+    Open();
+    const struct {
+        const char* tool;
+        int32_t shell;  // the shell's answer
+        std::string expected;
+    } cases[] = {
+        {"mnuHelpOpen", 31, "このファイルを開くことのできるプログラムがありません。\n" + kApp + "Welkor3.html"},
+        {"mnuHelpPDF", 31, "このファイルを開くことのできるプログラムがありません。\n" + kApp + "Welkor3.pdf"},
+        {"mnuHelpPDF", 2, "ファイルが見つかりません。\n" + kApp + "Welkor3.pdf"},
+        {"mnuHelpOpen", 3, "ファイルが見つかりません。\n" + kApp + "Welkor3.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        fake.messages.clear();
+        fake.shellAnswers = {c.shell};
+        Click(c.tool);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, c.expected);
+        EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+        EXPECT_EQ(fake.messages[0].title, "ウェルコルⅡ工法検討システム4");
+    }
 }
 
 TEST_F(Commands, MovingABeamKeepsItsOpeningCurrentAndInView)
@@ -417,6 +446,48 @@ TEST_F(Commands, ExitUnloadsTheWindow)
     Open();
     Click("mnuFileExit");
     EXPECT_FALSE(w->IsLoaded());
+}
+
+// The file and history keys click their tools, as the user's click does,
+// and only while the tool is enabled; a number box holding the focus does
+// not keep them.
+TEST_F(Commands, ToolKeysClickTheirToolsWhileEnabled)
+{
+    Open();
+    Activate();
+    std::vector<std::string> clicked;
+    QObject::connect(&tools(), &ToolBarHost::ToolClick, w.get(),
+                     [&](const std::string& id) { clicked.push_back(id); });
+    const struct {
+        Qt::Key key;
+        std::string tool;
+    } cases[] = {{Qt::Key_N, "mnuFileNew"},   {Qt::Key_O, "mnuFileOpen"}, {Qt::Key_S, "mnuFileSave"},
+                 {Qt::Key_P, "mnuFilePrint"}, {Qt::Key_Z, "Undo"},        {Qt::Key_Y, "Redo"}};
+    for (const auto& c : cases) {
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(c.tool + (enabled ? " enabled" : " disabled"));
+            tools().Tools(c.tool).SetEnabled(enabled);
+            clicked.clear();
+            bool printShown = false;
+            if (enabled && c.tool == "mnuFilePrint") {
+                WhenShown("dlg印刷", [&](FormBase& f) {
+                    printShown = true;
+                    static_cast<dlg印刷&>(f).cmdCancel->click();
+                });
+            }
+            ASSERT_TRUE(UiEvents::MoveFocus(w->txtSpan));
+            PressIn(*w, c.key, Qt::ControlModifier);
+            EXPECT_EQ(clicked, enabled ? std::vector<std::string>{c.tool} : std::vector<std::string>{});
+            if (enabled && c.tool == "mnuFilePrint") {
+                EXPECT_TRUE(printShown);
+            }
+        }
+        tools().Tools(c.tool).SetEnabled(true);
+    }
+    // What the keys did, as the tools do it: the new and the opened project
+    // asked nothing (unchanged), the open and save dialogs came (cancelled).
+    EXPECT_EQ(fake.fileDialogs.size(), 2u);
+    EXPECT_TRUE(w->IsLoaded());
 }
 
 // Tools with nothing to act on, and tools that only show something, leave

@@ -297,6 +297,17 @@ TEST_F(DeveloperForm, AFailingGuideIsToldAndTheFormGoesOn)
     EXPECT_EQ(fake.messages.size(), 2u);
 }
 
+// The folder of "数値チェック" that no program opens is told with its path.
+TEST_F(DeveloperForm, AFolderNoProgramOpensIsToldWithItsPath)
+{
+    dlgDebug1& f = Form();
+    fake.shellAnswers = {31};
+    f.cmdTest2->click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text,
+              "このファイルを開くことのできるプログラムがありません。\n" + Writable() + "TestData/");
+}
+
 // "数値チェック": one file per candidate of the girder pinned at one end, the
 // line 2 of each in "AllInfo.txt", and the folder opened.
 TEST_F(DeveloperForm, NumberCheckWritesEveryCandidate)

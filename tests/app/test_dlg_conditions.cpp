@@ -392,6 +392,25 @@ TEST_F(Conditions, ClosingTheWindowIsCancel)
     EXPECT_FALSE(store().GetModified());
 }
 
+// Escape leaves as Cancel does, wherever the focus stands: nothing stored.
+TEST_F(Conditions, EscapeIsCancel)
+{
+    ChangeProject([](FloorRecord& f) { f.HoleRatio = 2.0 / 3.0; });
+    const std::string before = store().MakeDataBytes(0);
+    bool unloaded = false;
+    EXPECT_EQ(Run([&](dlg設計条件& d) {
+                  d.cboHole->setCurrentIndex(0);
+                  ASSERT_TRUE(UiEvents::MoveFocus(d.cboHole));
+                  PressIn(d, Qt::Key_Escape);
+                  unloaded = !d.IsLoaded();
+                  if (!unloaded) d.cmdCancel->click();
+              }),
+              2);
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(store().MakeDataBytes(0), before);
+    EXPECT_FALSE(store().GetModified());
+}
+
 // The command re-selects the rings of the whole project and keeps the
 // list's first visible row.
 TEST_F(Conditions, TheCommandReselectsTheRingsAndKeepsTheFirstVisibleRow)

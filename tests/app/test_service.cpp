@@ -1,6 +1,8 @@
 // The study-mode switch of the tool bar and the service outputs of the
 // current opening: the trace "Calc.txt" and the detailed calculation sheet.
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QFile>
 
 #include "EditFixture.h"
@@ -173,6 +175,18 @@ TEST_F(Service, TheTraceOfTheChosenRingIsWrittenAndOpened)
     EXPECT_EQ(fake.opened.size(), 2u);
 }
 
+TEST_F(Service, ATraceNoProgramOpensIsToldWithItsPath)
+{
+    ReferenceBeam();
+    ServiceModeOn();
+    fake.shellAnswers = {31};
+    w->ExecToolCommand("mnuServiceOutput");
+    ASSERT_EQ(fake.opened.size(), 1u);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "このファイルを開くことのできるプログラムがありません。\n" + CalcText());
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+}
+
 TEST_F(Service, TheDetailedSheetShowsTheChosenRingsResult)
 {
     ReferenceBeam();
@@ -312,6 +326,45 @@ TEST_F(Service, TheRangeTablePreviewReadsThePrintOptions)
         EXPECT_EQ(calls[0].second, std::vector<int32_t>{w->CurGirder.GirID});
     }
     poll.stop();
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// The zone view's preview button stands beside the diameter list, in its
+// frame, and previews the range table of the beam shown.
+TEST_F(Service, TheZoneViewsPreviewButtonPreviewsTheBeamsRangeTable)
+{
+    ReferenceBeam();
+    std::vector<std::vector<int32_t>> calls;
+    kit.Reports.Set(modPrint::kRangeTable, [&](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t,
+                                               const List1<int32_t>& ids, modPrint::ReportFlag) {
+        calls.emplace_back(ids.begin(), ids.end());
+        vs.StartDoc();
+        vs.Paragraph("range");
+        vs.EndDoc();
+    });
+    SelectRowByCode(w->FindSleeveRow(Beam(g2).SlvIDs[1]));
+    auto* combo = qobject_cast<QComboBox*>(tools().Tools("cboMode").Widget());
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    ASSERT_EQ(w->CalcMode, 2);
+
+    QPushButton* button = w->cmdPreview;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget(), static_cast<QWidget*>(w->fra適用孔径));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("プレビュー"));
+    const QRect list = w->grdHole->geometry();
+    EXPECT_GE(button->geometry().left(), list.right()) << "beside the list";
+
+    bool shown = false;
+    WhenShown("dlgプレビュー", [&](FormBase& f) {
+        shown = true;
+        f.Unload();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], std::vector<int32_t>{g2});
     EXPECT_TRUE(fake.messages.empty());
 }
 

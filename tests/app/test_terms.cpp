@@ -75,6 +75,32 @@ TEST(Terms, OnlyTheTwoButtonsCloseIt)
     }
 }
 
+// Enter on the focused picture button presses it, as a click does.
+TEST(Terms, EnterPressesTheFocusedButton)
+{
+    const struct {
+        bool accept;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accept ? "accept" : "refuse");
+        modMain::State app;
+        app.gblnKiyakuOK = !c.accept;
+        modMain::ScopedState use(app);
+        frm利用規約 window;
+        window.Show(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QToolButton* button = c.accept ? window.btnOK : window.btnCancel;
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button) << "reached by Tab";
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_FALSE(window.IsLoaded());
+        EXPECT_EQ(app.gblnKiyakuOK, c.accept);
+    }
+}
+
 TEST(Terms, ButtonsShowTheirSecondLookWhilePressed)
 {
     modMain::State app;

@@ -3,6 +3,7 @@
 // buttons, the Enter walk and the typed forces.
 #include <QApplication>
 #include <QCheckBox>
+#include <functional>
 
 #include "CheckFixture.h"
 #include "data/modMain_catalogue.h"
@@ -400,6 +401,39 @@ TEST_F(OpeningPage, EnterWalksThePage)
     };
     walk(true);
     walk(false);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Entering the Lh box selects its whole text, however it is entered, so
+// that typing replaces the value instead of adding to it.
+TEST_F(OpeningPage, EnteringTheLhBoxSelectsItsText)
+{
+    Activate();
+    ASSERT_EQ(w->txtHolePos->text(), QStringLiteral("1500"));
+    const struct {
+        const char* way;
+        std::function<void()> enter;  // from the E box into the Lh box
+        const char* typed;
+    } cases[] = {
+        {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, "1700"},
+        {"Shift+Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier); }, "1800"},
+        {"a click", [this] { QTest::mouseClick(w->txtHolePos, Qt::LeftButton, {}, w->txtHolePos->rect().center()); },
+         "1900"},
+        {"a click at the end", [this] {
+             QTest::mouseClick(w->txtHolePos, Qt::LeftButton, {}, QPoint(w->txtHolePos->width() - 4, 4));
+         }, "2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin));
+        c.enter();
+        ASSERT_EQ(QApplication::focusWidget(), w->txtHolePos);
+        EXPECT_EQ(w->txtHolePos->selectedText(), w->txtHolePos->text());
+        QTest::keyClicks(w->txtHolePos, c.typed);
+        EXPECT_EQ(w->txtHolePos->text().toStdString(), c.typed);
+    }
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin));
+    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).HolePos, 2000);
     EXPECT_TRUE(fake.messages.empty());
 }
 

@@ -1,7 +1,12 @@
 // The batch re-selection of every opening of the floor shown: the meter's
 // reports and placement, the rows made current, the busy cursor and the
 // pause, and the refusal in the installation-zone study.
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +63,41 @@ protected:
 };
 
 using Reports = std::vector<std::pair<std::string, int32_t>>;
+
+// The blue length of bar 1 as the meter's window shows it on the screen, in
+// pixels, read one pixel below the top of the bar (above the message).
+int ShownBarLength(zQJMeter& meter)
+{
+    const QFrame* bar = nullptr;
+    for (const QFrame* f : meter.findChildren<QFrame*>())
+        if (f->isVisible() && (!bar || f->y() < bar->y())) bar = f;
+    if (!bar || !meter.screen()) return -1;
+    const QImage shown = meter.screen()->grabWindow(meter.winId()).toImage();
+    const QRect inner = bar->contentsRect().translated(bar->pos());
+    const int y = inner.top() + 1;
+    int length = 0;
+    for (int x = inner.left(); x <= inner.right() && x < shown.width() && y < shown.height(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++length;
+    }
+    return length;
+}
+
+// Reads the bar off the screen at every report of every meter shown.
+class ScreenWatch : public QObject {
+public:
+    std::vector<int> lengths;
+    ScreenWatch() { qApp->installEventFilter(this); }
+    ~ScreenWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* m = e->type() == QEvent::Show ? qobject_cast<zQJMeter*>(o) : nullptr;
+        if (m) connect(m, &zQJMeter::Displayed, this, [this, m] { lengths.push_back(ShownBarLength(*m)); });
+        return false;
+    }
+};
 
 } // namespace
 
@@ -158,6 +198,28 @@ TEST_F(WelkorRun, OneOpeningFromTheDesignConditions)
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "この階のすべてのウェルコルを再引き当てしますか？");
     dialog.Unload();
+}
+
+// Each report reaches the screen while the run goes on, although the run
+// never returns to the event loop: the bar of 4630 twips (4600 of scale)
+// is read back after each step of the four rows.
+TEST_F(WelkorRun, TheMeterIsPaintedAtEveryStep)
+{
+    Refill();
+    ASSERT_EQ(grid().Rows(), 4);
+    ScreenWatch onScreen;
+    w->WelkorRun(w.get());
+    ASSERT_EQ(onScreen.lengths.size(), 4u);
+    QWidget dpi;
+    // value v of 4: round(v × 4600 / 4) steps of 4630 / 4600 twips each,
+    // inside the picture's sunken frame of 2 pixels a side.
+    const int inner = Twips::ToPixelsX(4630, &dpi) - 4;
+    const double twips[] = {1157.5, 2315.0, 3472.5, 4630.0};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        const int expected = std::min(inner, Twips::ToPixelsX(twips[i], &dpi));
+        EXPECT_NEAR(onScreen.lengths[i], expected, 1);
+    }
 }
 
 // Eight rows: the percentages round halves away from zero; every opening is

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -29,8 +32,16 @@ TEST(FocusStyle, FocusMovedByTheProgramIsShown)
     auto* option = new QRadioButton(QStringLiteral("選定表"), &window);
     auto* combo = new QComboBox(&window);
     combo->addItems({QStringLiteral("150"), QStringLiteral("200")});
+    // A picture button whose picture fills it, as the terms window's.
+    auto* picture = new QToolButton(&window);
+    QPixmap green(96, 32);
+    green.fill(QColor(0x2e, 0x9d, 0x4b));
+    picture->setAutoRaise(true);
+    picture->setIcon(QIcon(green));
+    picture->setIconSize(green.size());
     for (QWidget* w : {static_cast<QWidget*>(spare), static_cast<QWidget*>(button), static_cast<QWidget*>(check),
-                       static_cast<QWidget*>(option), static_cast<QWidget*>(combo)}) {
+                       static_cast<QWidget*>(option), static_cast<QWidget*>(combo),
+                       static_cast<QWidget*>(picture)}) {
         w->setStyle(&style);
         layout->addWidget(w);
     }
@@ -44,7 +55,8 @@ TEST(FocusStyle, FocusMovedByTheProgramIsShown)
     const struct {
         const char* kind;
         QWidget* control;
-    } cases[] = {{"button", button}, {"check box", check}, {"option button", option}, {"combo box", combo}};
+    } cases[] = {{"button", button}, {"check box", check}, {"option button", option}, {"combo box", combo},
+                 {"picture button", picture}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         spare->setFocus(Qt::OtherFocusReason);
@@ -54,4 +66,19 @@ TEST(FocusStyle, FocusMovedByTheProgramIsShown)
         ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange)) << "not a Tab";
         EXPECT_NE(c.control->grab().toImage(), without);
     }
+
+    // The picture button's frame runs along its edge, over the picture.
+    spare->setFocus(Qt::OtherFocusReason);
+    const QImage without = picture->grab().toImage();
+    picture->setFocus(Qt::OtherFocusReason);
+    const QImage with = picture->grab().toImage();
+    ASSERT_EQ(with.size(), without.size());
+    const int right = with.width() - 2, bottom = with.height() - 2;
+    int ring = 0, changed = 0;
+    for (int x = 1; x <= right; ++x)
+        for (const int y : {1, bottom}) {
+            ++ring;
+            changed += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(changed * 2, ring) << changed << " of " << ring;
 }

@@ -8,6 +8,7 @@
 
 #include "PrintDialogFixture.h"
 #include "controls/zKTForm.h"
+#include "platform/zQJGetSys.h"
 #include "platform/print/PrintingWindow.h"
 #include "print/ReportFault.h"
 #include "print/ranges/SelectionGuide.h"
@@ -78,6 +79,27 @@ TEST_F(PreviewDialog, WindowLayoutAndPlacement)
     WithPreview(*this, {g1}, {}, [&](dlgプレビュー& p) {
         EXPECT_EQ(p.Width(), savedWidth);
         EXPECT_EQ(p.Height(), savedHeight);
+    });
+}
+
+// Without a kept placement the dialog opens over nine tenths of the work
+// area, centred, and the whole first page stands inside the view.
+TEST_F(PreviewDialog, FirstOpeningShowsAWholePageLarge)
+{
+    ASSERT_TRUE(IniSection("dlgプレビュー").empty());
+    float left = 0, right = 0, top = 0, bottom = 0;
+    FormBase::Sys().GetScreenWorkArea(left, right, top, bottom);
+    WithPreview(*this, {g1}, {}, [&](dlgプレビュー& p) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+        EXPECT_NEAR(p.Width(), 0.9 * (right - left), 15);
+        EXPECT_NEAR(p.Height(), 0.9 * (bottom - top), 15);
+        VSPrinter& vs = *p.VSPrinter1;
+        EXPECT_EQ(vs.Zoom(), VSPrinter::ZoomMode::WholePage);
+        const auto tiles = vs.Tiles();
+        ASSERT_FALSE(tiles.empty());
+        const QRectF view = QRectF(vs.PageViewWidget()->rect());
+        EXPECT_TRUE(view.contains(tiles[0].Rect)) << "the whole page";
+        EXPECT_GT(tiles[0].Rect.height(), 0.5 * vs.PageViewWidget()->height());
     });
 }
 
