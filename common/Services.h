@@ -27,6 +27,13 @@ public:
     virtual std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& filter,
                                                        const std::string& initialName) = 0;
     virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) = 0;
+    // A save dialog that leaves the question about replacing an existing
+    // file to the caller, who asks it through MsgBox.
+    virtual std::optional<std::string> GetNewFileName(const std::string& title, const std::string& filter,
+                                                      const std::string& initialName)
+    {
+        return GetSaveFileName(title, filter, initialName);
+    }
     virtual void Beep() = 0;
     // Opens a document (a full path, or a name in folder) with the program
     // the desktop associates with it. 0 when done, else the shell's error

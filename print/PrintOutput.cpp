@@ -1,10 +1,13 @@
 #include "PrintOutput.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include "ReportTable.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
+#include "modPrint_text.h"
 #include "modPrint_state.h"
 #include "platform/print/PrintingWindow.h"
 #include "platform/print/VSPrinter.h"
@@ -67,11 +70,88 @@ bool ComposeGuide(VSPrinter& engine, const GirderRecord& girder, const SleeveRec
 bool Send(VSPrinter& engine)
 {
     if (!engine.DocFinished()) return false;
+    // A file chosen in the printer set-up stays chosen: never replace it unasked.
+    const QString file = engine.Printer().outputFileName();
+    if (!file.isEmpty() && !MayReplace(file.toStdString())) return false;
     if (engine.PrintDoc(true)) return true;
     const PrintTarget target = DescribePrinter(engine.Printer());
     const QString device = PrintingWindow::Fill(QString::fromStdString(engine.Texts().Device), {target.Name, target.Port});
     modMain::MsgError("印刷できませんでした。\n" + device.toStdString());
     return false;
+}
+
+namespace {
+
+constexpr const char* kPdfDialogTitle = "PDFファイルに出力";
+constexpr const char* kPdfFilter = "PDFファイル (*.pdf)|*.pdf|";
+
+std::string ReportName(uint8_t kind)
+{
+    switch (kind) {
+    case modPrint::kStrengthSheets: return "耐力図";
+    case modPrint::kQuantityTable: return "ウェルコル数量表";
+    case modPrint::kSelectionTable: return "選定表";
+    case modPrint::kBatchDocument: return "検討書";
+    case modPrint::kRangeTable: return "設置可否判定表";
+    case modPrint::kSelectionGuide: return "選定要領";
+    case modPrint::kSectionCalcList: return "断面算定表";
+    default: return "印刷";
+    }
+}
+
+QString FileNamePart(const std::string& text)
+{
+    QString s = QString::fromStdString(modPrint::JoinLines(text)).trimmed();
+    for (QChar& ch : s)
+        if (ch < QChar(0x20) || QStringLiteral("\\/:*?\"<>|").contains(ch)) ch = u'_';
+    return s;
+}
+
+} // namespace
+
+std::string PdfFileName(uint8_t kind)
+{
+    const modMain::State& app = modMain::App();
+    QString project = app.gobjWelkorData ? FileNamePart(app.gobjWelkorData->GetProjectFloor().Bukken) : QString();
+    const QFileInfo projectFile(QString::fromStdString(app.gstrProjectFile));
+    if (project.isEmpty() && !app.gstrProjectFile.empty()) project = FileNamePart(projectFile.completeBaseName().toStdString());
+    const QString name = (project.isEmpty() ? QString() : project + u'_') + QString::fromStdString(ReportName(kind)) + ".pdf";
+    if (app.gstrProjectFile.empty()) return name.toStdString();
+    return QDir(projectFile.absolutePath()).filePath(name).toStdString();
+}
+
+bool MayReplace(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.exists()) return true;
+    const std::string question = file.fileName().toStdString() + " は既にあります。\n上書きしますか？";
+    return modMain::MsgQuestion(question) == static_cast<int32_t>(Services::Answer::Yes);
+}
+
+std::optional<std::string> ChoosePdfFile(uint8_t kind)
+{
+    Services* services = modMain::App().services;
+    if (services == nullptr) return std::nullopt;
+    const std::optional<std::string> chosen = services->GetNewFileName(kPdfDialogTitle, kPdfFilter, PdfFileName(kind));
+    if (!chosen || chosen->empty()) return std::nullopt;
+    std::string path = *chosen;
+    if (!QString::fromStdString(path).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += ".pdf";
+    if (!MayReplace(path)) return std::nullopt;
+    return path;
+}
+
+bool WritePdf(const VSPrinter& engine, const std::string& path)
+{
+    if (engine.DocFinished() && engine.ExportPdf(path)) return true;
+    modMain::MsgError("PDFファイルを書き込めませんでした。\n" + path);
+    return false;
+}
+
+void TellNothingToPrint()
+{
+    if (Services* services = modMain::App().services)
+        services->MsgBox("印刷する梁が選択されていません。", Services::Buttons::Ok, Services::Icon::Exclamation,
+                         modMain::kTitle);
 }
 
 } // namespace PrintOutput

@@ -5,6 +5,8 @@
 // document to the printer.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common/List1.h"
 
@@ -48,8 +50,26 @@ FloorRecord GuideHeader(const clsWELKORData& store, const GirderRecord& girder);
 bool ComposeGuide(VSPrinter& engine, const GirderRecord& girder, const SleeveRecord& sleeve,
                   const CalcResult& result);
 
-// Prints the finished document. A printer that refuses it is told with a
-// critical message naming the printer; false then.
+// Prints the finished document. A printer that writes into a file asks
+// first before it replaces one; false when the user keeps it. A printer
+// that refuses the document is told with a critical message naming the
+// printer; false then.
 bool Send(VSPrinter& engine);
+
+// PDF output of a report: the name offered, "<project>_<report>.pdf" in
+// the project file's folder (the project's name, else the file's; a
+// character a file name cannot hold becomes "_").
+std::string PdfFileName(uint8_t kind);
+// Asks for the file to write, offering PdfFileName; ".pdf" is added when
+// the name has no such ending. Empty when the user cancels or keeps the
+// existing file of that name.
+std::optional<std::string> ChoosePdfFile(uint8_t kind);
+// True when no file is there, else when the user agrees to replace it.
+bool MayReplace(const std::string& path);
+// Writes the finished document as PDF; a failure is told, false then.
+bool WritePdf(const VSPrinter& engine, const std::string& path);
+
+// Says that no beam is chosen, so there is nothing to print.
+void TellNothingToPrint();
 
 } // namespace PrintOutput

@@ -11,7 +11,7 @@
 //   dlgPrint_options.cpp    load, unload and the option handlers
 //   dlgPrint_selection.cpp  floor list, beam grid, collecting the selection
 //   dlgPrint_layout.cpp     layout on resize
-//   dlgPrint_output.cpp     print, preview and printer set-up
+//   dlgPrint_output.cpp     print, preview, PDF output and printer set-up
 //
 // The beam grid is filled by the main window's list filler, handed in by
 // the caller, so this library needs nothing of the main window.
@@ -84,6 +84,7 @@ public:
     std::array<QPushButton*, 2> cmdSelect;
     QFrame* fraButton;
     QPushButton *cmdPreview, *cmdPrint, *cmdPrintSet, *cmdCancel;
+    QPushButton* cmdPdf;  // writes the report as a PDF file
     ToolBarHost* tbrMain;
     // The document composed last; every print composes on a fresh engine.
     std::unique_ptr<VSPrinter> VSPrinter1;
@@ -101,6 +102,7 @@ public:
     void cmdPrint_Click();
     void cmdPreview_Click();
     void cmdPrintSet_Click();
+    void cmdPdf_Click();
     void cmdCancel_Click();
     void cmdSelect_Click(int index);
     void optStyle_Click(int index);

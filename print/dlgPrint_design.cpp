@@ -165,7 +165,7 @@ void dlg印刷::DesignButtons()
 {
     using namespace PrintDialogDesign;
     fraButton = Named(new QFrame(this), "fraButton");
-    Place(fraButton, kInnerWidth - 7300, kInnerHeight - 1150, kButtonsWidth, kButtonsHeight);
+    Place(fraButton, kInnerWidth - kButtonsWidth - 60, kInnerHeight - 1150, kButtonsWidth, kButtonsHeight);
     const auto button = [this](const char* name, const char* caption, double left, double width,
                                const QIcon& icon) {
         auto* b = Named(new QPushButton(Q(caption), fraButton), name);
@@ -175,8 +175,10 @@ void dlg印刷::DesignButtons()
     };
     cmdPreview = button("cmdPreview", "       プレビュー", 0, 1900, PrintDialogIcons::Preview());
     cmdPrint = button("cmdPrint", "        印刷", 1960, 1900, PrintDialogIcons::Print());
-    cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 3920, 1900, PrintDialogIcons::PrinterSetup());
-    cmdCancel = button("cmdCancel", "閉じる", 5880, 1360, QIcon());
+    cmdPdf = button("cmdPdf", "PDF出力", 3920, 1360, QIcon());
+    cmdPdf->setToolTip(Q("選んだ帳票をPDFファイルに出力します"));
+    cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 5340, 1900, PrintDialogIcons::PrinterSetup());
+    cmdCancel = button("cmdCancel", "閉じる", 7300, 1360, QIcon());
 }
 
 void dlg印刷::ConnectEvents()
@@ -222,5 +224,6 @@ void dlg印刷::ConnectEvents()
     connect(cmdPrint, &QPushButton::clicked, this, [this] { Handle([&] { cmdPrint_Click(); }); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { Handle([&] { cmdPreview_Click(); }); });
     connect(cmdPrintSet, &QPushButton::clicked, this, [this] { Handle([&] { cmdPrintSet_Click(); }); });
+    connect(cmdPdf, &QPushButton::clicked, this, [this] { Handle([&] { cmdPdf_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Handle([&] { cmdCancel_Click(); }); });
 }

@@ -11,7 +11,7 @@ inline constexpr int32_t kStyleWidth = 3060;  // fraStyle, fraStyle2 and fraéšŽé
 inline constexpr int32_t kStyleHeight = 3300;
 inline constexpr int32_t kSettingWidth = 8700;
 inline constexpr int32_t kSettingHeight = 900;
-inline constexpr int32_t kButtonsWidth = 7240;
+inline constexpr int32_t kButtonsWidth = 8660;
 inline constexpr int32_t kButtonsHeight = 1060;
 
 } // namespace PrintDialogDesign

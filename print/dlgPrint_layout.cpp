@@ -34,7 +34,7 @@ void dlg印刷::Form_Resize()
     Place(grdGirList, 90, 240, gridW, gridH);
     Move(fraStyle, styleLeft, h - 3400);
     Move(fraStyle2, 60, h - 2100);
-    Move(fraButton, w - 7300, h - 1150);
+    Move(fraButton, w - kButtonsWidth - 60, h - 1150);
     Move(fraPrintSetting, right, h - 2100);
     if (beamW >= 0 && beamH >= 0) {
         Move(cmdSelect[1], gridW - 1400, gridH + 360);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "PrintOutput.h"
@@ -17,6 +18,7 @@
 #include "data/modMain.h"
 #include "dlgPrint.h"
 #include "platform/print/VSPrinter.h"
+#include "platform/ui/ControlEvents.h"
 
 namespace {
 
@@ -130,6 +132,14 @@ void dlg印刷::BindPageBox()
     mobjEditBox_Page->prpTextBox(txtPage);
     mobjEditBox_Page->prpNullStringOK(false);
     mobjEditBox_Page->prpNumeric(true);
+    // A click into the box places the cursor after the focus arrived and
+    // would undo the selection made on entry: select once more after it.
+    if (UiEvents::ControlEvents* ev = UiEvents::ControlEvents::For(txtPage))
+        connect(ev, &UiEvents::ControlEvents::GotFocus, txtPage, [box = txtPage] {
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus()) box->selectAll();
+            });
+        });
 }
 
 // ---- option handlers ---------------------------------------------------------

@@ -97,7 +97,9 @@ struct VSPrinter::TableLayout {
 
 private:
     void LayOutCell(const TableState& t, int32_t r, int32_t c);
+    void WrapCellLines(const TableState& t, int32_t r, int32_t c, const QStringList& lines);
     void FitRowHeights(const TableState& t);
+    double GrownHeight(int32_t r, double h) const;
 
     std::vector<Cell> cells;
     std::vector<double> heights;  // by row; [0] unused

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "VSPrinter.h"
 #include "VSPrinterTable.h"
@@ -43,6 +44,59 @@ QStringList SplitCellLines(const std::string& text)
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s.split(QLatin1Char('\n'));
+}
+
+// Pieces a line may break between: a run of digits (with its points), a
+// run of Latin letters, or any other single character.
+std::vector<QString> BreakPieces(const QString& line)
+{
+    const auto kind = [](QChar ch) {
+        if ((ch >= u'0' && ch <= u'9') || ch == u'.') return 1;
+        if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z')) return 2;
+        return 0;
+    };
+    std::vector<QString> pieces;
+    for (qsizetype i = 0; i < line.size();) {
+        const int k = kind(line[i]);
+        qsizetype j = i + 1;
+        if (k != 0)
+            while (j < line.size() && kind(line[j]) == k) ++j;
+        pieces.push_back(line.mid(i, j - i));
+        i = j;
+    }
+    return pieces;
+}
+
+// The line broken into lines no wider than room: whole pieces where they
+// fit, a piece wider than the room by characters. Blanks where a line is
+// broken are dropped; the first line keeps its indent.
+QStringList WrapLine(const QFont& font, const QString& line, double room)
+{
+    QStringList out;
+    QString current;
+    const auto fits = [&](const QString& s) { return PrintFontMap::Width(font, s) <= room + 0.5; };
+    const auto flush = [&] {
+        while (current.endsWith(u' ')) current.chop(1);
+        out.push_back(current);
+        current.clear();
+    };
+    for (const QString& piece : BreakPieces(line)) {
+        if (fits(current + piece)) {
+            current += piece;
+            continue;
+        }
+        if (!current.trimmed().isEmpty()) flush();
+        if (piece == QStringLiteral(" ")) continue;
+        for (const QChar ch : piece) {
+            if (!current.isEmpty() && !fits(current + ch)) {
+                if (current.trimmed().isEmpty()) current.clear();
+                else flush();
+            }
+            current += ch;
+        }
+    }
+    if (!current.trimmed().isEmpty() || out.isEmpty()) out.push_back(current);
+    return out;
 }
 
 std::string TextOf(const Variant& v)
@@ -209,7 +263,23 @@ void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t 
     cell.font = PrintFontMap::MakeFont(f);
     cell.lineHeight = PrintFontMap::LineHeight(cell.font);
     const std::string text = TextOf(t.Get(CellText, r, c));
-    if (!text.empty()) cell.lines = SplitCellLines(text);
+    if (!text.empty()) WrapCellLines(t, r, c, SplitCellLines(text));
+}
+
+// A line that would run past its cell's edge goes on over further lines
+// within the cell's insets; a line that fits stays as it is.
+void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, const QStringList& lines)
+{
+    Cell& cell = At(r, c);
+    double width = 0;
+    for (int32_t cc = c; cc < c + cell.colSpan; ++cc) width += t.widths[static_cast<size_t>(cc) - 1];
+    const bool centred = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3 == 1;
+    const double room = width - (centred ? 0.0 : kPadX);
+    const double inner = width - 2 * kPadX;
+    for (const QString& line : lines) {
+        if (inner <= 0 || PrintFontMap::Width(cell.font, line) <= room + 0.5) cell.lines.push_back(line);
+        else cell.lines.append(WrapLine(cell.font, line, inner));
+    }
 }
 
 // A row's height is the one set for it, else the tallest text among its
@@ -221,7 +291,7 @@ void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
     for (int32_t r = 1; r <= rows; ++r) {
         const double h = t.Num(CellRowHeight, r, 0);
         if (h > 0 && std::isfinite(h)) {
-            heights[static_cast<size_t>(r)] = h;
+            heights[static_cast<size_t>(r)] = GrownHeight(r, h);
             continue;
         }
         double fit = tableLine;
@@ -232,6 +302,20 @@ void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
         }
         heights[static_cast<size_t>(r)] = fit + 2 * kPadY;
     }
+}
+
+// A row of a set height grows where a cell's lines need more room than it
+// gives, keeping the room a single line had around it.
+double VSPrinter::TableLayout::GrownHeight(int32_t r, double h) const
+{
+    double grown = h;
+    for (int32_t c = 1; c <= cols; ++c) {
+        const Cell& cell = At(r, c);
+        if (cell.covered || cell.rowSpan > 1 || cell.lines.size() < 2) continue;
+        const double block = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+        if (block > h + 0.5) grown = std::max(grown, block + std::max(0.0, h - cell.lineHeight));
+    }
+    return grown;
 }
 
 void VSPrinter::DrawTable(TableState& t)

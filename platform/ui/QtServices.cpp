@@ -112,6 +112,13 @@ std::optional<std::string> QtServices::GetSaveFileName(const std::string& title,
                                                QFileDialog::HideNameFilterDetails));
 }
 
+std::optional<std::string> QtServices::GetNewFileName(const std::string& title, const std::string& filter,
+                                                      const std::string& initialName)
+{
+    return Chosen(QFileDialog::getSaveFileName(Parent(), Q(title), Q(initialName), NameFilters(filter), nullptr,
+                                               QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite));
+}
+
 std::optional<std::string> QtServices::GetOpenFileName(const std::string& title, const std::string& filter)
 {
     return Chosen(QFileDialog::getOpenFileName(Parent(), Q(title), QString(), NameFilters(filter), nullptr,

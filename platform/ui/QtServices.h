@@ -16,6 +16,8 @@ public:
     std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& filter,
                                                const std::string& initialName) override;
     std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) override;
+    std::optional<std::string> GetNewFileName(const std::string& title, const std::string& filter,
+                                              const std::string& initialName) override;
     void Beep() override;
     int32_t ShellOpen(const std::string& file, const std::string& folder) override;
     void PumpEvents() override;

@@ -29,7 +29,12 @@ void Heading(const Sheet& s)
     vs.Paragraph("２．梁断面の納まり検討");
 }
 
-// J, C, S, M rings: tw ≦ bs − bsf.
+// J, C, S, M rings: tw ≦ bs − bsf. The check with its numbers needs more
+// than 2100 twips, the verdict in the next column far less: the first
+// column takes 600 from the second, so the result stays on the row.
+constexpr const char* kWebWidthsJCSM = "2700|1500|6000";
+constexpr const char* kWebWidthsAB = "2100|2100|6000";
+
 void WebRowsJCSM(const Sheet& s, Table& t)
 {
     const CalcResult& r = s.r;
@@ -54,7 +59,7 @@ void WebRowsAB(const Sheet& s, Table& t)
 
 void WebTable(const Sheet& s)
 {
-    Table t(s, "2100|2100|6000", 2, 6);
+    Table t(s, s.family == 1 ? kWebWidthsJCSM : kWebWidthsAB, 2, 6);
     t.Align(7, 2, 2).Height(300);
     // Without a family both rows stay empty.
     if (s.family == 1 || s.family == 2) t.Text(1, 1, "(1)ウェブ厚");

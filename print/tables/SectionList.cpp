@@ -123,7 +123,12 @@ void PrintBeamColumns(SecRun& run, const GirderRecord& g, const FloorRecord& flo
         if ((k == 0 && run.Column == kSecLastColumn) || run.Column > kSecLastColumn) NextTablePage(run);
         PrintColumn(run, g, floor, openings[k]);
         run.Column += 1;
-        if (n > 1 && (k + 1 == n || run.Column - 1 == kSecLastColumn)) CloseRun(run);
+        if (n > 1 && (k + 1 == n || run.Column - 1 == kSecLastColumn)) {
+            // The last opening alone on a new page carries the beam data
+            // again; one column is too narrow for it.
+            if (run.Column - run.RunStart == 1) WidenLoneColumn(run);
+            else CloseRun(run);
+        }
     }
     if (n == 1) WidenLoneColumn(run);
 }

@@ -162,7 +162,11 @@ void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord&
         FillTyped(row);
         return;
     }
-    FillComputed(row, beam, ChooseLoad(store, beam));
+    const LoadChoice load = ChooseLoad(store, beam);
+    // Two loads take two lines, as two sizes do: the row is made tall
+    // enough for them.
+    if (load.TwoLines && beam.JointLF == 0) twoLineRows.push_back(r);
+    FillComputed(row, beam, load);
 }
 
 }  // namespace modPrint

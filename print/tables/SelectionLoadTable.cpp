@@ -151,7 +151,9 @@ void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& proj
         }
         if (page.Rows == 0) PrintLoadHead(*vs, page);
         WriteLoadRow(store, *vs, beam, page.Rows + 1, page.TwoLineRows);
-        if (k == n || page.Rows >= kLoadRowsPerPage) {
+        // A beam of two lines takes the room of two rows.
+        const int32_t used = page.Rows + static_cast<int32_t>(page.TwoLineRows.size());
+        if (k == n || used >= kLoadRowsPerPage) {
             EndPageTable(*vs, page, page.Rows + 1);
             if (k != n) {
                 SetPageHeaderFooter(kLoadTableTitle, project, settings, 1080, true);

@@ -219,6 +219,35 @@ TEST_F(PrintDialog, StartPageTakesDigitsOnly)
     EXPECT_EQ(d.Settings.StartPageNo, 0);
 }
 
+// Entering the start-page box selects its number, by the mouse as by the
+// keyboard, so that what is typed replaces it: 5 gives 5, not 51.
+TEST_F(PrintDialog, StartPageSelectsItsNumberOnEntry)
+{
+    dlg印刷& d = Open(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "tab");
+        d.txtPage->setText(QStringLiteral("1"));
+        ASSERT_TRUE(UiEvents::MoveFocus(d.chkColor));
+        if (mouse) {
+            QTest::mouseClick(d.txtPage, Qt::LeftButton, {}, QPoint(d.txtPage->width() - 4, d.txtPage->height() / 2));
+        } else {
+            d.chkPage->setFocus(Qt::TabFocusReason);
+            d.txtPage->setFocus(Qt::TabFocusReason);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(d.txtPage->hasFocus());
+        EXPECT_EQ(d.txtPage->selectedText().toStdString(), "1");
+        QTest::keyClick(d.txtPage, Qt::Key_5);
+        EXPECT_EQ(d.txtPage->text().toStdString(), "5");
+    }
+    ASSERT_TRUE(UiEvents::MoveFocus(d.chkColor));
+    EXPECT_EQ(d.Settings.StartPageNo, 5);
+}
+
 TEST_F(PrintDialog, ListsFloorsInDisplayOrderWithTheirFlags)
 {
     SetFloorFlag(floorR, 0);
@@ -465,7 +494,8 @@ TEST_F(PrintDialog, LaysOutFromTheInnerSize)
             {d.grdGirList, 90, 240, w - 3480, h - 3200},
             {d.fraStyle, 60, h - 3400, -1, -1},
             {d.fraStyle2, 60, h - 2100, -1, -1},
-            {d.fraButton, w - 7300, h - 1150, -1, -1},
+            // Five buttons with PDF output: the frame is 8660 wide.
+            {d.fraButton, w - 8720, h - 1150, 8660, -1},
             {d.fraPrintSetting, 3240, h - 2100, -1, -1},
             {d.cmdSelect[1], w - 3480 - 1400, h - 3200 + 360, -1, -1},
             {d.cmdSelect[0], w - 3480 - 3000, h - 3200 + 360, -1, -1},
@@ -490,7 +520,9 @@ TEST_F(PrintDialog, LaysOutFromTheInnerSize)
     EXPECT_EQ(d.fra階高->height(), Twips::ToPixelsY(5400, &d));
     EXPECT_EQ(d.fra梁->size(), QSize(Twips::ToPixelsX(8700, &d), Twips::ToPixelsY(6700, &d)));
     EXPECT_EQ(d.grdGirList->size(), QSize(Twips::ToPixelsX(8520, &d), Twips::ToPixelsY(5800, &d)));
-    EXPECT_EQ(d.fraButton->pos(), QPoint(Twips::ToPixelsX(4700, &d), Twips::ToPixelsY(7850, &d)));
+    EXPECT_EQ(d.fraButton->pos(), QPoint(Twips::ToPixelsX(3280, &d), Twips::ToPixelsY(7850, &d)));
+    // The buttons stay clear of the style frame on their left.
+    EXPECT_GT(d.fraButton->x(), d.fraStyle->geometry().right());
     EXPECT_EQ(d.cmdSelect[1]->pos(), QPoint(Twips::ToPixelsX(7120, &d), Twips::ToPixelsY(6160, &d)));
 }
 

@@ -1,6 +1,7 @@
 // The print dialog's output: which report each style calls and with what,
 // printing to the program's printer (PDF here), the preview and the
 // printer set-up.
+#include <QFileInfo>
 #include <QTest>
 
 #include "PrintDialogFixture.h"
@@ -112,16 +113,163 @@ TEST_F(PrintDialog, StyleWithoutAReportPrintsNothing)
     EXPECT_TRUE(fake.messages.empty());
 }
 
-TEST_F(PrintDialog, EmptySelectionCallsTheReportWithCountZero)
+// With no beam chosen there is nothing to print: printing, the preview
+// and PDF output each say so instead of giving a blank page.
+TEST_F(PrintDialog, EmptySelectionSaysThereIsNothingToPrint)
 {
     RecordingReport(1);
     for (const int32_t id : {floor1, floor2, floorR}) SetFloorFlag(id, 0);
     dlg印刷& d = Open(1);
     d.optStyle[0]->setChecked(true);
+    const std::string pdf = (dir.path() + QStringLiteral("/chosen.pdf")).toStdString();
+    struct Case {
+        const char* what;
+        QPushButton* button;
+    };
+    for (const Case& c : {Case{"print", d.cmdPrint}, Case{"preview", d.cmdPreview}, Case{"pdf", d.cmdPdf}}) {
+        SCOPED_TRACE(c.what);
+        fake.messages.clear();
+        fake.fileNames = {pdf};
+        // A preview that opened anyway is closed again (and counted).
+        bool previewed = false;
+        QTimer guard;
+        guard.setInterval(10);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            for (FormBase* f : Forms::Loaded())
+                if (f->Name() == "dlgプレビュー" && f->isVisible()) {
+                    previewed = true;
+                    f->Unload();
+                }
+        });
+        guard.start();
+        c.button->click();
+        guard.stop();
+        EXPECT_FALSE(previewed);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, "印刷する梁が選択されていません。");
+        EXPECT_EQ(fake.messages[0].icon, Services::Icon::Exclamation);
+        EXPECT_EQ(fake.messages[0].title, modMain::kTitle);
+        EXPECT_TRUE(fake.fileDialogs.empty());
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    // One beam chosen prints again.
+    SetFloorFlag(floor1, 1);
     d.cmdPrint_Click();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].count, 0);
-    EXPECT_TRUE(calls[0].ids.empty());
+    EXPECT_EQ(calls[0].ids, (std::vector<int32_t>{b1, b2}));
+}
+
+// PDF output in the dialog itself: the name offered is the project's and
+// the report's, beside the project file; the chosen file gets the report.
+TEST_F(PrintDialog, PdfOutputOffersANameAfterProjectAndReport)
+{
+    for (const int kind : {1, 2, 3, 4, 7}) RecordingReport(static_cast<uint8_t>(kind));
+    struct Case {
+        int button;
+        std::string bukken, projectFile;
+        std::string offered;  // in dir when the project has a file
+    };
+    const std::string folder = (dir.path() + QStringLiteral("/")).toStdString();
+    const std::vector<Case> cases{
+        {4, "テスト物件", folder + "案件.WKR", folder + "テスト物件_断面算定表.pdf"},
+        {0, "テスト物件", folder + "案件.WKR", folder + "テスト物件_耐力図.pdf"},
+        {1, "テスト物件", "", "テスト物件_選定表.pdf"},
+        {2, "", folder + "案件.WKR", folder + "案件_ウェルコル数量表.pdf"},
+        {3, "A/B:棟\r\n2期", "", "A_B_棟　2期_検討書.pdf"},
+        {4, "", "", "断面算定表.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        FloorRecord head = store().GetProjectFloor();
+        head.Bukken = c.bukken;
+        store().SetFloor(head, false);
+        app.gstrProjectFile = c.projectFile;
+        dlg印刷& d = Open(1);
+        d.optStyle[static_cast<size_t>(c.button)]->setChecked(true);
+        fake.fileDialogs.clear();
+        calls.clear();
+        fake.fileNames = {std::nullopt};  // cancelled: nothing composed
+        d.cmdPdf->click();
+        ASSERT_EQ(fake.fileDialogs.size(), 1u);
+        EXPECT_EQ(fake.fileDialogs[0].text, c.offered);
+        EXPECT_EQ(fake.fileDialogs[0].title, "PDFファイルに出力");
+        EXPECT_NE(fake.fileDialogs[0].prompt.find("*.pdf"), std::string::npos);
+        EXPECT_TRUE(calls.empty());
+        Close();
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// The chosen file gets the composed report, ".pdf" added when the name has
+// no such ending; the printer is not used.
+TEST_F(PrintDialog, PdfOutputWritesTheChosenFile)
+{
+    RecordingReport(7);
+    dlg印刷& d = Open(1);
+    d.optStyle[4]->setChecked(true);
+    const QString chosen = dir.path() + QStringLiteral("/算定表");
+    fake.fileNames = {chosen.toStdString()};
+    d.cmdPdf->click();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].count, 4);
+    EXPECT_EQ(PdfPages(chosen + QStringLiteral(".pdf")), 4);
+    EXPECT_NE(RunTool("pdftotext", {chosen + QStringLiteral(".pdf"), "-"}).find("beam " + NumText::FromDouble(g1)),
+              std::string::npos);
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_TRUE(fake.messages.empty());
+    // A file that cannot be written is told.
+    fake.fileNames = {(dir.path() + QStringLiteral("/no-such-folder/x.pdf")).toStdString()};
+    d.cmdPdf->click();
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_NE(fake.messages[0].text.find("PDFファイルを書き込めませんでした。"), std::string::npos);
+}
+
+// An existing file is replaced only when the user says so, whether it was
+// chosen for PDF output or stays chosen as the printer's file.
+TEST_F(PrintDialog, ExistingFileIsReplacedOnlyWhenAsked)
+{
+    RecordingReport(7);
+    const QString chosen = dir.path() + QStringLiteral("/earlier.pdf");
+    struct Case {
+        const char* what;
+        bool pdfButton;
+        Services::Answer answer;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"pdf, keep", true, Services::Answer::No, false},
+        {"pdf, replace", true, Services::Answer::Yes, true},
+        {"printer file, keep", false, Services::Answer::No, false},
+        {"printer file, replace", false, Services::Answer::Yes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = c.pdfButton ? chosen : PdfPath();
+        {
+            QFile earlier(target);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            earlier.write("earlier batch");
+        }
+        fake.messages.clear();
+        fake.answers = {c.answer};
+        fake.fileNames = {chosen.toStdString()};
+        dlg印刷& d = Open(1);
+        d.optStyle[4]->setChecked(true);
+        (c.pdfButton ? d.cmdPdf : d.cmdPrint)->click();
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].buttons, Services::Buttons::YesNo);
+        EXPECT_EQ(fake.messages[0].text, QFileInfo(target).fileName().toStdString() + " は既にあります。\n上書きしますか？");
+        QFile after(target);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll() == "earlier batch", !c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(PdfPages(target), 4);
+        }
+        Close();
+    }
 }
 
 // The options reach the report as the dialog shows them; without page

@@ -181,8 +181,9 @@ TEST_F(SectionListColumns, SmallBeamsAndCantileversShowOnlyTheLongTerm)
 
 TEST_F(SectionListColumns, OpeningsWithoutCandidate)
 {
-    // A ring type the evaluation has no candidate of: its mark, the stored
-    // forces, and "-" wherever a capacity is needed.
+    // A ring type the evaluation has no candidate of: its mark, the forces
+    // the evaluation computed (not the stored ones), and "-" wherever a
+    // capacity is needed.
     Script other;
     other.Cands = {{5, "150A", 0, PassingResult()}};
     other.Index = 1;
@@ -191,8 +192,8 @@ TEST_F(SectionListColumns, OpeningsWithoutCandidate)
     s.MDS = 8;
     const SecColumn ring = Form(Beam(G1), s, other);
     EXPECT_EQ(At(ring, modPrint::kSecRing), "150J");
-    EXPECT_EQ(At(ring, 18), "7.0");
-    EXPECT_EQ(At(ring, 26), "8.0");
+    EXPECT_EQ(At(ring, 18), "10.0");
+    EXPECT_EQ(At(ring, 26), "20.0");
     for (int32_t row : {20, 21, 22, 23, 24, 25, 28, 33, 36, 41, 44, 49, 52, 57}) EXPECT_EQ(At(ring, row), "-") << row;
     // No ring and nothing chosen: an empty ring cell.
     SleeveRecord bare = Opening(G1, 2);
@@ -208,6 +209,64 @@ TEST_F(SectionListColumns, OpeningsWithoutCandidate)
     EXPECT_EQ(At(chosen, modPrint::kSecRing), "(150J)");
     EXPECT_EQ(At(chosen, 18), "10.0");
     EXPECT_EQ(At(chosen, 20), "100.0");
+}
+
+// An NG opening without a usable ring prints the forces its check used:
+// those of the evaluation's proposal, else of the first candidate; none
+// at all under computed forces gives zero, as the check stores; typed
+// forces stay typed. Never the forces an earlier check left stored.
+TEST_F(SectionListColumns, ForcesOfAnOpeningWithoutUsableRing)
+{
+    CalcResult failing = PassingResult();
+    failing.Mdl = 131.25;
+    failing.Qdl = 15;
+    failing.MdsDir = {0, 152.46, 140};
+    failing.QdsDir = {0, 0, 3.04};
+    failing.JudgeL = false;
+    CalcResult other = PassingResult();
+    other.Mdl = 99;
+    other.Qdl = 9;
+    struct Case {
+        const char* what;
+        int32_t beam;
+        int32_t ordinal;
+        std::vector<Cand> cands;
+        int16_t index;
+        uint8_t code;
+        const char* mdl;
+        const char* qdl;
+        const char* mds;   // row 26
+        const char* qds2;  // row 35
+    };
+    const std::vector<Case> cases{
+        {"no ring, nothing proposed", G1, 2, {{1, "150J", 6, failing}, {5, "150A", 6, other}}, 0, 6,
+         "131.3", "15.0", "152.5", "3.0"},
+        {"ring not listed, second proposed", G1, 1, {{5, "150A", 11, other}, {6, "150B", 11, failing}}, 2, 11,
+         "131.3", "15.0", "152.5", "3.0"},
+        {"ring not listed, nothing proposed", G1, 1, {{5, "150A", 6, failing}, {6, "150B", 6, other}}, 0, 6,
+         "131.3", "15.0", "152.5", "3.0"},
+        {"no candidate at all", G1, 2, {}, 0, 1, "0.0", "0.0", "0.0", "0.0"},
+        {"typed forces", B1, 1, {{5, "100A", 0, failing}}, 0, 1, "20.0", "30.0", "-", "-"},
+    };
+    for (const Case& k : cases) {
+        Script script;
+        script.Cands = k.cands;
+        script.Index = k.index;
+        script.Code = k.code;
+        SleeveRecord s = Opening(k.beam, k.ordinal);
+        // What an earlier check may have left with the opening.
+        s.MDL = 7;
+        s.QDL = 8;
+        s.MDS = 9;
+        s.QDS2 = 10;
+        const SecColumn c = Form(Beam(k.beam), s, script);
+        EXPECT_EQ(At(c, 18), k.mdl) << k.what;
+        EXPECT_EQ(At(c, 19), k.qdl) << k.what;
+        EXPECT_EQ(At(c, 26), k.mds) << k.what;
+        EXPECT_EQ(At(c, 35), k.qds2) << k.what;
+        EXPECT_EQ(At(c, 20), "-") << k.what;
+        EXPECT_EQ(At(c, 25), "-") << k.what;
+    }
 }
 
 // The ultimate cases use the power form only for ring types 5 to 7; the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SectionListSupport.h"
+#include "support/PdfPages.h"
 #include "print/tables/SectionListFrame.h"
 
 namespace {
@@ -84,21 +85,38 @@ TEST_F(SectionListPages, BeamNeverBeginsInTheLastColumn)
     EXPECT_TRUE(HasHeavyRuleAt(2, ColumnLeft(12) + 750));
 }
 
+// The opening left over for the next page stands there as a lone opening
+// does, over two columns, so that the beam data it carries again is whole.
 TEST_F(SectionListPages, LongBeamGoesOnOverTheNextPage)
 {
     const int32_t id = GirderWith(13, "G13");
-    Print({id}, kNoCandidates.Engine());
+    GirderRecord g = Beam(id);
+    g.Size = "600*200*11*17";
+    g.WCode1 = 1;
+    g.YukaKajyu = 10000;
+    g.Lw = 6000;
+    store().SetGirder(g, false);
+    const int32_t next = GirderWith(2, "G14");
+    Print({id, next}, kNoCandidates.Engine());
     ASSERT_EQ(vs.PageCount(), 3);
     for (int32_t row = 1; row <= 12; ++row) {
         EXPECT_EQ(CellRect(2, row, 2).width(), 12 * 750) << row;
-        EXPECT_EQ(CellRect(3, row, 2).width(), 750) << row;
+        EXPECT_EQ(CellRect(3, row, 2).width(), 2 * 750) << row;
     }
     EXPECT_EQ(CellRect(2, 13, 2).width(), 750);  // the opening rows are not merged
+    EXPECT_EQ(CellRect(3, 13, 2).width(), 2 * 750);
     EXPECT_EQ(Cell(2, 13, 13), "3-12");
     EXPECT_EQ(Cell(3, 13, 2), "3-13");
     EXPECT_EQ(Cell(3, 4, 2), "G13");
+    EXPECT_EQ(Cell(3, modPrint::kSecSize, 2), "H-600x200x11x17");
+    EXPECT_EQ(Cell(3, modPrint::kSecWDecision, 2), "P=10000,Lw=6000");
     EXPECT_TRUE(HasHeavyRuleAt(2, ColumnLeft(13) + 750));
-    EXPECT_TRUE(HasHeavyRuleAt(3, ColumnLeft(2) + 750));
+    EXPECT_FALSE(HasHeavyRuleAt(3, ColumnLeft(2) + 750));
+    EXPECT_TRUE(HasHeavyRuleAt(3, ColumnLeft(3) + 750));
+    // The next beam follows in column 4.
+    EXPECT_EQ(Cell(3, 13, 4), "4-1");
+    EXPECT_EQ(Cell(3, 4, 4), "G14");
+    EXPECT_TRUE(PdfPages::CutTexts(vs).empty());
 }
 
 TEST_F(SectionListPages, MissingBeamsAndOpeningsAreSkipped)

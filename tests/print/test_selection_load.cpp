@@ -2,6 +2,7 @@
 // beams, 36 a page, with the governing criterion marked.
 #include <gtest/gtest.h>
 
+#include "support/PdfPages.h"
 #include "SelectionTableSupport.h"
 
 namespace {
@@ -86,14 +87,16 @@ TEST_F(SelectionTableLoad, HeadBracketAndHeaderRow)
     EXPECT_TRUE(Has(p, "応力算出"));
 }
 
-TEST_F(SelectionTableLoad, ThirtySevenBeamsRunOverToASecondPageWithHeadAndNotes)
+// Beams without openings show two loads on two lines each: a page holds
+// 18 of them in the room of 36 rows.
+TEST_F(SelectionTableLoad, ThirtySevenBeamsRunOverWithHeadAndNotesOnEveryPage)
 {
     List1<int32_t> ids;
     for (int i = 1; i <= 37; ++i) ids.Add(AddBeam(FloorOf(G1), "G" + std::to_string(100 + i), "X1", 1, 0, "400",
                                                   6000, 1));
     Print(ids);
-    ASSERT_EQ(vs.PageCount(), 3);  // the empty first page, then two load pages
-    for (int p = 2; p <= 3; ++p) {
+    ASSERT_EQ(vs.PageCount(), 4);  // the empty first page, then three load pages
+    for (int p = 2; p <= 4; ++p) {
         EXPECT_TRUE(Has(p, "等分布荷重の決定要因（※印にて決定）")) << p;
         EXPECT_TRUE(Has(p, "階名-No")) << p;
         const struct {
@@ -114,12 +117,16 @@ TEST_F(SelectionTableLoad, ThirtySevenBeamsRunOverToASecondPageWithHeadAndNotes)
             EXPECT_DOUBLE_EQ(t->topLeft.y(), n.y) << n.text;
         }
     }
-    // 36 beams on the first page: the floor's beams 3 to 38, then 39.
-    EXPECT_TRUE(Has(2, "2FL-38"));
-    EXPECT_FALSE(Has(2, "2FL-39"));
-    EXPECT_TRUE(Has(3, "2FL-39"));
+    // 18 beams a page: the floor's beams 3 to 20, 21 to 38, then 39.
+    EXPECT_TRUE(Has(2, "2FL-20"));
+    EXPECT_FALSE(Has(2, "2FL-21"));
+    EXPECT_TRUE(Has(3, "2FL-21"));
+    EXPECT_TRUE(Has(3, "2FL-38"));
+    EXPECT_TRUE(Has(4, "2FL-39"));
     EXPECT_EQ(PrintTest::Find(Texts(2), "-1-") != nullptr, true);
     EXPECT_EQ(PrintTest::Find(Texts(3), "-2-") != nullptr, true);
+    EXPECT_EQ(PrintTest::Find(Texts(4), "-3-") != nullptr, true);
+    EXPECT_TRUE(PdfPages::CutTexts(vs).empty());
 }
 
 TEST_F(SelectionTableLoad, DirectLoadIsMarkedInItsColumnAndShownToThreeDecimals)
@@ -196,9 +203,10 @@ TEST_F(SelectionTableLoad, ABeamWithoutOpeningsShowsBothLoads)
     g.W3 = 30.5;
     store().SetGirder(g, false);
     Print(List1<int32_t>{bare});
+    // Two loads on two lines: the row is as tall as a row with two sizes.
     const PrintOps::Text* label = Op(LoadPage(), "2FL-3");
     ASSERT_NE(label, nullptr);
-    EXPECT_DOUBLE_EQ(label->clip->height(), 230);
+    EXPECT_DOUBLE_EQ(label->clip->height(), 460);
     EXPECT_TRUE(Has(LoadPage(), "30.5"));
     EXPECT_TRUE(Has(LoadPage(), "24.3"));
 }

@@ -8,6 +8,7 @@
 
 #include "PrintTestSupport.h"
 #include "common/zQJComProc.h"
+#include "platform/print/PrintFont.h"
 
 namespace {
 
@@ -270,3 +271,83 @@ TEST_F(PrintTable, TheBodyTextFillsRows)
 }
 
 } // namespace
+
+// A line that would run past its cell's edge goes on over further lines
+// inside the insets (40 twips a side), breaking between runs of digits,
+// runs of letters and single other characters; a row of a set height
+// grows by a line for every further line (a row smaller than a line grows
+// to the lines alone). ASCII is 100 twips a character
+// at 10 pt, full-width characters 200.
+namespace {
+struct WrapCase {
+    const char* what;
+    const char* widths;
+    int align;       // CellAlign
+    double height;   // set row height, 0 fitted
+    const char* text;
+    std::vector<std::string> lines;
+    double rowHeight;
+};
+}  // namespace
+
+TEST_F(PrintTable, ATextWiderThanItsCellGoesOnOverFurtherLines)
+{
+    const std::vector<WrapCase> cases{
+        // 1500 wide in 1000: "H-600x200" (900) fills the 920 inside.
+        {"size in one column", "1000|1000", 6, 300, "H-600x200x11x17", {"H-600x200", "x11x17"}, 300 + 200},
+        {"fits beside its inset", "1000|1000", 6, 300, "H-400x200", {"H-400x200"}, 300},
+        // Centred text may use the cell's whole width.
+        {"centred fits whole", "1000|1000", 7, 300, "P=10,Lw=30", {"P=10,Lw=30"}, 300},
+        {"centred too wide", "1000|1000", 7, 300, "P=10000,Lw=6000", {"P=10000,", "Lw=6000"}, 500},
+        {"right aligned", "1000|1000", 8, 180, "P=10000,Lw=6000", {"P=10000,", "Lw=6000"}, 2 * 200},
+        // Four full-width characters (800) a line; a fitted row holds them.
+        {"full-width text", "1000|1000", 6, 0, "梁端部から継手までの寸法", {"梁端部か", "ら継手ま", "での寸法"}, 3 * 200 + 60},
+        // A number longer than a line is broken where it must be.
+        {"long number", "500|1000", 6, 300, "1234567890", {"1234", "5678", "90"}, 300 + 2 * 200},
+        // Blanks where a line breaks are dropped; the indent stays.
+        {"indented words", "1000|1000", 6, 300, "  abc def ghi", {"  abc def", "ghi"}, 500},
+    };
+    for (const WrapCase& c : cases) {
+        vs.StartDoc();
+        vs.CurrentY(1440);
+        Start(c.widths, 2);
+        if (c.height > 0) vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 2, 0) = c.height;
+        vs.TableCell(VSPrinter::CellAlign, 1, 1) = c.align;
+        vs.TableCell(VSPrinter::CellText, 1, 1) = c.text;
+        vs.TableCell(VSPrinter::CellText, 1, 2) = "右";
+        vs.EndTable();
+        std::vector<std::string> drawn;
+        double lastY = 0;
+        for (const auto& t : Texts(vs, 1)) {
+            if (t.text == "右") continue;
+            drawn.push_back(t.text);
+            EXPECT_GT(t.y, lastY) << c.what << " " << t.text;
+            lastY = t.y;
+            // Inside the cell.
+            EXPECT_GE(t.x, t.op->clip->left() - 0.5) << c.what << " " << t.text;
+            EXPECT_LE(t.x + PrintFontMap::Width(t.op->font, t.op->text), t.op->clip->right() + 0.5)
+                << c.what << " " << t.text;
+        }
+        EXPECT_EQ(drawn, c.lines) << c.what;
+        const double second = c.height > 0 ? c.height : 260;
+        EXPECT_EQ(vs.CurrentY(), 1440 + c.rowHeight + second) << c.what;
+        const auto* right = Find(Texts(vs, 1), "右");
+        ASSERT_NE(right, nullptr) << c.what;
+        EXPECT_EQ(right->op->clip->height(), c.rowHeight) << c.what;
+    }
+}
+
+// Lines a text brings itself get the room they need too.
+TEST_F(PrintTable, ExplicitLinesTallerThanTheRowGrowIt)
+{
+    Start("2000", 2);
+    vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 2, 0) = 300;
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "一行目\r\n二行目\r\n三行目";
+    vs.TableCell(VSPrinter::CellText, 2, 1) = "一行";
+    vs.EndTable();
+    EXPECT_EQ(vs.CurrentY(), 1440 + (3 * 200 + 100) + 300);
+    const auto texts = Texts(vs, 1);
+    ASSERT_NE(Find(texts, "三行目"), nullptr);
+    EXPECT_EQ(Find(texts, "一行目")->y, 1440 + 50);
+    EXPECT_EQ(Find(texts, "三行目")->y, 1440 + 50 + 400);
+}
