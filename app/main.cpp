@@ -8,12 +8,14 @@
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
+#include "platform/ui/InterfaceFont.h"
 #include "platform/ui/QtServices.h"
 #include "print/modPrint_state.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    InterfaceFont::Apply();
     QApplication::setWindowIcon(Pictures::AppIcon());
     // The program ends when the main window has unloaded, not when some
     // window closes.
