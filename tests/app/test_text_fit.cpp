@@ -140,6 +140,10 @@ TEST_F(TextFitTest, EveryPageStateHoldsItsTextsAtTheFirstSize)
         SampleBeam(s.kouzou);
         Choose(w->cboGirType, s.kind);
         w->ActiveTabsInput->SetSelectedTab(s.page);
+        if (s.mode == 2) {  // the zone view lists the applicable diameters
+            EXPECT_TRUE(w->grdHole->isVisible());
+            EXPECT_GT(w->grdHole->Rows(), 1);
+        }
         EXPECT_EQ(MainFindings(), Findings{});
     }
 }
