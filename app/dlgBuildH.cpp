@@ -17,7 +17,9 @@ using namespace DialogKit;
 
 namespace {
 
-constexpr int32_t kClientWidth = 6360;  // twips
+// Wide enough for the heading in the interface font (its spaces are
+// half-width there).
+constexpr int32_t kClientWidth = 6840;  // twips
 constexpr int32_t kClientHeight = 4080;
 constexpr double kDepthLimitSRC = 1200;  // mm
 constexpr double kDepthLimitS = 2400;
@@ -89,7 +91,7 @@ void dlgビルドH::Design()
 {
     Label(this, "lblMessage", "ビルドHの各寸法を入力して下さい。", 240, 180, 5880);
     Label(this, "lblHeading",
-          "D(はり成)　 ×     B(はり幅)     ×   tw(ウェブ厚)   ×  tf(フランジ厚)", 240, 600, 6000);
+          "D(はり成)　 ×     B(はり幅)     ×   tw(ウェブ厚)   ×  tf(フランジ厚)", 240, 600, 6480);
     txtWH = TextBox(this, "txtWH", 240, 900, 1200);
     Label(this, "lblX1", "×", 1500, 960, 180);
     txtFH = TextBox(this, "txtFH", 1740, 900, 1200);

@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DesignKit.h"
+#include "FirstSize.h"
 #include "Pictures.h"
 #include "frmMain.h"
 #include "platform/ui/Twips.h"
@@ -31,9 +33,7 @@
 
 namespace {
 
-constexpr int32_t kDesignClientWidth = 12885;  // twips
-constexpr int32_t kDesignClientHeight = 10380;
-constexpr int32_t kInputTabsWidth = 6240;  // the width the layout keeps
+constexpr int32_t kInputTabsWidth = 6240;  // the narrowest the layout keeps
 constexpr int32_t kGuideWidth = 6105;
 constexpr int32_t kGuideHeight = 2820;
 
@@ -66,18 +66,21 @@ void frmMain::DesignWindow()
     ActiveTabsInput->AddPage(DesignBeamPage(), "梁");
     ActiveTabsInput->AddPage(DesignRingPage(), "ウェルコル");
     picガイド図 = DesignGuideFigure(ActiveTabsMain);
-    // The list, the guide and the pages stand on the tab strip's area.
-    for (QWidget* w : {static_cast<QWidget*>(grdGirList), static_cast<QWidget*>(ActiveTabsInput), picガイド図})
+    // The list, the guide and the pages stand on the tab strip's area; the
+    // pages on top, should a narrow window bring them over the guide.
+    for (QWidget* w : {static_cast<QWidget*>(grdGirList), picガイド図, static_cast<QWidget*>(ActiveTabsInput)})
         w->raise();
-    ActiveTabsInput->resize(Twips::ToPixelsX(kInputTabsWidth, this), ActiveTabsInput->height());
+    // The pages keep their designed width unless their captions need more;
+    // the list takes what is left.
+    const QSize pages = FirstSize::PagesHint(*ActiveTabsInput);
+    ActiveTabsInput->resize(std::max(Twips::ToPixelsX(kInputTabsWidth, this), pages.width()), pages.height());
 
     tmr利用規約 = new QTimer(this);
     tmr利用規約->setSingleShot(true);
     tmr利用規約->setInterval(300);
     cdgCommon = std::make_unique<CommonDialog>(*modMain::App().services);
 
-    SetWidth(kDesignClientWidth + static_cast<int32_t>(FrameWidth()));
-    SetHeight(kDesignClientHeight + FrameHeight());
+    FirstSize::Apply(*this);
     chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
     ConnectCheckEvents();
     ConnectBeamEvents();
@@ -100,7 +103,8 @@ void frmMain::DesignList()
     g.SetTextMatrix(1, 7, "型式");
     g.SetTextMatrix(1, 8, "孔位置 Lh");
     g.SetTextMatrix(1, 9, "高さ E");
-    static const int32_t kWidth[] = {345, 495, 495, 300, 495, 495, 855, 855, 1500, 900, 900};
+    // The size column holds a built-up size, "BH-600x250x12x19.5".
+    static const int32_t kWidth[] = {345, 495, 495, 300, 495, 495, 855, 855, 1800, 900, 900};
     for (int c = 0; c < 33; ++c) {
         g.SetColWidth(c, c <= 10 ? kWidth[c] : 900);
         g.SetFixedAlignment(c, VSFlexGrid::flexAlignCenterCenter);
@@ -175,7 +179,9 @@ QWidget* frmMain::DesignGuideFigure(QWidget* parent)
     auto* caption = new QLabel(Q("隣り合うウェルコル"), figure);
     caption->move(8, 8);
     cboPMinWelkor->move(8, 8 + caption->sizeHint().height() + 2);
-    cboPMinWelkor->resize(cboPMinWelkor->sizeHint());
+    // As wide as its caption: the marks come later, the caption stands.
+    cboPMinWelkor->resize(std::max(cboPMinWelkor->sizeHint().width(), caption->sizeHint().width()),
+                          cboPMinWelkor->sizeHint().height());
     auto* pitch = new QLabel(Q("最小孔中心間距離"), figure);
     const int pitchLeft = 8 + cboPMinWelkor->width() + 16;
     pitch->move(pitchLeft, 8);

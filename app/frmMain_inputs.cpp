@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <initializer_list>
 
+#include "DesignKit.h"
 #include "FlagScope.h"
 #include "frmMain.h"
 #include "common/NumText.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-void FillList(QComboBox* combo, std::initializer_list<const char*> items)
+template <class Items>
+void FillList(QComboBox* combo, const Items& items)
 {
     combo->clear();
     for (const char* item : items) combo->addItem(QString::fromUtf8(item));
@@ -27,11 +29,10 @@ void FillList(QComboBox* combo, std::initializer_list<const char*> items)
 void frmMain::FillFixedLists()
 {
     FlagScope filling(Filling, true);
-    FillList(cboGirType, {"1 - 大梁", "2 - 小梁", "3 - 片持梁"});
-    FillList(cboKouzou, {"1 - S造", "2 - SRC造"});
-    for (QComboBox* c : {cboSeries, cboSeriesLF, cboSeriesRG})
-        FillList(c, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"});
-    for (QComboBox* c : {cboZai, cboZaiLF, cboZaiRG}) FillList(c, {"400N/m㎡", "490N/m㎡"});
+    FillList(cboGirType, DesignKit::kGirTypes);
+    FillList(cboKouzou, DesignKit::kStructures);
+    for (QComboBox* c : {cboSeries, cboSeriesLF, cboSeriesRG}) FillList(c, DesignKit::kSeries);
+    for (QComboBox* c : {cboZai, cboZaiLF, cboZaiRG}) FillList(c, DesignKit::kGrades);
 
     modMain::State& app = modMain::App();
     cboWelkorHole->clear();
@@ -45,7 +46,7 @@ void frmMain::FillFixedLists()
     const int32_t usable = app.gobjWelkorData->GetUsableRings(rings);
     for (int32_t i = 1; i <= usable; ++i) cboPMinWelkor->addItem(QString::fromStdString(rings[i].Mark));
 
-    FillList(cboKata, {"1 - なし", "2 - 始端固定", "3 - 終端固定"});
+    FillList(cboKata, DesignKit::kPins);
     if (usable > 0) cboPMinWelkor->setCurrentIndex(0);
 }
 

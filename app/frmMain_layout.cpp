@@ -89,9 +89,13 @@ void frmMain::Form_Resize()
 
     Place(ActiveTabsMain, 60, 60, W - 180 - B, std::round((H - S) - (N * 1.2 + 185) - 820));
     const Rect tabs = Of(ActiveTabsMain);
-    Place(grdGirList, 90, 420, static_cast<double>(tabs.width) - 180 - B - 6300, tabs.height - (vista ? 3600 : 3400));
+    // The pages keep their width (at least the designed 6240, more where
+    // their captions need it); the list takes what is left.
+    const int32_t pages = Of(ActiveTabsInput).width;
+    Place(grdGirList, 90, 420, static_cast<double>(tabs.width) - 180 - B - (pages + 60),
+          tabs.height - (vista ? 3600 : 3400));
     const Rect grid = Of(grdGirList);
-    Place(ActiveTabsInput, grid.left + grid.width + 60, 420, Of(ActiveTabsInput).width, tabs.height - 570);
+    Place(ActiveTabsInput, grid.left + grid.width + 60, 420, pages, tabs.height - 570);
     const Rect guide = Of(picガイド図);
     Place(picガイド図, 90, grid.top + grid.height + 60, guide.width, guide.height);
 }

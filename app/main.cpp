@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "modMain_start.h"
 #include "platform/ui/FocusStyle.h"
+#include "platform/ui/InterfaceFont.h"
 #include "platform/ui/QtServices.h"
 #include "platform/ui/Translations.h"
 #include "print/modPrint_state.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setStyle(new FocusStyle);
+    InterfaceFont::Apply();
     QApplication::setWindowIcon(Pictures::AppIcon());
     // Qt's own buttons and dialogs in Japanese; without the catalogue they
     // stay English.

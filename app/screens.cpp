@@ -18,6 +18,7 @@
 #include "frmSplash.h"
 #include "frmTerms.h"
 #include "modMain_start.h"
+#include "platform/ui/InterfaceFont.h"
 #include "platform/widgets/TabStrip.h"
 
 namespace {
@@ -96,6 +97,7 @@ void FillSampleFloor(frmMain& w)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    InterfaceFont::Apply();
     if (argc < 2) {
         std::fprintf(stderr, "usage: app_screens FOLDER\n");
         return 2;

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "NGRemedy.h"
@@ -114,6 +115,7 @@ void dlgNGリスト::Form_Load()
     } else {
         lblInfo->setText(Q("NGは1つも存在しません。"));
     }
+    FitRemedyColumn();
     grdGirList->SetRedraw(1);
     Form_Resize();
 }
@@ -133,6 +135,16 @@ void dlgNGリスト::SetUpGrid()
         g.SetTextMatrix(0, c, col.header);
     }
     g.SetColHidden(kRowCol, true);
+}
+
+// The remedies are sentences: their column is as wide as the longest one
+// listed, never narrower than designed.
+void dlgNGリスト::FitRemedyColumn()
+{
+    constexpr int32_t kRemedyCol = 8;
+    VSFlexGrid& g = *grdGirList;
+    g.AutoSize(kRemedyCol);
+    g.SetColWidth(kRemedyCol, std::max(g.ColWidth(kRemedyCol), kColumns[kRemedyCol].width));
 }
 
 // Beam rows carry the beam id in column 2; an opening row with a judgement

@@ -44,6 +44,7 @@ private:
     void Design();
     void SetUpGrid();
     void ListFailedOpenings();
+    void FitRemedyColumn();
     void ListOpening(int32_t beamRow, int32_t row);
     int32_t AddRow(const std::string& judgement, const std::string& remedy, int32_t mainRow, int32_t slvId);
     void AddFurtherRows(const std::string& judgement, int32_t mainRow, int32_t slvId);

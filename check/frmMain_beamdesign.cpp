@@ -66,6 +66,10 @@ QLineEdit* StandInBox(QWidget* parent, const char* name)
     return box;
 }
 
+// A size box holds a built-up size with a half-millimetre flange,
+// "600*250*12*19.5".
+void SizeBox(QComboBox* size) { size->setMinimumContentsLength(15); }
+
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QVBoxLayout*& v)
 {
     auto* box = Named(new QGroupBox(Q(caption), parent), name);
@@ -92,6 +96,7 @@ QWidget* frmMain::DesignBeamFrames(QWidget* content)
     txtTori = Box(content, "txtTori");
     cboSeries = Combo(content, "cboSeries", false);
     cboSize = Combo(content, "cboSize", true);
+    SizeBox(cboSize);
     cmdBH = Button(content, "cmdBH", "ビルドH");
     cboZai = Combo(content, "cboZai", false);
     lblZaiF = Label(content, "lblZaiF", "F値=");
@@ -100,6 +105,11 @@ QWidget* frmMain::DesignBeamFrames(QWidget* content)
     txtSpan = Box(content, "txtSpan");
     chkSekkei = Check(content, "chkSekkei", "孔位置における設計応力を自動計算");
 
+    WideAs(cboKouzou, kStructures);
+    WideAs(cboGirType, kGirTypes);
+    WideAs(cboKata, kPins);
+    WideAs(cboSeries, kSeries);
+    WideAs(cboZai, kGrades);
     cboKouzou->setToolTip(Q("構造を選択して下さい"));
     cboGirType->setToolTip(Q("種別を選択して下さい"));
     cboKata->setToolTip(Q("片ピンを選択して下さい"));
@@ -139,7 +149,9 @@ QWidget* frmMain::DesignLoadFrame(QWidget* content)
     chkDirectDelta = Check(content, "chkDirectDelta", "梁のたわみが 1/");
     txtDirectDelta = Box(content, "txtDirectDelta");
     txtDirectDeltaDummy = StandInBox(content, "txtDirectDeltaDummy");
-    chkUse4 = Check(content, "chkUse4", "終局時に塑性化領域の範囲max(0.1Lo,2Dまたは2Drc)を超えてMpが発生しない荷重");
+    // In two lines: in one the caption is wider than the page.
+    const char* const use4 = "終局時に塑性化領域の範囲max(0.1Lo,2Dまたは2Drc)を超えてMpが発生しない荷重";
+    chkUse4 = Named(new WrappingCheck(Q(use4), content, Twips::ToPixelsX(4600, content)), "chkUse4");
     chkUse4Dummy = Check(content, "chkUse4Dummy", "");
     chkUse4Dummy->setEnabled(false);
     chkUse4Dummy->hide();
@@ -203,11 +215,14 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
     lbl端部部材[1] = Label(content, "lbl端部部材_1", "材質");
     cboSeriesLF = Combo(content, "cboSeriesLF", false);
     cboSizeLF = Combo(content, "cboSizeLF", true);
+    SizeBox(cboSizeLF);
     cmdBHLF = Button(content, "cmdBHLF", "ビルドH");
     cboZaiLF = Combo(content, "cboZaiLF", false);
     lblZaiLFF = Label(content, "lblZaiLFF", "F値=");
     lblRCHariseiLF = Label(content, "lblRCHariseiLF", "RC梁成 Drc");
     txtRCHariseiLF = Box(content, "txtRCHariseiLF");
+    WideAs(cboSeriesLF, kSeries);
+    WideAs(cboZaiLF, kGrades);
     lf->addLayout(Line({chk端部部材}));
     lf->addLayout(Line({lbl端部部材[0], cboSeriesLF, cboSizeLF, cmdBHLF}));
     lf->addLayout(Line({lbl端部部材[1], cboZaiLF, lblZaiLFF}));
@@ -222,10 +237,13 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
     lbl右端部部材[1] = Label(content, "lbl右端部部材_1", "材質");
     cboSeriesRG = Combo(content, "cboSeriesRG", false);
     cboSizeRG = Combo(content, "cboSizeRG", true);
+    SizeBox(cboSizeRG);
     cmdBHRG = Button(content, "cmdBHRG", "ビルドH");
     cboZaiRG = Combo(content, "cboZaiRG", false);
     lblRCHariseiRG = Label(content, "lblRCHariseiRG", "RCはり成");
     txtRCHariseiRG = Box(content, "txtRCHariseiRG");
+    WideAs(cboSeriesRG, kSeries);
+    WideAs(cboZaiRG, kGrades);
     rg->addLayout(Line({chk右端部部材}));
     rg->addLayout(Line({lbl右端部部材[0], cboSeriesRG, cboSizeRG, cmdBHRG}));
     rg->addLayout(Line({lbl右端部部材[1], cboZaiRG}));

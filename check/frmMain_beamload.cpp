@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "TextLines.h"
 #include "app/frmMain.h"
 #include "common/NumText.h"
 #include "common/Variant.h"
@@ -188,7 +190,9 @@ void frmMain::chk端部_Click()
                        static_cast<QWidget*>(fra端部), static_cast<QWidget*>(chkWKZJoint),
                        static_cast<QWidget*>(lblMinMax[5]), static_cast<QWidget*>(txtLtLabel)})
         w->setVisible(on);
-    txtLhMin->setFixedHeight(Twips::ToPixelsY(on ? 420 : 270, this));
+    // Two lines with the joint, one without; never less than the font needs.
+    txtLhMin->setFixedHeight(
+        std::max(Twips::ToPixelsY(on ? 420 : 270, this), TextLines::Height(*txtLhMin, on ? 2 : 1)));
     ShowGuidePicture();
     if (on) {
         chk右端部継手距離_Click();

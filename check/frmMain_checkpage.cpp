@@ -7,6 +7,7 @@
 
 #include "PanelColor.h"
 #include "WholeNumberBox.h"
+#include "TextLines.h"
 #include "app/DesignKit.h"
 #include "app/frmMain.h"
 #include "check/MQChartBox.h"
@@ -64,11 +65,19 @@ QWidget* frmMain::DesignRingPage()
     g->addWidget(lblHolePos, 0, 0, 1, 2);
     g->addLayout(overGap, 0, 0, 1, 2);
     txtHolePos->raise();
-    Row(g, 1, "高さ E", txtHenshin, "mm");
-    Row(g, 2, "孔径", cboWelkorHole, "φ");
-    Row(g, 3, "型式", cboWelkorType);
-    CheckRow(g, 4, chkJoint);
-    CheckRow(g, 5, chkFigView);
+    // Two inputs a row where they fit, so that the chart shows below the
+    // panel without scrolling.
+    auto* dia = new QHBoxLayout;
+    dia->addSpacing(12);
+    dia->addWidget(TextLabel(content, "孔径"));
+    dia->addWidget(cboWelkorHole);
+    dia->addWidget(TextLabel(content, "φ"));
+    auto* diaHolder = new QWidget(content);
+    dia->setContentsMargins(0, 0, 0, 0);
+    diaHolder->setLayout(dia);
+    Row(g, 1, "高さ E", txtHenshin, "mm", diaHolder);
+    Row(g, 2, "型式", cboWelkorType);
+    CheckRow(g, 3, chkJoint, chkFigView);
 
     v->addWidget(DesignForceFrame(content));
     v->addWidget(DesignJudgeFrame(content));
@@ -100,6 +109,7 @@ QWidget* frmMain::DesignForceFrame(QWidget* content)
     g->setColumnStretch(1, 0);
     g->setColumnStretch(8, 1);
     g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(1);  // the panel's rows close together, as the chart below needs the room
 
     QLineEdit** forces[] = {&txtMDL, &txtQDL, &txtMDS, &txtQDS, &txtMDS2, &txtQDS2, &txtMDU, &txtQDU, &txtMDU2, &txtQDU2};
     static const char* const kForceNames[] = {"txtMDL", "txtQDL",  "txtMDS", "txtQDS",  "txtMDS2",
@@ -157,6 +167,7 @@ QWidget* frmMain::DesignJudgeFrame(QWidget* content)
 {
     QGridLayout* g = nullptr;
     fra判定 = Group(content, "fra判定", "判定", g);
+    g->setVerticalSpacing(1);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     static const char* const kCaptions[] = {"d/D = ", "納まり", "幅厚比", "総合判定", "d/Drc = "};
@@ -188,9 +199,11 @@ QWidget* frmMain::DesignJudgeFrame(QWidget* content)
     txtLhMin->setReadOnly(true);
     txtLhMin->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtLhMin->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QFontMetrics fm(txtLhMin->font());
-    txtLhMin->setFixedHeight(2 * fm.lineSpacing() + 2 * txtLhMin->frameWidth() + 8);
-    g->addWidget(TextLabel(content, "梁天端から孔中心までの設置可能範囲"), 3, 0, 1, 4);
+    // Two whole lines: a start-end joint gives a range on each side of it.
+    txtLhMin->setFixedHeight(TextLines::Height(*txtLhMin, 2));
+    // The re-selection button beside the caption: the chart then shows
+    // below the panel without scrolling.
+    g->addWidget(TextLabel(content, "梁天端から孔中心までの設置可能範囲"), 3, 0, 1, 3);
     g->addWidget(txteMax, 4, 0, 1, 4);
     g->addWidget(TextLabel(content, "梁端部から孔中心までの最小距離"), 5, 0, 1, 4);
     g->addWidget(txtLhMin, 6, 0, 1, 4);
@@ -200,7 +213,7 @@ QWidget* frmMain::DesignJudgeFrame(QWidget* content)
     PanelColor::SetBack(txtdDrc, PanelColor::kButtonFace);  // S beams have no RC depth
     SetJudgeColor(txtLhMin, 0);
     cmd再引当[1] = Button(content, "cmd再引当_1", "ウェルコル再引当");
-    g->addWidget(cmd再引当[1], 7, 2, 1, 2, Qt::AlignRight);
+    g->addWidget(cmd再引当[1], 3, 3, Qt::AlignRight);
     return fra判定;
 }
 

@@ -203,6 +203,7 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
     ASSERT_EQ(grid().Row(), 2);
     QTest::keyClick(&grid(), 'x');
     EXPECT_FALSE(grid().IsEditing());
+    grid().ShowCell(2, 14);  // beyond the list's width at the window's designed size
     ClickCell(2, 14);
     QTest::keyClick(&grid(), '7');
     EXPECT_TRUE(grid().IsEditing());

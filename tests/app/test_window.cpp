@@ -110,7 +110,7 @@ TEST_F(Window, FirstRunShowsTheDefaultColumnsAndClosingWritesWidthsOnly)
     EXPECT_EQ(ShownColumns(), (std::vector<int32_t>{0, 3, 6, 7, 8, 9, 14}));
     const struct {
         int32_t col, width;
-    } widths[] = {{0, 345}, {3, 300}, {6, 855}, {7, 855}, {8, 1500}, {9, 900}, {14, 900}};
+    } widths[] = {{0, 345}, {3, 300}, {6, 855}, {7, 855}, {8, 1800}, {9, 900}, {14, 900}};
     for (const auto& c : widths) EXPECT_EQ(grid().ColWidth(c.col), c.width) << c.col;
     grid().SetColWidth(8, 2000);  // the user widened the size column
     Close();

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QTest>
+#include <QTextDocument>
+#include <cmath>
 
 #include "CheckFixture.h"
 #include "app/dlgBuildH.h"
@@ -536,10 +538,19 @@ TEST_F(BeamPage, StartEndJointReachesEveryOpening)
     for (QWidget* shown : std::initializer_list<QWidget*>{w->lbl継手距離, w->txtJointDisLF, w->fra端部, w->chkWKZJoint,
                                                           w->lblMinMax[5], w->txtLtLabel})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
-    EXPECT_EQ(w->txtLhMin->height(), Twips::ToPixelsY(420, w.get()));
+    // The range box: 420 twips high with the joint, 270 without, and
+    // never too low for two lines (one line) of its font.
+    const auto holdsLines = [this](int lines) {
+        const QPlainTextEdit& box = *w->txtLhMin;
+        const int margin = static_cast<int>(std::ceil(box.document()->documentMargin()));
+        return box.height() - 2 * box.frameWidth() - 2 * margin >= lines * box.fontMetrics().lineSpacing();
+    };
+    EXPECT_GE(w->txtLhMin->height(), Twips::ToPixelsY(420, w.get()));
+    EXPECT_TRUE(holdsLines(2));
     EXPECT_EQ(w->GuidePicture, "pic継手あり");
     Tick(w->chk端部, false);
-    EXPECT_EQ(w->txtLhMin->height(), Twips::ToPixelsY(270, w.get()));
+    EXPECT_GE(w->txtLhMin->height(), Twips::ToPixelsY(270, w.get()));
+    EXPECT_TRUE(holdsLines(1));
     EXPECT_FALSE(Shown(w->txtLtLabel));
     EXPECT_FALSE(w->chkJoint->isEnabled());
     EXPECT_EQ(StoredOpening(second).JointC, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CheckFixture.h"
+#include "tests/support/TextFit.h"
 #include "check/NGRemedy.h"
 #include "common/Text.h"
 #include "check/dlgNGList.h"
@@ -330,14 +331,21 @@ TEST_F(NGList, JumpFindsTheListedOpening)
     EXPECT_TRUE(fake.messages.empty());
 }
 
-// The widths of columns 0 to 7 are kept in the window's section; the
-// remedy and row columns always start at 900.
+// The widths of columns 0 to 7 are kept in the window's section; the row
+// column always starts at 900, the remedy column as wide as its longest
+// sentence (never narrower than 900).
 TEST_F(NGList, ColumnWidthsAreKept)
 {
     CheckAll();
     dlgNGリスト& d = OpenList();
     const std::vector<int32_t> design{345, 300, 900, 900, 900, 900, 900, 900, 900, 900};
-    for (int32_t c = 0; c < 10; ++c) EXPECT_EQ(d.grdGirList->ColWidth(c), design[static_cast<std::size_t>(c)]) << c;
+    for (int32_t c = 0; c < 10; ++c) {
+        if (c == 8) continue;
+        EXPECT_EQ(d.grdGirList->ColWidth(c), design[static_cast<std::size_t>(c)]) << c;
+    }
+    const int32_t remedies = d.grdGirList->ColWidth(8);
+    EXPECT_GE(remedies, 900);
+    EXPECT_EQ(TextFit::CutCells(*d.grdGirList), std::vector<std::string>{});
     d.grdGirList->SetColWidth(2, 1500);
     d.grdGirList->SetColWidth(8, 2000);
     d.cmdClose->click();
@@ -354,7 +362,7 @@ TEST_F(NGList, ColumnWidthsAreKept)
     dlgNGリスト& again = OpenList();
     EXPECT_EQ(&again, &d) << "one instance";
     EXPECT_EQ(again.grdGirList->ColWidth(2), 1500);
-    EXPECT_EQ(again.grdGirList->ColWidth(8), 900);
+    EXPECT_EQ(again.grdGirList->ColWidth(8), remedies);
     EXPECT_EQ(again.grdGirList->ColWidth(9), 900);
 }
 

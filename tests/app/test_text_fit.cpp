@@ -1,0 +1,273 @@
+// Every text of the windows fits its control in the program's interface
+// font: the main window's pages in both study modes, for S and SRC beams of
+// each kind, the zone view and the list, at the size the window first opens
+// and at its minimum size; the dialogs opened from it; and no page needs
+// scrolling sideways.
+#include <QToolBar>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "app/FirstSize.h"
+#include "app/frmTerms.h"
+#include "app/frmMain.h"
+#include "check/MQChartBox.h"
+#include "controls/clsTrackManage.h"
+#include "platform/ui/InterfaceFont.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/ToolBarHost.h"
+#include "tests/support/TextFit.h"
+
+namespace {
+
+class TextFitTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        previous = QApplication::font();
+        InterfaceFont::Apply();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        QApplication::setFont(previous);
+    }
+
+    // The first beam as a user leaves it: a built-up size with a half
+    // millimetre flange, a start-end joint (two admissible ranges of Lh),
+    // computed forces; its opening 150 at Lh 1500, E 300.
+    void SampleBeam(int32_t kouzou)
+    {
+        GirderRecord g;
+        store().GetGirder(1, g, 1);
+        g.Name = "G12A";
+        g.Tori = "X10Y12";
+        g.Kouzou = kouzou;
+        g.Series = 3;
+        g.Size = "600*250*12*19.5";
+        g.Zai = "400";
+        g.RCHarisei = kouzou == 2 ? 1000 : 0;
+        g.Span = 7200;
+        g.Sekkei = 1;
+        g.JointLF = 1;
+        g.JointDisLF = 900;
+        store().SetGirder(g, false);
+        SleeveRecord s;
+        store().GetSleeve(g.SlvIDs[1], s, 1);
+        s.Dia = 150;
+        s.HolePos = 1500;
+        s.Henshin = 300;
+        store().SetSleeve(s, nullptr, false);
+        w->RefreshGirList("");
+        w->CurGirder = g;
+        modMain::ResolveGirderSection(w->CurGirder);
+        w->CurSleeve = s;
+        w->ShowCurrentItem(w->FindGirderRow(g.GirID));
+        store().SetModified(false);
+    }
+
+    void StudyMode(int32_t mode)
+    {
+        w->tbrMain->Tools("cboMode").SetText(mode == 1 ? "耐力図による検討" : "設置可否ゾーンによる検討");
+        w->tbrMain_ToolComboChanged("cboMode");
+        QApplication::processEvents();
+    }
+    static void Choose(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(-1);
+        list->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+
+    // What does not fit in the main window as it stands; at its first size
+    // no tool hides behind the tool bars' overflow button either.
+    std::vector<std::string> MainFindings(bool allTools = true)
+    {
+        QApplication::processEvents();
+        std::vector<std::string> out = TextFit::CutTexts(*w);
+        for (const auto& more : {TextFit::ScrolledSideways(*w), TextFit::CutCells(grid())}) 
+            out.insert(out.end(), more.begin(), more.end());
+        if (w->grdHole->isVisible()) {
+            const auto cells = TextFit::CutCells(*w->grdHole);
+            out.insert(out.end(), cells.begin(), cells.end());
+        }
+        for (const char* bar : {"tbrStandard", "tbrProject"}) {
+            if (!allTools) break;
+            const QToolBar* t = w->tbrMain->ToolBar(bar);
+            for (const QToolButton* b : t->findChildren<QToolButton*>(QStringLiteral("qt_toolbarext_button")))
+                if (b->isVisible()) out.push_back(std::string(bar) + ": tools hidden behind the overflow button");
+        }
+        return out;
+    }
+
+    // Opens a window by the main window's command and looks at it once shown.
+    std::vector<std::string> DialogFindings(const std::string& formName, const std::function<void()>& open)
+    {
+        std::vector<std::string> out;
+        bool seen = false;
+        WhenShown(formName, [&](FormBase& f) {
+            seen = true;
+            QApplication::processEvents();
+            out = TextFit::CutTexts(f);
+            // The terms close by their button only.
+            if (auto* terms = dynamic_cast<frm利用規約*>(&f)) terms->btnOK_Click();
+            else f.close();
+        });
+        open();
+        EXPECT_TRUE(seen) << formName;
+        return out;
+    }
+
+    QFont previous;
+};
+
+using Findings = std::vector<std::string>;
+
+TEST_F(TextFitTest, EveryPageStateHoldsItsTextsAtTheFirstSize)
+{
+    Open();
+    const struct {
+        int32_t mode, kouzou, kind, page;
+    } states[] = {
+        {1, 1, 0, 1}, {1, 1, 1, 1}, {1, 1, 2, 1}, {1, 1, 0, 2}, {1, 1, 1, 2}, {1, 1, 2, 2},
+        {1, 2, 0, 1}, {1, 2, 1, 1}, {1, 2, 2, 1}, {1, 2, 0, 2}, {1, 2, 1, 2}, {1, 2, 2, 2},
+        {2, 1, 0, 1}, {2, 1, 1, 1}, {2, 1, 2, 1}, {2, 2, 0, 1}, {2, 2, 1, 1}, {2, 2, 2, 1},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE("mode " + std::to_string(s.mode) + " structure " + std::to_string(s.kouzou) + " kind " +
+                     std::to_string(s.kind) + " page " + std::to_string(s.page));
+        StudyMode(s.mode);
+        SampleBeam(s.kouzou);
+        Choose(w->cboGirType, s.kind);
+        w->ActiveTabsInput->SetSelectedTab(s.page);
+        if (s.mode == 2) {  // the zone view lists the applicable diameters
+            EXPECT_TRUE(w->grdHole->isVisible());
+            EXPECT_GT(w->grdHole->Rows(), 1);
+        }
+        EXPECT_EQ(MainFindings(), Findings{});
+    }
+}
+
+TEST_F(TextFitTest, EndMembersAndTypedLoadsHoldTheirTexts)
+{
+    Open();
+    SampleBeam(1);
+    for (QCheckBox* on : {w->chk端部, w->chk端部部材, w->chk等分布荷重}) {
+        SCOPED_TRACE(on->objectName().toStdString());
+        if (!on->isChecked()) on->click();
+        EXPECT_EQ(MainFindings(), Findings{});
+    }
+}
+
+TEST_F(TextFitTest, FirstSizeShowsListPagesPanelAndChartWithoutScrolling)
+{
+    Open();
+    SampleBeam(1);
+    // On a 1600 x 1000 screen the whole page with the chart shows.
+    const FirstSize::Outer size = FirstSize::For(*w, QRect(0, 0, 1600, 1000));
+    EXPECT_LE(size.width, Twips::FromPixels(1600, w->logicalDpiX()));
+    EXPECT_LE(size.height, Twips::FromPixels(1000, w->logicalDpiY()));
+    w->SetWidth(size.width);
+    w->SetHeight(size.height);
+    w->ActiveTabsInput->SetSelectedTab(2);
+    QApplication::processEvents();
+    for (const QScrollArea* area : w->ActiveTabsInput->findChildren<QScrollArea*>()) {
+        if (!area->isVisible()) continue;
+        EXPECT_LE(area->widget()->minimumSizeHint().height(), area->viewport()->height());
+        EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
+    }
+    EXPECT_TRUE(w->pic耐力図->isVisible());
+    // The list shows its default columns whole.
+    int32_t columns = 0;
+    for (int32_t c = 0; c < grid().Cols(); ++c)
+        if (!grid().ColHidden(c)) columns += Twips::ToPixelsX(grid().ColWidth(c), &grid());
+    EXPECT_LE(columns, grid().viewport()->width());
+}
+
+// Within the screen's free area, never smaller than the designed window.
+TEST_F(TextFitTest, FirstSizeKeepsToTheScreen)
+{
+    Open();
+    const double designW = FirstSize::kDesignClientWidth + w->FrameWidth();
+    const double designH = FirstSize::kDesignClientHeight + w->FrameHeight();
+    const struct {
+        int width, height;
+    } screens[] = {{1600, 1000}, {1280, 720}, {800, 600}, {3840, 2160}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+        const FirstSize::Outer size = FirstSize::For(*w, QRect(0, 0, s.width, s.height));
+        const double screenW = Twips::FromPixels(s.width, w->logicalDpiX());
+        const double screenH = Twips::FromPixels(s.height, w->logicalDpiY());
+        EXPECT_GE(size.width, designW - 1);
+        EXPECT_GE(size.height, designH - 1);
+        EXPECT_LE(size.width, std::max(designW, screenW) + 1);
+        EXPECT_LE(size.height, std::max(designH, screenH) + 1);
+    }
+    // A screen too small for the designed window keeps the designed size.
+    const FirstSize::Outer small = FirstSize::For(*w, QRect(0, 0, 800, 600));
+    EXPECT_NEAR(small.width, designW, 1);
+    EXPECT_NEAR(small.height, designH, 1);
+    // A large screen gives more than the designed window: the pages, the
+    // panel and the chart are taller than the design's 10380 twips.
+    const FirstSize::Outer large = FirstSize::For(*w, QRect(0, 0, 3840, 2160));
+    EXPECT_GT(large.height, designH);
+}
+
+TEST_F(TextFitTest, TheMinimumSizeKeepsTheMainWindowsOwnTexts)
+{
+    Open();
+    SampleBeam(2);
+    w->SetWidth(w->mobjTrackManage->TrackMinWidth());
+    w->SetHeight(w->mobjTrackManage->TrackMinHeight());
+    for (int32_t page : {1, 2}) {
+        SCOPED_TRACE(page);
+        w->ActiveTabsInput->SetSelectedTab(page);
+        EXPECT_EQ(MainFindings(false), Findings{});
+    }
+}
+
+TEST_F(TextFitTest, DialogsHoldTheirTexts)
+{
+    Open();
+    SampleBeam(1);
+    const struct {
+        const char* form;
+        const char* command;
+    } dialogs[] = {
+        {"dlg設計条件", "mnuFilePara"},   {"dlg物件詳細設定", "cmd物件"}, {"dlg階詳細設定", "cmd階"},
+        {"dlgNameAllEdit", "mnuEditNameAll"}, {"dlg印刷", "mnuFilePrint"},  {"dlgバージョン", "mnuHelpVersion"},
+        {"frm利用規約", "mnuHelpKiyaku"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.form);
+        EXPECT_EQ(DialogFindings(d.form, [&] { w->ExecToolCommand(d.command); }), Findings{});
+    }
+    SCOPED_TRACE("dlgビルドH");
+    EXPECT_EQ(DialogFindings("dlgビルドH", [&] { w->cmdBH->click(); }), Findings{});
+}
+
+TEST_F(TextFitTest, FailedChecksListHoldsItsRemedies)
+{
+    Open();
+    SampleBeam(1);
+    // An opening too close to the beam end fails; its remedy is listed.
+    SleeveRecord s = w->CurSleeve;
+    s.HolePos = 100;
+    store().SetSleeve(s, nullptr, false);
+    w->CurSleeve = s;
+    w->ShowCurrentItem(w->FindGirderRow(w->CurGirder.GirID));
+    w->ExecToolCommand("mnuEditNGList");
+    QApplication::processEvents();
+    FormBase* list = nullptr;
+    for (FormBase* f : Forms::Loaded())
+        if (f->Name() == "dlgNGリスト") list = f;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TextFit::CutTexts(*list), Findings{});
+    const auto* g = list->findChild<VSFlexGrid*>(QStringLiteral("grdGirList"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_GT(g->Rows(), 1);
+    EXPECT_EQ(TextFit::CutCells(*g), Findings{});
+    list->Unload();
+}
+
+} // namespace
