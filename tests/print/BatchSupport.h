@@ -21,18 +21,12 @@
 #include "print/modPrint_page.h"
 #include "print/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
 namespace BatchTest {
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "(failed: " + program.toStdString() + ")";
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
+using PdfPages::RunTool;
 
 // The size of a recorded text's font in points (its pixels are twips).
 inline double Points(const PrintOps::Text& t) { return t.font.pixelSize() / 20.0; }

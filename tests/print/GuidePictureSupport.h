@@ -16,6 +16,7 @@
 
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
+#include "support/PdfPages.h"
 
 namespace GuidePictureTest {
 
@@ -72,13 +73,7 @@ inline constexpr std::array<Key, 43> kKeys{{
     {"S_w", 731, 144, false},
 }};
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) return "(failed: " + program.toStdString() + ")";
-    return p.readAllStandardOutput().toStdString();
-}
+using PdfPages::RunTool;
 
 // Where a recorded step puts ink, in twips: a text's glyphs (unturned
 // texts), a line or outline with half its pen, a filled shape's outline.

@@ -47,6 +47,7 @@
 #include "print/dlgPrint.h"
 #include "print/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PdfPages.h"
 #include "support/FakeServices.h"
 #include "support/Samples.h"
 
@@ -62,13 +63,7 @@ struct Folders {
     ~Folders() { AppFolder::SetForTesting("", ""); }
 };
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return "(failed: " + program.toStdString() + ")";
-    return p.readAllStandardOutput().toStdString();
-}
+using PdfPages::RunTool;
 
 // Pages of a PDF as pdfinfo counts them; -1 when it cannot be read.
 inline int PdfPages(const QString& pdf)

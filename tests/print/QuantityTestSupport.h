@@ -16,18 +16,12 @@
 #include "print/modPrint_state.h"
 #include "print/tables/QuantityTable.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
 namespace QuantityTest {
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "(failed: " + program.toStdString() + ")";
-    return p.readAllStandardOutput().toStdString();
-}
+using PdfPages::RunTool;
 
 class Report : public ReportFixture {
 protected:

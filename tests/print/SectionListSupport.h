@@ -19,6 +19,7 @@
 #include "print/tables/SectionList.h"
 #include "print/tables/SectionListColumn.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
 namespace SecTest {
@@ -32,14 +33,7 @@ inline double RowTop(int32_t r) { return 1440 + 180.0 * (r - 1); }
 // The size of a recorded text's font in points (its pixels are twips).
 inline double Points(const PrintOps::Text& t) { return t.font.pixelSize() / 20.0; }
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "(failed: " + program.toStdString() + ")";
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
+using PdfPages::RunTool;
 
 // One candidate of a scripted evaluation.
 struct Cand {

@@ -19,6 +19,7 @@
 #include "print/ranges/SelectionGuide.h"
 #include "print/ranges/modPrint_formulapicture.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
 namespace GuideTest {
@@ -28,14 +29,7 @@ struct Placed {
     int32_t x = 0, y = 0;
 };
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "(failed: " + program.toStdString() + ")";
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
+using PdfPages::RunTool;
 
 // R: the values of a girder's guide, set by hand.
 inline CalcResult ResultR()

@@ -19,18 +19,12 @@
 #include "print/tables/SelectionRow.h"
 #include "print/tables/SelectionTable.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
 namespace SelTest {
 
-inline std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "(failed: " + program.toStdString() + ")";
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
+using PdfPages::RunTool;
 
 // One candidate of a hand-made evaluation.
 struct Cand {

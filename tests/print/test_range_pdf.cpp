@@ -11,20 +11,13 @@
 #include <QTemporaryDir>
 
 #include "RangeTableSupport.h"
-#include "tests/support/PdfPages.h"
+#include "support/PdfPages.h"
 
 namespace {
 
 using namespace RangeTest;
 
-std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "(failed: " + program.toStdString() + ")";
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
+using PdfPages::RunTool;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

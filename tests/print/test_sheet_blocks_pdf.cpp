@@ -14,18 +14,13 @@
 #include "print/modPrint_page.h"
 #include "print/modPrint_sheetchart.h"
 #include "print/modPrint_stresstable.h"
+#include "support/PdfPages.h"
 
 namespace {
 
 using namespace SheetTest;
 
-std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return "(failed: " + program.toStdString() + ")";
-    return p.readAllStandardOutput().toStdString();
-}
+using PdfPages::RunTool;
 
 class SheetBlocksPdf : public SheetPage {
 protected:

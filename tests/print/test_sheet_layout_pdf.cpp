@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "StrengthSheetSupport.h"
-#include "tests/support/PdfPages.h"
+#include "support/PdfPages.h"
 
 namespace {
 

@@ -19,18 +19,13 @@
 #include "StrengthSheetSupport.h"
 #include "common/NumText.h"
 #include "data/UseType.h"
+#include "support/PdfPages.h"
 
 namespace {
 
 using namespace SheetsTest;
 
-std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return "(failed: " + program.toStdString() + ")";
-    return p.readAllStandardOutput().toStdString();
-}
+using PdfPages::RunTool;
 
 struct Box {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points

@@ -16,16 +16,11 @@
 #include "PrintTestSupport.h"
 #include "common/NumText.h"
 #include "platform/print/PrintingWindow.h"
+#include "support/PdfPages.h"
 
 namespace {
 
-std::string RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return "(failed: " + program.toStdString() + ")";
-    return p.readAllStandardOutput().toStdString();
-}
+using PdfPages::RunTool;
 
 bool Contains(const std::string& haystack, const std::string& needle)
 {

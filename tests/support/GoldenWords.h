@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PdfPages.h"
+#include "support/PdfPages.h"
 
 namespace GoldenWords {
 
