@@ -1,5 +1,8 @@
 #include "ChartLabel.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+
 #include "platform/ui/Twips.h"
 
 ChartLabel::ChartLabel(QWidget* box, int32_t left, int32_t top, int32_t width, int32_t height)
@@ -11,7 +14,8 @@ ChartLabel::ChartLabel(QWidget* box, int32_t left, int32_t top, int32_t width, i
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
     setTextFormat(Qt::PlainText);
-    hide();
+    // Hidden on purpose, or the box would show it with itself.
+    QLabel::setVisible(false);
     Place();
 }
 
@@ -29,14 +33,55 @@ void ChartLabel::Resize(int32_t width, int32_t height)
     Place();
 }
 
-void ChartLabel::Caption(const std::string& text) { setText(QString::fromStdString(text)); }
+void ChartLabel::AlignRight()
+{
+    setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Place();
+}
+
+void ChartLabel::Caption(const std::string& text)
+{
+    const QString caption = QString::fromStdString(text);
+    if (caption == this->text()) return;
+    setText(caption);
+    Place();
+}
 
 std::string ChartLabel::Caption() const { return text().toStdString(); }
 
+void ChartLabel::setVisible(bool visible)
+{
+    shown_ = visible;
+    if (held_ || isHidden() != visible) return;  // held, or already so
+    QLabel::setVisible(visible);
+}
+
+void ChartLabel::Settle()
+{
+    held_ = false;
+    if (isHidden() == shown_) QLabel::setVisible(shown_);
+}
+
+void ChartLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Place();
+}
+
+// The designed box, unless the caption is wider in the label's font: then
+// the label grows away from the edge it is aligned to, so that a tick value
+// of four or five digits is shown whole instead of cut.
 void ChartLabel::Place()
 {
     const QWidget* box = parentWidget();
-    const int x = Twips::ToPixelsX(left_, box), y = Twips::ToPixelsY(top_, box);
-    setGeometry(x, y, Twips::ToPixelsX(left_ + static_cast<double>(width_), box) - x,
-                Twips::ToPixelsY(top_ + static_cast<double>(height_), box) - y);
+    int x = Twips::ToPixelsX(left_, box);
+    const int y = Twips::ToPixelsY(top_, box);
+    int w = Twips::ToPixelsX(left_ + static_cast<double>(width_), box) - x;
+    const int h = Twips::ToPixelsY(top_ + static_cast<double>(height_), box) - y;
+    const int need = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    if (need > w) {
+        if (alignment() & Qt::AlignRight) x -= need - w;
+        w = need;
+    }
+    setGeometry(x, y, w, h);
 }

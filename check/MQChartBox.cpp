@@ -82,14 +82,14 @@ void MQChartBox::MakeLabels()
     for (std::size_t k = 0; k <= 4; ++k) {
         lblQ[k] = make(0, 0, 400, 180, "");
         lblM[k] = make(0, 0, 450, 180, "");
-        lblM[k]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lblM[k]->AlignRight();
     }
     lblQ[5] = make(3180, 2925, 165, 225, "Q");
     lblQ[6] = make(3375, 2985, 405, 180, "(kN)");
     lblM[5] = make(120, 0, 195, 225, "M");
     lblM[6] = make(0, 240, 600, 180, "(kN・m)");
-    lblM[5]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblM[6]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblM[5]->AlignRight();
+    lblM[6]->AlignRight();
     lblQ[5]->setFont(symbol);
     lblM[5]->setFont(symbol);
 
@@ -126,7 +126,27 @@ void MQChartBox::PSet(double x, double y, int32_t color)
 void MQChartBox::Cls()
 {
     strokes_.clear();
+    ++erasures_;
     update();
+}
+
+template <class F>
+void MQChartBox::ForEachLabel(F&& f)
+{
+    for (auto* labels : {&lblQ, &lblM})
+        for (ChartLabel* l : *labels) f(*l);
+    for (auto* labels : {&lblQMhf, &lblQMhfwith})
+        for (ChartLabel* l : *labels) f(*l);
+}
+
+MQChartBox::Hold::Hold(MQChartBox& box) : box_(box)
+{
+    if (box_.holds_++ == 0) box_.ForEachLabel([](ChartLabel& l) { l.Hold(); });
+}
+
+MQChartBox::Hold::~Hold()
+{
+    if (--box_.holds_ == 0) box_.ForEachLabel([](ChartLabel& l) { l.Settle(); });
 }
 
 void MQChartBox::BackColor(int32_t color)

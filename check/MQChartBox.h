@@ -49,6 +49,24 @@ public:
     int32_t BackColor() const { return backColor_; }
 
     const std::vector<Stroke>& Strokes() const { return strokes_; }
+    // How often the picture has been erased since the box was made: once
+    // per drawing of the chart.
+    int64_t Erasures() const { return erasures_; }
+
+    // Holds the labels while a drawing runs: each is shown or hidden at most
+    // once, as the drawing leaves it, when the outermost hold ends. Every
+    // label stands right as soon as the hold is over, so a grab or a print
+    // taken then sees the drawing's labels.
+    class Hold {
+    public:
+        explicit Hold(MQChartBox& box);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        MQChartBox& box_;
+    };
 
     // Tick values 0 to 4 and the axis titles 5 and 6.
     std::array<ChartLabel*, 7> lblQ{};
@@ -67,10 +85,14 @@ protected:
 
 private:
     void MakeLabels();
+    template <class F>
+    void ForEachLabel(F&& f);
 
     int32_t left_ = 0, top_ = 0;
     int32_t width_, height_;
     int16_t drawWidth_ = 1;
     int32_t backColor_ = 0xFFFFFF;
     std::vector<Stroke> strokes_;
+    int64_t erasures_ = 0;
+    int holds_ = 0;
 };

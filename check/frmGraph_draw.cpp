@@ -43,6 +43,7 @@ struct frmGraph::Boundary {
 
 void frmGraph::Form_Resize()
 {
+    const MQChartBox::Hold hold(*Picture1);
     Step([&] { HideLabels(); });
     Step([&] { ComputeGeometry(); });
     ComputeSteps();

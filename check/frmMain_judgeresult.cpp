@@ -96,8 +96,8 @@ int16_t frmMain::TakeGoverningLoad(const CalcResult& r1, const CalcResult& r2, c
 void frmMain::ShowGoverningLoad(int16_t code)
 {
     QLabel* marks[] = {lblUse1, lblUse2, lblUse3, lblUse4};
-    for (QLabel* m : marks) m->hide();
-    if (code >= 1 && code <= 4) marks[code - 1]->show();
+    // Each mark shown or hidden once: one that stays is left alone.
+    for (int i = 0; i < 4; ++i) marks[i]->setVisible(code == i + 1);
 }
 
 // The capacities the chart and the checks read: those of the shown
@@ -141,8 +141,9 @@ void frmMain::CheckForces()
 void frmMain::DrawChart()
 {
     CurResult = CandEval.Results[SelectedCandidate()];
-    modMain::DrawMQChartFrame(*pic耐力図, CurGirder, CurSleeve, CurResult);
-    for (int16_t c = 1; c <= 3; ++c) modMain::DrawMQChart(*pic耐力図, c, CurGirder, CurSleeve, CurResult);
+    // One pass and one settling of the labels, however the chart ends.
+    const MQChartBox::Hold hold(*pic耐力図);
+    modMain::RedrawMQChart(*pic耐力図, CurGirder, CurSleeve, CurResult);
     const bool typed = CurGirder.Sekkei != 1;
     const bool figView = typed && PanelColor::Back(txt判定) == 0xFF;
     chkFigView->setVisible(figView);

@@ -54,6 +54,12 @@ void DrawMQChartFrame(MQChartBox& box, const GirderRecord& girder, const SleeveR
 // the drawing and keeps what was drawn.
 void DrawMQChart(MQChartBox& box, int16_t caseNo, const GirderRecord& girder, const SleeveRecord& sleeve,
                  const CalcResult& result);
+// What DrawMQChartFrame and then DrawMQChart with cases 1, 2 and 3 leave on
+// the box, drawn in one pass: the frame once with the points of the last
+// case that draws (3 for a 大梁, 1 otherwise), or the chart cleared when
+// the opening has no ring or Quh and Muh are both 0. The labels are shown
+// or hidden once, as the pass leaves them.
+void RedrawMQChart(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result);
 // Erases the box and hides every tick, title and boundary label.
 void ClearMQChart(MQChartBox& box);
 

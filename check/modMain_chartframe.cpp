@@ -161,6 +161,7 @@ int32_t IntOf(double x)
 void DrawMQChartFrame(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& sleeve,
                       const CalcResult& result)
 {
+    const MQChartBox::Hold hold(box);
     try {
         ChartSteps::DrawFrame(box, girder, sleeve, result);
     } catch (const std::exception&) {
@@ -170,6 +171,7 @@ void DrawMQChartFrame(MQChartBox& box, const GirderRecord& girder, const SleeveR
 
 void ClearMQChart(MQChartBox& box)
 {
+    const MQChartBox::Hold hold(box);
     box.Cls();
     for (std::size_t i = 0; i <= 6; ++i) {
         box.lblQ[i]->Visible(false);

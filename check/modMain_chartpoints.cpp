@@ -77,11 +77,30 @@ void Cross(MQChartBox& box, double x, double y, double half, int32_t color)
 void DrawMQChart(MQChartBox& box, int16_t caseNo, const GirderRecord& girder, const SleeveRecord& sleeve,
                  const CalcResult& result)
 {
+    const MQChartBox::Hold hold(box);
     try {
         DrawCase(box, caseNo, girder, sleeve, result);
     } catch (const std::exception&) {
         // What was drawn stays; the check panel goes on.
     }
+}
+
+// Every DrawMQChart that draws starts with the frame, which erases the box;
+// so the sequence's picture is the last drawing case's alone, and a chart
+// that cannot be drawn is the frame's clearing.
+void RedrawMQChart(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& sleeve,
+                   const CalcResult& result)
+{
+    const MQChartBox::Hold hold(box);
+    try {
+        if (!ChartSteps::Drawable(sleeve, modWelkorCalc::Engine().gdblCurveStrength)) {
+            ClearMQChart(box);
+            return;
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    DrawMQChart(box, girder.GirType == 0 ? int16_t{3} : int16_t{1}, girder, sleeve, result);
 }
 
 void DrawLongTermPoint(MQChartBox& box, double q, double m, int32_t color, bool passed)

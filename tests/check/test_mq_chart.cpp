@@ -317,3 +317,27 @@ TEST_F(MQChart, BoxGeometryInTwips)
     box.BackColor(0xFFFFFF);
     EXPECT_TRUE(box.Strokes().empty()) << "a new background erases";
 }
+
+// Tick values of four and five digits are shown whole and apart: Quh 1628
+// gives steps of 407 kN and ticks 405, 810, 1220, 1625 (each rounded down
+// to a multiple of 5) 657 twips apart; Muh 16280 gives 4070 … 16280 on the
+// M axis, right-aligned to 5 twips short of the axis.
+TEST_F(MQChart, LongTickValuesFitTheirLabels)
+{
+    Strengths(100, 80, 150, 120, 100, 200, 16280, 200, 1628, 0);
+    modMain::DrawMQChartFrame(box, girder, sleeve, result);
+    EXPECT_EQ(Captions(box.lblQ), (std::vector<std::string>{"0", "405", "810", "1220", "1625"}));
+    EXPECT_EQ(Captions(box.lblM), (std::vector<std::string>{"0", "4070", "8140", "12210", "16280"}));
+    for (std::size_t k = 0; k <= 4; ++k) {
+        for (const ChartLabel* l : {box.lblQ[k], box.lblM[k]}) {
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << l->Caption();
+            EXPECT_EQ(l->alignment() & Qt::AlignRight, l == box.lblM[k] ? Qt::AlignRight : Qt::Alignment{});
+        }
+        EXPECT_EQ(box.lblQ[k]->geometry().left(), Twips::ToPixelsX(box.lblQ[k]->Left(), &box)) << k;
+        // 55 + 450 twips: the designed right edge of an M value.
+        EXPECT_EQ(box.lblM[k]->geometry().right() + 1, Twips::ToPixelsX(505, &box)) << k;
+        if (k < 4) {
+            EXPECT_LT(box.lblQ[k]->geometry().right(), box.lblQ[k + 1]->geometry().left()) << k;
+        }
+    }
+}

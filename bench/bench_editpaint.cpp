@@ -1,0 +1,171 @@
+// An Lh edit on the main window, up to the repainted M–Q chart, with the
+// window mapped and the event loop running: on the X display named by
+// DISPLAY when there is one (Xvfb will do), offscreen otherwise. The
+// opening page is shown with its chart scrolled into view and the pointer
+// resting on the chart. Each iteration types a new Lh into the opening
+// page's box and commits it as the box does, then runs the event loop until
+// the chart has been painted and the display has taken the picture. The
+// time is measured by hand; the median, the 95th percentile and the worst
+// of all iterations are counters, in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+#include "CheckBench.h"
+#include "SilentServices.h"
+#include "app/frmMain.h"
+#include "calc/HoleArrangementHook.h"
+#include "check/MQChartBox.h"
+#include "common/AppFolder.h"
+#include "common/NumText.h"
+#include "data/modMain_catalogue.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+// Counts the paint events a widget receives; once the event loop has
+// handed one on, the widget has painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Runs the event loop until the watched widget has painted after `before`
+// paints, then waits for the display to take what was sent; false after
+// two seconds without a paint.
+bool RunUntilPainted(const PaintWatch& watch, int before)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (watch.paints == before) {
+        if (limit.elapsed() > 2000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QGuiApplication::sync();
+    return true;
+}
+
+// The window as large as the screen, the opening page shown and its chart
+// scrolled into view; true when the chart can be seen.
+bool ShowChart(frmMain& w, const PaintWatch& watch)
+{
+    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    w.ActiveTabsInput->SetSelectedTab(2);
+    for (QWidget* p = w.pic耐力図->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w.pic耐力図, 0, 0);
+    QElapsedTimer limit;
+    limit.start();
+    while (limit.elapsed() < 3000 && (!w.windowHandle() || !w.windowHandle()->isExposed() || watch.paints == 0))
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCursor::setPos(w.pic耐力図->mapToGlobal(w.pic耐力図->rect().center()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return watch.paints > 0 && !w.pic耐力図->visibleRegion().isEmpty();
+}
+
+double Percentile(std::vector<double> ms, double fraction)
+{
+    if (ms.empty()) return 0.0;
+    std::sort(ms.begin(), ms.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(ms.size() - 1) + 0.5);
+    return ms[std::min(at, ms.size() - 1)];
+}
+
+void BM_LhEditToPaintedChart(benchmark::State& st)
+{
+    QTemporaryDir writable;
+    AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
+    SilentServices services;
+    {
+        CheckBench::Program p;
+        p.state.services = &services;
+        p.state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
+        modMain::LoadUseTypeTable();
+        modMain::LoadRingCatalog();
+        p.state.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
+        modCtlInput::InitInputRules(p.rules);
+        frmMain w;
+        w.InputRules = &p.rules;
+        w.Show(0);
+        w.tmr利用規約->stop();
+        clsWELKORData& store = *p.state.gobjWelkorData;
+        CheckBench::TenOpenings(store);
+        w.RefreshGirList("");
+        GirderRecord g;
+        store.GetGirder(1, g, 1);
+        const int32_t slvId = g.SlvIDs[5];
+        w.RowSelecting = true;
+        w.grdGirList->SetRow(w.FindSleeveRow(slvId));
+        w.RowSelecting = false;
+
+        const PaintWatch watch(w.pic耐力図);
+        if (!ShowChart(w, watch)) st.SkipWithError("the chart cannot be seen on this display");
+        const double base = w.CurSleeve.HolePos;
+        std::vector<double> ms;
+        bool moved = false;
+        for (auto _ : st) {
+            moved = !moved;
+            // An edit that keeps the order of the openings.
+            const std::string text = NumText::FromDouble(moved ? base + 1.0 : base);
+            const int before = watch.paints;
+            const auto start = std::chrono::steady_clock::now();
+            w.txtHolePos->setText(QString::fromStdString(text));
+            w.mobjEditBox_txtHolePos_Validate(text);
+            const bool painted = RunUntilPainted(watch, before);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (!painted) {
+                st.SkipWithError("the chart was not painted after the edit");
+                break;
+            }
+            st.SetIterationTime(took.count());
+            ms.push_back(took.count() * 1000.0);
+        }
+        st.counters["median_ms"] = Percentile(ms, 0.50);
+        st.counters["p95_ms"] = Percentile(ms, 0.95);
+        st.counters["max_ms"] = ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
+        st.counters["over_16ms"] =
+            ms.empty() ? 0.0
+                       : static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 16.0; }))
+                             / static_cast<double>(ms.size());
+        store.SetModified(false);
+        w.Unload();
+    }
+    QApplication::processEvents();
+    AppFolder::SetForTesting("", "");
+}
+BENCHMARK(BM_LhEditToPaintedChart)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A real display when there is one: the cost lies in reaching it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
