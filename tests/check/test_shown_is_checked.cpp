@@ -95,7 +95,7 @@ TEST_F(ShownIsChecked, TheDiameterBoxShowsTheCheckedDiameter)
         {"130", false, "150", 150, 0}, {"180", false, "200", 200, 0}, {"175", false, "175", 175, 0},
         {"700", false, "150", 150, 1}, {"abc", false, "150", 150, 1}, {"0", false, "150", 150, 1},
         {"-150", false, "150", 150, 1}, {"180", true, "200", 200, 0},  {"700", true, "150", 150, 1},
-        {"abc", true, "150", 150, 1},
+        {"abc", true, "150", 150, 1},   {"0", true, "150", 150, 1},    {"-150", true, "150", 150, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.cell ? " in the cell" : " in the box"));
