@@ -234,9 +234,10 @@ TEST_F(Commands, InTheZoneStudyTheMovedBeamStaysCurrent)
     EXPECT_EQ(w->CurGirder.GirID, zQJComProc::SafeCLng(Variant(grid().TextMatrix(3, 2))));
 }
 
-// The first beam up and the last down are not offered; a beam whose
-// neighbour in the store stands on another floor moves past it to the next
-// beam of its own floor, and the other floor keeps its beams.
+// The first beam up and the last down are not offered, whichever of the
+// beam's rows is current; a beam whose neighbour in the store stands on
+// another floor moves past it to the next beam of its own floor, and the
+// other floor keeps its beams.
 TEST_F(Commands, MovesStopAtTheFloorsEndsAndPassOtherFloors)
 {
     Open();
@@ -252,14 +253,20 @@ TEST_F(Commands, MovesStopAtTheFloorsEndsAndPassOtherFloors)
         const char* tool;
         bool offered;
         List after;
+        bool beamRow = false;  // the beam's own row current, not its opening's
     } cases[] = {{"G1", "mnuEditMoveLeft", false, {"G1", "G2", "G3"}},
                  {"G3", "mnuEditMoveRight", false, {"G1", "G2", "G3"}},
+                 {"G3", "mnuEditMoveRight", false, {"G1", "G2", "G3"}, true},  // not the list's last row
                  {"G2", "mnuEditMoveRight", true, {"G1", "G3", "G2"}},
                  {"G2", "mnuEditMoveLeft", true, {"G1", "G2", "G3"}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.mark) + " " + c.tool);
+        SCOPED_TRACE(std::string(c.mark) + " " + c.tool + (c.beamRow ? " from the beam's row" : ""));
         const int32_t slv = SleeveOf(c.mark);
         SelectRowByCode(w->FindSleeveRow(slv));
+        const int32_t girId = w->CurGirder.GirID;
+        const auto current = [&] { return c.beamRow ? w->FindGirderRow(girId) : w->FindSleeveRow(slv); };
+        if (c.beamRow) SelectRowByCode(current());
+        ASSERT_EQ(w->CurGirder.Name, c.mark);
         store().SetModified(false);
         const std::string before = store().MakeDataBytes(0);
         EXPECT_EQ(tools().Tools(c.tool).Enabled(), c.offered);
@@ -268,7 +275,7 @@ TEST_F(Commands, MovesStopAtTheFloorsEndsAndPassOtherFloors)
         EXPECT_EQ(ListedMarks(), c.after);
         EXPECT_EQ(Marks(1), c.after);
         EXPECT_EQ(Marks(2), upstairs);
-        EXPECT_EQ(grid().Row(), w->FindSleeveRow(slv));
+        EXPECT_EQ(grid().Row(), current());
         EXPECT_EQ(store().GetModified(), c.offered);
     }
     EXPECT_TRUE(fake.messages.empty());

@@ -95,7 +95,7 @@ TEST_F(ShownIsChecked, TheDiameterBoxShowsTheCheckedDiameter)
         {"130", false, "150", 150, 0}, {"180", false, "200", 200, 0}, {"175", false, "175", 175, 0},
         {"700", false, "150", 150, 1}, {"abc", false, "150", 150, 1}, {"0", false, "150", 150, 1},
         {"-150", false, "150", 150, 1}, {"180", true, "200", 200, 0},  {"700", true, "150", 150, 1},
-        {"abc", true, "150", 150, 1},
+        {"abc", true, "150", 150, 1},   {"0", true, "150", 150, 1},    {"-150", true, "150", 150, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.cell ? " in the cell" : " in the box"));
@@ -152,36 +152,65 @@ TEST_F(ShownIsChecked, ALengthOfZeroIsNoLength)
 
 // The opening of a beam without a length is not checked: every result box
 // is empty and neutral, with no ring to choose and no load, whatever the
-// opening shown before had.
+// opening shown before had: a failing check, or a passing one on an RC
+// beam with a neighbour, which showed a fit, d/Drc and a pitch as well.
 TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
 {
-    script = Eval({{1, 5, "300J", 5}}, 5, 1);
-    script.Results[1].Mdl = -134.123;
     const GirderRecord other = AddBeam("G2", 0, 1500);
-    ShowList();
-    ASSERT_EQ(Text(w->txt判定), "e_NG");
-    ASSERT_FALSE(Text(w->txtToubunDummy).empty());
-    ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
-    ASSERT_EQ(w->CurSleeve.SlvID, other.SlvIDs[1]);
-    EXPECT_EQ(CallsFor(other.SlvIDs[1]), 0);
+    modDummy::HoleEvaluation failing = Eval({{1, 5, "300J", 5}}, 5, 1);
+    failing.Results[1].Mdl = -134.123;
     const struct {
         const char* name;
-        QLineEdit* box;
-    } boxes[] = {
-        {"txt判定", w->txt判定},   {"txt収まり", w->txt収まり},   {"txt仮型式", w->txt仮型式},
-        {"txtdD", w->txtdD},       {"txtdDrc", w->txtdDrc},       {"txteMax", w->txteMax},
-        {"txtPMin", w->txtPMin},   {"txtMDL", w->txtMDL},         {"txtQDU2", w->txtQDU2},
-        {"txtMalh", w->txtMalh},   {"txtQuh", w->txtQuh},         {"txtJudgeLong", w->txtJudgeLong},
-        {"txtJudgeULT2", w->txtJudgeULT2}, {"txtToubunDummy", w->txtToubunDummy},
+        modDummy::HoleEvaluation eval;
+        bool rcWithNeighbour;
+        const char* judged;  // the opening shown before
+    } cases[] = {
+        {"after a failing opening", failing, false, "e_NG"},
+        {"after a passing opening with a neighbour", Eval({{1, 0, "150J"}, {2, 0, "150C"}}), true, "OK"},
     };
-    for (const auto& b : boxes) EXPECT_EQ(Text(b.box), "") << b.name;
-    for (QLineEdit* box : {w->txt判定, w->txt収まり, w->txtdD, w->txtJudgeLong}) EXPECT_EQ(Back(box), 0xC0FFC0);
-    EXPECT_EQ(w->txtLhMin->toPlainText().toStdString(), "");
-    EXPECT_EQ(w->cboWelkorType->count(), 0);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
-    EXPECT_EQ(ShownMarks(), 0);
-    EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
-    EXPECT_EQ(StoredOpening(other.SlvIDs[1]).WelkorName, "") << "nothing of the other opening is stored";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = c.eval;
+        Load(OpeningId());
+        if (c.rcWithNeighbour) {
+            Ring(2, "150C");  // a ring to pass with
+            EditBeam([](GirderRecord& g) {
+                g.Kouzou = 2;
+                g.RCHarisei = 500;
+            });
+            AddOpening(3000);
+        }
+        ShowList();
+        ShowRow(OpeningRow());  // the list kept the other opening's row current
+        ASSERT_EQ(Text(w->txt判定), c.judged);
+        ASSERT_FALSE(Text(w->txtToubunDummy).empty());
+        if (c.rcWithNeighbour) {
+            w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
+            for (QLineEdit* box : {w->txt収まり, w->txtdDrc, w->txtPMin}) ASSERT_FALSE(Text(box).empty());
+        }
+        ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
+        ASSERT_EQ(w->CurSleeve.SlvID, other.SlvIDs[1]);
+        EXPECT_EQ(CallsFor(other.SlvIDs[1]), 0);
+        const struct {
+            const char* name;
+            QLineEdit* box;
+        } boxes[] = {
+            {"txt判定", w->txt判定},   {"txt収まり", w->txt収まり},   {"txt仮型式", w->txt仮型式},
+            {"txtdD", w->txtdD},       {"txtdDrc", w->txtdDrc},       {"txteMax", w->txteMax},
+            {"txtPMin", w->txtPMin},   {"txtMDL", w->txtMDL},         {"txtQDU2", w->txtQDU2},
+            {"txtMalh", w->txtMalh},   {"txtQuh", w->txtQuh},         {"txtJudgeLong", w->txtJudgeLong},
+            {"txtJudgeULT2", w->txtJudgeULT2}, {"txtToubunDummy", w->txtToubunDummy},
+        };
+        for (const auto& b : boxes) EXPECT_EQ(Text(b.box), "") << b.name;
+        for (QLineEdit* box : {w->txt判定, w->txt収まり, w->txtdD, w->txtdDrc, w->txtJudgeLong})
+            EXPECT_EQ(Back(box), 0xC0FFC0);
+        EXPECT_EQ(w->txtLhMin->toPlainText().toStdString(), "");
+        EXPECT_EQ(w->cboWelkorType->count(), 0);
+        EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+        EXPECT_EQ(ShownMarks(), 0);
+        EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
+        EXPECT_EQ(StoredOpening(other.SlvIDs[1]).WelkorName, "") << "nothing of the other opening is stored";
+    }
 }
 
 // ---- the list's cells ------------------------------------------------------------------
