@@ -1,9 +1,13 @@
 #pragma once
 // Acting inside a modal window: answer runs once a loaded form of the name
-// is visible, from the event loop the window's Show runs.
+// is visible and active, from the event loop the window's Show runs. A busy
+// machine may show the window before the window system activates it; keys
+// sent then would find no focus, so the poll waits for the activation (half
+// a second at most, then answers anyway).
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/FormBase.h"
@@ -12,14 +16,18 @@ inline void WhenShown(const std::string& formName, std::function<void(FormBase&)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, formName, answer] {
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, formName, answer, waited] {
         for (FormBase* f : Forms::Loaded()) {
-            if (f->Name() == formName && f->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                answer(*f);
+            if (f->Name() != formName || !f->isVisible()) continue;
+            if (!f->isActiveWindow() && ++*waited <= 50) {
+                f->activateWindow();
                 return;
             }
+            poll->stop();
+            poll->deleteLater();
+            answer(*f);
+            return;
         }
     });
     poll->start();
