@@ -47,9 +47,9 @@
 #include "print/dlgPrint.h"
 #include "print/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
-#include "support/PdfPages.h"
 #include "support/FakeServices.h"
 #include "support/Samples.h"
+#include "support/PdfPages.h"
 
 namespace PrintDialogTest {
 
@@ -66,7 +66,7 @@ struct Folders {
 using PdfPages::RunTool;
 
 // Pages of a PDF as pdfinfo counts them; -1 when it cannot be read.
-inline int PdfPages(const QString& pdf)
+inline int PdfPageCount(const QString& pdf)
 {
     const std::string info = RunTool("pdfinfo", {pdf});
     const size_t at = info.find("Pages:");

@@ -166,7 +166,7 @@ TEST_F(PreviewDialog, PrintComposesAnewOnTheSecondEngine)
         ASSERT_NE(p.VSPrinter2, nullptr);
         EXPECT_NE(p.VSPrinter2.get(), p.VSPrinter1);
         EXPECT_EQ(PageTexts(*p.VSPrinter2), shown);
-        EXPECT_EQ(PdfPages(PdfPath()), p.VSPrinter1->PageCount());
+        EXPECT_EQ(PdfPageCount(PdfPath()), p.VSPrinter1->PageCount());
 
         modPrint::ProgramPrinter().setOutputFileName(second);
         p.cmdPrint_Click();
@@ -174,7 +174,7 @@ TEST_F(PreviewDialog, PrintComposesAnewOnTheSecondEngine)
         EXPECT_TRUE(p.isVisible());
     });
     EXPECT_EQ(RunTool("pdftotext", {second, "-"}), RunTool("pdftotext", {PdfPath(), "-"}));
-    EXPECT_EQ(PdfPages(second), PdfPages(PdfPath()));
+    EXPECT_EQ(PdfPageCount(second), PdfPageCount(PdfPath()));
     EXPECT_NE(RunTool("pdftotext", {second, "-"}).find("-5-"), std::string::npos);
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -224,7 +224,7 @@ TEST_F(PreviewDialog, PrintingWindowShowsThePagesAndCancels)
             cancel ? std::vector<std::string>{"1 ﾍﾟｰｼﾞ目を印刷中"}
                    : std::vector<std::string>{"1 ﾍﾟｰｼﾞ目を印刷中", "2 ﾍﾟｰｼﾞ目を印刷中", "3 ﾍﾟｰｼﾞ目を印刷中"};
         EXPECT_EQ(pages, want);
-        EXPECT_EQ(PdfPages(PdfPath()), cancel ? 1 : 3);
+        EXPECT_EQ(PdfPageCount(PdfPath()), cancel ? 1 : 3);
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_TRUE(samples.Save(picture, QStringLiteral("printing-window.png")));
     }
@@ -268,7 +268,7 @@ TEST_F(PreviewDialog, SelectionGuideGetsTheFloorOfItsBeam)
     EXPECT_EQ(headers[0].Bukken, "テスト物件");
     EXPECT_EQ(headers[1].FloorName, "1階");
     EXPECT_EQ(items[0], std::make_pair(b1, 77));
-    EXPECT_EQ(PdfPages(PdfPath()), 1);
+    EXPECT_EQ(PdfPageCount(PdfPath()), 1);
     EXPECT_TRUE(fake.busy.size() >= 2 && !fake.busy.back());
 }
 
@@ -327,7 +327,7 @@ TEST_F(PreviewDialog, FailedSelectionGuideIsTold)
         EXPECT_EQ(m.text, "選定要領を作成できませんでした。");
         EXPECT_EQ(m.title, "ウェルコルⅡ工法検討システム4");
     }
-    EXPECT_EQ(PdfPages(PdfPath()), -1);
+    EXPECT_EQ(PdfPageCount(PdfPath()), -1);
 }
 
 // The entries the main window calls: the range table of one beam.

@@ -37,7 +37,7 @@ TEST_F(PrintDialog, PrintsTheChosenReportOnTheProgramsPrinter)
     ASSERT_TRUE(QFile::exists(PdfPath()));
     ASSERT_NE(d.VSPrinter1, nullptr);
     EXPECT_EQ(d.VSPrinter1->PrintedPages(), d.VSPrinter1->PageCount());
-    EXPECT_EQ(PdfPages(PdfPath()), d.VSPrinter1->PageCount());
+    EXPECT_EQ(PdfPageCount(PdfPath()), d.VSPrinter1->PageCount());
     const std::string text = RunTool("pdftotext", {PdfPath(), "-"});
     EXPECT_NE(text.find("ウェルコルⅡ工法 耐力図"), std::string::npos);
     EXPECT_NE(text.find("テスト物件"), std::string::npos);
@@ -75,7 +75,7 @@ TEST_F(PrintDialog, EachStyleCallsItsReport)
         EXPECT_EQ(calls[0].count, 4);
         EXPECT_EQ(calls[0].ids, (std::vector<int32_t>{b1, b2, g1, r1}));
         EXPECT_EQ(calls[0].flag, c.flag);
-        EXPECT_EQ(PdfPages(PdfPath()), 4);
+        EXPECT_EQ(PdfPageCount(PdfPath()), 4);
         Close();
     }
 }
@@ -99,7 +99,7 @@ TEST_F(PrintDialog, FirstSelectedStyleDecidesNoneComposesNothing)
     d.cmdPrint_Click();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].flag, 0);  // kind 3, not the batch of button 3
-    EXPECT_EQ(PdfPages(PdfPath()), 4);
+    EXPECT_EQ(PdfPageCount(PdfPath()), 4);
 }
 
 // Styles whose report the program does not hold compose and print nothing.
@@ -214,7 +214,7 @@ TEST_F(PrintDialog, PdfOutputWritesTheChosenFile)
     d.cmdPdf->click();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].count, 4);
-    EXPECT_EQ(PdfPages(chosen + QStringLiteral(".pdf")), 4);
+    EXPECT_EQ(PdfPageCount(chosen + QStringLiteral(".pdf")), 4);
     EXPECT_NE(RunTool("pdftotext", {chosen + QStringLiteral(".pdf"), "-"}).find("beam " + NumText::FromDouble(g1)),
               std::string::npos);
     EXPECT_FALSE(QFile::exists(PdfPath()));
@@ -266,7 +266,7 @@ TEST_F(PrintDialog, ExistingFileIsReplacedOnlyWhenAsked)
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll() == "earlier batch", !c.replaced);
         if (c.replaced) {
-            EXPECT_EQ(PdfPages(target), 4);
+            EXPECT_EQ(PdfPageCount(target), 4);
         }
         Close();
     }
@@ -413,7 +413,7 @@ TEST_F(PrintDialog, EveryPrintStartsFromAFreshEngine)
         ASSERT_GE(d.VSPrinter1->PageCount(), 1);
         for (const PrintPage& page : d.VSPrinter1->Pages()) EXPECT_FALSE(page.Landscape);
         EXPECT_EQ(PageTexts(*d.VSPrinter1), previewed);
-        EXPECT_EQ(PdfPages(PdfPath()), d.VSPrinter1->PageCount());
+        EXPECT_EQ(PdfPageCount(PdfPath()), d.VSPrinter1->PageCount());
         Close();
     }
 }
