@@ -331,7 +331,8 @@ TEST_F(PrintTable, ATextWiderThanItsCellGoesOnOverFurtherLines)
         EXPECT_EQ(drawn, c.lines) << c.what;
         const double second = c.height > 0 ? c.height : 260;
         EXPECT_EQ(vs.CurrentY(), 1440 + c.rowHeight + second) << c.what;
-        const auto* right = Find(Texts(vs, 1), "右");
+        const auto texts = Texts(vs, 1);
+        const auto* right = Find(texts, "右");
         ASSERT_NE(right, nullptr) << c.what;
         EXPECT_EQ(right->op->clip->height(), c.rowHeight) << c.what;
     }
