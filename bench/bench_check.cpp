@@ -7,64 +7,27 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <optional>
 
 #include "CheckBench.h"
 #include "SilentServices.h"
-#include "app/frmMain.h"
-#include "calc/HoleArrangementHook.h"
-#include "common/AppFolder.h"
-#include "data/modMain.h"
-#include "data/modMain_catalogue.h"
-#include "platform/widgets/VSFlexGrid.h"
 
 namespace {
 
-using CheckBench::Program;
-using CheckBench::TenOpenings;
-
 void BM_CheckOpening(benchmark::State& st)
 {
-    QTemporaryDir writable;
-    AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
     SilentServices services;
-    {
-        Program p;
-        p.state.services = &services;
-        p.state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
-        modMain::LoadUseTypeTable();
-        modMain::LoadRingCatalog();
-        p.state.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
-        modCtlInput::InitInputRules(p.rules);
-        frmMain w;
-        w.InputRules = &p.rules;
-        w.Show(0);
-        w.tmr利用規約->stop();
-        clsWELKORData& store = *p.state.gobjWelkorData;
-        TenOpenings(store);
-        w.RefreshGirList("");
-        GirderRecord g;
-        store.GetGirder(1, g, 1);
-        const int32_t slvId = g.SlvIDs[5];
-        w.RowSelecting = true;
-        w.grdGirList->SetRow(w.FindSleeveRow(slvId));
-        w.RowSelecting = false;
+    CheckBench::Window bench(services);
+    frmMain& w = *bench.w;
+    bench.SelectQuietly(bench.OpeningId(5));
 
-        bool moved = false;
-        for (auto _ : st) {
-            moved = !moved;
-            w.CurSleeve.HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
-            w.CommitSleeve();
-            benchmark::DoNotOptimize(w.CandTotal);
-        }
-        st.counters["candidates"] = w.CandTotal;
-        store.SetModified(false);
-        w.Unload();
+    bool moved = false;
+    for (auto _ : st) {
+        moved = !moved;
+        w.CurSleeve.HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
+        w.CommitSleeve();
+        benchmark::DoNotOptimize(w.CandTotal);
     }
-    QApplication::processEvents();
-    AppFolder::SetForTesting("", "");
+    st.counters["candidates"] = w.CandTotal;
 }
 BENCHMARK(BM_CheckOpening)->Unit(benchmark::kMillisecond);
 
@@ -73,46 +36,24 @@ BENCHMARK(BM_CheckOpening)->Unit(benchmark::kMillisecond);
 // again). Two openings take turns, so that the row really changes.
 void BM_ShowOpening(benchmark::State& st)
 {
-    QTemporaryDir writable;
-    AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
     SilentServices services;
-    {
-        Program p;
-        p.state.services = &services;
-        p.state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
-        modMain::LoadUseTypeTable();
-        modMain::LoadRingCatalog();
-        p.state.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
-        modCtlInput::InitInputRules(p.rules);
-        frmMain w;
-        w.InputRules = &p.rules;
-        w.Show(0);
-        w.tmr利用規約->stop();
-        clsWELKORData& store = *p.state.gobjWelkorData;
-        TenOpenings(store);
-        w.RefreshGirList("");
-        GirderRecord g;
-        store.GetGirder(1, g, 1);
-        const int32_t ids[] = {g.SlvIDs[5], g.SlvIDs[6]};
+    CheckBench::Window bench(services);
+    frmMain& w = *bench.w;
+    const int32_t ids[] = {bench.OpeningId(5), bench.OpeningId(6)};
 
-        int turn = 0;
-        for (auto _ : st) {
-            const int32_t slvId = ids[turn % 2];
-            const bool moved = (turn / 2) % 2 == 0;
-            ++turn;
-            w.grdGirList->SetRow(-1);
-            w.grdGirList->SetRow(w.FindSleeveRow(slvId));
-            // An edit that keeps the order of the openings.
-            w.CurSleeve.HolePos += moved ? 1 : -1;
-            w.CommitSleeve();
-            benchmark::DoNotOptimize(w.CandTotal);
-        }
-        st.counters["candidates"] = w.CandTotal;
-        store.SetModified(false);
-        w.Unload();
+    int turn = 0;
+    for (auto _ : st) {
+        const int32_t slvId = ids[turn % 2];
+        const bool moved = (turn / 2) % 2 == 0;
+        ++turn;
+        w.grdGirList->SetRow(-1);
+        w.grdGirList->SetRow(w.FindSleeveRow(slvId));
+        // An edit that keeps the order of the openings.
+        w.CurSleeve.HolePos += moved ? 1 : -1;
+        w.CommitSleeve();
+        benchmark::DoNotOptimize(w.CandTotal);
     }
-    QApplication::processEvents();
-    AppFolder::SetForTesting("", "");
+    st.counters["candidates"] = w.CandTotal;
 }
 BENCHMARK(BM_ShowOpening)->Unit(benchmark::kMillisecond);
 

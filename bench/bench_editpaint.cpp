@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -27,11 +26,8 @@
 #include "CheckBench.h"
 #include "SilentServices.h"
 #include "app/frmMain.h"
-#include "calc/HoleArrangementHook.h"
 #include "check/MQChartBox.h"
-#include "common/AppFolder.h"
 #include "common/NumText.h"
-#include "data/modMain_catalogue.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -94,30 +90,11 @@ double Percentile(std::vector<double> ms, double fraction)
 
 void BM_LhEditToPaintedChart(benchmark::State& st)
 {
-    QTemporaryDir writable;
-    AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
     SilentServices services;
     {
-        CheckBench::Program p;
-        p.state.services = &services;
-        p.state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
-        modMain::LoadUseTypeTable();
-        modMain::LoadRingCatalog();
-        p.state.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
-        modCtlInput::InitInputRules(p.rules);
-        frmMain w;
-        w.InputRules = &p.rules;
-        w.Show(0);
-        w.tmr利用規約->stop();
-        clsWELKORData& store = *p.state.gobjWelkorData;
-        CheckBench::TenOpenings(store);
-        w.RefreshGirList("");
-        GirderRecord g;
-        store.GetGirder(1, g, 1);
-        const int32_t slvId = g.SlvIDs[5];
-        w.RowSelecting = true;
-        w.grdGirList->SetRow(w.FindSleeveRow(slvId));
-        w.RowSelecting = false;
+        CheckBench::Window bench(services);
+        frmMain& w = *bench.w;
+        bench.SelectQuietly(bench.OpeningId(5));
 
         const PaintWatch watch(w.pic耐力図);
         if (!ShowChart(w, watch)) st.SkipWithError("the chart cannot be seen on this display");
@@ -148,11 +125,7 @@ void BM_LhEditToPaintedChart(benchmark::State& st)
             ms.empty() ? 0.0
                        : static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 16.0; }))
                              / static_cast<double>(ms.size());
-        store.SetModified(false);
-        w.Unload();
     }
-    QApplication::processEvents();
-    AppFolder::SetForTesting("", "");
 }
 BENCHMARK(BM_LhEditToPaintedChart)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
