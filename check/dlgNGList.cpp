@@ -8,6 +8,7 @@
 #include <array>
 
 #include "NGRemedy.h"
+#include "calc/HoleEngine.h"
 #include "app/DialogKit.h"
 #include "app/frmMain.h"
 #include "common/Text.h"
@@ -205,7 +206,7 @@ void dlgNGリスト::AddFurtherRows(const std::string& judgement, int32_t mainRo
     store.GetGirder(sleeve.GirID, girder, 0);
     modMain::ResolveGirderSection(girder);
     modDummy::HoleEvaluation ev;
-    CheckEngine::Normalise(ev, owner_->Evaluator.EvaluateHole(store, girder, sleeve, ev));
+    HoleEngine::Normalise(ev, owner_->Evaluator.EvaluateHole(store, girder, sleeve, ev));
     const int32_t ringType = sleeve.WelkorKind >= 1 ? sleeve.WelkorKind : ev.Types[ev.Index];
     std::string arrangement;
     modDummy::GetHoleArrangementText(store, girder, sleeve, arrangement);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "PanelColor.h"
+#include "calc/HoleEngine.h"
 #include "calc/SleeveForces.h"
 #include "app/frmMain.h"
 #include "calc/WELKOR_Data_curve.h"
@@ -75,7 +76,7 @@ int16_t frmMain::ProbeGoverningLoad()
     probe.Dia = 100;
     probe.HolePos = 0;
     modDummy::HoleEvaluation ev;
-    CheckEngine::Normalise(ev, Evaluator.EvaluateHole(*modMain::App().gobjWelkorData, CurGirder, probe, ev));
+    HoleEngine::Normalise(ev, Evaluator.EvaluateHole(*modMain::App().gobjWelkorData, CurGirder, probe, ev));
     const int32_t t = ev.Index;
     if (t <= 0) return 0;
     return TakeGoverningLoad(ev.Results[t], ev.ResultsOut[t], ev.ResultsIn[t]);

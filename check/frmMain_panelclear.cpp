@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "PanelColor.h"
+#include "calc/HoleEngine.h"
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "check/MQChartBox.h"
@@ -48,7 +49,7 @@ void frmMain::ClearCandidates()
     }
     CurSleeve = kept;
     CandEval = modDummy::HoleEvaluation{};
-    CandTotal = CheckEngine::Normalise(CandEval, 0);
+    CandTotal = HoleEngine::Normalise(CandEval, 0);
     CandCount = 0;
     CandIndex.Clear();
 }

@@ -1,6 +1,7 @@
 // The beam's other openings brought up to date from their evaluations, the
 // ring a neighbouring opening would get, and the one-decimal number text of
 // the panel.
+#include "calc/HoleEngine.h"
 #include "calc/SleeveForces.h"
 #include "app/frmMain.h"
 #include "data/modMain.h"
@@ -25,7 +26,7 @@ void ClearRing(SleeveRecord& s, const modDummy::HoleEvaluation& ev)
 }
 
 // The scripted or real evaluation with every list holding n items.
-int32_t Evaluate(const CheckEngine& engine, const GirderRecord& girder, const SleeveRecord& sleeve,
+int32_t Evaluate(const HoleEngine& engine, const GirderRecord& girder, const SleeveRecord& sleeve,
                  modDummy::HoleEvaluation& ev)
 {
     return engine.Evaluate(*modMain::App().gobjWelkorData, girder, sleeve, ev);

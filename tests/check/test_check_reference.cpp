@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "check/MQChartBox.h"
 #include "platform/widgets/TabStrip.h"
 
@@ -46,7 +47,7 @@ private:
 
 TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     EditBeam([&](GirderRecord& g) { ReferenceBeam(g); });
     w->RefreshGirList("");
     const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
@@ -84,7 +85,7 @@ TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
 
 TEST_F(CheckPanel, PicturesOfThePanel)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     w->ActiveTabsInput->SetSelectedTab(2);
     QWidget* page = w->fra判定->parentWidget();
     Pictures pictures;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "tests/support/TextFit.h"
 #include "check/NGRemedy.h"
 #include "common/Text.h"
@@ -425,7 +426,7 @@ TEST_F(NGList, Screenshot)
 // what the main list judged them, each with a remedy, and nothing is asked.
 TEST_F(NGList, RealEngine)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     AddOpening(1550);
     CheckAll();
     std::vector<std::string> judged;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "app/frmMain.h"
 #include "common/Variant.h"
 #include "common/zQJComProc.h"
@@ -505,7 +506,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
 
 TEST_F(ShowCurrentItem, ShowingIsNoEdit)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     AddOpening(3000);
     Relist();
     for (const bool modified : {false, true}) {
@@ -567,7 +568,7 @@ TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
 // engine checking each opening; pictures of both pages for a look by eye.
 TEST_F(ShowCurrentItem, ClickingThroughTheList)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     EditBeam([](GirderRecord& g) {
         g.Name = "G1";
         g.GirType = 0;

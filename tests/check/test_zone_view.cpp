@@ -9,6 +9,7 @@
 #include <QScrollArea>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "data/modMain_catalogue.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -354,7 +355,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
 // the ring marks by diameter, then type.
 TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     EditBeam([](GirderRecord& g) {
         g.Series = 1;
         g.Size = "400*200*8*13";
