@@ -10,6 +10,7 @@
 #include "calc/HoleEngine.h"
 #include "check/MQChartBox.h"
 #include "platform/widgets/TabStrip.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
         ASSERT_FALSE(picture.isNull());
         ASSERT_TRUE(tmp_.isValid());
         EXPECT_TRUE(picture.save(tmp_.path() + "/" + name, "PNG"));
-        const QString folder = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
+        const QString folder = KeptFolder();
         if (!keep || folder.isEmpty()) return;
         QDir().mkpath(folder);
         EXPECT_TRUE(picture.save(folder + "/" + name, "PNG"));

@@ -10,6 +10,7 @@
 
 #include "CheckFixture.h"
 #include "calc/HoleEngine.h"
+#include "tests/support/KeptFolder.h"
 #include "tests/support/TextFit.h"
 #include "check/NGRemedy.h"
 #include "common/Text.h"
@@ -25,10 +26,10 @@ void Keep(const QImage& picture, const QString& name)
 {
     static QTemporaryDir tmp;
     ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
-    const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
+    const QString keep = KeptFolder();
     if (keep.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(keep));
-    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(keep) + "/" + name));
+    QDir().mkpath(keep);
+    EXPECT_TRUE(picture.save(keep + "/" + name));
 }
 
 } // namespace

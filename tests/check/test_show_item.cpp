@@ -16,6 +16,7 @@
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/KeptFolder.h"
 #include "tests/support/SampleProject.h"
 
 namespace {
@@ -583,7 +584,7 @@ TEST_F(ShowCurrentItem, ClickingThroughTheList)
     QApplication::processEvents();
 
     QTemporaryDir tmp;
-    const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
+    const QString keep = KeptFolder();
     std::string beam;
     for (int32_t row = 2; row < grid().Rows(); ++row) {
         SCOPED_TRACE(row);

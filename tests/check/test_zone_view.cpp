@@ -13,6 +13,7 @@
 #include "data/modMain_catalogue.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -390,7 +391,7 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     EXPECT_FALSE(Text(w->txtToubunDummy).empty());
     EXPECT_TRUE(fake.messages.empty());
 
-    const QString folder = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
+    const QString folder = KeptFolder();
     if (folder.isEmpty()) return;
     // Pictures of both pages for a look by eye, reached through the mode tool.
     QDir().mkpath(folder);
