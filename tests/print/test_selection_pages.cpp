@@ -5,7 +5,7 @@
 
 #include "SelectionTableSupport.h"
 #include "common/Fault.h"
-#include "print/modPrint_page.h"
+#include "print/kit/modPrint_page.h"
 
 namespace {
 
