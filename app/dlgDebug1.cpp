@@ -15,10 +15,10 @@
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/print/VSPrinter.h"
-#include "print/PrintOutput.h"
+#include "print/dialogs/PrintOutput.h"
 #include "platform/ui/TwipsGeometry.h"
-#include "print/modPrint_state.h"
-#include "print/ranges/SelectionGuide.h"
+#include "print/kit/modPrint_state.h"
+#include "print/guide/SelectionGuide.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_buildh.cpp   the built-up H size dialog's call
-// Showing the current item (check/frmMain_showitem.cpp, _showfill.cpp),
+// Showing the current item (pages/frmMain_showitem.cpp, _showfill.cpp),
 // the check of the current opening, its panel on page 2, the commits of
 // edits, the beam page and the pages' layout, the batch re-selection and the
 // windows opened from the panel and the commands (enlarged chart, list of
-// failed checks) live in check/frmMain_*.cpp (the blocks at the end of the
-// class).
+// failed checks) live in app/check/ and app/pages/ (the blocks at the end
+// of the class).
 //
 // Controls are public, as the windows' controls were: the pages, the
 // commands and the tests reach them by name.
@@ -553,7 +553,7 @@ private:
 
     // ==== The beam page: member data, loading, joints and end members, and
     // the layout of the input pages by study mode, structure and kind
-    // (check/frmMain_beam*.cpp, check/frmMain_inputlayout.cpp) ================
+    // (pages/frmMain_beam*.cpp, pages/frmMain_inputlayout.cpp) ================
 public:
     // True while the filling of the page sets cboSeries (cboSeriesLF): the
     // series handler then keeps the stored size.
@@ -640,8 +640,8 @@ private:
     void RefillNeighbourList();
     QLabel* guideImage_ = nullptr;
 
-    // ==== Showing the current item: its steps (check/frmMain_showitem.cpp,
-    // filling the pages in check/frmMain_showfill.cpp) ========================
+    // ==== Showing the current item: its steps (pages/frmMain_showitem.cpp,
+    // filling the pages in pages/frmMain_showfill.cpp) ========================
     void FillBeamPage();
     void FillMemberData();
     void FillBeamEnds();

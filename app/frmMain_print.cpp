@@ -2,7 +2,7 @@
 // main window's beam-list filler for its grid.
 #include "frmMain.h"
 #include "modMain_grid.h"
-#include "print/dlgPrint.h"
+#include "print/dialogs/dlgPrint.h"
 
 void frmMain::ShowPrintDialog()
 {

@@ -13,7 +13,7 @@
 #include "data/modMain.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/widgets/ToolBarHost.h"
-#include "print/dlgPreview.h"
+#include "print/dialogs/dlgPreview.h"
 
 namespace {
 

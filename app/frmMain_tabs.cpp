@@ -7,7 +7,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/InterfaceFont.h"
 #include "platform/ui/QtServices.h"
 #include "platform/ui/Translations.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_state.h"
 
 int main(int argc, char** argv)
 {

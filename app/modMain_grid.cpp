@@ -8,7 +8,7 @@
 #include "data/modMain.h"
 #include "data/modWelkor.h"
 #include "platform/widgets/VSFlexGrid.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_text.h"
 
 namespace modMain {
 namespace {

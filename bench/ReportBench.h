@@ -17,7 +17,7 @@
 #include "data/WELKOR_Data.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_state.h"
 
 class ReportBench {
 public:

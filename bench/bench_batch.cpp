@@ -8,7 +8,7 @@
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/modPrint_batch.h"
-#include "print/modPrint_sheets.h"
+#include "print/sheets/modPrint_sheets.h"
 
 namespace {
 

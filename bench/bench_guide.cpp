@@ -5,7 +5,7 @@
 #include "ReportBench.h"
 #include "calc/CalcResult.h"
 #include "platform/print/VSPrinter.h"
-#include "print/ranges/SelectionGuide.h"
+#include "print/guide/SelectionGuide.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/print/VSPrinter.h"
-#include "print/PrintOutput.h"
-#include "print/dlgPrint.h"
-#include "print/modPrint_state.h"
+#include "print/dialogs/PrintOutput.h"
+#include "print/dialogs/dlgPrint.h"
+#include "print/kit/modPrint_state.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "data/modMain_catalogue.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_sheets.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_state.h"
+#include "print/sheets/modPrint_sheets.h"
 
 namespace {
 

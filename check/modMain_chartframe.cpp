@@ -15,7 +15,7 @@
 #include "data/clsWELKORData.h"
 #include "modMain_chart.h"
 #include "modMain_chart_internal.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_text.h"
 
 namespace modMain {
 namespace {

@@ -1,12 +1,12 @@
-#include "ReportTable.h"
+#include "print/kit/ReportTable.h"
 
 #include <utility>
 
-#include "ReportFault.h"
+#include "print/kit/ReportFault.h"
 #include "modPrint_batch.h"
-#include "modPrint_sheets.h"
+#include "print/sheets/modPrint_sheets.h"
 #include "print/ranges/RangeTable.h"
-#include "print/ranges/SelectionGuide.h"
+#include "print/guide/SelectionGuide.h"
 #include "print/tables/QuantityTable.h"
 #include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "PrintPictures.h"
-#include "ReportTable.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/clsWELKORData.h"
-#include "modPrint_page.h"
-#include "modPrint_sheets.h"
-#include "modPrint_state.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
+#include "print/kit/PrintPictures.h"
+#include "print/kit/ReportTable.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_state.h"
+#include "print/sheets/modPrint_sheets.h"
 #include "print/tables/SectionList.h"
 
 namespace modPrint {

@@ -2,10 +2,10 @@
 // title, the project name and the date, on one page.
 #include <algorithm>
 
-#include "PrintPictures.h"
 #include "data/FloorRecord.h"
 #include "modPrint_batch.h"
 #include "platform/print/VSPrinter.h"
+#include "print/kit/PrintPictures.h"
 
 namespace modPrint {
 

@@ -13,9 +13,9 @@
 #include "data/modMain_catalogue.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_state.h"
-#include "print/modPrint_textat.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_state.h"
+#include "print/kit/modPrint_textat.h"
 
 namespace modPrint {
 

@@ -9,10 +9,10 @@
 #include "data/clsWELKORData.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_text.h"
-#include "print/modPrint_textat.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_textat.h"
+#include "texts/modPrint_numbers.h"
+#include "texts/modPrint_text.h"
 
 namespace modPrint {
 

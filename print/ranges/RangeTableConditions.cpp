@@ -9,11 +9,11 @@
 #include "common/NumText.h"
 #include "common/zQJCADProc.h"
 #include "platform/print/VSPrinter.h"
-#include "print/PrintPictures.h"
-#include "print/modPrint_load.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_textat.h"
+#include "print/kit/PrintPictures.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_textat.h"
+#include "texts/modPrint_load.h"
+#include "texts/modPrint_numbers.h"
 
 namespace modPrint {
 

@@ -7,7 +7,7 @@
 // places left free, and the bottom seventh stays clear for its zone note.
 #include <span>
 
-#include "print/PrintPictures.h"
+#include "print/kit/PrintPictures.h"
 
 namespace dlg印刷用画像 {
 

@@ -9,8 +9,8 @@
 #include "common/zQJCADProc.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_page.h"
+#include "print/kit/modPrint_page.h"
+#include "texts/modPrint_numbers.h"
 
 namespace modPrint {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "print/PrintPictures.h"
+#include "print/kit/PrintPictures.h"
 
 namespace dlg印刷用画像 {
 

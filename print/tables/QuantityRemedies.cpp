@@ -7,7 +7,7 @@
 #include "QuantitySections.h"
 #include "common/NumText.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_page.h"
+#include "print/kit/modPrint_page.h"
 
 namespace modPrint {
 

@@ -9,8 +9,8 @@
 #include "QuantitySections.h"
 #include "common/NumText.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_state.h"
 
 namespace modPrint {
 

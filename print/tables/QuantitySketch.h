@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/print/VSPrinter.h"
-#include "print/PrintPictures.h"
+#include "print/kit/PrintPictures.h"
 
 namespace dlg印刷用画像 {
 

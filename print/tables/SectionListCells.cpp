@@ -9,9 +9,9 @@
 #include "data/modMain.h"
 #include "data/modWelkor.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_sheets.h"
-#include "print/modPrint_text.h"
+#include "print/sheets/modPrint_sheets.h"
+#include "texts/modPrint_numbers.h"
+#include "texts/modPrint_text.h"
 
 namespace modPrint {
 

@@ -4,7 +4,7 @@
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
-#include "print/modPrint_sheets.h"
+#include "print/sheets/modPrint_sheets.h"
 
 namespace modPrint {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "platform/print/VSPrinter.h"
-#include "print/PrintPictures.h"
-#include "print/ranges/FigureCanvas.h"
-#include "print/ranges/GuidePictures.h"
+#include "print/figures/FigureCanvas.h"
+#include "print/figures/GuidePictures.h"
+#include "print/kit/PrintPictures.h"
 
 namespace dlg印刷用画像 {
 

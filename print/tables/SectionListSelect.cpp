@@ -8,7 +8,7 @@
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
-#include "print/modPrint_sheets.h"
+#include "print/sheets/modPrint_sheets.h"
 
 namespace modPrint {
 

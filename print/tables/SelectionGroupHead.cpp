@@ -10,11 +10,11 @@
 #include "common/Fp.h"
 #include "common/NumText.h"
 #include "data/FloorRecord.h"
-#include "print/PrintPictures.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_state.h"
-#include "print/modPrint_textat.h"
+#include "print/kit/PrintPictures.h"
+#include "texts/modPrint_numbers.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_state.h"
+#include "print/kit/modPrint_textat.h"
 #include "platform/print/VSPrinter.h"
 
 namespace modPrint {

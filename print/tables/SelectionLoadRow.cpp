@@ -14,8 +14,8 @@
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_numbers.h"
+#include "texts/modPrint_text.h"
 
 namespace modPrint {
 

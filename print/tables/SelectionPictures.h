@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "print/PrintPictures.h"
+#include "print/kit/PrintPictures.h"
 
 namespace dlg印刷用画像 {
 

@@ -13,8 +13,8 @@
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_numbers.h"
+#include "texts/modPrint_text.h"
 
 namespace modPrint::SelRowSteps {
 

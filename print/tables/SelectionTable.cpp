@@ -17,8 +17,8 @@
 #include "data/clsWELKORData.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_state.h"
 
 namespace modPrint {
 

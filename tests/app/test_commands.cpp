@@ -15,7 +15,7 @@
 #include "AppFixture.h"
 #include "Keys.h"
 #include "platform/ui/ControlEvents.h"
-#include "print/dlgPrint.h"
+#include "print/dialogs/dlgPrint.h"
 #include "ProjectFiles.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"

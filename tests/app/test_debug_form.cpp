@@ -19,10 +19,10 @@
 #include "data/modWelkor.h"
 #include "platform/print/VSPrinter.h"
 #include "platform/widgets/StatusBar.h"
-#include "print/modPrint_state.h"
-#include "print/ranges/SelectionGuide.h"
+#include "print/guide/SelectionGuide.h"
+#include "print/kit/ReportFault.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
-#include "print/ReportFault.h"
 #include "tests/support/KeptFolder.h"
 
 namespace {

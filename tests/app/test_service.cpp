@@ -8,8 +8,8 @@
 #include "EditFixture.h"
 #include "ProjectFiles.h"
 #include "common/Text.h"
-#include "print/dlgPreview.h"
-#include "print/modPrint_state.h"
+#include "print/dialogs/dlgPreview.h"
+#include "print/kit/modPrint_state.h"
 #include "platform/print/VSPrinter.h"
 
 namespace {

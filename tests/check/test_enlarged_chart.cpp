@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "CheckFixture.h"
+#include "app/check/frmGraph.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "check/MQChartBox.h"
-#include "check/frmGraph.h"
 #include "check/modMain_chart.h"
 #include "platform/widgets/TabStrip.h"
 #include "tests/support/KeptFolder.h"

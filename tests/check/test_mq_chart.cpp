@@ -5,7 +5,7 @@
 #include "common/Fault.h"
 #include "mq_chart_fixture.h"
 #include "platform/ui/Twips.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_text.h"
 
 namespace {
 

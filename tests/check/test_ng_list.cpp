@@ -14,7 +14,7 @@
 #include "tests/support/TextFit.h"
 #include "check/NGRemedy.h"
 #include "common/Text.h"
-#include "check/dlgNGList.h"
+#include "app/check/dlgNGList.h"
 #include "common/zQJIni.h"
 #include "platform/zQJGetSys.h"
 

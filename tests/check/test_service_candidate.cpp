@@ -8,8 +8,8 @@
 #include "calc/CalcResult.h"
 #include "platform/print/VSPrinter.h"
 #include "platform/widgets/ToolBarHost.h"
-#include "print/ReportTable.h"
-#include "print/modPrint_state.h"
+#include "print/kit/ReportTable.h"
+#include "print/kit/modPrint_state.h"
 
 namespace {
 

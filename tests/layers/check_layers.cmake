@@ -1,47 +1,172 @@
 # cmake -DSOURCE_DIR=… -DLINKS=… -P check_layers.cmake
-# Fails with every breach listed: a Qt header in the core's sources, a core
-# target linking Qt, a platform file including a header of the folders above
-# it, a platform target linking one of their targets.
+# Fails with every breach listed:
+#  - the folder order: every source folder has a level (the list below, lowest
+#    first); a file includes nothing of a folder of its own level or higher
+#    but its own folder, and a target links nothing of a higher folder;
+#  - the Qt-free part (the core, the report texts, the Qt-free units in the
+#    folders above): no Qt header, nothing included but from Qt-free folders
+#    and units, no Qt target linked;
+#  - the window's members (frmMain_*.cpp) live in app/ and nowhere else.
 cmake_minimum_required(VERSION 3.25)
 
-set(faults "")
+# Lowest first. A file belongs to the longest folder that holds it: platform/
+# holds ui/, widgets/ and print/ (one level), app/ its sub-folders.
+set(folder_order
+  common
+  platform/db
+  platform
+  data
+  calc
+  texts
+  controls
+  check
+  print/kit
+  print/figures
+  print/sheets
+  print/tables
+  print/guide
+  print/ranges
+  print
+  print/dialogs
+  app)
+# Folders whose every file is free of Qt.
+set(qt_free_folders common platform/db data calc texts)
+# Files free of Qt inside the folders that use it.
+set(qt_free_units
+  check/NGRemedy.*
+  check/SizeText.*
+  print/tables/QuantityColumns.*
+  print/tables/QuantityCollect.*)
+# Targets free of Qt inside the folders that use it.
+set(qt_free_targets_named welkor_quantity)
+# Folders outside the layers: each test or benchmark may include what it uses.
+set(outside tests bench fuzz build docs scripts)
 
-function(scan_includes globs regex what)
-  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${globs})
-  foreach(f IN LISTS files)
-    file(STRINGS ${SOURCE_DIR}/${f} hits REGEX "${regex}")
-    foreach(h IN LISTS hits)
-      string(STRIP "${h}" h)
-      string(APPEND faults "${f}: ${what}: ${h}\n")
-    endforeach()
+set(faults "")
+set(source_kinds h hpp hh cpp cc cxx inc ipp)
+set(include_start "^[ \t]*#[ \t]*include[ \t]*")
+set(qt_header "${include_start}<(Q|q[a-z0-9_]*\\.h)")
+
+# The folder of path (from the source root), "" when outside every folder.
+function(folder_of path out)
+  set(best "")
+  foreach(f IN LISTS folder_order)
+    string(LENGTH "${f}" n)
+    string(LENGTH "${best}" nb)
+    if(path MATCHES "^${f}/" AND n GREATER nb)
+      set(best ${f})
+    endif()
   endforeach()
-  set(faults "${faults}" PARENT_SCOPE)
+  set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-set(source_kinds h hpp hh cpp cc cxx inc ipp)
-set(core_globs "")
-set(platform_globs "")
-foreach(kind IN LISTS source_kinds)
-  foreach(dir common data calc platform/db)
-    list(APPEND core_globs ${SOURCE_DIR}/${dir}/*.${kind})
+function(level_of folder out)
+  list(FIND folder_order "${folder}" i)
+  set(${out} ${i} PARENT_SCOPE)
+endfunction()
+
+# Whether path is Qt-free: in a Qt-free folder or one of the Qt-free units.
+function(qt_free path folder out)
+  set(free FALSE)
+  if(folder IN_LIST qt_free_folders)
+    set(free TRUE)
+  endif()
+  foreach(unit IN LISTS qt_free_units)
+    string(REPLACE "." "\\." re "${unit}")
+    string(REPLACE "*" "[^/]*" re "${re}")
+    if(path MATCHES "^${re}$")
+      set(free TRUE)
+    endif()
   endforeach()
-  list(APPEND platform_globs ${SOURCE_DIR}/platform/*.${kind})
+  set(${out} ${free} PARENT_SCOPE)
+endfunction()
+
+set(globs "")
+foreach(kind IN LISTS source_kinds)
+  list(APPEND globs ${SOURCE_DIR}/*.${kind})
+endforeach()
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${globs})
+
+# A Qt-free unit that names no file checks nothing.
+foreach(unit IN LISTS qt_free_units)
+  file(GLOB hits RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${unit})
+  if(NOT hits)
+    string(APPEND faults "the Qt-free unit ${unit} names no file\n")
+  endif()
 endforeach()
 
-# <QString>, <QtCore/…>, <qstring.h>
-set(include_start "^[ \t]*#[ \t]*include[ \t]*")
-scan_includes("${core_globs}" "${include_start}[<\"](Q|q[a-z0-9_]*\\.h)" "Qt header in the core")
-scan_includes("${platform_globs}" "${include_start}[<\"](\\.\\./)*(data|calc|controls|app|check|print)/"
-              "platform reaches up")
+set(checked 0)
+foreach(f IN LISTS files)
+  string(REGEX MATCH "^[^/]+" top "${f}")
+  if(top IN_LIST outside OR top MATCHES "^build" OR NOT f MATCHES "/")
+    continue()
+  endif()
+  folder_of(${f} own)
+  if(own STREQUAL "")
+    string(APPEND faults "${f}: its folder has no level in check_layers.cmake\n")
+    continue()
+  endif()
+  math(EXPR checked "${checked} + 1")
+  level_of(${own} own_level)
+  qt_free(${f} ${own} own_free)
+  get_filename_component(dir ${f} DIRECTORY)
+  get_filename_component(name ${f} NAME)
+  if(name MATCHES "^frmMain_.*\\.cpp$" AND NOT own STREQUAL "app")
+    string(APPEND faults "${f}: a member of the window outside app/\n")
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "${include_start}[<\"]")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line MATCHES "${qt_header}")
+      if(own_free)
+        string(APPEND faults "${f}: Qt header in the Qt-free part: ${line}\n")
+      endif()
+      continue()
+    endif()
+    if(NOT line MATCHES "${include_start}\"([^\"]+)\"")
+      continue()
+    endif()
+    set(inc "${CMAKE_MATCH_1}")
+    # Found the way the compiler finds it: beside the file, then from the root.
+    if(EXISTS ${SOURCE_DIR}/${dir}/${inc})
+      cmake_path(SET target NORMALIZE "${dir}/${inc}")
+    elseif(EXISTS ${SOURCE_DIR}/${inc})
+      cmake_path(SET target NORMALIZE "${inc}")
+    else()
+      continue()
+    endif()
+    folder_of(${target} theirs)
+    if(theirs STREQUAL "")
+      continue()
+    endif()
+    qt_free(${target} ${theirs} their_free)
+    if(own_free AND NOT their_free)
+      string(APPEND faults "${f}: the Qt-free part includes Qt-side ${target}: ${line}\n")
+    endif()
+    if(theirs STREQUAL own)
+      continue()
+    endif()
+    level_of(${theirs} their_level)
+    if(NOT their_level LESS own_level)
+      string(APPEND faults "${f}: ${own}/ includes the higher ${theirs}/: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+# A check that sees no file checks nothing.
+if(checked LESS 100)
+  string(APPEND faults "only ${checked} source files found under ${SOURCE_DIR}\n")
+endif()
 
+# LINKS: lines "folder|target|links", links joined by commas, a project
+# target as name@folder.
 if(NOT EXISTS ${LINKS})
   string(APPEND faults "${LINKS} missing: configure again\n")
 else()
   file(STRINGS ${LINKS} lines)
-  set(core_targets "")
+  set(qt_free_targets "")
   foreach(line IN LISTS lines)
     string(REPLACE "|" ";" parts "${line}")
-    list(GET parts 0 layer)
+    list(GET parts 0 dir)
     list(GET parts 1 target)
     list(LENGTH parts n)
     set(links "")
@@ -49,21 +174,34 @@ else()
       list(GET parts 2 joined)
       string(REPLACE "," ";" links "${joined}")
     endif()
-    if(layer STREQUAL "core")
-      list(APPEND core_targets ${target})
+    folder_of("${dir}/" own)
+    if(own STREQUAL "")
+      continue()
+    endif()
+    level_of(${own} own_level)
+    # A target whose sources are all Qt-free units counts as Qt-free too.
+    set(free FALSE)
+    if(own IN_LIST qt_free_folders OR target IN_LIST qt_free_targets_named)
+      set(free TRUE)
+      list(APPEND qt_free_targets ${target})
     endif()
     foreach(lib IN LISTS links)
-      if(layer STREQUAL "core" AND lib MATCHES "Qt[0-9]*::|(^|[-/])(l|lib)?Qt[0-9]+[A-Z]")
-        string(APPEND faults "core target ${target} links ${lib}\n")
-      elseif(layer STREQUAL "platform" AND lib MATCHES "@(data|calc|controls|app|check|print)(/|$)")
-        string(APPEND faults "platform target ${target} links ${lib}\n")
+      if(free AND lib MATCHES "Qt[0-9]*::|(^|[-/])(l|lib)?Qt[0-9]+[A-Z]")
+        string(APPEND faults "Qt-free target ${target} links ${lib}\n")
+      elseif(lib MATCHES "@(.*)$")
+        folder_of("${CMAKE_MATCH_1}/" theirs)
+        if(NOT theirs STREQUAL "" AND NOT theirs STREQUAL own)
+          level_of(${theirs} their_level)
+          if(NOT their_level LESS own_level)
+            string(APPEND faults "target ${target} of ${own}/ links the higher ${lib}\n")
+          endif()
+        endif()
       endif()
     endforeach()
   endforeach()
-  # A check that sees no core target checks nothing.
-  foreach(t welkor_common welkor_db welkor_data welkor_calc)
-    if(NOT t IN_LIST core_targets)
-      string(APPEND faults "core target ${t} not found in ${LINKS}\n")
+  foreach(t welkor_common welkor_db welkor_data welkor_calc welkor_printkit welkor_quantity)
+    if(NOT t IN_LIST qt_free_targets)
+      string(APPEND faults "Qt-free target ${t} not found in ${LINKS}\n")
     endif()
   endforeach()
 endif()
@@ -71,4 +209,4 @@ endif()
 if(faults)
   message(FATAL_ERROR "Layer rules broken:\n${faults}")
 endif()
-message(STATUS "Layers hold")
+message(STATUS "Layers hold: ${checked} files")

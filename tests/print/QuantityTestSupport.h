@@ -13,7 +13,7 @@
 
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_state.h"
 #include "print/tables/QuantityTable.h"
 #include "printengine/PrintTestSupport.h"
 #include "support/PdfPages.h"

@@ -9,7 +9,7 @@
 
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_state.h"
 #include "print/ranges/RangeTable.h"
 #include "printengine/PrintTestSupport.h"
 #include "support/ReportFixture.h"

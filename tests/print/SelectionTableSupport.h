@@ -15,7 +15,7 @@
 #include "calc/modWelkorCalc.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_state.h"
+#include "print/kit/modPrint_state.h"
 #include "print/tables/SelectionLoadTable.h"
 #include "print/tables/SelectionRow.h"
 #include "print/tables/SelectionTable.h"

@@ -14,8 +14,8 @@
 #include "data/modMain.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/SheetData.h"
-#include "print/modPrint_state.h"
+#include "print/kit/SheetData.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 
 namespace SheetTest {

@@ -26,8 +26,8 @@
 #include "file/TempDir.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_sheets.h"
-#include "print/modPrint_state.h"
+#include "print/sheets/modPrint_sheets.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 #include "support/FakeServices.h"
 

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "BatchSupport.h"
-#include "print/PrintOutput.h"
-#include "print/PrintPictures.h"
-#include "print/modPrint_sheets.h"
+#include "print/dialogs/PrintOutput.h"
+#include "print/kit/PrintPictures.h"
+#include "print/sheets/modPrint_sheets.h"
 
 namespace {
 

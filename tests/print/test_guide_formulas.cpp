@@ -10,9 +10,9 @@
 
 #include "GuidePictureSupport.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_state.h"
-#include "print/ranges/FormulaSetter.h"
-#include "print/ranges/modPrint_formulapicture.h"
+#include "print/figures/FormulaSetter.h"
+#include "print/figures/modPrint_formulapicture.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 
 namespace {

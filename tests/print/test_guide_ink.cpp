@@ -11,8 +11,8 @@
 #include "GuidePictureSupport.h"
 #include "common/NumText.h"
 #include "platform/print/VSPrinter.h"
-#include "print/modPrint_state.h"
-#include "print/ranges/modPrint_formulapicture.h"
+#include "print/figures/modPrint_formulapicture.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "GuidePictureSupport.h"
 #include "platform/print/VSPrinter.h"
-#include "print/PrintPictures.h"
-#include "print/modPrint_state.h"
-#include "print/ranges/modPrint_formulapicture.h"
+#include "print/figures/modPrint_formulapicture.h"
+#include "print/kit/PrintPictures.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "data/FloorRecord.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/PrintPictures.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_state.h"
+#include "print/kit/PrintPictures.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "data/GirderRecord.h"
-#include "print/modPrint_load.h"
-#include "print/modPrint_numbers.h"
-#include "print/modPrint_rows.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_load.h"
+#include "texts/modPrint_numbers.h"
+#include "texts/modPrint_rows.h"
+#include "texts/modPrint_text.h"
 
 namespace {
 

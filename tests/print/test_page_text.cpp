@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GirderRecord.h"
-#include "print/modPrint_text.h"
+#include "texts/modPrint_text.h"
 
 namespace {
 

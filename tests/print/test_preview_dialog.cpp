@@ -10,8 +10,8 @@
 #include "controls/zKTForm.h"
 #include "platform/zQJGetSys.h"
 #include "platform/print/PrintingWindow.h"
-#include "print/ReportFault.h"
-#include "print/ranges/SelectionGuide.h"
+#include "print/kit/ReportFault.h"
+#include "print/guide/SelectionGuide.h"
 
 namespace {
 

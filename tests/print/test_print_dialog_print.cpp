@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "PrintDialogFixture.h"
-#include "print/modPrint_sheets.h"
+#include "print/sheets/modPrint_sheets.h"
 #include "tests/support/KeptFolder.h"
 
 namespace {

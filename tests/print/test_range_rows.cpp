@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RangeTableSupport.h"
-#include "print/modPrint_page.h"
+#include "print/kit/modPrint_page.h"
 #include "print/ranges/RangeTablePage.h"
 
 namespace {

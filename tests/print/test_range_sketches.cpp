@@ -3,7 +3,7 @@
 // seventh where the report writes its zone note.
 #include <gtest/gtest.h>
 
-#include "print/PrintPictures.h"
+#include "print/kit/PrintPictures.h"
 #include "print/ranges/RangeTablePictures.h"
 #include "printengine/PrintTestSupport.h"
 

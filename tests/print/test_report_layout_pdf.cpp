@@ -15,8 +15,8 @@
 
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/ReportTable.h"
-#include "print/modPrint_state.h"
+#include "print/kit/ReportTable.h"
+#include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"

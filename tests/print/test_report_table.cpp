@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "StrengthSheetSupport.h"
-#include "print/ReportTable.h"
+#include "print/kit/ReportTable.h"
 
 namespace {
 

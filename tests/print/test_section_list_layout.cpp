@@ -12,10 +12,10 @@
 #include "SectionListSupport.h"
 #include "calc/modDummy.h"
 #include "data/modMain.h"
-#include "print/modPrint_numbers.h"
 #include "print/tables/SectionListFrame.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
+#include "texts/modPrint_numbers.h"
 
 namespace {
 

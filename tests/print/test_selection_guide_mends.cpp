@@ -5,7 +5,7 @@
 
 #include "SelectionGuideSupport.h"
 #include "calc/modDummy.h"
-#include "print/ReportTable.h"
+#include "print/kit/ReportTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "SelectionTableSupport.h"
 #include "calc/HoleEngine.h"
 #include "common/Fault.h"
-#include "print/modPrint_page.h"
+#include "print/kit/modPrint_page.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "SheetTestSupport.h"
 #include "common/NumText.h"
-#include "print/modPrint_page.h"
-#include "print/modPrint_sheetchart.h"
-#include "print/modPrint_stresstable.h"
+#include "print/kit/modPrint_page.h"
+#include "print/kit/modPrint_sheetchart.h"
+#include "print/kit/modPrint_stresstable.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 

@@ -7,8 +7,8 @@
 #include "SheetTestSupport.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
-#include "print/modPrint_chartkit.h"
-#include "print/modPrint_sheetchart.h"
+#include "print/kit/modPrint_chartkit.h"
+#include "print/kit/modPrint_sheetchart.h"
 
 namespace {
 

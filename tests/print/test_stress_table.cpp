@@ -6,8 +6,8 @@
 #include <QFontMetricsF>
 
 #include "SheetTestSupport.h"
-#include "print/modPrint_sheetchart.h"
-#include "print/modPrint_stresstable.h"
+#include "print/kit/modPrint_sheetchart.h"
+#include "print/kit/modPrint_stresstable.h"
 
 namespace {
 

@@ -1,0 +1,61 @@
+// The check panel's colour routines and the hole-diameter limits of its
+// ratio boxes.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/frmMain.h"
+#include "check/PanelColor.h"
+
+void frmMain::SetJudgeColor(QWidget* box, uint8_t state)
+{
+    switch (state) {
+    case 1:  // passed
+        PanelColor::SetBack(box, 0xFFFFC0);
+        PanelColor::SetFore(box, 0);
+        break;
+    case 2:  // failed
+        PanelColor::SetBack(box, 0xFF);
+        PanelColor::SetFore(box, 0xFFFFFF);
+        break;
+    default:  // nothing to judge
+        PanelColor::SetBack(box, 0xC0FFC0);
+        PanelColor::SetFore(box, 0);
+        break;
+    }
+}
+
+void frmMain::SetInputEnabled(QWidget* control, bool enabled)
+{
+    if (!control) return;
+    control->setEnabled(enabled);
+    PanelColor::SetBack(control, enabled ? PanelColor::kWindow : PanelColor::kButtonFace);
+}
+
+void frmMain::SetInputLocked(QWidget* box, bool editable)
+{
+    if (!box) return;
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->setReadOnly(!editable);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) plain->setReadOnly(!editable);
+    PanelColor::SetBack(box, editable ? PanelColor::kWindow : PanelColor::kButtonFace);
+}
+
+double frmMain::GetHoleLimitSteel() const { return 0.7 * CurGirder.Sec.D; }
+double frmMain::GetHoleLimitSteelEnd() const { return 0.7 * CurGirder.SecLF.D; }
+
+namespace {
+
+// 0.4 Drc outside the plastic zones at both ends (strictly), 0.28 Drc within.
+double RCLimit(const GirderRecord& g, const SleeveRecord& s, double drc)
+{
+    const double lh = s.HolePos;
+    return g.Lp < lh && lh < g.Span - g.Lp ? 0.4 * drc : 0.28 * drc;
+}
+
+} // namespace
+
+double frmMain::GetHoleLimitRC() const { return RCLimit(CurGirder, CurSleeve, CurGirder.RCHarisei); }
+double frmMain::GetHoleLimitRCEnd() const { return RCLimit(CurGirder, CurSleeve, CurGirder.RCHariseiLF); }
+bool frmMain::ChkHoleFitsSteel() const { return CurSleeve.Dia <= GetHoleLimitSteel(); }
+bool frmMain::ChkHoleFitsSteelEnd() const { return CurSleeve.Dia <= GetHoleLimitSteelEnd(); }
+bool frmMain::ChkHoleFitsRC() const { return CurSleeve.Dia <= GetHoleLimitRC(); }
+bool frmMain::ChkHoleFitsRCEnd() const { return CurSleeve.Dia <= GetHoleLimitRCEnd(); }

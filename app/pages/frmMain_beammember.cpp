@@ -1,0 +1,335 @@
+// The beam page's member data: structure, kind, one-end pin, mark and grid
+// line, and for the centre, start-end and far-end members the series, size,
+// grade and RC depth. Each handler writes the window's beam and commits it.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/frmMain.h"
+#include "calc/modWelkorCalc.h"
+#include "check/BeamGuide.h"
+#include "check/SizeText.h"
+#include "common/NumText.h"
+#include "common/Variant.h"
+#include "common/zQJComProc.h"
+#include "controls/zQJCtlProc.h"
+#include "data/modMain.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int32_t SeriesOf(const QComboBox* list)
+{
+    switch (list->currentIndex()) {
+    case 1: return 2;
+    case 2: return 3;
+    default: return 1;
+    }
+}
+
+// The grade number of a list entry: its first three characters.
+std::string GradeOf(const QComboBox* list) { return list->currentText().left(3).toStdString(); }
+
+std::vector<std::string> Items(const QComboBox* list)
+{
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+    return items;
+}
+
+// Selects the entry so that its click runs, as choosing it does, unless it
+// is already shown as it is.
+void SelectEntry(QComboBox* list, int32_t index)
+{
+    if (index < 0) return;
+    if (list->currentIndex() == index && list->currentText() == list->itemText(index)) return;
+    if (list->currentIndex() == index) list->setCurrentIndex(-1);
+    list->setCurrentIndex(index);
+}
+
+} // namespace
+
+void frmMain::cboKouzou_Click()
+{
+    CurGirder.Kouzou = cboKouzou->currentIndex() == 1 ? 2 : 1;
+    SetupKouzouInputs();
+    CommitGirder(true);
+}
+
+void frmMain::cboGirType_Click()
+{
+    const int32_t i = cboGirType->currentIndex();
+    GirderRecord& g = CurGirder;
+    const auto showLoadDefaults = [this, &g](double lw, double delta) {
+        g.Lw = lw;
+        txtLw->setText(Q(NumText::FromDouble(lw)));
+        g.DirectDelta = delta;
+        txtDirectDelta->setText(Q(NumText::FromDouble(delta)));
+    };
+    switch (i) {
+    case 0:
+        g.GirType = 0;
+        if (!Filling) {
+            showLoadDefaults(g.Span, 300);
+            g.Use4 = 1;
+            chkUse4->setChecked(true);
+        }
+        break;
+    case 1:
+        g.GirType = 1;
+        g.JointLF = 0;
+        if (!Filling) showLoadDefaults(3000, 300);
+        break;
+    case 2:
+        g.GirType = 2;
+        if (!Filling) showLoadDefaults(g.Span, 250);
+        break;
+    default: g.GirType = 0; break;
+    }
+    // The one-end pin belongs to a girder.
+    const bool girder = i == 0;
+    lblcboKata->setEnabled(girder);
+    SetInputEnabled(cboKata, girder);
+    if (!girder) cboKata->setCurrentIndex(0);
+    ShowGuidePicture();
+    UpdateGirTypeOptions();
+    if (!Filling) SetDefaultLoadWidth(g);
+    CommitGirder(true);
+}
+
+void frmMain::cboKata_Click()
+{
+    const int32_t i = cboKata->currentIndex();
+    CurGirder.Kata = static_cast<uint8_t>(i == 1 || i == 2 ? i : 0);
+    ShowGuidePicture();
+    CommitGirder(true);
+}
+
+void frmMain::ShowGuidePicture()
+{
+    GuidePicture = BeamGuide::PictureFor(CurGirder.Kata, CurGirder.GirType, CurGirder.JointLF);
+    if (guideImage_) guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, guideImage_->size()));
+}
+
+void frmMain::mobjEditBox_txtName_Validate(const std::string& vstrData)
+{
+    CurGirder.Name = vstrData;
+    CommitGirder(false);
+}
+
+void frmMain::mobjEditBox_txtTori_Validate(const std::string& vstrData)
+{
+    CurGirder.Tori = vstrData;
+    CommitGirder(false);
+}
+
+void frmMain::cboSeries_Click()
+{
+    CurGirder.Series = SeriesOf(cboSeries);
+    if (!SeriesSetting) CurGirder.Size.clear();
+    UpdateSeriesInputs(cboSeries, cmdBH, cboSize, CurGirder.Series);
+    CommitGirder(true);
+}
+
+void frmMain::cboSeriesLF_Click()
+{
+    CurGirder.SeriesLF = SeriesOf(cboSeriesLF);
+    if (!SeriesLFSetting) CurGirder.SizeLF.clear();
+    UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, CurGirder.SeriesLF);
+    CommitGirder(true);
+}
+
+// The far-end size stays: its member is not resolved.
+void frmMain::cboSeriesRG_Click()
+{
+    CurGirder.SeriesRG = SeriesOf(cboSeriesRG);
+    UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, CurGirder.SeriesRG);
+    CommitGirder(true);
+}
+
+std::string frmMain::ParseSizeText(const std::string& size) { return SizeText::Normalise(size); }
+
+int32_t frmMain::ResolveSizeText(QComboBox* combo)
+{
+    return SizeText::BestRolledItem(combo->currentText().toStdString(), Items(combo));
+}
+
+void frmMain::mobjEditBox_cboSize_Validate(const std::string& vstrData) { SetMemberSize(true, vstrData); }
+void frmMain::mobjEditBox_cboSizeLF_Validate(const std::string& vstrData) { SetMemberSize(false, vstrData); }
+
+void frmMain::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
+{
+    CurGirder.SizeRG = vstrData;
+    CommitGirder(true);
+}
+
+// A size typed for the centre (or start-end) member; a built-up size is
+// normalised first. Retyping the stored size is no edit.
+void frmMain::SetMemberSize(bool centre, const std::string& text)
+{
+    QComboBox* box = centre ? cboSize : cboSizeLF;
+    const int32_t series = centre ? CurGirder.Series : CurGirder.SeriesLF;
+    std::string size = text;
+    if (series == 3) {
+        size = ParseSizeText(size);
+        box->setEditText(Q(size));
+    }
+    std::string& stored = centre ? CurGirder.Size : CurGirder.SizeLF;
+    if (size == stored) return;
+    stored = size;
+    ResolveSections(CurGirder);
+    if (centre) ResetOpeningHeights();
+    CommitGirder(true);
+    if (!centre) return;
+    const int32_t top = grdGirList->TopRow();
+    RefreshGirList("");
+    grdGirList->SetTopRow(top);
+}
+
+// Every opening of the beam at half the new depth.
+void frmMain::ResetOpeningHeights()
+{
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const List1<int32_t> ids = CurGirder.SlvIDs;
+    for (int32_t i = 1; i <= ids.Count(); ++i) {
+        SleeveRecord s;
+        if (store.GetSleeve(ids[i], s, 0) != 1) continue;
+        s.Henshin = CurGirder.Sec.D * 0.5;
+        StoreSleeve(s, true);
+        if (s.SlvID == CurSleeve.SlvID) CurSleeve = s;
+    }
+}
+
+// A typed rolled size becomes the list's best item before the box reports
+// its text on leaving.
+void frmMain::cboSize_LostFocus()
+{
+    const int32_t i = cboSize->currentIndex();
+    if (cboSize->count() < 1 || (i >= 0 && cboSize->currentText() == cboSize->itemText(i))) return;
+    const int32_t best = ResolveSizeText(cboSize);
+    cboSize->setCurrentIndex(best);
+    cboSize->setEditText(cboSize->itemText(best));
+}
+
+void frmMain::cboSizeLF_LostFocus()
+{
+    const int32_t i = cboSizeLF->currentIndex();
+    if (cboSizeLF->count() < 1 || (i >= 0 && cboSizeLF->currentText() == cboSizeLF->itemText(i))) return;
+    const int32_t best = ResolveSizeText(cboSizeLF);
+    cboSizeLF->setCurrentIndex(best);
+    cboSizeLF->setEditText(cboSizeLF->itemText(best));
+}
+
+void frmMain::cmdBH_Click()
+{
+    std::string size = CurGirder.Size;
+    const int32_t answer = BuildHDialog ? BuildHDialog(size, CurGirder.Kouzou) : CallBuildH(size, CurGirder.Kouzou);
+    if (answer == 1) AfterBuildH(true, size);
+    zQJCtlProc::SafeSetFocus(cboZai);
+}
+
+void frmMain::cmdBHLF_Click()
+{
+    std::string size = CurGirder.SizeLF;
+    const int32_t answer = BuildHDialog ? BuildHDialog(size, CurGirder.Kouzou) : CallBuildH(size, CurGirder.Kouzou);
+    if (answer == 1) AfterBuildH(false, size);
+    zQJCtlProc::SafeSetFocus(cboZaiLF);
+}
+
+void frmMain::AfterBuildH(bool centre, const std::string& size)
+{
+    (centre ? cboSize : cboSizeLF)->setEditText(Q(size));
+    (centre ? CurGirder.Size : CurGirder.SizeLF) = size;
+    ResolveSections(CurGirder);
+    if (centre) ResetOpeningHeights();
+    CommitGirder(true);
+}
+
+void frmMain::cmdBHRG_Click()
+{
+    zQJCtlProc::SafeSetFocus(cboZaiRG);
+    CommitGirder(true);
+}
+
+void frmMain::cboZai_Click()
+{
+    if (!Filling) CurGirder.Zai = GradeOf(cboZai);
+    ResolveSections(CurGirder);
+    ShowGradeF(true);
+    CommitGirder(true);
+}
+
+void frmMain::cboZaiLF_Click()
+{
+    if (!Filling) CurGirder.ZaiLF = GradeOf(cboZaiLF);
+    ResolveSections(CurGirder);
+    ShowGradeF(false);
+    CommitGirder(true);
+}
+
+void frmMain::cboZaiRG_Click()
+{
+    CurGirder.ZaiRG = GradeOf(cboZaiRG);
+    CommitGirder(true);
+}
+
+void frmMain::ShowGradeF(bool centre)
+{
+    const SectionData& sec = centre ? CurGirder.Sec : CurGirder.SecLF;
+    double f = 0;
+    modWelkorCalc::GetSteelF(static_cast<int16_t>(sec.WebMat), f);
+    (centre ? lblZaiF : lblZaiLFF)->setText(Q("F値=" + NumText::FromDouble(f) + "N/ｍ㎡"));
+}
+
+void frmMain::mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData)
+{
+    CurGirder.RCHarisei = zQJComProc::SafeCDbl(Variant(vstrData));
+    CommitGirder(true);
+}
+
+void frmMain::mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData)
+{
+    CurGirder.RCHariseiLF = zQJComProc::SafeCDbl(Variant(vstrData));
+    CommitGirder(true);
+}
+
+void frmMain::mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData)
+{
+    CurGirder.RCHariseiRG = zQJComProc::SafeCDbl(Variant(vstrData));
+    CommitGirder(true);
+}
+
+// Numeric match of a typed number against the list: equal, else the first
+// not below, else the last.
+void frmMain::MatchComboText(QComboBox* combo)
+{
+    if (combo->count() == 0) {
+        if (combo->isEditable()) combo->setEditText(QString());
+        return;
+    }
+    if (combo->currentText().isEmpty()) {
+        SelectEntry(combo, 0);
+        return;
+    }
+    if (FindComboItemExact(combo) >= 0) return;
+    FindComboItemCeiling(combo);
+}
+
+int32_t frmMain::FindComboItemExact(QComboBox* combo)
+{
+    const int32_t i = SizeText::ExactNumberItem(combo->currentText().toStdString(), Items(combo));
+    SelectEntry(combo, i);
+    return i;
+}
+
+int32_t frmMain::FindComboItemCeiling(QComboBox* combo)
+{
+    const int32_t i = SizeText::CeilingNumberItem(combo->currentText().toStdString(), Items(combo));
+    SelectEntry(combo, i);
+    return i;
+}

@@ -1,0 +1,157 @@
+#include "PrintOutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "print/kit/ReportTable.h"
+#include "data/clsWELKORData.h"
+#include "data/modMain.h"
+#include "texts/modPrint_text.h"
+#include "print/kit/modPrint_state.h"
+#include "platform/print/PrintingWindow.h"
+#include "platform/print/VSPrinter.h"
+
+namespace modPrint {
+
+QPrinter& ProgramPrinter()
+{
+    State& kit = Kit();
+    if (!kit.Printer) {
+        kit.Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        kit.Printer->setPageSize(QPageSize(QPageSize::A4));
+    }
+    return *kit.Printer;
+}
+
+} // namespace modPrint
+
+namespace PrintOutput {
+
+std::unique_ptr<VSPrinter> FreshEngine()
+{
+    auto engine = std::make_unique<VSPrinter>();
+    engine->SetPrinter(&modPrint::ProgramPrinter());
+    return engine;
+}
+
+void Forget(const VSPrinter* engine)
+{
+    if (engine && modPrint::HasKit() && modPrint::Kit().TargetPrinter == engine) modPrint::Kit().TargetPrinter = nullptr;
+}
+
+void Release(std::unique_ptr<VSPrinter>& engine)
+{
+    Forget(engine.get());
+    engine.reset();
+}
+
+bool Compose(uint8_t kind, VSPrinter& engine, PrintSettings& settings, int32_t count, const List1<int32_t>& ids,
+             int32_t studyMode)
+{
+    const modPrint::ReportFlag flag = kind == modPrint::kBatchDocument ? studyMode : modPrint::kOwnDocument;
+    return modPrint::Kit().Reports.Run(kind, *modMain::App().gobjWelkorData, engine, settings, count, ids, flag);
+}
+
+FloorRecord GuideHeader(const clsWELKORData& store, const GirderRecord& girder)
+{
+    FloorRecord header = store.GetProjectFloor();
+    FloorRecord own;
+    if (store.GetFloor(girder.FloorID, own, 0) == 1) header.FloorName = own.FloorName;
+    return header;
+}
+
+bool ComposeGuide(VSPrinter& engine, const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result)
+{
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    return modPrint::Kit().Reports.RunGuide(store, engine, GuideHeader(store, girder), girder, sleeve, result);
+}
+
+bool Send(VSPrinter& engine)
+{
+    if (!engine.DocFinished()) return false;
+    // A file chosen in the printer set-up stays chosen: never replace it unasked.
+    const QString file = engine.Printer().outputFileName();
+    if (!file.isEmpty() && !MayReplace(file.toStdString())) return false;
+    if (engine.PrintDoc(true)) return true;
+    const PrintTarget target = DescribePrinter(engine.Printer());
+    const QString device = PrintingWindow::Fill(QString::fromStdString(engine.Texts().Device), {target.Name, target.Port});
+    modMain::MsgError("印刷できませんでした。\n" + device.toStdString());
+    return false;
+}
+
+namespace {
+
+constexpr const char* kPdfDialogTitle = "PDFファイルに出力";
+constexpr const char* kPdfFilter = "PDFファイル (*.pdf)|*.pdf|";
+
+std::string ReportName(uint8_t kind)
+{
+    switch (kind) {
+    case modPrint::kStrengthSheets: return "耐力図";
+    case modPrint::kQuantityTable: return "ウェルコル数量表";
+    case modPrint::kSelectionTable: return "選定表";
+    case modPrint::kBatchDocument: return "検討書";
+    case modPrint::kRangeTable: return "設置可否判定表";
+    case modPrint::kSelectionGuide: return "選定要領";
+    case modPrint::kSectionCalcList: return "断面算定表";
+    default: return "印刷";
+    }
+}
+
+QString FileNamePart(const std::string& text)
+{
+    QString s = QString::fromStdString(modPrint::JoinLines(text)).trimmed();
+    for (QChar& ch : s)
+        if (ch < QChar(0x20) || QStringLiteral("\\/:*?\"<>|").contains(ch)) ch = u'_';
+    return s;
+}
+
+} // namespace
+
+std::string PdfFileName(uint8_t kind)
+{
+    const modMain::State& app = modMain::App();
+    QString project = app.gobjWelkorData ? FileNamePart(app.gobjWelkorData->GetProjectFloor().Bukken) : QString();
+    const QFileInfo projectFile(QString::fromStdString(app.gstrProjectFile));
+    if (project.isEmpty() && !app.gstrProjectFile.empty()) project = FileNamePart(projectFile.completeBaseName().toStdString());
+    const QString name = (project.isEmpty() ? QString() : project + u'_') + QString::fromStdString(ReportName(kind)) + ".pdf";
+    if (app.gstrProjectFile.empty()) return name.toStdString();
+    return QDir(projectFile.absolutePath()).filePath(name).toStdString();
+}
+
+bool MayReplace(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.exists()) return true;
+    const std::string question = file.fileName().toStdString() + " は既にあります。\n上書きしますか？";
+    return modMain::MsgQuestion(question) == static_cast<int32_t>(Services::Answer::Yes);
+}
+
+std::optional<std::string> ChoosePdfFile(uint8_t kind)
+{
+    Services* services = modMain::App().services;
+    if (services == nullptr) return std::nullopt;
+    const std::optional<std::string> chosen = services->GetNewFileName(kPdfDialogTitle, kPdfFilter, PdfFileName(kind));
+    if (!chosen || chosen->empty()) return std::nullopt;
+    std::string path = *chosen;
+    if (!QString::fromStdString(path).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += ".pdf";
+    if (!MayReplace(path)) return std::nullopt;
+    return path;
+}
+
+bool WritePdf(const VSPrinter& engine, const std::string& path)
+{
+    if (engine.DocFinished() && engine.ExportPdf(path)) return true;
+    modMain::MsgError("PDFファイルを書き込めませんでした。\n" + path);
+    return false;
+}
+
+void TellNothingToPrint()
+{
+    if (Services* services = modMain::App().services)
+        services->MsgBox("印刷する梁が選択されていません。", Services::Buttons::Ok, Services::Icon::Exclamation,
+                         modMain::kTitle);
+}
+
+} // namespace PrintOutput
