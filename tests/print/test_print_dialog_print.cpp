@@ -3,6 +3,7 @@
 // printer set-up.
 #include <QFileInfo>
 #include <QTest>
+#include <stdexcept>
 
 #include "PrintDialogFixture.h"
 #include "print/modPrint_sheets.h"
@@ -199,6 +200,36 @@ TEST_F(PrintDialog, PdfOutputOffersANameAfterProjectAndReport)
         EXPECT_TRUE(calls.empty());
         Close();
     }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// A file dialog that fails outright: the failure is told, the dialog stays
+// open and its next output runs.
+class FailingFileDialog : public FakeServices {
+public:
+    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
+    {
+        throw std::runtime_error("ファイルの選択画面を開けません");
+    }
+};
+
+TEST_F(PrintDialog, AButtonThatFailsIsToldAndTheDialogGoesOn)
+{
+    RecordingReport(7);
+    dlg印刷& d = Open(1);
+    d.optStyle[4]->setChecked(true);
+    FailingFileDialog failing;
+    app.services = &failing;
+    d.cmdPdf->click();
+    app.services = &fake;
+    ASSERT_EQ(failing.messages.size(), 1u);
+    EXPECT_EQ(failing.messages[0].text, "処理を続行できませんでした。\nファイルの選択画面を開けません");
+    EXPECT_EQ(failing.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(d.IsLoaded());
+    fake.fileNames = {std::nullopt};
+    d.cmdPdf->click();
+    EXPECT_EQ(fake.fileDialogs.size(), 1u);
     EXPECT_TRUE(fake.messages.empty());
 }
 
