@@ -128,8 +128,6 @@ protected:
 
     static QString KeepFolder() { return QString::fromLocal8Bit(qgetenv("WELKOR_KEEP_SAMPLES")); }
 
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
     std::unique_ptr<dlgDebug1> form;
 };
 

@@ -73,8 +73,6 @@ protected:
     }
 
     int32_t slv = 0, g2 = 0;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
 };
 
 TEST_F(Service, TheZoneStudyIsStoredOnTheProjectFloorWithoutAnEdit)

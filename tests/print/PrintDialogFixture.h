@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tests/support/WhenShown.h"
+#include "app/ProgramContext.h"
 #include "app/modMain_grid.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
@@ -300,14 +301,9 @@ protected:
     QTemporaryDir dir;
     Folders folders{kApp, dir};
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState useApp{app};
-    modWelkorCalc::State calc;
-    modWelkorCalc::ScopedState useCalc{calc};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    ProgramContext program{&fake};
+    modMain::State& app = program.app;
+    modPrint::State& kit = program.kit;
     Samples samples;
     std::unique_ptr<dlg印刷> form;
     int32_t floor1 = 0, floor2 = 0, floorR = 0;

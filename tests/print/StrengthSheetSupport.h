@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "calc/modWelkorCalc_state.h"
@@ -298,12 +299,10 @@ protected:
     const std::string kApp = WELKOR_APP_DIR;
     TempDir tmp;
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState useApp{app};
-    modWelkorCalc::State calc;
-    modWelkorCalc::ScopedState useCalc{calc};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    ProgramContext program{&fake};
+    modMain::State& app = program.app;
+    modWelkorCalc::State& calc = program.engine;
+    modPrint::State& kit = program.kit;
     VSPrinter vs;
     PrintSettings settings;
     int32_t firstBeam = 0;
