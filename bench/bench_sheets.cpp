@@ -81,8 +81,8 @@ void BM_StrengthSheetsPdf(benchmark::State& st)
     PrintSettings settings;
     const std::string pdf = p.writable + "strength-sheets.pdf";
     for (auto _ : st) {
-        modPrint::PrintStrengthSheets(*p.context->app.gobjWelkorData, vs, settings, p.ids.Count(), p.ids,
-                                      modPrint::kOwnDocument);
+        modPrint::PrintStrengthSheets(
+            {.store = *p.context->app.gobjWelkorData, .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(pdf)) st.SkipWithError("the PDF could not be written");
     }
     st.counters["pages"] = vs.PageCount();

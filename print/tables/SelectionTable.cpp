@@ -17,6 +17,7 @@
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/modPrint_page.h"
+#include "print/modPrint_sheets.h"
 #include "print/modPrint_state.h"
 
 namespace modPrint {
@@ -162,16 +163,15 @@ SelEvaluator EngineEvaluator()
               modDummy::HoleEvaluation& ev) { return modDummy::EvaluateHole(store, beam, opening, false, 0, ev); };
 }
 
-void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch)
+void PrintSelectionTable(const ReportRequest& request)
 {
-    PrintSelectionTable(store, printer, settings, count, ids, batch, EngineEvaluator());
-}
-
-void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch, const SelEvaluator& evaluate)
-{
-    const bool own = batch == 0;
+    const clsWELKORData& store = request.store;
+    VSPrinter& printer = request.printer;
+    PrintSettings& settings = request.settings;
+    const int32_t count = request.count;
+    const List1<int32_t>& ids = request.ids;
+    const SelEvaluator evaluate = request.engine ? request.engine->Evaluate : EngineEvaluator();
+    const bool own = !request.InBatch();
     if (!HasKit()) return;
     State& kit = Kit();
     if (own) kit.PageNo = settings.StartPageNo;

@@ -278,15 +278,18 @@ protected:
     struct Call {
         int32_t count = 0;
         std::vector<int32_t> ids;
-        int32_t flag = 0;
+        bool inBatch = false;
+        int32_t studyMode = 0;
         PrintSettings settings;
     };
     std::vector<Call> calls;
     void RecordingReport(uint8_t kind)
     {
-        kit.Reports.Set(kind, [this](const clsWELKORData&, VSPrinter& vs, PrintSettings& settings, int32_t count,
-                                     const List1<int32_t>& ids, modPrint::ReportFlag flag) {
-            calls.push_back({count, std::vector<int32_t>(ids.begin(), ids.end()), flag, settings});
+        kit.Reports.Set(kind, [this](const modPrint::ReportRequest& r) {
+            VSPrinter& vs = r.printer;
+            const int32_t count = r.count;
+            const List1<int32_t>& ids = r.ids;
+            calls.push_back({count, std::vector<int32_t>(ids.begin(), ids.end()), r.InBatch(), r.studyMode, r.settings});
             vs.StartDoc();
             vs.Paragraph("report");
             for (int32_t k = 1; k <= count; ++k) {

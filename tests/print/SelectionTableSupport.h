@@ -14,6 +14,7 @@
 #include "calc/modWelkorCalc.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
+#include "print/modPrint_sheets.h"
 #include "print/modPrint_state.h"
 #include "print/tables/SelectionLoadTable.h"
 #include "print/tables/SelectionRow.h"
@@ -91,7 +92,9 @@ protected:
     // The report in a document of its own, ended.
     void Print(const List1<int32_t>& ids, const modPrint::SelEvaluator& evaluate = modPrint::EngineEvaluator())
     {
-        modPrint::PrintSelectionTable(store(), vs, settings, ids.Count(), ids, 0, evaluate);
+        const modPrint::SheetEngine scripted{evaluate, {}};
+        modPrint::PrintSelectionTable(
+            {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids, .engine = &scripted});
     }
 
     std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }

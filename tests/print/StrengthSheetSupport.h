@@ -199,10 +199,16 @@ protected:
 
     // The report as its own document.
     void Print(std::initializer_list<int32_t> ids, const modPrint::SheetEngine& engine = modPrint::LandedSheetEngine(),
-               modPrint::ReportFlag flag = modPrint::kOwnDocument)
+               modPrint::Document document = modPrint::Document::Own)
     {
         const List1<int32_t> list(ids);
-        modPrint::PrintStrengthSheets(store(), vs, settings, list.Count(), list, flag, engine);
+        modPrint::PrintStrengthSheets({.store = store(),
+                                       .printer = vs,
+                                       .settings = settings,
+                                       .count = list.Count(),
+                                       .ids = list,
+                                       .document = document,
+                                       .engine = &engine});
     }
     // The report into a batch document open on the kit's printer, whose
     // page is marked so that a test sees which page the sheets start on.
@@ -213,7 +219,7 @@ protected:
         vs.CurrentX(1000);
         vs.CurrentY(1000);
         vs.Text("batch page");
-        Print(ids, engine, modPrint::kInBatch);
+        Print(ids, engine, modPrint::Document::InBatch);
     }
 
     std::vector<PlacedText> Texts(int page = 1) const { return PrintTest::Texts(vs, page); }

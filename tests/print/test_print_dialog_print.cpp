@@ -50,18 +50,17 @@ TEST_F(PrintDialog, PrintsTheChosenReportOnTheProgramsPrinter)
     EXPECT_TRUE(fake.messages.empty());
 }
 
-// Each style button calls its report kind with the collected beams; the
-// batch document takes the study mode in place of the flag.
+// Each style button calls its report kind with the collected beams, as a
+// document of its own; the batch document gets the study mode.
 TEST_F(PrintDialog, EachStyleCallsItsReport)
 {
     struct Case {
         int32_t mode;
         int button;
         uint8_t kind;
-        int32_t flag;
     };
     const Case cases[] = {
-        {1, 0, 1, 0}, {1, 1, 3, 0}, {1, 2, 2, 0}, {1, 3, 4, 1}, {1, 4, 7, 0}, {2, 0, 5, 0}, {2, 1, 4, 2},
+        {1, 0, 1}, {1, 1, 3}, {1, 2, 2}, {1, 3, 4}, {1, 4, 7}, {2, 0, 5}, {2, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NumText::FromDouble(c.mode) + "/" + NumText::FromDouble(c.button));
@@ -75,7 +74,10 @@ TEST_F(PrintDialog, EachStyleCallsItsReport)
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].count, 4);
         EXPECT_EQ(calls[0].ids, (std::vector<int32_t>{b1, b2, g1, r1}));
-        EXPECT_EQ(calls[0].flag, c.flag);
+        EXPECT_FALSE(calls[0].inBatch);
+        if (c.kind == modPrint::kBatchDocument) {
+            EXPECT_EQ(calls[0].studyMode, c.mode);
+        }
         EXPECT_EQ(PdfPageCount(PdfPath()), 4);
         Close();
     }
@@ -99,7 +101,7 @@ TEST_F(PrintDialog, FirstSelectedStyleDecidesNoneComposesNothing)
     d.optStyle2[0]->setChecked(true);
     d.cmdPrint_Click();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].flag, 0);  // kind 3, not the batch of button 3
+    EXPECT_FALSE(calls[0].inBatch);  // kind 3, not the batch of button 3
     EXPECT_EQ(PdfPageCount(PdfPath()), 4);
 }
 
@@ -403,8 +405,8 @@ TEST_F(PrintDialog, PreviewShowsTheChosenReport)
 // nothing itself.
 TEST_F(PrintDialog, EveryPrintStartsFromAFreshEngine)
 {
-    kit.Reports.Set(3, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
-                          modPrint::ReportFlag) {
+    kit.Reports.Set(3, [](const modPrint::ReportRequest& r) {
+        VSPrinter& vs = r.printer;
         vs.Orientation(1);
         vs.TableBorder(0);
         vs.MarginLeft(3000);
@@ -414,8 +416,8 @@ TEST_F(PrintDialog, EveryPrintStartsFromAFreshEngine)
         vs.Paragraph("landscape");
         vs.EndDoc();
     });
-    kit.Reports.Set(7, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
-                          modPrint::ReportFlag) {
+    kit.Reports.Set(7, [](const modPrint::ReportRequest& r) {
+        VSPrinter& vs = r.printer;
         vs.StartDoc();
         vs.Paragraph("plain");
         vs.StartTable();
