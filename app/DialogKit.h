@@ -12,6 +12,7 @@
 #include <string>
 
 #include "controls/FormBase.h"
+#include "controls/Guarded.h"
 #include "data/modMain.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TwipsGeometry.h"
@@ -84,36 +85,11 @@ inline QCheckBox* Check(QWidget* parent, const char* name, const char* caption, 
     return c;
 }
 
-// Tells the user that a handler failed; the dialog stays as it is.
-inline void ReportFailure(const std::string& what) noexcept
-{
-    try {
-        if (!modMain::HasApp()) return;
-        modMain::MsgError(what.empty() ? std::string("処理を続行できませんでした。")
-                                       : "処理を続行できませんでした。\n" + what);
-    } catch (...) {
-        // Nothing more can be said.
-    }
-}
-
-// Runs a handler; a failure is reported and never reaches the event loop.
-template <class F>
-void Handled(F&& f) noexcept
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ReportFailure(e.what());
-    } catch (...) {
-        ReportFailure("");
-    }
-}
-
 // A button's press runs the form's handler.
 template <class Form>
 void OnClicked(QPushButton* button, Form* form, void (Form::*handler)())
 {
-    QObject::connect(button, &QPushButton::clicked, form, [form, handler] { Handled([&] { (form->*handler)(); }); });
+    QObject::connect(button, &QPushButton::clicked, form, [form, handler] { Guard::Run([&] { (form->*handler)(); }); });
 }
 
 // The outer size that gives the form the client area.

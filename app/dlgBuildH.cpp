@@ -137,7 +137,7 @@ void dlgビルドH::Form_Load()
         box->prpNullStringOK(false);
     }
     connect(mobjEditBox[0].get(), &cls_vemEditBox::Validate, this,
-            [this](const std::string&) { Handled([&] { CheckDepthRange(); }); });
+            [this](const std::string&) { Guard::Run([&] { CheckDepthRange(); }); });
 
     List1<double> dims;
     modMain::ParseDims4(size_, dims);

@@ -11,6 +11,7 @@
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
 #include "modMain_open.h"
+#include "controls/Guarded.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -40,24 +41,6 @@ void Tell(const std::string& text)
         s->MsgBox(text, Services::Buttons::Ok, Services::Icon::None, modMain::kTitle);
 }
 
-// A click's failure is told and the form stays usable.
-template <class F>
-void Guarded(F&& f) noexcept
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        try {
-            modMain::MsgError(std::string("処理を続行できませんでした。\n") + e.what());
-        } catch (...) {
-        }
-    } catch (...) {
-        try {
-            modMain::MsgError("処理を続行できませんでした。");
-        } catch (...) {
-        }
-    }
-}
 
 }  // namespace
 
@@ -87,8 +70,8 @@ dlgDebug1::dlgDebug1(QWidget* parent) : FormBase("dlgDebug1", parent)
     VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
     if (modPrint::HasKit()) VSPrinter1->SetPrinter(&modPrint::ProgramPrinter());
 
-    connect(cmdTest, &QPushButton::clicked, this, [this] { Guarded([&] { cmdTest_Click(); }); });
-    connect(cmdTest2, &QPushButton::clicked, this, [this] { Guarded([&] { cmdTest2_Click(); }); });
+    connect(cmdTest, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdTest_Click(); }); });
+    connect(cmdTest2, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdTest2_Click(); }); });
 }
 
 dlgDebug1::~dlgDebug1()

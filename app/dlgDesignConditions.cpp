@@ -45,7 +45,7 @@ dlg設計条件::dlg設計条件(frmMain* owner) : FormBase(kSection), owner_(ow
 
     const auto onClick = [this](QWidget* w, void (dlg設計条件::*handler)()) {
         connect(UiEvents::ControlEvents::For(w), &UiEvents::ControlEvents::Click, this,
-                [this, handler] { Handled([&] { (this->*handler)(); }); });
+                [this, handler] { Guard::Run([&] { (this->*handler)(); }); });
     };
     onClick(cboPitch, &dlg設計条件::cboPitch_Click);
     onClick(cboPitchSRC, &dlg設計条件::cboPitchSRC_Click);

@@ -37,7 +37,9 @@ dlg挿入::dlg挿入(QWidget* owner) : FormBase("dlg挿入"), owner_(owner)
     OnClicked(cmdCancelAll, this, &dlg挿入::cmdCancelAll_Click);
     // Only the check boxes can be edited.
     connect(grdList, &VSFlexGrid::BeforeEdit, this, [](int32_t, int32_t col, bool& cancel) {
-        if (col != 1) cancel = true;
+        Guard::Run([&] {
+            if (col != 1) cancel = true;
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Centre.h"
+#include "controls/Guarded.h"
 #include "data/modMain.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
@@ -91,8 +92,8 @@ dlgMes::dlgMes(QWidget* owner)
     SetWidth(kClientWidth + static_cast<int32_t>(FrameWidth()));
     SetHeight(kClientHeight + FrameHeight());
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdCancel_Click(); }); });
 }
 
 void dlgMes::pmtd_CallMain(int16_t& rintResult)

@@ -132,16 +132,20 @@ void dlgNameAllEdit::AttachRules()
         auto* ev = UiEvents::ControlEvents::For(box);
         using E = UiEvents::ControlEvents;
         QObject::connect(ev, &E::GotFocus, links_.get(), [rules, box] {
-            rules->SetControl(box);
-            rules->OnGotFocus();
-            zQJCtlProc::SelectAllText(box);
+            Guard::Run([&] {
+                rules->SetControl(box);
+                rules->OnGotFocus();
+                zQJCtlProc::SelectAllText(box);
+            });
         });
-        QObject::connect(ev, &E::Change, links_.get(), [rules] { rules->OnChange(); });
-        QObject::connect(ev, &E::KeyPress, links_.get(), [rules](int& keyAscii) { rules->OnKeyPress(keyAscii); });
-        QObject::connect(ev, &E::Validate, links_.get(), [rules](bool& cancel) { rules->OnValidate(cancel); });
+        QObject::connect(ev, &E::Change, links_.get(), [rules] { Guard::Run([&] { rules->OnChange(); }); });
+        QObject::connect(ev, &E::KeyPress, links_.get(), [rules](int& keyAscii) { Guard::Run([&] { rules->OnKeyPress(keyAscii); }); });
+        QObject::connect(ev, &E::Validate, links_.get(), [rules](bool& cancel) { Guard::Run([&] { rules->OnValidate(cancel); }); });
         QObject::connect(ev, &E::LostFocus, links_.get(), [rules] {
-            rules->OnLostFocus();
-            rules->SetControl(nullptr);
+            Guard::Run([&] {
+                rules->OnLostFocus();
+                rules->SetControl(nullptr);
+            });
         });
     }
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "Pictures.h"
+#include "controls/Guarded.h"
 
 dlgバージョン::dlgバージョン(QWidget* parent)
     : FormBase("dlgバージョン", parent), Label1(new QLabel(this)), Picture1(new QLabel(this)),
@@ -27,7 +28,7 @@ dlgバージョン::dlgバージョン(QWidget* parent)
     layout->addWidget(cmdOK, 2, 0, 1, 2, Qt::AlignRight);
     setFixedSize(sizeHint().expandedTo(QSize(380, 150)));
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdOK_Click(); }); });
 }
 
 void dlgバージョン::cmdOK_Click() { Unload(); }

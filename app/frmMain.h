@@ -44,6 +44,7 @@
 #include "calc/HoleEngine.h"
 #include "common/List1.h"
 #include "controls/FormBase.h"
+#include "controls/Guarded.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -283,19 +284,6 @@ public:
     // (check/frmMain_welkorrun.cpp).
     void WelkorRun(QWidget* form);
 
-    // Runs an event handler; a failure is reported and the program goes on.
-    template <class F>
-    void Handle(F&& f) noexcept
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            ReportFailure(e.what());
-        } catch (...) {
-            ReportFailure("");
-        }
-    }
-
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -336,7 +324,6 @@ private:
     // ResolveGirderSection; a catalogue that cannot be read leaves the sections
     // as they are (its loss was reported at start-up).
     static void ResolveSections(GirderRecord& girder);
-    static void ReportFailure(const std::string& what);
     void ApplyTrackLimits(float frameY);
 
     // Commands (frmMain_commands.cpp, frmMain_files.cpp).

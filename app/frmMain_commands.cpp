@@ -34,15 +34,15 @@ Services* Svc() { return modMain::App().services; }
 void frmMain::SetUpCommands()
 {
     ToolBarHost* t = tbrMain;
-    connect(t, &ToolBarHost::ToolClick, this, [this](const std::string& id) { Handle([&] { ExecToolCommand(id); }); });
+    connect(t, &ToolBarHost::ToolClick, this, [this](const std::string& id) { Guard::Run([&] { ExecToolCommand(id); }); });
     connect(t, &ToolBarHost::ToolTextChanged, this,
-            [this](const std::string& id) { Handle([&] { tbrMain_ToolTextChanged(id); }); });
+            [this](const std::string& id) { Guard::Run([&] { tbrMain_ToolTextChanged(id); }); });
     connect(t, &ToolBarHost::ToolKeyDown, this,
             [this](const std::string& id, int& keyCode, int shift) {
-                Handle([&] { tbrMain_ToolKeyDown(id, keyCode, shift); });
+                Guard::Run([&] { tbrMain_ToolKeyDown(id, keyCode, shift); });
             });
     connect(t, &ToolBarHost::ToolComboChanged, this,
-            [this](const std::string& id) { Handle([&] { tbrMain_ToolComboChanged(id); }); });
+            [this](const std::string& id) { Guard::Run([&] { tbrMain_ToolComboChanged(id); }); });
     ClearUndo();
 }
 

@@ -272,7 +272,7 @@ void frmMain::FileSave(bool keepName)
 void frmMain::OpenCommandLineFile()
 {
     if (commandLine_.empty()) return;
-    Handle([this] {
+    Guard::Run([this] {
         int32_t result = 1;
         OpenProjectFile(commandLine_, result);
         modMain::App().gobjWelkorData->SetModified(false);

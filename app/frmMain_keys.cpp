@@ -10,7 +10,7 @@ bool frmMain::ServiceMode() const { return tbrMain->Tools("mnuServiceMode").Visi
 
 void frmMain::Form_KeyDown(int& keyCode, int shift)
 {
-    Handle([&] {
+    Guard::Run([&] {
         if (keyCode == UiKeys::vbKeyF7 && shift == UiKeys::vbCtrlMask) {
             // The second and later presses write the calculation trace, with
             // the service outputs. The key goes on to the control either way.

@@ -8,7 +8,7 @@
 #include "common/zQJComProc.h"
 #include "controls/zKTForm.h"
 #include "data/modMain.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -16,31 +16,11 @@
 
 namespace {
 
-struct Rect {
-    int32_t left = 0, top = 0, width = 0, height = 0;
-};
-
-int32_t ToTwips(int pixels, double dpi) { return static_cast<int32_t>(std::lround(Twips::FromPixels(pixels, dpi))); }
-
-// A control's place in its container, in twips.
-Rect Of(const QWidget* w)
-{
-    const double dx = w->logicalDpiX(), dy = w->logicalDpiY();
-    const QRect g = w->geometry();
-    return {ToTwips(g.x(), dx), ToTwips(g.y(), dy), ToTwips(g.width(), dx), ToTwips(g.height(), dy)};
-}
-
 // One step of the layout: a negative size (a minimised window) changes
 // nothing and says nothing; so does any other failure of the step.
-void Place(QWidget* w, double left, double top, double width, double height) noexcept
-{
-    try {
-        if (!w || width < 0 || height < 0) return;
-        w->setGeometry(Twips::ToPixelsX(left, w), Twips::ToPixelsY(top, w), Twips::ToPixelsX(width, w),
-                       Twips::ToPixelsY(height, w));
-    } catch (...) {
-    }
-}
+using TwipsGeometry::Place;
+using TwipsGeometry::Rect;
+using TwipsGeometry::Of;
 
 struct Stem {
     const char* stem;

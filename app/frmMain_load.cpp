@@ -39,25 +39,25 @@ void frmMain::ConnectEvents()
     VSFlexGrid* g = grdGirList;
     connect(g, &VSFlexGrid::BeforeRowColChange, this,
             [this](int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel) {
-                Handle([&] { grdGirList_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
+                Guard::Run([&] { grdGirList_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
             });
     connect(g, &VSFlexGrid::BeforeEdit, this,
-            [this](int32_t row, int32_t col, bool& cancel) { Handle([&] { grdGirList_BeforeEdit(row, col, cancel); }); });
+            [this](int32_t row, int32_t col, bool& cancel) { Guard::Run([&] { grdGirList_BeforeEdit(row, col, cancel); }); });
     connect(g, &VSFlexGrid::AfterEdit, this,
-            [this](int32_t row, int32_t col) { Handle([&] { grdGirList_AfterEdit(row, col); }); });
+            [this](int32_t row, int32_t col) { Guard::Run([&] { grdGirList_AfterEdit(row, col); }); });
     connect(g, &VSFlexGrid::BeforeCollapse, this, [this](int32_t row, int32_t state, bool& cancel) {
-        Handle([&] { grdGirList_BeforeCollapse(row, state, cancel); });
+        Guard::Run([&] { grdGirList_BeforeCollapse(row, state, cancel); });
     });
     connect(g, &VSFlexGrid::MouseUp, this,
-            [this](int button, int shift, float x, float y) { Handle([&] { grdGirList_MouseUp(button, shift, x, y); }); });
+            [this](int button, int shift, float x, float y) { Guard::Run([&] { grdGirList_MouseUp(button, shift, x, y); }); });
     connect(g, &VSFlexGrid::KeyDown, this,
-            [this](int& keyCode, int shift) { Handle([&] { grdGirList_KeyDown(keyCode, shift); }); });
+            [this](int& keyCode, int shift) { Guard::Run([&] { grdGirList_KeyDown(keyCode, shift); }); });
     connect(ActiveTabsMain, &TabStrip::Click, this,
-            [this](int32_t index) { Handle([&] { ActiveTabsMain_FloorSelected(index); }); });
-    connect(StatusBar1, &StatusBar::Click, this, [this] { Handle([&] { StatusBar1_OpenDebug(); }); });
-    connect(tmr利用規約, &QTimer::timeout, this, [this] { Handle([&] { tmr利用規約_Timer(); }); });
+            [this](int32_t index) { Guard::Run([&] { ActiveTabsMain_FloorSelected(index); }); });
+    connect(StatusBar1, &StatusBar::Click, this, [this] { Guard::Run([&] { StatusBar1_OpenDebug(); }); });
+    connect(tmr利用規約, &QTimer::timeout, this, [this] { Guard::Run([&] { tmr利用規約_Timer(); }); });
     connect(UiEvents::ControlEvents::For(cboWelkorHole), &UiEvents::ControlEvents::Click, this,
-            [this] { Handle([&] { cboWelkorHole_Click(); }); });
+            [this] { Guard::Run([&] { cboWelkorHole_Click(); }); });
 }
 
 void frmMain::Form_Load()
@@ -153,16 +153,5 @@ void frmMain::ResolveSections(GirderRecord& girder)
         modMain::ResolveGirderSection(girder);
     } catch (const std::exception&) {
         // Without the catalogue the sections stay as they were.
-    }
-}
-
-void frmMain::ReportFailure(const std::string& what)
-{
-    try {
-        if (!modMain::HasApp()) return;
-        modMain::MsgError(what.empty() ? std::string("処理を続行できませんでした。")
-                                       : "処理を続行できませんでした。\n" + what);
-    } catch (...) {
-        // Nothing more can be said.
     }
 }

@@ -8,6 +8,7 @@
 
 #include "Centre.h"
 #include "Pictures.h"
+#include "controls/Guarded.h"
 #include "frmMainImages.h"
 
 frmSplash::frmSplash(frmMain画像& images, QWidget* parent)
@@ -28,7 +29,7 @@ frmSplash::frmSplash(frmMain画像& images, QWidget* parent)
 
     Timer1->setSingleShot(true);
     Timer1->setInterval(0);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Guard::Run([&] { Timer1_Timer(); }); });
 }
 
 void frmSplash::Form_Load()

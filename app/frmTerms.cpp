@@ -9,6 +9,7 @@
 #include <array>
 
 #include "Pictures.h"
+#include "controls/Guarded.h"
 #include "data/modMain.h"
 
 namespace {
@@ -89,13 +90,13 @@ frm利用規約::frm利用規約(QWidget* parent) : FormBase("frm利用規約", 
     layout->addLayout(buttons);
     setFixedSize(520, 420);
 
-    connect(btnOK, &QToolButton::clicked, this, [this] { btnOK_Click(); });
-    connect(btnCancel, &QToolButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnOK, &QToolButton::clicked, this, [this] { Guard::Run([&] { btnOK_Click(); }); });
+    connect(btnCancel, &QToolButton::clicked, this, [this] { Guard::Run([&] { btnCancel_Click(); }); });
     // Pressing shows the second look, releasing the first again.
-    connect(btnOK, &QToolButton::pressed, this, [this] { SwapLook(btnOK, imgOK2); });
-    connect(btnOK, &QToolButton::released, this, [this] { SwapLook(btnOK, imgOK1); });
-    connect(btnCancel, &QToolButton::pressed, this, [this] { SwapLook(btnCancel, imgNG2); });
-    connect(btnCancel, &QToolButton::released, this, [this] { SwapLook(btnCancel, imgNG1); });
+    connect(btnOK, &QToolButton::pressed, this, [this] { Guard::Run([&] { SwapLook(btnOK, imgOK2); }); });
+    connect(btnOK, &QToolButton::released, this, [this] { Guard::Run([&] { SwapLook(btnOK, imgOK1); }); });
+    connect(btnCancel, &QToolButton::pressed, this, [this] { Guard::Run([&] { SwapLook(btnCancel, imgNG2); }); });
+    connect(btnCancel, &QToolButton::released, this, [this] { Guard::Run([&] { SwapLook(btnCancel, imgNG1); }); });
 }
 
 void frm利用規約::SwapLook(QToolButton* button, QLabel* look) { button->setIcon(QIcon(look->pixmap())); }

@@ -2,9 +2,7 @@
 #include <QApplication>
 
 #include "Pictures.h"
-#include "calc/modDummy.h"
-#include "calc/modWelkorCalc_state.h"
-#include "check/modMain_chart.h"
+#include "ProgramContext.h"
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
@@ -12,7 +10,6 @@
 #include "platform/ui/InterfaceFont.h"
 #include "platform/ui/QtServices.h"
 #include "platform/ui/Translations.h"
-#include "print/kit/modPrint_state.h"
 
 int main(int argc, char** argv)
 {
@@ -28,17 +25,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtServices services;
-    modMain::State state;
-    state.services = &services;
-    modMain::ScopedState useState(state);
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine(engine);
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation(evaluation);
-    modMain::ScreenState screen;
-    modMain::ScopedScreenState useScreen(screen);
-    modPrint::State printKit;
-    modPrint::ScopedState usePrintKit(printKit);
+    ProgramContext program(&services);
 
     modMain::Run run;
     run.commandLine = modMain::JoinCommandLine(argc, argv);

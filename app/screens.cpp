@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ProgramContext.h"
 #include "calc/modDummy.h"
-#include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
 #include "common/Services.h"
 #include "data/modMain.h"
@@ -107,13 +107,7 @@ int main(int argc, char** argv)
     AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
 
     Silent services;
-    modMain::State state;
-    state.services = &services;
-    modMain::ScopedState useState(state);
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine(engine);
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation(evaluation);
+    ProgramContext program(&services);
 
     bool ok = true;
     frmMain画像 images;

@@ -9,11 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "app/ProgramContext.h"
 #include "app/frmMain.h"
 #include "calc/HoleArrangementHook.h"
-#include "calc/modDummy.h"
-#include "calc/modWelkorCalc_state.h"
-#include "check/modMain_chart.h"
 #include "common/AppFolder.h"
 #include "common/Services.h"
 #include "controls/modCtlInput.h"
@@ -25,14 +23,8 @@
 namespace CheckBench {
 
 struct Program {
-    modMain::State state;
-    modMain::ScopedState useState{state};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modMain::ScreenState screen;
-    modMain::ScopedScreenState useScreen{screen};
+    ProgramContext context;
+    modMain::State& state = context.app;
     modCtlInput::Rules rules;
 };
 

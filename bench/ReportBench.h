@@ -11,29 +11,35 @@
 #include <memory>
 #include <string>
 
+#include "app/ProgramContext.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
 #include "data/WELKOR_Data.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
-#include "print/kit/modPrint_state.h"
 
 class ReportBench {
 public:
     // folder: the name of the writable folder under the system's temporary one.
-    explicit ReportBench(const std::string& folder)
-        : writable((std::filesystem::temp_directory_path() / folder).string() + "/")
+    explicit ReportBench(const std::string& folder) : writable(UseWritable(folder))
     {
-        std::filesystem::create_directories(writable);
-        AppFolder::SetForTesting(WELKOR_APP_DIR, writable);
-        useApp = std::make_unique<modMain::ScopedState>(app);
         app.gstrDataNewPath = std::string(WELKOR_APP_DIR) + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
         modMain::LoadRingCatalog();
         Store().prpExamineSys(true);
     }
     ~ReportBench() { AppFolder::SetForTesting("", ""); }
+
+    // The writable folder under the system's temporary one, made and set
+    // as the program's.
+    static std::string UseWritable(const std::string& folder)
+    {
+        const std::string writable = (std::filesystem::temp_directory_path() / folder).string() + "/";
+        std::filesystem::create_directories(writable);
+        AppFolder::SetForTesting(WELKOR_APP_DIR, writable);
+        return writable;
+    }
     ReportBench(const ReportBench&) = delete;
     ReportBench& operator=(const ReportBench&) = delete;
 
@@ -96,14 +102,8 @@ public:
     }
 
     std::string writable;
-    modMain::State app;
-    std::unique_ptr<modMain::ScopedState> useApp;
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    ProgramContext program;  // made once the folders are set
+    modMain::State& app = program.app;
     FloorRecord floor;
     List1<int32_t> ids;
 };

@@ -9,22 +9,17 @@
 #include <optional>
 
 #include "SilentServices.h"
+#include "app/ProgramContext.h"
 #include "app/frmMain.h"
 #include "app/modMain_start.h"
-#include "calc/modDummy.h"
-#include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
 
 namespace {
 
 struct Program {
-    modMain::State state;
-    modMain::ScopedState useState{state};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
+    explicit Program(Services& services) : context(&services) {}
+    ProgramContext context;
     modMain::Run run;
 };
 
@@ -35,15 +30,14 @@ void BM_StartToMainWindow(benchmark::State& st)
     SilentServices services;
     for (auto _ : st) {
         std::optional<Program> program;
-        program.emplace();
-        program->state.services = &services;
+        program.emplace(services);
         modMain::Main(program->run);
         benchmark::DoNotOptimize(program->run.main->isVisible());
 
         st.PauseTiming();
         frmMain& w = *program->run.main;
         w.tmr利用規約->stop();
-        program->state.gobjWelkorData->SetModified(false);
+        program->context.app.gobjWelkorData->SetModified(false);
         w.Unload();
         program.reset();
         QApplication::processEvents();

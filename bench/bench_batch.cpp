@@ -27,7 +27,8 @@ void BM_StudyReportPdf(benchmark::State& st)
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
-        modPrint::PrintBatch(p.Store(), vs, settings, p.ids.Count(), p.ids, 1);
+        modPrint::PrintBatch(
+            {.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids, .studyMode = 1});
         if (!vs.ExportPdf(p.writable + "study-report.pdf")) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
     }

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "SilentServices.h"
+#include "app/ProgramContext.h"
 #include "app/modMain_grid.h"
 #include "calc/modDummy.h"
-#include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
@@ -35,9 +35,8 @@ struct Program {
     {
         services.answer = Services::Answer::Ok;
         AppFolder::SetForTesting(WELKOR_APP_DIR, writable);
-        app = std::make_unique<modMain::State>();
-        useApp = std::make_unique<modMain::ScopedState>(*app);
-        app->services = &services;
+        context = std::make_unique<ProgramContext>(&services);
+        modMain::State* app = &context->app;
         app->gstrDataNewPath = std::string(WELKOR_APP_DIR) + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
         modMain::LoadRingCatalog();
@@ -73,14 +72,7 @@ struct Program {
     ~Program() { AppFolder::SetForTesting("", ""); }
 
     SilentServices services;
-    std::unique_ptr<modMain::State> app;
-    std::unique_ptr<modMain::ScopedState> useApp;
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState eval;
-    modDummy::ScopedEvaluation useEval{eval};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    std::unique_ptr<ProgramContext> context;  // made once the folders are set
 };
 
 void BM_PrintSelectionPdf(benchmark::State& st)

@@ -17,7 +17,7 @@ void BM_RangeTablePdf(benchmark::State& st)
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
-        modPrint::PrintRangeTable(p.Store(), vs, settings, p.ids.Count(), p.ids, 0);
+        modPrint::PrintRangeTable({.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(p.writable + "range-table.pdf")) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
     }

@@ -18,7 +18,8 @@ void BM_SectionListPdf(benchmark::State& st)
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
-        modPrint::PrintSectionCalcList(p.Store(), vs, settings, p.ids.Count(), p.ids, 0);
+        modPrint::PrintSectionCalcList(
+            {.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(p.writable + "section-list.pdf")) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
     }

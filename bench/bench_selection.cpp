@@ -17,7 +17,8 @@ void BM_SelectionTablePdf(benchmark::State& st)
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
-        modPrint::PrintSelectionTable(p.Store(), vs, settings, p.ids.Count(), p.ids, 0);
+        modPrint::PrintSelectionTable(
+            {.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(p.writable + "selection-table.pdf")) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
     }

@@ -9,15 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "app/ProgramContext.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
-#include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
-#include "print/kit/modPrint_state.h"
 #include "print/sheets/modPrint_sheets.h"
 
 namespace {
@@ -33,8 +32,8 @@ struct Program {
         writable = (std::filesystem::temp_directory_path() / "welkor-bench-sheets").string() + "/";
         std::filesystem::create_directories(writable);
         AppFolder::SetForTesting(kApp, writable);
-        app = std::make_unique<modMain::State>();
-        useApp = std::make_unique<modMain::ScopedState>(*app);
+        context = std::make_unique<ProgramContext>();
+        modMain::State* app = &context->app;
         app->gstrDataNewPath = kApp + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
         modMain::LoadRingCatalog();
@@ -71,14 +70,7 @@ struct Program {
     ~Program() { AppFolder::SetForTesting("", ""); }
 
     std::string writable;
-    std::unique_ptr<modMain::State> app;
-    std::unique_ptr<modMain::ScopedState> useApp;
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState eval;
-    modDummy::ScopedEvaluation useEval{eval};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    std::unique_ptr<ProgramContext> context;  // made once the folders are set
     List1<int32_t> ids;
 };
 
@@ -89,8 +81,8 @@ void BM_StrengthSheetsPdf(benchmark::State& st)
     PrintSettings settings;
     const std::string pdf = p.writable + "strength-sheets.pdf";
     for (auto _ : st) {
-        modPrint::PrintStrengthSheets(*p.app->gobjWelkorData, vs, settings, p.ids.Count(), p.ids,
-                                      modPrint::kOwnDocument);
+        modPrint::PrintStrengthSheets(
+            {.store = *p.context->app.gobjWelkorData, .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(pdf)) st.SkipWithError("the PDF could not be written");
     }
     st.counters["pages"] = vs.PageCount();

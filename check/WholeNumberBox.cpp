@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QVariant>
 
+#include "controls/Guarded.h"
+
 namespace {
 
 constexpr double kSmallestPoint = 5.0;
@@ -49,7 +51,7 @@ namespace WholeNumberBox {
 void Keep(QLineEdit* box)
 {
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] { Fit(box); });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { Guard::Run([&] { Fit(box); }); });
     Fit(box);
 }
 

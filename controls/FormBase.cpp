@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Guarded.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Twips.h"
 #include "platform/zQJGetSys.h"
@@ -30,7 +31,7 @@ FormBase::FormBase(const std::string& name, QWidget* parent) : QWidget(parent, Q
     setObjectName(QString::fromStdString(name));
     auto* preview = new UiEvents::FormKeyPreview(this);
     connect(preview, &UiEvents::FormKeyPreview::KeyDown, this,
-            [this](int& keyCode, int shift) { OnPreviewKey(keyCode, shift); });
+            [this](int& keyCode, int shift) { Guard::Run([&] { OnPreviewKey(keyCode, shift); }); });
     ApplyFlags();
 }
 
@@ -126,8 +127,8 @@ void FormBase::Move(int32_t left, int32_t top)
     Apply(r);
 }
 
-int32_t FormBase::ScaleWidth() const { return RoundTwips(Twips::FromPixels(width(), logicalDpiX())); }
-int32_t FormBase::ScaleHeight() const { return RoundTwips(Twips::FromPixels(height(), logicalDpiY())); }
+int32_t FormBase::ScaleWidth() const { return Twips::WholeX(width(), this); }
+int32_t FormBase::ScaleHeight() const { return Twips::WholeY(height(), this); }
 
 void FormBase::ApplyFlags()
 {

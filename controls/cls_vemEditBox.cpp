@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "Guarded.h"
 #include "platform/ui/ControlEvents.h"
 #include "zQJCtlProc.h"
 
@@ -78,20 +79,26 @@ void cls_vemEditBox::Attach(QWidget* control, bool combo)
     UiEvents::ControlEvents* ev = UiEvents::ControlEvents::For(control);
     if (!ev) return;
 
-    links_.push_back(connect(ev, &UiEvents::ControlEvents::Change, this, [this] { rules_.OnChange(); }));
+    links_.push_back(connect(ev, &UiEvents::ControlEvents::Change, this, [this] { Guard::Run([&] { rules_.OnChange(); }); }));
     links_.push_back(connect(ev, &UiEvents::ControlEvents::GotFocus, this, [this, control] {
-        rules_.OnGotFocus();
-        zQJCtlProc::SelectAllText(control);
+        Guard::Run([&] {
+            rules_.OnGotFocus();
+            zQJCtlProc::SelectAllText(control);
+        });
     }));
     links_.push_back(connect(ev, &UiEvents::ControlEvents::KeyPress, this,
-                             [this](int& keyAscii) { rules_.OnKeyPress(keyAscii); }));
+                             [this](int& keyAscii) { Guard::Run([&] { rules_.OnKeyPress(keyAscii); }); }));
     links_.push_back(connect(ev, &UiEvents::ControlEvents::Validate, this, [this](bool& cancel) {
-        rules_.OnValidate(cancel);
-        if (!cancel) RaiseValidate();
+        Guard::Run([&] {
+            rules_.OnValidate(cancel);
+            if (!cancel) RaiseValidate();
+        });
     }));
     links_.push_back(connect(ev, &UiEvents::ControlEvents::LostFocus, this, [this, combo] {
-        if (combo) RaiseValidate();
-        rules_.OnLostFocus();
+        Guard::Run([&] {
+            if (combo) RaiseValidate();
+            rules_.OnLostFocus();
+        });
     }));
 }
 

@@ -248,8 +248,6 @@ private:
     MoveDir KeyDirection(int keyCode, int shift) const;
     bool NextCell(MoveDir dir, int32_t& row, int32_t& col) const;
     void LeaveAtEdge(int keyCode, int shift);
-    void MoveTw(QWidget* w, int32_t x, int32_t y, int32_t width, int32_t height) const;
-    void MoveComboTw(QWidget* w, int32_t x, int32_t y, int32_t width) const;
     int32_t GridWidthTw() const;
     int32_t GridHeightTw() const;
 

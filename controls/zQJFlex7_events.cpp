@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "EditControl.h"
+#include "Guarded.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -66,35 +67,45 @@ void zQJFlex7::ConnectGrid()
     g->installEventFilter(this);
     g->viewport()->installEventFilter(this);
     connect(g, &VSFlexGrid::GotFocus, this, [this] {
-        ShowCurrentLine();
-        if (mobjInputContainer && mobjInputContainer->isVisible()
-            && mobjFlexGrid->SelectionMode() != VSFlexGrid::flexSelectionListBox && mintInputMode != 1)
-            FocusQuietly(FocusTargetOfMode());
+        Guard::Run([&] {
+            ShowCurrentLine();
+            if (mobjInputContainer && mobjInputContainer->isVisible()
+                && mobjFlexGrid->SelectionMode() != VSFlexGrid::flexSelectionListBox && mintInputMode != 1)
+                FocusQuietly(FocusTargetOfMode());
+        });
     });
-    connect(g, &VSFlexGrid::LostFocus, this, [this] { ShowCurrentLine(); });
+    connect(g, &VSFlexGrid::LostFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
     connect(g, &VSFlexGrid::DblClick, this, [this] {
-        if (mobjInputContainer && mobjInputContainer->isVisible()
-            && mobjFlexGrid->SelectionMode() != VSFlexGrid::flexSelectionListBox && mintInputMode == 1
-            && mobjFlexGrid->MouseCol() == mlngInputCol && mobjFlexGrid->MouseRow() == mlngInputRow)
-            PressButton();
+        Guard::Run([&] {
+            if (mobjInputContainer && mobjInputContainer->isVisible()
+                && mobjFlexGrid->SelectionMode() != VSFlexGrid::flexSelectionListBox && mintInputMode == 1
+                && mobjFlexGrid->MouseCol() == mlngInputCol && mobjFlexGrid->MouseRow() == mlngInputRow)
+                PressButton();
+        });
     });
-    connect(g, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { OnGridKeyDown(keyCode, shift); });
-    connect(g, &VSFlexGrid::RowColChange, this, [this] { ShowCurrentLine(); });
+    connect(g, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { Guard::Run([&] { OnGridKeyDown(keyCode, shift); }); });
+    connect(g, &VSFlexGrid::RowColChange, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
     connect(g, &VSFlexGrid::AfterScroll, this, [this](int32_t, int32_t, int32_t, int32_t) {
-        RepositionInput(true);
-        ShowCurrentLine();
+        Guard::Run([&] {
+            RepositionInput(true);
+            ShowCurrentLine();
+        });
     });
     connect(g, &VSFlexGrid::AfterUserResize, this, [this](int32_t, int32_t) {
-        RepositionInput(false);
-        ShowCurrentLine();
+        Guard::Run([&] {
+            RepositionInput(false);
+            ShowCurrentLine();
+        });
     });
     connect(g, &VSFlexGrid::AfterCollapse, this, [this](int32_t, int32_t) {
-        RepositionInput(false);
-        ShowCurrentLine();
+        Guard::Run([&] {
+            RepositionInput(false);
+            ShowCurrentLine();
+        });
     });
     connect(g, &VSFlexGrid::BeforeMouseDown, this,
-            [this](int button, int shift, float, float, bool&) { OnBeforeMouseDown(button, shift); });
-    connect(g, &VSFlexGrid::MouseMove, this, [this](int, int, float, float) { OnMouseMove(); });
+            [this](int button, int shift, float, float, bool&) { Guard::Run([&] { OnBeforeMouseDown(button, shift); }); });
+    connect(g, &VSFlexGrid::MouseMove, this, [this](int, int, float, float) { Guard::Run([&] { OnMouseMove(); }); });
 }
 
 void zQJFlex7::ConnectTextBox()
@@ -103,25 +114,33 @@ void zQJFlex7::ConnectTextBox()
     box->installEventFilter(this);
     ControlEvents* ev = ControlEvents::For(box);
     connect(ev, &ControlEvents::GotFocus, this, [this] {
-        mblnKeyToEditor = false;
-        // Attaching sets the box's length limit, which clears its selection.
-        if (mobjInputCls) mobjInputCls->SetControl(mobjInputTextBox);
-        zQJCtlProc::SelectAllText(mobjInputTextBox);
-        ShowCurrentLine();
+        Guard::Run([&] {
+            mblnKeyToEditor = false;
+            // Attaching sets the box's length limit, which clears its selection.
+            if (mobjInputCls) mobjInputCls->SetControl(mobjInputTextBox);
+            zQJCtlProc::SelectAllText(mobjInputTextBox);
+            ShowCurrentLine();
+        });
     });
     connect(ev, &ControlEvents::KeyPress, this, [this](int& keyAscii) {
-        if (mobjInputCls) mobjInputCls->OnKeyPress(keyAscii);
-        // Enter never reaches the box, so it never beeps.
-        if (keyAscii == UiKeys::vbKeyReturn) keyAscii = 0;
+        Guard::Run([&] {
+            if (mobjInputCls) mobjInputCls->OnKeyPress(keyAscii);
+            // Enter never reaches the box, so it never beeps.
+            if (keyAscii == UiKeys::vbKeyReturn) keyAscii = 0;
+        });
     });
-    connect(ev, &ControlEvents::KeyDown, this, [this](int& keyCode, int shift) { OnTextKeyDown(keyCode, shift); });
+    connect(ev, &ControlEvents::KeyDown, this, [this](int& keyCode, int shift) { Guard::Run([&] { OnTextKeyDown(keyCode, shift); }); });
     connect(ev, &ControlEvents::Change, this, [this] {
-        if (!mblnTextSetting) AppendRowIfLast();
+        Guard::Run([&] {
+            if (!mblnTextSetting) AppendRowIfLast();
+        });
     });
     connect(ev, &ControlEvents::Validate, this, [this](bool&) {
-        if (!mblnInputHiding) CommitInput();
+        Guard::Run([&] {
+            if (!mblnInputHiding) CommitInput();
+        });
     });
-    connect(ev, &ControlEvents::LostFocus, this, [this] { ShowCurrentLine(); });
+    connect(ev, &ControlEvents::LostFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
 }
 
 void zQJFlex7::ConnectComboLst()
@@ -131,13 +150,15 @@ void zQJFlex7::ConnectComboLst()
     lstPopup_ = list->view() ? list->view()->window() : nullptr;
     if (lstPopup_) lstPopup_->installEventFilter(this);
     ControlEvents* ev = ControlEvents::For(list);
-    connect(ev, &ControlEvents::GotFocus, this, [this] { ShowCurrentLine(); });
+    connect(ev, &ControlEvents::GotFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
     connect(ev, &ControlEvents::Click, this, [this] {
-        if (!PopupOpen(mobjInputComboLst) && mbytListSetting == 0) CommitInput();
-        if (!mblnTextSetting) AppendRowIfLast();
+        Guard::Run([&] {
+            if (!PopupOpen(mobjInputComboLst) && mbytListSetting == 0) CommitInput();
+            if (!mblnTextSetting) AppendRowIfLast();
+        });
     });
-    connect(ev, &ControlEvents::KeyDown, this, [this](int& keyCode, int shift) { OnLstKeyDown(keyCode, shift); });
-    connect(ev, &ControlEvents::LostFocus, this, [this] { ShowCurrentLine(); });
+    connect(ev, &ControlEvents::KeyDown, this, [this](int& keyCode, int shift) { Guard::Run([&] { OnLstKeyDown(keyCode, shift); }); });
+    connect(ev, &ControlEvents::LostFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
 }
 
 void zQJFlex7::ConnectComboCbo()
@@ -148,33 +169,43 @@ void zQJFlex7::ConnectComboCbo()
     if (cboPopup_) cboPopup_->installEventFilter(this);
     ControlEvents* ev = ControlEvents::For(combo);
     connect(ev, &ControlEvents::GotFocus, this, [this] {
-        if (mobjInputCls) mobjInputCls->SetControl(mobjInputComboCbo);
-        ShowCurrentLine();
+        Guard::Run([&] {
+            if (mobjInputCls) mobjInputCls->SetControl(mobjInputComboCbo);
+            ShowCurrentLine();
+        });
     });
     connect(ev, &ControlEvents::Change, this, [this] {
-        mlngComboIndex = -1;
-        if (!mblnTextSetting) AppendRowIfLast();
+        Guard::Run([&] {
+            mlngComboIndex = -1;
+            if (!mblnTextSetting) AppendRowIfLast();
+        });
     });
     connect(ev, &ControlEvents::Click, this, [this] {
-        mlngComboIndex = mobjInputComboCbo->currentIndex();
-        if (!mblnTextSetting) AppendRowIfLast();
+        Guard::Run([&] {
+            mlngComboIndex = mobjInputComboCbo->currentIndex();
+            if (!mblnTextSetting) AppendRowIfLast();
+        });
     });
     connect(ev, &ControlEvents::KeyPress, this, [this](int& keyAscii) {
-        if (mobjInputCls) mobjInputCls->OnKeyPress(keyAscii);
+        Guard::Run([&] {
+            if (mobjInputCls) mobjInputCls->OnKeyPress(keyAscii);
+        });
     });
-    connect(ev, &ControlEvents::KeyDown, this, [this](int& keyCode, int shift) { OnCboKeyDown(keyCode, shift); });
+    connect(ev, &ControlEvents::KeyDown, this, [this](int& keyCode, int shift) { Guard::Run([&] { OnCboKeyDown(keyCode, shift); }); });
     connect(ev, &ControlEvents::Validate, this, [this](bool&) {
-        if (!mblnInputHiding) CommitInput();
+        Guard::Run([&] {
+            if (!mblnInputHiding) CommitInput();
+        });
     });
-    connect(ev, &ControlEvents::LostFocus, this, [this] { ShowCurrentLine(); });
+    connect(ev, &ControlEvents::LostFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
 }
 
 void zQJFlex7::ConnectButton()
 {
     ControlEvents* ev = ControlEvents::For(mobjInputButton);
-    connect(ev, &ControlEvents::Click, this, [this] { OnButtonClick(); });
-    connect(ev, &ControlEvents::GotFocus, this, [this] { ShowCurrentLine(); });
-    connect(ev, &ControlEvents::LostFocus, this, [this] { ShowCurrentLine(); });
+    connect(ev, &ControlEvents::Click, this, [this] { Guard::Run([&] { OnButtonClick(); }); });
+    connect(ev, &ControlEvents::GotFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
+    connect(ev, &ControlEvents::LostFocus, this, [this] { Guard::Run([&] { ShowCurrentLine(); }); });
 }
 
 // The button pressed by a key: the owner's own click handler does what it

@@ -11,11 +11,15 @@
 #include "common/Fp.h"
 #include "common/zQJComProc.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "platform/widgets/VSFlexGrid.h"
 #include "zQJCtlProc.h"
 #include "zQJFlex7.h"
 
 namespace {
+
+using TwipsGeometry::SetGeometry;
+using TwipsGeometry::SetGeometryKeepingHeight;
 
 // Each placement step may fail on its own without undoing the others.
 template <class F>
@@ -29,29 +33,9 @@ void Step(F&& f) noexcept
 
 } // namespace
 
-void zQJFlex7::MoveTw(QWidget* w, int32_t x, int32_t y, int32_t width, int32_t height) const
-{
-    if (!w) return;
-    w->setGeometry(Twips::ToPixelsX(x, w), Twips::ToPixelsY(y, w), Twips::ToPixelsX(width, w),
-                   Twips::ToPixelsY(height, w));
-}
+int32_t zQJFlex7::GridWidthTw() const { return Twips::WholeX(mobjFlexGrid->width(), mobjFlexGrid); }
 
-// A combo keeps its own height.
-void zQJFlex7::MoveComboTw(QWidget* w, int32_t x, int32_t y, int32_t width) const
-{
-    if (!w) return;
-    w->setGeometry(Twips::ToPixelsX(x, w), Twips::ToPixelsY(y, w), Twips::ToPixelsX(width, w), w->height());
-}
-
-int32_t zQJFlex7::GridWidthTw() const
-{
-    return static_cast<int32_t>(std::lround(mobjFlexGrid->width() * Twips::PerPixelX(mobjFlexGrid)));
-}
-
-int32_t zQJFlex7::GridHeightTw() const
-{
-    return static_cast<int32_t>(std::lround(mobjFlexGrid->height() * Twips::PerPixelY(mobjFlexGrid)));
-}
+int32_t zQJFlex7::GridHeightTw() const { return Twips::WholeY(mobjFlexGrid->height(), mobjFlexGrid); }
 
 // The top-left corner of the merged block, the size of the cell itself, each
 // less the grid line; the button is 1.25 times as wide as the cell is high.
@@ -110,46 +94,46 @@ void zQJFlex7::PlaceForMode(const CellBox& c, bool load)
     };
     switch (mintInputMode) {
     case 1:
-        Step([&] { MoveTw(frame, c.x + c.w - c.b, c.y, c.b, c.h); });
-        Step([&] { MoveTw(button, 0, 0, c.b, c.h); });
+        Step([&] { SetGeometry(frame, c.x + c.w - c.b, c.y, c.b, c.h); });
+        Step([&] { SetGeometry(button, 0, 0, c.b, c.h); });
         Step(showButton);
         break;
     case 2:
     case 5:
-        Step([&] { MoveTw(frame, c.x, c.y, c.w, c.h); });
-        if (mintInputMode == 5) Step([&] { MoveTw(button, c.w - c.b, 0, c.b, c.h); });
-        Step([&] { MoveComboTw(mobjInputComboLst, -2 * l, -3 * l, c.w + 4 * l); });
+        Step([&] { SetGeometry(frame, c.x, c.y, c.w, c.h); });
+        if (mintInputMode == 5) Step([&] { SetGeometry(button, c.w - c.b, 0, c.b, c.h); });
+        Step([&] { SetGeometryKeepingHeight(mobjInputComboLst, -2 * l, -3 * l, c.w + 4 * l); });
         if (mintInputMode == 5) Step(showButton);
         Step(loadList);
         break;
     case 3:
-        Step([&] { MoveTw(frame, c.x, c.y, c.w, c.h); });
-        Step([&] { MoveTw(mobjInputTextBox, 0, 0, c.w, c.h); });
+        Step([&] { SetGeometry(frame, c.x, c.y, c.w, c.h); });
+        Step([&] { SetGeometry(mobjInputTextBox, 0, 0, c.w, c.h); });
         Step(loadText);
         break;
     case 4:
     case 9:
     case 7:
     case 10:
-        Step([&] { MoveTw(frame, c.x, c.y, c.w, c.h); });
-        if (mintInputMode == 7 || mintInputMode == 10) Step([&] { MoveTw(button, c.w - c.b, 0, c.b, c.h); });
-        Step([&] { MoveComboTw(mobjInputComboCbo, -2 * l, -3 * l, c.w + 4 * l); });
+        Step([&] { SetGeometry(frame, c.x, c.y, c.w, c.h); });
+        if (mintInputMode == 7 || mintInputMode == 10) Step([&] { SetGeometry(button, c.w - c.b, 0, c.b, c.h); });
+        Step([&] { SetGeometryKeepingHeight(mobjInputComboCbo, -2 * l, -3 * l, c.w + 4 * l); });
         if (mintInputMode == 7 || mintInputMode == 10) Step(showButton);
         Step(loadCombo);
         break;
     case 6:
     case 11:
-        Step([&] { MoveTw(frame, c.x, c.y, c.w, c.h); });
-        Step([&] { MoveTw(button, c.w - c.b, 0, c.b, c.h); });
-        Step([&] { MoveTw(mobjInputTextBox, 0, 0, c.w - c.h, c.h); });
+        Step([&] { SetGeometry(frame, c.x, c.y, c.w, c.h); });
+        Step([&] { SetGeometry(button, c.w - c.b, 0, c.b, c.h); });
+        Step([&] { SetGeometry(mobjInputTextBox, 0, 0, c.w - c.h, c.h); });
         Step(showButton);
         Step(loadText);
         break;
     case 8:
         // The cell's swatch stays visible in the square left of the frame.
-        Step([&] { MoveTw(frame, c.x + c.h, c.y, c.w - c.h, c.h); });
-        Step([&] { MoveTw(button, c.w - c.h - c.b, 0, c.b, c.h); });
-        Step([&] { MoveTw(mobjInputTextBox, 0, 0, c.w - 2 * c.h, c.h); });
+        Step([&] { SetGeometry(frame, c.x + c.h, c.y, c.w - c.h, c.h); });
+        Step([&] { SetGeometry(button, c.w - c.h - c.b, 0, c.b, c.h); });
+        Step([&] { SetGeometry(mobjInputTextBox, 0, 0, c.w - 2 * c.h, c.h); });
         Step(showButton);
         Step(loadText);
         break;

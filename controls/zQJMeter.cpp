@@ -12,9 +12,11 @@
 #include <cmath>
 #include <limits>
 
+#include "Guarded.h"
 #include "common/Fp.h"
 #include "data/modMain.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "platform/zQJGetSys.h"
 
 // One bar's picture box. It shows what the meter last drew, and nothing
@@ -90,12 +92,10 @@ zQJMeter::zQJMeter(QWidget* parent) : FormBase("zQJMeter", parent)
     bars_[1].picture->hide();
     cmdCancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ(&C)"), this);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        cancel_ = true;
-        try {
+        Guard::Run([&] {
+            cancel_ = true;
             emit CancelPush();
-        } catch (...) {
-            // The owner's failure does not reach the event loop.
-        }
+        });
     });
     SetWidth(kClientWidth + static_cast<int32_t>(FrameWidth()));
 }
@@ -122,12 +122,6 @@ void zQJMeter::Start(int16_t vintFormPos, int32_t vlngFormX, int32_t vlngFormY, 
     prpDoEvents(vblnDoEvents);
     if (vstrCaption != "****") SetCaption(vstrCaption);
     Show(vbytShowMode == 1 ? 1 : 0, vobjOwner);
-}
-
-void zQJMeter::Place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(Twips::ToPixelsX(left, this), Twips::ToPixelsY(top, this), Twips::ToPixelsX(width, this),
-                   Twips::ToPixelsY(height, this));
 }
 
 void zQJMeter::Form_Load()
@@ -163,10 +157,10 @@ void zQJMeter::Form_Load()
 
     const double clientWidth = static_cast<double>(Width()) - FrameWidth();
     const double buttonCentre = clientWidth / 2.0;
-    Place(cmdCancel, buttonCentre - kButtonWidth / 2.0, clientHeight - 60 - kButtonHeight, kButtonWidth,
+    TwipsGeometry::SetGeometry(cmdCancel, buttonCentre - kButtonWidth / 2.0, clientHeight - 60 - kButtonHeight, kButtonWidth,
           kButtonHeight);
     const double x = buttonCentre - kBarWidth / 2.0;
-    Place(bars_[0].picture, x - 30, 70, kBarWidth + 30, 330);
+    TwipsGeometry::SetGeometry(bars_[0].picture, x - 30, 70, kBarWidth + 30, 330);
     bars_[0].picture->show();
     drawWidth_ = kBarWidth + 30;
     drawHeight_ = 330;
@@ -175,7 +169,7 @@ void zQJMeter::Form_Load()
     pixelHeight_ = static_cast<int32_t>(std::lround(Twips::PerPixelY(this)));
     bars_[0].scale = kBarWidth;
     if (use2_) {
-        Place(bars_[1].picture, x - 30, 70 + 375, kBarWidth + 30, 330);
+        TwipsGeometry::SetGeometry(bars_[1].picture, x - 30, 70 + 375, kBarWidth + 30, 330);
         bars_[1].scale = kBarWidth;
     }
     for (Bar& b : bars_) {

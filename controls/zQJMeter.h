@@ -95,7 +95,6 @@ private:
     static bool RepaintDue(const Bar& bar);
     void Draw();
     void WaitUntilExposed();
-    void Place(QWidget* w, double left, double top, double width, double height);
 
     std::array<Bar, 2> bars_;
     QPushButton* cmdCancel = nullptr;

@@ -30,31 +30,12 @@ void EndIfOpen(VSPrinter& printer)
 ReportTable ReportTable::Standard()
 {
     ReportTable table;
-    table.Set(kStrengthSheets, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                                  int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
-        PrintStrengthSheets(store, printer, settings, count, ids, flag);
-    });
-    table.Set(kQuantityTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                                 int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
-        PrintQuantityTable(store, printer, settings, count, ids, flag);
-    });
-    table.Set(kSelectionTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                                  int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
-        PrintSelectionTable(store, printer, settings, count, ids, flag);
-    });
-    // The study report takes the study mode in the flag's place.
-    table.Set(kBatchDocument, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                                 int32_t count, const List1<int32_t>& ids, ReportFlag studyMode) {
-        PrintBatch(store, printer, settings, count, ids, studyMode);
-    });
-    table.Set(kRangeTable, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                              int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
-        PrintRangeTable(store, printer, settings, count, ids, flag);
-    });
-    table.Set(kSectionCalcList, [](const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                                   int32_t count, const List1<int32_t>& ids, ReportFlag flag) {
-        PrintSectionCalcList(store, printer, settings, count, ids, flag);
-    });
+    table.Set(kStrengthSheets, [](const ReportRequest& request) { PrintStrengthSheets(request); });
+    table.Set(kQuantityTable, [](const ReportRequest& request) { PrintQuantityTable(request); });
+    table.Set(kSelectionTable, [](const ReportRequest& request) { PrintSelectionTable(request); });
+    table.Set(kBatchDocument, [](const ReportRequest& request) { PrintBatch(request); });
+    table.Set(kRangeTable, [](const ReportRequest& request) { PrintRangeTable(request); });
+    table.Set(kSectionCalcList, [](const ReportRequest& request) { PrintSectionCalcList(request); });
     table.SetGuide([](const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,
                       const GirderRecord& girder, const SleeveRecord& sleeve, const CalcResult& result) {
         if (!PrintSelectionGuide(store, printer, project, girder, sleeve, result)) throw ReportFault(kGuideFailed);
@@ -75,14 +56,13 @@ bool ReportTable::Has(uint8_t kind) const
     return Listed(kind) && static_cast<bool>(procs_[kind]);
 }
 
-bool ReportTable::Run(uint8_t kind, const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings,
-                      int32_t count, const List1<int32_t>& ids, ReportFlag flag) const
+bool ReportTable::Run(uint8_t kind, const ReportRequest& request) const
 {
     if (!Listed(kind) || !procs_[kind]) return false;
     try {
-        procs_[kind](store, printer, settings, count, ids, flag);
+        procs_[kind](request);
     } catch (...) {
-        if (kind == kBatchDocument || flag == kOwnDocument) EndIfOpen(printer);
+        if (kind == kBatchDocument || !request.InBatch()) EndIfOpen(request.printer);
     }
     return true;
 }

@@ -29,6 +29,7 @@ struct BatchRun {
     PrintSettings& Settings;
     int32_t Count;
     const List1<int32_t>& Ids;
+    const HoleEngine* Engine;
     FloorRecord Project;
 };
 
@@ -80,7 +81,13 @@ void PrintPart(BatchRun& run, uint8_t kind, int16_t orientation, int32_t count, 
     if (!reports.Has(kind)) return;
     run.Vs.Orientation(orientation);
     run.Vs.NewPage();
-    reports.Run(kind, run.Store, run.Vs, run.Settings, count, ids, kInBatch);
+    reports.Run(kind, {.store = run.Store,
+                       .printer = run.Vs,
+                       .settings = run.Settings,
+                       .count = count,
+                       .ids = ids,
+                       .document = Document::InBatch,
+                       .engine = run.Engine});
 }
 
 void PrintOverviewPage(BatchRun& run)
@@ -105,7 +112,10 @@ void PrintStrengthSheets(BatchRun& run, const BatchGroups& groups)
     run.Vs.Orientation(0);
     for (const List1<int32_t>& group : groups) {
         Try([&] {
-            if (group.Count() == 0 || !BatchDrawsSheet(run.Store, run.Settings, group.Count(), group)) return;
+            if (group.Count() == 0) return;
+            const bool draws = run.Engine ? BatchDrawsSheet(run.Store, run.Settings, group.Count(), group, *run.Engine)
+                                          : BatchDrawsSheet(run.Store, run.Settings, group.Count(), group);
+            if (!draws) return;
             PrintPart(run, kStrengthSheets, 0, group.Count(), group);
         });
     }
@@ -140,12 +150,14 @@ BatchGroups SortIntoBatchGroups(const clsWELKORData& store, int32_t count, const
     return groups;
 }
 
-void PrintBatch(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                const List1<int32_t>& ids, int32_t studyMode)
+void PrintBatch(const ReportRequest& request)
 {
+    const clsWELKORData& store = request.store;
+    VSPrinter& printer = request.printer;
+    const int32_t studyMode = request.studyMode;
     // Without the kit there is no table of reports to compose from.
     if (!HasKit()) return;
-    BatchRun run{store, printer, settings, count, ids, {}};
+    BatchRun run{store, printer, request.settings, request.count, request.ids, request.engine, {}};
     Try([&] { store.GetFloor(1, run.Project, 1); });
     StartDocument(run);
     Try([&] { PrintBatchCover(printer, run.Project); });

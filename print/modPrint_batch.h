@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "common/List1.h"
+#include "print/kit/ReportRequest.h"
 
 class VSPrinter;
 class clsWELKORData;
@@ -40,8 +41,7 @@ BatchGroups SortIntoBatchGroups(const clsWELKORData& store, int32_t count, const
 // paragraphs. It never leaves the page.
 void PrintBatchCover(VSPrinter& printer, const FloorRecord& project);
 
-// studyMode stands where the other reports have their batch flag.
-void PrintBatch(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                const List1<int32_t>& ids, int32_t studyMode);
+// Always a document of its own; the request's study mode chooses the parts.
+void PrintBatch(const ReportRequest& request);
 
 }  // namespace modPrint

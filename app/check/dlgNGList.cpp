@@ -69,7 +69,7 @@ dlgNGリスト::dlgNGリスト(frmMain* owner)
     OnClicked(cmdClose, this, &dlgNGリスト::cmdClose_Click);
     connect(grdGirList, &VSFlexGrid::BeforeRowColChange, this,
             [this](int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel) {
-                Handled([&] { grdGirList_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
+                Guard::Run([&] { grdGirList_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
             });
 }
 

@@ -226,11 +226,11 @@ void frmMain::ConnectCheckEvents()
     ConnectOpeningEvents();
     ConnectZoneEvents();
     connect(ControlEvents::For(cboWelkorType), &ControlEvents::Click, this,
-            [this] { Handle([&] { cboWelkorType_Click(); }); });
+            [this] { Guard::Run([&] { cboWelkorType_Click(); }); });
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,
-            [this] { Handle([&] { cboPMinWelkor_Click(); }); });
+            [this] { Guard::Run([&] { cboPMinWelkor_Click(); }); });
     for (int16_t i = 0; i < 2; ++i)
         connect(ControlEvents::For(cmd再引当[static_cast<std::size_t>(i)]), &ControlEvents::Click, this,
-                [this, i] { Handle([&] { cmd再引当_Click(i); }); });
-    connect(pic耐力図, &MQChartBox::Click, this, [this] { Handle([&] { pic耐力図_Click(); }); });
+                [this, i] { Guard::Run([&] { cmd再引当_Click(i); }); });
+    connect(pic耐力図, &MQChartBox::Click, this, [this] { Guard::Run([&] { pic耐力図_Click(); }); });
 }

@@ -146,14 +146,14 @@ void frmMain::ConnectZoneEvents()
     using UiEvents::ControlEvents;
     VSFlexGrid* g = grdHole;
     connect(g, &VSFlexGrid::BeforeEdit, this,
-            [this](int32_t row, int32_t col, bool& cancel) { Handle([&] { grdHole_BeforeEdit(row, col, cancel); }); });
+            [this](int32_t row, int32_t col, bool& cancel) { Guard::Run([&] { grdHole_BeforeEdit(row, col, cancel); }); });
     connect(g, &VSFlexGrid::AfterEdit, this,
-            [this](int32_t row, int32_t col) { Handle([&] { grdHole_AfterEdit(row, col); }); });
+            [this](int32_t row, int32_t col) { Guard::Run([&] { grdHole_AfterEdit(row, col); }); });
     connect(g, &VSFlexGrid::MouseUp, this,
-            [this](int button, int shift, float x, float y) { Handle([&] { grdHole_MouseUp(button, shift, x, y); }); });
-    connect(ControlEvents::For(cboWelkor), &ControlEvents::Click, this, [this] { Handle([&] { cboWelkor_Click(); }); });
+            [this](int button, int shift, float x, float y) { Guard::Run([&] { grdHole_MouseUp(button, shift, x, y); }); });
+    connect(ControlEvents::For(cboWelkor), &ControlEvents::Click, this, [this] { Guard::Run([&] { cboWelkor_Click(); }); });
     for (int16_t i = 0; i < 2; ++i)
         connect(ControlEvents::For(cmdSelect[static_cast<std::size_t>(i)]), &ControlEvents::Click, this,
-                [this, i] { Handle([&] { cmdSelect_Click(i); }); });
-    connect(ControlEvents::For(cmdPreview), &ControlEvents::Click, this, [this] { Handle([&] { cmdPreview_Click(); }); });
+                [this, i] { Guard::Run([&] { cmdSelect_Click(i); }); });
+    connect(ControlEvents::For(cmdPreview), &ControlEvents::Click, this, [this] { Guard::Run([&] { cmdPreview_Click(); }); });
 }

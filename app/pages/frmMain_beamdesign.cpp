@@ -292,7 +292,7 @@ void frmMain::ConnectBeamEvents()
     using UiEvents::ControlEvents;
     const auto click = [this](QWidget* control, void (frmMain::*handler)()) {
         connect(ControlEvents::For(control), &ControlEvents::Click, this,
-                [this, handler] { Handle([&] { (this->*handler)(); }); });
+                [this, handler] { Guard::Run([&] { (this->*handler)(); }); });
     };
     click(cboKouzou, &frmMain::cboKouzou_Click);
     click(cboGirType, &frmMain::cboGirType_Click);
@@ -320,7 +320,7 @@ void frmMain::ConnectBeamEvents()
     // Connected before the validated boxes are bound at load, so the typed
     // size is matched before the box reports its text on leaving.
     connect(ControlEvents::For(cboSize), &ControlEvents::LostFocus, this,
-            [this] { Handle([&] { cboSize_LostFocus(); }); });
+            [this] { Guard::Run([&] { cboSize_LostFocus(); }); });
     connect(ControlEvents::For(cboSizeLF), &ControlEvents::LostFocus, this,
-            [this] { Handle([&] { cboSizeLF_LostFocus(); }); });
+            [this] { Guard::Run([&] { cboSizeLF_LostFocus(); }); });
 }

@@ -269,7 +269,7 @@ void frmMain::ConnectOpeningEvents()
     using UiEvents::ControlEvents;
     const auto onClick = [this](QWidget* control, void (frmMain::*handler)()) {
         connect(ControlEvents::For(control), &ControlEvents::Click, this,
-                [this, handler] { Handle([&] { (this->*handler)(); }); });
+                [this, handler] { Guard::Run([&] { (this->*handler)(); }); });
     };
     onClick(chkJoint, &frmMain::chkJoint_Click);
     onClick(chkFigView, &frmMain::chkFigView_Click);
@@ -277,5 +277,5 @@ void frmMain::ConnectOpeningEvents()
     onClick(cmdBack, &frmMain::cmdBack_Click);
     onClick(cmdNext, &frmMain::cmdNext_Click);
     connect(ControlEvents::For(cboWelkorHole), &ControlEvents::LostFocus, this,
-            [this] { Handle([&] { cboWelkorHole_LostFocus(); }); });
+            [this] { Guard::Run([&] { cboWelkorHole_LostFocus(); }); });
 }

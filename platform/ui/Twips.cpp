@@ -37,5 +37,7 @@ double PerPixelX(const QWidget* w) { return PerPixel(DpiX(w)); }
 double PerPixelY(const QWidget* w) { return PerPixel(DpiY(w)); }
 int ToPixelsX(double twips, const QWidget* w) { return ToPixels(twips, DpiX(w)); }
 int ToPixelsY(double twips, const QWidget* w) { return ToPixels(twips, DpiY(w)); }
+int32_t WholeX(int pixels, const QWidget* w) { return static_cast<int32_t>(std::lround(pixels * PerPixelX(w))); }
+int32_t WholeY(int pixels, const QWidget* w) { return static_cast<int32_t>(std::lround(pixels * PerPixelY(w))); }
 
 } // namespace Twips

@@ -19,5 +19,8 @@ double PerPixelX(const QWidget* w);
 double PerPixelY(const QWidget* w);
 int ToPixelsX(double twips, const QWidget* w);
 int ToPixelsY(double twips, const QWidget* w);
+// Pixels as whole twips, rounded half away from zero.
+int32_t WholeX(int pixels, const QWidget* w);
+int32_t WholeY(int pixels, const QWidget* w);
 
 } // namespace Twips

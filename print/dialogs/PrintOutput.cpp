@@ -49,8 +49,12 @@ void Release(std::unique_ptr<VSPrinter>& engine)
 bool Compose(uint8_t kind, VSPrinter& engine, PrintSettings& settings, int32_t count, const List1<int32_t>& ids,
              int32_t studyMode)
 {
-    const modPrint::ReportFlag flag = kind == modPrint::kBatchDocument ? studyMode : modPrint::kOwnDocument;
-    return modPrint::Kit().Reports.Run(kind, *modMain::App().gobjWelkorData, engine, settings, count, ids, flag);
+    return modPrint::Kit().Reports.Run(kind, {.store = *modMain::App().gobjWelkorData,
+                                              .printer = engine,
+                                              .settings = settings,
+                                              .count = count,
+                                              .ids = ids,
+                                              .studyMode = studyMode});
 }
 
 FloorRecord GuideHeader(const clsWELKORData& store, const GirderRecord& girder)

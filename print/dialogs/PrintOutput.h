@@ -39,7 +39,7 @@ void Release(std::unique_ptr<VSPrinter>& engine);
 void Forget(const VSPrinter* engine);
 
 // The report of the kind as a document of its own on the engine; the batch
-// document (kind 4) takes the study mode where the others take their flag.
+// document (kind 4) composes the parts of the study mode.
 // False, with nothing composed, when the program holds no report of it.
 bool Compose(uint8_t kind, VSPrinter& engine, PrintSettings& settings, int32_t count, const List1<int32_t>& ids,
              int32_t studyMode);

@@ -6,6 +6,7 @@
 
 #include "PrintDialogIcons.h"
 #include "PrintOutput.h"
+#include "controls/Guarded.h"
 #include "print/kit/ReportTable.h"
 #include "platform/ui/TwipsGeometry.h"
 #include "controls/zKTForm.h"
@@ -62,15 +63,8 @@ dlgプレビュー::dlgプレビュー(QWidget* parent) : FormBase("dlgプレビ
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     PrintDialogIcons::Decorate(cmdPrint, PrintDialogIcons::Print(), 22);
     TwipsGeometry::Place(cmdPrint, 60, 45, 1500, 420);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        try {
-            cmdPrint_Click();
-        } catch (const std::exception& e) {
-            modMain::MsgError(std::string("印刷できませんでした。\n") + e.what());
-        } catch (...) {
-            modMain::MsgError("印刷できませんでした。");
-        }
-    });
+    connect(cmdPrint, &QPushButton::clicked, this,
+            [this] { Guard::Run([&] { cmdPrint_Click(); }, "印刷できませんでした。"); });
 }
 
 dlgプレビュー::~dlgプレビュー()

@@ -26,6 +26,7 @@
 
 #include "common/List1.h"
 #include "controls/FormBase.h"
+#include "controls/Guarded.h"
 #include "platform/print/PrintSettings.h"
 
 class QCheckBox;
@@ -123,19 +124,6 @@ public:
     void grdGirList_MouseUp(int button, int shift, float x, float y);
     void tbrMain_ToolClick(const std::string& tool);
 
-    // Runs an event handler; a failure is told and the dialog goes on.
-    template <class F>
-    void Handle(F&& f) noexcept
-    {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            ReportFailure(e.what());
-        } catch (...) {
-            ReportFailure("");
-        }
-    }
-
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -160,8 +148,6 @@ private:
     void StoreGirderFlag(int32_t girId, bool on) const;
     void SetRowCheck(int32_t row, bool on, bool store);
     int32_t RowGirder(int32_t row) const;
-
-    static void ReportFailure(const std::string& what);
 
     GirderGridFiller filler_;
     bool filling_ = false;  // the floor list is being filled by code

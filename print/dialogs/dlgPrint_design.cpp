@@ -185,45 +185,53 @@ void dlg印刷::ConnectEvents()
 {
     for (int i = 0; i < static_cast<int>(optStyle.size()); ++i)
         connect(optStyle[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) Handle([&] { optStyle_Click(i); });
+            Guard::Run([&] {
+                if (on) optStyle_Click(i);
+            });
         });
     for (int i = 0; i < static_cast<int>(optStyle2.size()); ++i)
         connect(optStyle2[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) Handle([&] { optStyle2_Click(i); });
+            Guard::Run([&] {
+                if (on) optStyle2_Click(i);
+            });
         });
     const auto onCheck = [this](QCheckBox* box, void (dlg印刷::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
+        connect(box, &QCheckBox::toggled, this, [this, handler] { Guard::Run([&] { (this->*handler)(); }); });
     };
     onCheck(chkColor, &dlg印刷::chkColor_Click);
     onCheck(chkHeader, &dlg印刷::chkHeader_Click);
     onCheck(chkFooter, &dlg印刷::chkFooter_Click);
     onCheck(chkPage, &dlg印刷::chkPage_Click);
     onCheck(chkSekkei, &dlg印刷::chkSekkei_Click);
-    connect(cbo数量表集計, &QComboBox::currentIndexChanged, this, [this] { Handle([&] { cbo数量表集計_Click(); }); });
-    connect(cbo選定表出力, &QComboBox::currentIndexChanged, this, [this] { Handle([&] { cbo選定表出力_Click(); }); });
+    connect(cbo数量表集計, &QComboBox::currentIndexChanged, this, [this] { Guard::Run([&] { cbo数量表集計_Click(); }); });
+    connect(cbo選定表出力, &QComboBox::currentIndexChanged, this, [this] { Guard::Run([&] { cbo選定表出力_Click(); }); });
     UiEvents::ControlEvents* page = UiEvents::ControlEvents::For(txtPage);
-    connect(page, &UiEvents::ControlEvents::LostFocus, this, [this] { Handle([&] { txtPage_LostFocus(); }); });
-    connect(page, &UiEvents::ControlEvents::Validate, this, [this](bool&) { Handle([&] { txtPage_Validate(); }); });
+    connect(page, &UiEvents::ControlEvents::LostFocus, this, [this] { Guard::Run([&] { txtPage_LostFocus(); }); });
+    connect(page, &UiEvents::ControlEvents::Validate, this, [this](bool&) { Guard::Run([&] { txtPage_Validate(); }); });
     connect(lstFloor, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (!filling_ && item) Handle([&] { lstFloor_ItemCheck(lstFloor->row(item)); });
+        Guard::Run([&] {
+            if (!filling_ && item) lstFloor_ItemCheck(lstFloor->row(item));
+        });
     });
     connect(lstFloor, &QListWidget::currentRowChanged, this, [this] {
-        if (!filling_) Handle([&] { lstFloor_Click(); });
+        Guard::Run([&] {
+            if (!filling_) lstFloor_Click();
+        });
     });
     connect(grdGirList, &VSFlexGrid::BeforeEdit, this,
-            [this](int32_t r, int32_t c, bool& cancel) { Handle([&] { grdGirList_BeforeEdit(r, c, cancel); }); });
+            [this](int32_t r, int32_t c, bool& cancel) { Guard::Run([&] { grdGirList_BeforeEdit(r, c, cancel); }); });
     connect(grdGirList, &VSFlexGrid::AfterEdit, this,
-            [this](int32_t r, int32_t c) { Handle([&] { grdGirList_AfterEdit(r, c); }); });
+            [this](int32_t r, int32_t c) { Guard::Run([&] { grdGirList_AfterEdit(r, c); }); });
     connect(grdGirList, &VSFlexGrid::MouseUp, this,
-            [this](int b, int s, float x, float y) { Handle([&] { grdGirList_MouseUp(b, s, x, y); }); });
+            [this](int b, int s, float x, float y) { Guard::Run([&] { grdGirList_MouseUp(b, s, x, y); }); });
     connect(tbrMain, &ToolBarHost::ToolClick, this,
-            [this](const std::string& id) { Handle([&] { tbrMain_ToolClick(id); }); });
+            [this](const std::string& id) { Guard::Run([&] { tbrMain_ToolClick(id); }); });
     for (int i = 0; i < 2; ++i)
         connect(cmdSelect[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Handle([&] { cmdSelect_Click(i); }); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { Handle([&] { cmdPrint_Click(); }); });
-    connect(cmdPreview, &QPushButton::clicked, this, [this] { Handle([&] { cmdPreview_Click(); }); });
-    connect(cmdPrintSet, &QPushButton::clicked, this, [this] { Handle([&] { cmdPrintSet_Click(); }); });
-    connect(cmdPdf, &QPushButton::clicked, this, [this] { Handle([&] { cmdPdf_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Handle([&] { cmdCancel_Click(); }); });
+                [this, i] { Guard::Run([&] { cmdSelect_Click(i); }); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdPrint_Click(); }); });
+    connect(cmdPreview, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdPreview_Click(); }); });
+    connect(cmdPrintSet, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdPrintSet_Click(); }); });
+    connect(cmdPdf, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdPdf_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdCancel_Click(); }); });
 }

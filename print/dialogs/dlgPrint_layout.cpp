@@ -15,7 +15,7 @@
 void dlg印刷::resizeEvent(QResizeEvent* e)
 {
     FormBase::resizeEvent(e);
-    Handle([&] { Form_Resize(); });
+    Guard::Run([&] { Form_Resize(); });
 }
 
 void dlg印刷::Form_Resize()

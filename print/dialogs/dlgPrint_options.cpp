@@ -44,17 +44,6 @@ void dlg印刷::pmtd_CallMain(int32_t studyMode, QWidget* owner, GirderGridFille
     form.Show(1, owner);
 }
 
-void dlg印刷::ReportFailure(const std::string& what)
-{
-    try {
-        if (!modMain::HasApp()) return;
-        modMain::MsgError(what.empty() ? std::string("処理を続行できませんでした。")
-                                       : "処理を続行できませんでした。\n" + what);
-    } catch (...) {
-        // Nothing more can be said.
-    }
-}
-
 // Each step that fails is skipped; loading goes on with the next.
 void dlg印刷::Form_Load()
 {
@@ -136,8 +125,10 @@ void dlg印刷::BindPageBox()
     // would undo the selection made on entry: select once more after it.
     if (UiEvents::ControlEvents* ev = UiEvents::ControlEvents::For(txtPage))
         connect(ev, &UiEvents::ControlEvents::GotFocus, txtPage, [box = txtPage] {
-            QTimer::singleShot(0, box, [box] {
-                if (box->hasFocus()) box->selectAll();
+            Guard::Run([&] {
+                QTimer::singleShot(0, box, [box] {
+                    if (box->hasFocus()) box->selectAll();
+                });
             });
         });
 }

@@ -4,17 +4,17 @@
 // call a report procedure by name, so a kind whose report is not built
 // yet simply composes nothing.
 //
-// A report receives the store it reads (the program passes the open
-// project) and writes nothing into it. With the flag kOwnDocument it starts
-// and ends a document of its own on the printer; with kInBatch it adds its
-// pages to the batch document open on the kit's TargetPrinter and leaves
-// its last page open. The batch document (kind 4) takes the study mode in
-// that place. The selection guide (kind 6) has a signature of its own.
+// A report receives one request (print/ReportRequest.h): the store it reads
+// (the program passes the open project) and writes nothing into, the beams,
+// the options, the printer, and whether it owns its document or adds its
+// pages to the batch document. The batch document (kind 4) reads the study
+// mode from it. The selection guide (kind 6) has a signature of its own.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "ReportRequest.h"
 #include "common/List1.h"
 
 class VSPrinter;
@@ -37,13 +37,7 @@ enum ReportKind : uint8_t {
     kSectionCalcList = 7,
 };
 
-using ReportFlag = int32_t;
-inline constexpr ReportFlag kOwnDocument = 0;
-inline constexpr ReportFlag kInBatch = -1;  // True
-
-// (store, printer, settings, count, beam ids 1 to count, flag)
-using ReportProc = std::function<void(const clsWELKORData&, VSPrinter&, PrintSettings&, int32_t,
-                                      const List1<int32_t>&, ReportFlag)>;
+using ReportProc = std::function<void(const ReportRequest&)>;
 // (store, printer, project header, beam, opening, result of its ring)
 using GuideProc = std::function<void(const clsWELKORData&, VSPrinter&, const FloorRecord&, const GirderRecord&,
                                      const SleeveRecord&, const CalcResult&)>;
@@ -63,8 +57,7 @@ public:
     // kind has no entry. Nothing is thrown: a failure a report lets out
     // ends the document it owns (its own, or the batch document of kind 4)
     // so the printer is never left composing.
-    bool Run(uint8_t kind, const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-             const List1<int32_t>& ids, ReportFlag flag) const;
+    bool Run(uint8_t kind, const ReportRequest& request) const;
     // Kind 6, always a document of its own. False also when the guide
     // failed; its document is ended then, as far as it was composed.
     bool RunGuide(const clsWELKORData& store, VSPrinter& printer, const FloorRecord& project,

@@ -126,12 +126,16 @@ bool RangePage::Excluded(double dia) const
 
 uint8_t RangePage::FamilyOf(double dia) const { return Store.GetUseTypeBySize(dia) == 0 ? 0 : 1; }
 
-void PrintRangeTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                     const List1<int32_t>& ids, int32_t batch)
+void PrintRangeTable(const ReportRequest& request)
 {
+    const clsWELKORData& store = request.store;
+    VSPrinter& printer = request.printer;
+    PrintSettings& settings = request.settings;
+    const int32_t count = request.count;
+    const List1<int32_t>& ids = request.ids;
     if (!HasKit()) return;
     State& kit = Kit();
-    const bool own = batch == 0;
+    const bool own = !request.InBatch();
     if (own) {
         kit.PageNo = settings.StartPageNo;
         kit.TargetPrinter = &printer;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "common/List1.h"
+#include "print/kit/ReportRequest.h"
 
 class VSPrinter;
 class clsWELKORData;
@@ -17,10 +18,9 @@ struct PrintSettings;
 
 namespace modPrint {
 
-// batch 0: a document of its own on printer, pages numbered from
-// settings.StartPageNo. Otherwise the pages join the document open on the
-// kit's engine, numbered on, the last page left open.
-void PrintRangeTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                     const List1<int32_t>& ids, int32_t batch);
+// Own document: on the printer, pages numbered from settings.StartPageNo.
+// In the batch the pages join the document open on the kit's engine,
+// numbered on, the last page left open.
+void PrintRangeTable(const ReportRequest& request);
 
 }  // namespace modPrint

@@ -136,16 +136,16 @@ void WalkBeams(SheetWalk& walk, int32_t count, const List1<int32_t>& ids)
 
 }  // namespace
 
-void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, ReportFlag batch)
+void PrintStrengthSheets(const ReportRequest& request)
 {
-    PrintStrengthSheets(store, printer, settings, count, ids, batch, HoleEngine::Real());
-}
-
-void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, ReportFlag batch, const HoleEngine& engine)
-{
-    const bool own = batch == kOwnDocument;
+    const clsWELKORData& store = request.store;
+    VSPrinter& printer = request.printer;
+    PrintSettings& settings = request.settings;
+    const int32_t count = request.count;
+    const List1<int32_t>& ids = request.ids;
+    const HoleEngine landed = request.engine ? HoleEngine{} : HoleEngine::Real();
+    const HoleEngine& engine = request.engine ? *request.engine : landed;
+    const bool own = !request.InBatch();
     if (own) {
         printer.Orientation(0);
         printer.StartDoc();

@@ -41,18 +41,15 @@ struct SheetForm {
 SheetForm FormSheet(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
                     const SleeveRecord& sleeve, const PrintSettings& settings, const HoleEngine& engine);
 
-// The report. Own document (batch 0): page numbers from StartPageNo,
-// portrait, one sheet per opening with a page break between sheets, the
-// document ended. In the batch (batch not 0): drawn on the kit's
+// The report. Own document: page numbers from StartPageNo, portrait, one
+// sheet per opening with a page break between sheets, the document ended.
+// In the batch: drawn on the kit's
 // TargetPrinter into the page the batch opened, a new page before each
 // further sheet, the last page left open; only the first representative
 // opening of each kind of beam gets a sheet. A beam, floor or opening that
 // is not found, or a sheet that cannot be formed, is left out; nothing is
 // thrown.
-void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, ReportFlag batch);
-void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, ReportFlag batch, const HoleEngine& engine);
+void PrintStrengthSheets(const ReportRequest& request);
 
 // Whether the report in the batch would draw a sheet for these beams: the
 // report's own walk and choice of openings, without drawing. The batch

@@ -90,13 +90,18 @@ void SetQtyBodyMargins(VSPrinter& vs)
     vs.MarginBottom(1080);
 }
 
-void PrintQuantityTable(const clsWELKORData& store, VSPrinter& vs, PrintSettings& settings, int32_t count,
-                        const List1<int32_t>& ids, int32_t batch)
+void PrintQuantityTable(const ReportRequest& request)
 {
+    const clsWELKORData& store = request.store;
+    VSPrinter& vs = request.printer;
+    PrintSettings& settings = request.settings;
+    const int32_t count = request.count;
+    const List1<int32_t>& ids = request.ids;
+    const bool own = !request.InBatch();
     if (!HasKit()) return;
     State& kit = Kit();
     kit.BaseFontSize = 10;
-    if (batch == 0) {
+    if (own) {
         kit.PageNo = settings.StartPageNo;
         kit.TargetPrinter = &vs;
     }
@@ -108,7 +113,7 @@ void PrintQuantityTable(const clsWELKORData& store, VSPrinter& vs, PrintSettings
     Step([&] {
         if (modMain::HasApp()) list = BuildQtyDiameterList(store, modMain::App().gobjWelkor);
     });
-    if (batch == 0) target->StartDoc();
+    if (own) target->StartDoc();
     QtyCollected data;
     Step([&] { CollectQuantityData(store, list, count, ids, data); });
     {
@@ -117,7 +122,7 @@ void PrintQuantityTable(const clsWELKORData& store, VSPrinter& vs, PrintSettings
         PrintSections(page, list, data);
         page.SetFurniture();
     }
-    if (batch == 0) target->EndDoc();
+    if (own) target->EndDoc();
 }
 
 }  // namespace modPrint

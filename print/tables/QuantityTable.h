@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/List1.h"
+#include "print/kit/ReportRequest.h"
 
 class clsWELKORData;
 class VSPrinter;
@@ -14,11 +15,10 @@ namespace modPrint {
 
 inline constexpr const char* kQuantityTitle = "ウェルコルⅡ工法 数量表";
 
-// batch 0: a document of its own on vs, numbered from StartPageNo; any
-// other value continues the document of the installed TargetPrinter with
+// Own document: on the request's printer, numbered from StartPageNo. In
+// the batch it continues the document of the installed TargetPrinter with
 // the running page number, and leaves its last page open (header and
-// footer set). ids[1..count] are the selected beams' identifiers.
-void PrintQuantityTable(const clsWELKORData& store, VSPrinter& vs, PrintSettings& settings, int32_t count,
-                        const List1<int32_t>& ids, int32_t batch);
+// footer set).
+void PrintQuantityTable(const ReportRequest& request);
 
 }  // namespace modPrint

@@ -161,16 +161,16 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
 
 }  // namespace
 
-void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                          const List1<int32_t>& ids, int32_t batch)
+void PrintSectionCalcList(const ReportRequest& request)
 {
-    PrintSectionCalcList(store, printer, settings, count, ids, batch, HoleEngine::Real());
-}
-
-void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                          const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine)
-{
-    const bool own = batch == 0;
+    const clsWELKORData& store = request.store;
+    VSPrinter& printer = request.printer;
+    PrintSettings& settings = request.settings;
+    const int32_t count = request.count;
+    const List1<int32_t>& ids = request.ids;
+    const HoleEngine landed = request.engine ? HoleEngine{} : HoleEngine::Real();
+    const HoleEngine& engine = request.engine ? *request.engine : landed;
+    const bool own = !request.InBatch();
     if (own) {
         printer.Orientation(0);
         printer.StartDoc();

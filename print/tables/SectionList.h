@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "common/List1.h"
+#include "print/kit/ReportRequest.h"
 
 class VSPrinter;
 class clsWELKORData;
@@ -25,12 +26,9 @@ namespace modPrint {
 // twips.
 inline constexpr const char* kStudyOverviewPicture = "pic検討概要";
 
-// batch 0: a document of its own on printer, pages numbered from
-// settings.StartPageNo. Otherwise the pages join the document open on the
-// kit's engine, which is neither started nor ended.
-void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                          const List1<int32_t>& ids, int32_t batch);
-void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                          const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine);
+// Own document: on the printer, pages numbered from settings.StartPageNo.
+// In the batch the pages join the document open on the kit's engine, which
+// is neither started nor ended.
+void PrintSectionCalcList(const ReportRequest& request);
 
 }  // namespace modPrint

@@ -157,16 +157,16 @@ void SetUpPages(VSPrinter& vs)
 
 }  // namespace
 
-void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch)
+void PrintSelectionTable(const ReportRequest& request)
 {
-    PrintSelectionTable(store, printer, settings, count, ids, batch, HoleEngine::Real());
-}
-
-void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine)
-{
-    const bool own = batch == 0;
+    const clsWELKORData& store = request.store;
+    VSPrinter& printer = request.printer;
+    PrintSettings& settings = request.settings;
+    const int32_t count = request.count;
+    const List1<int32_t>& ids = request.ids;
+    const HoleEngine landed = request.engine ? HoleEngine{} : HoleEngine::Real();
+    const HoleEngine& engine = request.engine ? *request.engine : landed;
+    const bool own = !request.InBatch();
     if (!HasKit()) return;
     State& kit = Kit();
     if (own) kit.PageNo = settings.StartPageNo;

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "common/List1.h"
+#include "print/kit/ReportRequest.h"
 
 class VSPrinter;
 class clsWELKORData;
@@ -31,14 +32,12 @@ namespace modPrint {
 
 inline constexpr const char* kSelectionTitle = "ウェルコルⅡ工法 選定表";
 
-// batch 0: a document of its own on printer, pages numbered from
-// settings.StartPageNo. Otherwise the pages join the document open on the
-// kit's engine, numbered on, the last page left open. settings.SelOutput 1
+// Own document: on the printer, pages numbered from settings.StartPageNo.
+// In the batch the pages join the document open on the kit's engine,
+// numbered on, the last page left open. A scripted engine's Evaluate
+// stands for the engine's evaluation. settings.SelOutput 1
 // lists only the openings whose row ends "NG" and the beams with an NG
 // opening, in a document of its own; a batch document lists everything.
-void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch);
-void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine);
+void PrintSelectionTable(const ReportRequest& request);
 
 }  // namespace modPrint

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/WhenShown.h"
+#include "app/ProgramContext.h"
 #include "app/frmMain.h"
 #include "app/frmTerms.h"
 #include "calc/HoleArrangementHook.h"
@@ -129,14 +130,11 @@ protected:
     QTemporaryDir dir;
     FoldersForTest folders{kApp, dir};
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState use{app};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modMain::ScreenState screen;
-    modMain::ScopedScreenState useScreen{screen};
+    ProgramContext program{&fake};
+    modMain::State& app = program.app;
+    modWelkorCalc::State& engine = program.engine;
+    modMain::ScreenState& screen = program.screen;
+    modPrint::State& kit = program.kit;
     modCtlInput::Rules rules;
     std::unique_ptr<frmMain> w;
 };

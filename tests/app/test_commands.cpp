@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
+#include <stdexcept>
 
 #include "controls/cls_vemEditBox.h"
 
@@ -155,6 +156,34 @@ TEST_F(Commands, HelpToolsHandTheirDocumentsFromTheProgramFolderToTheShell)
     EXPECT_TRUE(page.contains(QStringLiteral("<h1>ウェルコルⅡ工法検討システム4　取扱説明書</h1>")));
     EXPECT_TRUE(page.contains(QStringLiteral("耐力図による検討")));
     EXPECT_TRUE(page.contains(QStringLiteral("設置可否ゾーンによる検討")));
+}
+
+// A shell that fails outright: the command's failure is told, the window
+// stays loaded and the next command runs.
+class FailingShell : public FakeServices {
+public:
+    int32_t ShellOpen(const std::string&, const std::string&) override
+    {
+        throw std::runtime_error("デスクトップに接続できません");
+    }
+};
+
+TEST_F(Commands, ACommandThatFailsIsToldAndTheWindowGoesOn)
+{
+    Open();
+    FailingShell failing;
+    app.services = &failing;
+    Click("mnuHelpPDF");
+    app.services = &fake;
+    ASSERT_EQ(failing.messages.size(), 1u);
+    EXPECT_EQ(failing.messages[0].text, "処理を続行できませんでした。\nデスクトップに接続できません");
+    EXPECT_EQ(failing.messages[0].icon, Services::Icon::Critical);
+    EXPECT_EQ(failing.messages[0].title, "ウェルコルⅡ工法検討システム4");
+    EXPECT_TRUE(w->IsLoaded());
+    Click("mnuHelpPDF");
+    ASSERT_EQ(fake.opened.size(), 1u);
+    EXPECT_EQ(fake.opened[0], kApp + "Welkor3.pdf");
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 // A document the desktop cannot open is told, with its path: missing, or

@@ -127,8 +127,6 @@ protected:
         return false;
     }
 
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
     std::unique_ptr<dlgDebug1> form;
 };
 

@@ -73,8 +73,6 @@ protected:
     }
 
     int32_t slv = 0, g2 = 0;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
 };
 
 TEST_F(Service, TheZoneStudyIsStoredOnTheProjectFloorWithoutAnEdit)
@@ -268,10 +266,10 @@ TEST_F(Service, TheRangeTablePreviewReadsThePrintOptions)
 {
     ReferenceBeam();
     std::vector<std::pair<PrintSettings, std::vector<int32_t>>> calls;
-    kit.Reports.Set(modPrint::kRangeTable, [&](const clsWELKORData&, VSPrinter& vs, PrintSettings& settings,
-                                               int32_t count, const List1<int32_t>& ids, modPrint::ReportFlag) {
-        calls.emplace_back(settings, std::vector<int32_t>(ids.begin(), ids.end()));
-        EXPECT_EQ(count, 1);
+    kit.Reports.Set(modPrint::kRangeTable, [&](const modPrint::ReportRequest& r) {
+        VSPrinter& vs = r.printer;
+        calls.emplace_back(r.settings, std::vector<int32_t>(r.ids.begin(), r.ids.end()));
+        EXPECT_EQ(r.count, 1);
         vs.StartDoc();
         vs.Paragraph("range");
         vs.EndDoc();
@@ -335,9 +333,9 @@ TEST_F(Service, TheZoneViewsPreviewButtonPreviewsTheBeamsRangeTable)
 {
     ReferenceBeam();
     std::vector<std::vector<int32_t>> calls;
-    kit.Reports.Set(modPrint::kRangeTable, [&](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t,
-                                               const List1<int32_t>& ids, modPrint::ReportFlag) {
-        calls.emplace_back(ids.begin(), ids.end());
+    kit.Reports.Set(modPrint::kRangeTable, [&](const modPrint::ReportRequest& r) {
+        VSPrinter& vs = r.printer;
+        calls.emplace_back(r.ids.begin(), r.ids.end());
         vs.StartDoc();
         vs.Paragraph("range");
         vs.EndDoc();

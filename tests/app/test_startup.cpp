@@ -35,12 +35,8 @@ protected:
     QTemporaryDir empty;
     FoldersForTest folders{"", dir};  // the catalogue folder is chosen by each test
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState use{app};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
+    ProgramContext program{&fake};
+    modMain::State& app = program.app;
     modMain::Run run;
 };
 

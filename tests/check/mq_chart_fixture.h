@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "app/ProgramContext.h"
 #include "calc/CalcResult.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc_state.h"
@@ -114,12 +115,10 @@ protected:
     }
 
     FakeServices services;
-    modMain::State app;
-    modMain::ScopedState appScope{app};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState engineScope{engine};
-    modMain::ScreenState screen;
-    modMain::ScopedScreenState screenScope{screen};
+    ProgramContext program{&services};
+    modMain::State& app = program.app;
+    modWelkorCalc::State& engine = program.engine;
+    modMain::ScreenState& screen = program.screen;
     // The main window whose font the tick labels take: the original's
     // window font, ＭＳ Ｐゴシック 9 pt.
     QWidget window;

@@ -30,9 +30,6 @@ protected:
         w->ExecToolCommand("mnuServicePrint");
         return seen;
     }
-
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
 };
 
 TEST_F(ServiceCandidate, TheRingsOwnCandidateIsWrittenOut)

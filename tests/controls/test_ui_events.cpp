@@ -9,6 +9,7 @@
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TwipsGeometry.h"
 
 using UiEvents::ControlEvents;
 
@@ -70,6 +71,40 @@ TEST(TwipsEdge, OneConversion)
     EXPECT_EQ(Twips::ToPixels(22, 96), 1);  // 1.47 rounds to 1
     EXPECT_EQ(Twips::ToPixels(23, 96), 2);  // 1.53 rounds to 2
     EXPECT_EQ(Twips::FromPixels(10, 96), 150.0);
+}
+
+// Widgets are placed and measured in twips at one place; at 96 DPI a pixel
+// is 15 twips.
+TEST(TwipsEdge, PlacingAndMeasuringWidgets)
+{
+    QWidget parent;
+    auto* w = new QWidget(&parent);
+    ASSERT_EQ(w->logicalDpiX(), 96);
+    ASSERT_EQ(w->logicalDpiY(), 96);
+
+    TwipsGeometry::SetGeometry(w, 150, 300, 1500, 22);  // 22 twips: 1.47 pixels
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 100, 1));
+    // Pixels back to whole twips: 1 pixel is 15, half a twip rounds away from zero.
+    const TwipsGeometry::Rect r = TwipsGeometry::Of(w);
+    EXPECT_EQ(r.left, 150);
+    EXPECT_EQ(r.top, 300);
+    EXPECT_EQ(r.width, 1500);
+    EXPECT_EQ(r.height, 15);
+    EXPECT_EQ(Twips::WholeX(3, w), 45);
+
+    // A layout step with a negative size leaves the widget where it was.
+    TwipsGeometry::Place(w, 0, 0, -15, 300);
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 100, 1));
+    TwipsGeometry::Place(w, 30, 45, 300, 450);
+    EXPECT_EQ(w->geometry(), QRect(2, 3, 20, 30));
+
+    // A combo's own height stays.
+    TwipsGeometry::SetGeometryKeepingHeight(w, 0, 15, 600);
+    EXPECT_EQ(w->geometry(), QRect(0, 1, 40, 30));
+
+    // No widget: nothing happens.
+    TwipsGeometry::SetGeometry(nullptr, 0, 0, 10, 10);
+    TwipsGeometry::Place(nullptr, 0, 0, 10, 10);
 }
 
 class Events : public Form {};

@@ -38,7 +38,7 @@ struct Call {
     List1<int32_t> Ids;
     uint8_t SelOutput = 0;
     int FirstPage = 0;  // the page it was given
-    modPrint::ReportFlag Flag = 0;
+    modPrint::Document Document = modPrint::Document::Own;
 };
 
 inline const char* PartName(uint8_t kind)
@@ -64,10 +64,11 @@ protected:
     // titled "<PART>". pages 0 draws nothing and closes nothing.
     void UseTestReport(uint8_t kind, int pages = 1, bool fails = false)
     {
-        kit.Reports.Set(kind, [this, kind, pages, fails](const clsWELKORData& s, VSPrinter& printer,
-                                                         PrintSettings& ps, int32_t count,
-                                                         const List1<int32_t>& ids, modPrint::ReportFlag flag) {
-            calls.push_back({kind, count, ids, ps.SelOutput, printer.PageCount(), flag});
+        kit.Reports.Set(kind, [this, kind, pages, fails](const modPrint::ReportRequest& r) {
+            const clsWELKORData& s = r.store;
+            VSPrinter& printer = r.printer;
+            PrintSettings& ps = r.settings;
+            calls.push_back({kind, r.count, r.ids, ps.SelOutput, printer.PageCount(), r.document});
             FloorRecord project;
             s.GetFloor(1, project, 1);
             const std::string name = PartName(kind);
@@ -88,7 +89,9 @@ protected:
 
     void Batch(const List1<int32_t>& ids, int32_t studyMode)
     {
-        EXPECT_TRUE(kit.Reports.Run(modPrint::kBatchDocument, store(), vs, settings, ids.Count(), ids, studyMode));
+        EXPECT_TRUE(kit.Reports.Run(
+            modPrint::kBatchDocument,
+            {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids, .studyMode = studyMode}));
     }
 
     std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "tests/support/WhenShown.h"
+#include "app/ProgramContext.h"
 #include "app/modMain_grid.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
@@ -277,15 +278,18 @@ protected:
     struct Call {
         int32_t count = 0;
         std::vector<int32_t> ids;
-        int32_t flag = 0;
+        bool inBatch = false;
+        int32_t studyMode = 0;
         PrintSettings settings;
     };
     std::vector<Call> calls;
     void RecordingReport(uint8_t kind)
     {
-        kit.Reports.Set(kind, [this](const clsWELKORData&, VSPrinter& vs, PrintSettings& settings, int32_t count,
-                                     const List1<int32_t>& ids, modPrint::ReportFlag flag) {
-            calls.push_back({count, std::vector<int32_t>(ids.begin(), ids.end()), flag, settings});
+        kit.Reports.Set(kind, [this](const modPrint::ReportRequest& r) {
+            VSPrinter& vs = r.printer;
+            const int32_t count = r.count;
+            const List1<int32_t>& ids = r.ids;
+            calls.push_back({count, std::vector<int32_t>(ids.begin(), ids.end()), r.InBatch(), r.studyMode, r.settings});
             vs.StartDoc();
             vs.Paragraph("report");
             for (int32_t k = 1; k <= count; ++k) {
@@ -300,14 +304,9 @@ protected:
     QTemporaryDir dir;
     Folders folders{kApp, dir};
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState useApp{app};
-    modWelkorCalc::State calc;
-    modWelkorCalc::ScopedState useCalc{calc};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    ProgramContext program{&fake};
+    modMain::State& app = program.app;
+    modPrint::State& kit = program.kit;
     Samples samples;
     std::unique_ptr<dlg印刷> form;
     int32_t floor1 = 0, floor2 = 0, floorR = 0;

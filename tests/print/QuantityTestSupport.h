@@ -31,7 +31,10 @@ protected:
         ReportFixture::SetUp();
     }
 
-    void Run(const List1<int32_t>& ids) { modPrint::PrintQuantityTable(store(), vs, settings, ids.Count(), ids, 0); }
+    void Run(const List1<int32_t>& ids)
+    {
+        modPrint::PrintQuantityTable({.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids});
+    }
     void Run() { Run(Ids()); }
 
     std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }

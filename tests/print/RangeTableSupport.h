@@ -25,7 +25,10 @@ protected:
     }
 
     // The report in a document of its own, ended.
-    void Print(const List1<int32_t>& ids) { modPrint::PrintRangeTable(store(), vs, settings, ids.Count(), ids, 0); }
+    void Print(const List1<int32_t>& ids)
+    {
+        modPrint::PrintRangeTable({.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids});
+    }
 
     std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }
     std::vector<std::string> Strings(int page) const

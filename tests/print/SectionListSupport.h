@@ -130,11 +130,13 @@ protected:
 
     void Print(const List1<int32_t>& ids)
     {
-        modPrint::PrintSectionCalcList(store(), vs, settings, ids.Count(), ids, 0);
+        modPrint::PrintSectionCalcList(
+            {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids});
     }
     void Print(const List1<int32_t>& ids, const HoleEngine& scripted)
     {
-        modPrint::PrintSectionCalcList(store(), vs, settings, ids.Count(), ids, 0, scripted);
+        modPrint::PrintSectionCalcList(
+            {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids, .engine = &scripted});
     }
 
     // The recorded text of the table cell that covers (row, column) on the

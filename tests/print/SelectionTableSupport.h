@@ -90,9 +90,10 @@ protected:
     }
 
     // The report in a document of its own, ended.
-    void Print(const List1<int32_t>& ids, const HoleEngine& evaluate = HoleEngine::Real())
+    void Print(const List1<int32_t>& ids, const HoleEngine& engine = HoleEngine::Real())
     {
-        modPrint::PrintSelectionTable(store(), vs, settings, ids.Count(), ids, 0, evaluate);
+        modPrint::PrintSelectionTable(
+            {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids, .engine = &engine});
     }
 
     std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }

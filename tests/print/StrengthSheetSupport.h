@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/HoleEngine.h"
+#include "app/ProgramContext.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "calc/modWelkorCalc_state.h"
@@ -199,10 +200,16 @@ protected:
 
     // The report as its own document.
     void Print(std::initializer_list<int32_t> ids, const HoleEngine& engine = HoleEngine::Real(),
-               modPrint::ReportFlag flag = modPrint::kOwnDocument)
+               modPrint::Document document = modPrint::Document::Own)
     {
         const List1<int32_t> list(ids);
-        modPrint::PrintStrengthSheets(store(), vs, settings, list.Count(), list, flag, engine);
+        modPrint::PrintStrengthSheets({.store = store(),
+                                       .printer = vs,
+                                       .settings = settings,
+                                       .count = list.Count(),
+                                       .ids = list,
+                                       .document = document,
+                                       .engine = &engine});
     }
     // The report into a batch document open on the kit's printer, whose
     // page is marked so that a test sees which page the sheets start on.
@@ -213,7 +220,7 @@ protected:
         vs.CurrentX(1000);
         vs.CurrentY(1000);
         vs.Text("batch page");
-        Print(ids, engine, modPrint::kInBatch);
+        Print(ids, engine, modPrint::Document::InBatch);
     }
 
     std::vector<PlacedText> Texts(int page = 1) const { return PrintTest::Texts(vs, page); }
@@ -299,12 +306,10 @@ protected:
     const std::string kApp = WELKOR_APP_DIR;
     TempDir tmp;
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState useApp{app};
-    modWelkorCalc::State calc;
-    modWelkorCalc::ScopedState useCalc{calc};
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    ProgramContext program{&fake};
+    modMain::State& app = program.app;
+    modWelkorCalc::State& calc = program.engine;
+    modPrint::State& kit = program.kit;
     VSPrinter vs;
     PrintSettings settings;
     int32_t firstBeam = 0;

@@ -47,14 +47,13 @@ TEST_F(BatchDocument, PagesComeInTheOrderOfTheStudyMode)
                 << "page " << p << " " << Kind(p);
         // Every part joins the batch on the page opened for it.
         for (const Call& call : calls) {
-            EXPECT_EQ(call.Flag, modPrint::kInBatch);
+            EXPECT_EQ(call.Document, modPrint::Document::InBatch);
             EXPECT_EQ(Kind(call.FirstPage), std::string(PartName(call.Kind)) + " 1") << PartName(call.Kind);
         }
     }
 }
 
-// The print and preview dialogs hand the study mode of the window in the
-// flag's place.
+// The print and preview dialogs hand the study mode of the window.
 TEST_F(BatchDocument, DialogsComposeTheStudyReportOfTheirStudyMode)
 {
     const struct {
@@ -128,7 +127,7 @@ TEST_F(BatchDocument, CoverStaysOnePageWhateverFontTheEngineHolds)
         SCOPED_TRACE(points);
         VSPrinter other;
         other.FontSize(points);
-        modPrint::PrintBatch(store(), other, settings, 0, {}, 3);
+        modPrint::PrintBatch({.store = store(), .printer = other, .settings = settings, .count = 0, .ids = {}, .studyMode = 3});
         ASSERT_EQ(other.PageCount(), 2);
         const auto texts = PrintTest::Texts(other, 1);
         for (const char* text : {" ウェルコルⅡ工法 ", "テスト物件", "24/04/01"})
@@ -327,7 +326,12 @@ TEST_F(BatchDocument, SheetQueryAgreesWithTheSheets)
         VSPrinter other;
         kit.TargetPrinter = &other;
         other.StartDoc();
-        modPrint::PrintStrengthSheets(store(), other, settings, 1, ids, modPrint::kInBatch);
+        modPrint::PrintStrengthSheets({.store = store(),
+                                       .printer = other,
+                                       .settings = settings,
+                                       .count = 1,
+                                       .ids = ids,
+                                       .document = modPrint::Document::InBatch});
         ASSERT_EQ(other.PageCount(), 1);
         EXPECT_EQ(other.Pages()[0].Ops.empty(), !c.sheet);
         kit.TargetPrinter = nullptr;

@@ -347,7 +347,7 @@ TEST_F(PreviewDialog, RangeTableEntryRendersKind5)
     ASSERT_TRUE(seen);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].ids, std::vector<int32_t>{g1});
-    EXPECT_EQ(calls[0].flag, 0);
+    EXPECT_FALSE(calls[0].inBatch);
     EXPECT_EQ(calls[0].settings.StartPageNo, 3);
 }
 

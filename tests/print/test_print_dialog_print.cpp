@@ -3,6 +3,7 @@
 // printer set-up.
 #include <QFileInfo>
 #include <QTest>
+#include <stdexcept>
 
 #include "PrintDialogFixture.h"
 #include "print/sheets/modPrint_sheets.h"
@@ -50,18 +51,17 @@ TEST_F(PrintDialog, PrintsTheChosenReportOnTheProgramsPrinter)
     EXPECT_TRUE(fake.messages.empty());
 }
 
-// Each style button calls its report kind with the collected beams; the
-// batch document takes the study mode in place of the flag.
+// Each style button calls its report kind with the collected beams, as a
+// document of its own; the batch document gets the study mode.
 TEST_F(PrintDialog, EachStyleCallsItsReport)
 {
     struct Case {
         int32_t mode;
         int button;
         uint8_t kind;
-        int32_t flag;
     };
     const Case cases[] = {
-        {1, 0, 1, 0}, {1, 1, 3, 0}, {1, 2, 2, 0}, {1, 3, 4, 1}, {1, 4, 7, 0}, {2, 0, 5, 0}, {2, 1, 4, 2},
+        {1, 0, 1}, {1, 1, 3}, {1, 2, 2}, {1, 3, 4}, {1, 4, 7}, {2, 0, 5}, {2, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NumText::FromDouble(c.mode) + "/" + NumText::FromDouble(c.button));
@@ -75,7 +75,10 @@ TEST_F(PrintDialog, EachStyleCallsItsReport)
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].count, 4);
         EXPECT_EQ(calls[0].ids, (std::vector<int32_t>{b1, b2, g1, r1}));
-        EXPECT_EQ(calls[0].flag, c.flag);
+        EXPECT_FALSE(calls[0].inBatch);
+        if (c.kind == modPrint::kBatchDocument) {
+            EXPECT_EQ(calls[0].studyMode, c.mode);
+        }
         EXPECT_EQ(PdfPageCount(PdfPath()), 4);
         Close();
     }
@@ -99,7 +102,7 @@ TEST_F(PrintDialog, FirstSelectedStyleDecidesNoneComposesNothing)
     d.optStyle2[0]->setChecked(true);
     d.cmdPrint_Click();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].flag, 0);  // kind 3, not the batch of button 3
+    EXPECT_FALSE(calls[0].inBatch);  // kind 3, not the batch of button 3
     EXPECT_EQ(PdfPageCount(PdfPath()), 4);
 }
 
@@ -200,6 +203,36 @@ TEST_F(PrintDialog, PdfOutputOffersANameAfterProjectAndReport)
         EXPECT_TRUE(calls.empty());
         Close();
     }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// A file dialog that fails outright: the failure is told, the dialog stays
+// open and its next output runs.
+class FailingFileDialog : public FakeServices {
+public:
+    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override
+    {
+        throw std::runtime_error("ファイルの選択画面を開けません");
+    }
+};
+
+TEST_F(PrintDialog, AButtonThatFailsIsToldAndTheDialogGoesOn)
+{
+    RecordingReport(7);
+    dlg印刷& d = Open(1);
+    d.optStyle[4]->setChecked(true);
+    FailingFileDialog failing;
+    app.services = &failing;
+    d.cmdPdf->click();
+    app.services = &fake;
+    ASSERT_EQ(failing.messages.size(), 1u);
+    EXPECT_EQ(failing.messages[0].text, "処理を続行できませんでした。\nファイルの選択画面を開けません");
+    EXPECT_EQ(failing.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(d.IsLoaded());
+    fake.fileNames = {std::nullopt};
+    d.cmdPdf->click();
+    EXPECT_EQ(fake.fileDialogs.size(), 1u);
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -373,8 +406,8 @@ TEST_F(PrintDialog, PreviewShowsTheChosenReport)
 // nothing itself.
 TEST_F(PrintDialog, EveryPrintStartsFromAFreshEngine)
 {
-    kit.Reports.Set(3, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
-                          modPrint::ReportFlag) {
+    kit.Reports.Set(3, [](const modPrint::ReportRequest& r) {
+        VSPrinter& vs = r.printer;
         vs.Orientation(1);
         vs.TableBorder(0);
         vs.MarginLeft(3000);
@@ -384,8 +417,8 @@ TEST_F(PrintDialog, EveryPrintStartsFromAFreshEngine)
         vs.Paragraph("landscape");
         vs.EndDoc();
     });
-    kit.Reports.Set(7, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
-                          modPrint::ReportFlag) {
+    kit.Reports.Set(7, [](const modPrint::ReportRequest& r) {
+        VSPrinter& vs = r.printer;
         vs.StartDoc();
         vs.Paragraph("plain");
         vs.StartTable();

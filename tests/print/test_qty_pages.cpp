@@ -329,7 +329,12 @@ TEST_F(QuantityTablePages, InTheBatchTheDocumentAndItsNumbersRunOn)
     vs.NewPage();
     VSPrinter unused;
     settings.StartPageNo = 1;
-    modPrint::PrintQuantityTable(store(), unused, settings, Ids().Count(), Ids(), -1);
+    modPrint::PrintQuantityTable({.store = store(),
+                                  .printer = unused,
+                                  .settings = settings,
+                                  .count = Ids().Count(),
+                                  .ids = Ids(),
+                                  .document = modPrint::Document::InBatch});
     EXPECT_EQ(unused.PageCount(), 0);
     EXPECT_FALSE(vs.DocFinished());  // no EndDoc
     ASSERT_NE(PrintTest::Find(Texts(1), "表紙"), nullptr);  // no StartDoc

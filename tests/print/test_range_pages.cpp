@@ -35,7 +35,8 @@ TEST_F(RangeTablePages, OnePagePerBeamOfTheReportProject)
 
 TEST_F(RangeTablePages, TheTableOfReportsHoldsItAsKind5)
 {
-    ASSERT_TRUE(kit.Reports.Run(modPrint::kRangeTable, store(), vs, settings, 2, {G1, C1}, modPrint::kOwnDocument));
+    ASSERT_TRUE(kit.Reports.Run(modPrint::kRangeTable,
+                                {.store = store(), .printer = vs, .settings = settings, .count = 2, .ids = {G1, C1}}));
     ASSERT_TRUE(vs.DocFinished());
     ASSERT_EQ(vs.PageCount(), 2);
     EXPECT_TRUE(Has(1, "2FL ｜ X1 ｜ G1"));
@@ -221,7 +222,7 @@ TEST_F(RangeTablePages, UnknownIdsAreSkippedAndNoneGivesOneBlankPage)
     EXPECT_TRUE(Has(1, "2FL ｜ X1 ｜ G1"));
     EXPECT_TRUE(Has(1, "-1-"));
     VSPrinter fresh;
-    modPrint::PrintRangeTable(store(), fresh, settings, 0, {}, 0);
+    modPrint::PrintRangeTable({.store = store(), .printer = fresh, .settings = settings, .count = 0, .ids = {}});
     EXPECT_TRUE(fresh.DocFinished());
     EXPECT_EQ(fresh.PageCount(), 1);
     EXPECT_TRUE(PrintTest::Texts(fresh, 1).empty());
@@ -246,7 +247,12 @@ TEST_F(RangeTablePages, BatchContinuesTheOpenDocument)
     kit.TargetPrinter = &vs;
     kit.PageNo = 4;
     VSPrinter other;
-    modPrint::PrintRangeTable(store(), other, settings, 2, {G1, B1}, -1);
+    modPrint::PrintRangeTable({.store = store(),
+                               .printer = other,
+                               .settings = settings,
+                               .count = 2,
+                               .ids = {G1, B1},
+                               .document = modPrint::Document::InBatch});
     EXPECT_EQ(other.PageCount(), 0);
     EXPECT_FALSE(vs.DocFinished());
     ASSERT_EQ(vs.PageCount(), 2);

@@ -72,10 +72,11 @@ protected:
     }
     List1<int32_t> AllIds() const { return {G1, G2, B1, C1, SG1, SB1}; }
 
-    QString Write(uint8_t kind, int32_t flag, const QString& name) { return Write(kind, flag, name, AllIds()); }
-    QString Write(uint8_t kind, int32_t flag, const QString& name, const List1<int32_t>& ids)
+    // Each report as a document of its own; the study report of study mode 1.
+    QString Write(uint8_t kind, const QString& name) { return Write(kind, name, AllIds()); }
+    QString Write(uint8_t kind, const QString& name, const List1<int32_t>& ids)
     {
-        EXPECT_TRUE(kit.Reports.Run(kind, store(), vs, settings, ids.Count(), ids, flag));
+        EXPECT_TRUE(kit.Reports.Run(kind, {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids}));
         EXPECT_TRUE(vs.DocFinished());
         const QString pdf = folder_ + "/" + name;
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
@@ -130,7 +131,7 @@ protected:
 
 TEST_F(ReportLayout, QuantityTablePagesKeepInsideThePaper)
 {
-    const QString pdf = Write(modPrint::kQuantityTable, 0, "layout-quantity-table.pdf");
+    const QString pdf = Write(modPrint::kQuantityTable, "layout-quantity-table.pdf");
     const auto faults = LayoutFaults(pdf);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
@@ -149,7 +150,7 @@ TEST_F(ReportLayout, QuantityTableOfSBeamsKeepsTheScopeWithItsHeading)
             AddOpening(beam, 150, 1500, 150, 0);
             ids.Add(beam);
         }
-        const QString pdf = Write(modPrint::kQuantityTable, 0, "layout-quantity-table-s.pdf", ids);
+        const QString pdf = Write(modPrint::kQuantityTable, "layout-quantity-table-s.pdf", ids);
         const auto faults = LayoutFaults(pdf);
         EXPECT_TRUE(faults.empty()) << Lines(faults);
         const auto pages = PdfPages::ReadPages(pdf);
@@ -170,7 +171,7 @@ TEST_F(ReportLayout, QuantityTableOfSBeamsKeepsTheScopeWithItsHeading)
 
 TEST_F(ReportLayout, SelectionTablePagesKeepInsideThePaper)
 {
-    const QString pdf = Write(modPrint::kSelectionTable, 0, "layout-selection-table.pdf");
+    const QString pdf = Write(modPrint::kSelectionTable, "layout-selection-table.pdf");
     const auto faults = LayoutFaults(pdf);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
@@ -190,7 +191,7 @@ TEST_F(ReportLayout, FullSelectionTablePagesKeepInsideThePaper)
         for (int k = 1; k <= 10; ++k) AddOpening(id, 150, 1000.0 * k, 150, 0);
         ids.Add(id);
     }
-    const QString pdf = Write(modPrint::kSelectionTable, 0, "layout-selection-table-full.pdf", ids);
+    const QString pdf = Write(modPrint::kSelectionTable, "layout-selection-table-full.pdf", ids);
     EXPECT_GE(vs.PageCount(), 6);
     const auto faults = LayoutFaults(pdf);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
@@ -198,7 +199,7 @@ TEST_F(ReportLayout, FullSelectionTablePagesKeepInsideThePaper)
 
 TEST_F(ReportLayout, StudyReportPagesKeepInsideThePaper)
 {
-    const QString pdf = Write(modPrint::kBatchDocument, 1, "layout-study-report.pdf");
+    const QString pdf = Write(modPrint::kBatchDocument, "layout-study-report.pdf");
     const std::set<int> sheets = SheetPages(pdf);
     // One sheet a kind of beam of each group: S girder, S small beam, SRC
     // cantilever and SRC girder (both of the SRC大梁 group), SRC small beam.

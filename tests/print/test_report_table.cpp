@@ -35,7 +35,8 @@ TEST(ReportTable, KindWithoutEntryComposesNothing)
     PrintSettings settings;
     const List1<int32_t> ids{1};
     for (int kind : kNotBuilt)
-        EXPECT_FALSE(table.Run(static_cast<uint8_t>(kind), store, vs, settings, 1, ids, modPrint::kOwnDocument))
+        EXPECT_FALSE(table.Run(static_cast<uint8_t>(kind),
+                               {.store = store, .printer = vs, .settings = settings, .count = 1, .ids = ids}))
             << kind;
     EXPECT_EQ(vs.PageCount(), 0);
     EXPECT_FALSE(ReportTable{}.RunGuide(store, vs, FloorRecord{}, GirderRecord{}, SleeveRecord{}, CalcResult{}));
@@ -46,11 +47,10 @@ TEST(ReportTable, EntriesAreSetPerKind)
 {
     ReportTable table;
     int called = 0;
-    modPrint::ReportFlag seen = 99;
-    const auto proc = [&](const clsWELKORData&, VSPrinter&, PrintSettings&, int32_t count, const List1<int32_t>& ids,
-                          modPrint::ReportFlag flag) {
-        called += count + ids.Count();
-        seen = flag;
+    modPrint::Document seen = modPrint::Document::Own;
+    const auto proc = [&](const modPrint::ReportRequest& r) {
+        called += r.count + r.ids.Count();
+        seen = r.document;
     };
     for (int kind : {0, 6, 8}) {
         table.Set(static_cast<uint8_t>(kind), proc);
@@ -62,9 +62,14 @@ TEST(ReportTable, EntriesAreSetPerKind)
     VSPrinter vs;
     PrintSettings settings;
     const List1<int32_t> ids{4, 5};
-    EXPECT_TRUE(table.Run(modPrint::kRangeTable, store, vs, settings, 2, ids, modPrint::kInBatch));
+    EXPECT_TRUE(table.Run(modPrint::kRangeTable, {.store = store,
+                                                  .printer = vs,
+                                                  .settings = settings,
+                                                  .count = 2,
+                                                  .ids = ids,
+                                                  .document = modPrint::Document::InBatch}));
     EXPECT_EQ(called, 4);
-    EXPECT_EQ(seen, modPrint::kInBatch);
+    EXPECT_EQ(seen, modPrint::Document::InBatch);
     table.Set(modPrint::kRangeTable, {});
     EXPECT_FALSE(table.Has(modPrint::kRangeTable));
 
@@ -85,16 +90,15 @@ TEST(ReportTable, AFailureNeverLeavesTheTable)
 {
     struct {
         uint8_t kind;
-        modPrint::ReportFlag flag;
+        modPrint::Document document;
         bool ended;
-    } cases[] = {{modPrint::kQuantityTable, modPrint::kOwnDocument, true},
-                 {modPrint::kQuantityTable, modPrint::kInBatch, false},
-                 {modPrint::kBatchDocument, 1, true}};
+    } cases[] = {{modPrint::kQuantityTable, modPrint::Document::Own, true},
+                 {modPrint::kQuantityTable, modPrint::Document::InBatch, false},
+                 {modPrint::kBatchDocument, modPrint::Document::Own, true}};
     for (const auto& c : cases) {
         ReportTable table;
-        table.Set(c.kind, [](const clsWELKORData&, VSPrinter& vs, PrintSettings&, int32_t, const List1<int32_t>&,
-                             modPrint::ReportFlag) {
-            vs.NewPage();
+        table.Set(c.kind, [](const modPrint::ReportRequest& r) {
+            r.printer.NewPage();
             throw std::runtime_error("half-way");
         });
         table.SetGuide([](const clsWELKORData&, VSPrinter& vs, const FloorRecord&, const GirderRecord&,
@@ -107,8 +111,10 @@ TEST(ReportTable, AFailureNeverLeavesTheTable)
         vs.StartDoc();
         PrintSettings settings;
         const List1<int32_t> ids;
-        EXPECT_NO_THROW(EXPECT_TRUE(table.Run(c.kind, store, vs, settings, 0, ids, c.flag)));
-        EXPECT_EQ(vs.DocFinished(), c.ended) << int(c.kind) << "/" << c.flag;
+        const modPrint::ReportRequest request{
+            .store = store, .printer = vs, .settings = settings, .count = 0, .ids = ids, .document = c.document};
+        EXPECT_NO_THROW(EXPECT_TRUE(table.Run(c.kind, request)));
+        EXPECT_EQ(vs.DocFinished(), c.ended) << int(c.kind) << "/" << request.InBatch();
         EXPECT_EQ(vs.PageCount(), 2);
         VSPrinter guide;
         EXPECT_NO_THROW(EXPECT_FALSE(table.RunGuide(store, guide, FloorRecord{}, GirderRecord{}, SleeveRecord{},
@@ -124,7 +130,8 @@ TEST_F(StrengthSheets, TableComposesTheStrengthSheets)
 {
     const List1<int32_t> ids{firstBeam};
     settings.StartPageNo = 3;
-    EXPECT_TRUE(kit.Reports.Run(modPrint::kStrengthSheets, store(), vs, settings, 1, ids, modPrint::kOwnDocument));
+    EXPECT_TRUE(kit.Reports.Run(modPrint::kStrengthSheets,
+                                {.store = store(), .printer = vs, .settings = settings, .count = 1, .ids = ids}));
     ASSERT_TRUE(vs.DocFinished());
     ASSERT_EQ(vs.PageCount(), 1);
     EXPECT_TRUE(Has("ウェルコルⅡ工法 耐力図"));

@@ -200,7 +200,14 @@ TEST_F(SectionListPages, BatchAddsItsPagesToTheOpenDocument)
     vs.StartDoc();
     PrintSettings batch = settings;
     batch.StartPageNo = 99;  // only an own document starts at it
-    modPrint::PrintSectionCalcList(store(), vs, batch, 1, {G1}, -1, kNoCandidates.Engine());
+    const HoleEngine scripted = kNoCandidates.Engine();
+    modPrint::PrintSectionCalcList({.store = store(),
+                                    .printer = vs,
+                                    .settings = batch,
+                                    .count = 1,
+                                    .ids = {G1},
+                                    .document = modPrint::Document::InBatch,
+                                    .engine = &scripted});
     EXPECT_FALSE(vs.DocFinished());
     EXPECT_EQ(kit.PageNo, 6);
     vs.EndDoc();

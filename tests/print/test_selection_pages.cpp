@@ -144,7 +144,8 @@ TEST_F(SelectionTablePages, NoOpeningsGiveAnEmptyPageAndTheLoadTable)
     cases[1].ids[1] = AddBeam(FloorOf(G1), "G8", "X8", 1, 0, "400", 6000, 1);
     for (Case& c : cases) {
         VSPrinter fresh;
-        modPrint::PrintSelectionTable(store(), fresh, settings, c.count, c.ids, 0);
+        modPrint::PrintSelectionTable(
+            {.store = store(), .printer = fresh, .settings = settings, .count = c.count, .ids = c.ids});
         ASSERT_TRUE(fresh.DocFinished()) << c.what;
         ASSERT_EQ(fresh.PageCount(), 2) << c.what;
         EXPECT_TRUE(PrintTest::Texts(fresh, 1).empty()) << c.what;
@@ -258,7 +259,12 @@ TEST_F(SelectionTablePages, InTheBatchTheReportContinuesTheOpenDocument)
     kit.TargetPrinter = &vs;
     kit.PageNo = 7;
     settings.SelOutput = 1;  // a batch lists every opening all the same
-    modPrint::PrintSelectionTable(store(), unused, settings, 3, Ids(), -1);
+    modPrint::PrintSelectionTable({.store = store(),
+                                   .printer = unused,
+                                   .settings = settings,
+                                   .count = 3,
+                                   .ids = Ids(),
+                                   .document = modPrint::Document::InBatch});
     EXPECT_EQ(unused.PageCount(), 0);
     EXPECT_FALSE(vs.DocFinished());
     EXPECT_TRUE(Has(1, "前の報告"));

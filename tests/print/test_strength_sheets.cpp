@@ -37,7 +37,7 @@ TEST_F(StrengthSheets, OwnDocumentHasOneNumberedPagePerOpening)
     settings.StartPageNo = 5;
     for (const auto& order : {std::vector<int32_t>{a, b, c}, std::vector<int32_t>{a, c, b}}) {
         const List1<int32_t> ids{order[0], order[1], order[2]};
-        modPrint::PrintStrengthSheets(store(), vs, settings, 3, ids, modPrint::kOwnDocument);
+        modPrint::PrintStrengthSheets({.store = store(), .printer = vs, .settings = settings, .count = 3, .ids = ids});
         ASSERT_TRUE(vs.DocFinished());
         ASSERT_EQ(vs.PageCount(), 3);
         for (int page = 1; page <= 3; ++page) {
@@ -69,7 +69,7 @@ TEST_F(StrengthSheets, NoBeamsGiveAStartedAndEndedBlankDocument)
     for (const auto& ids : {std::vector<int32_t>{}, std::vector<int32_t>{empty}}) {
         List1<int32_t> list;
         for (int32_t id : ids) list.Add(id);
-        modPrint::PrintStrengthSheets(store(), vs, settings, list.Count(), list, modPrint::kOwnDocument);
+        modPrint::PrintStrengthSheets({.store = store(), .printer = vs, .settings = settings, .count = list.Count(), .ids = list});
         ASSERT_TRUE(vs.DocFinished());
         ASSERT_EQ(vs.PageCount(), 1);
         EXPECT_TRUE(vs.Pages()[0].Ops.empty());
@@ -83,7 +83,7 @@ TEST_F(StrengthSheets, ItemsNotFoundAreLeftOut)
     const int32_t orphan = AddBeam([](GirderRecord& g) { g.FloorID = 99; });
     AddOpening(orphan, 1000);
     const List1<int32_t> ids{999, orphan, firstBeam};
-    modPrint::PrintStrengthSheets(store(), vs, settings, 5, ids, modPrint::kOwnDocument);
+    modPrint::PrintStrengthSheets({.store = store(), .printer = vs, .settings = settings, .count = 5, .ids = ids});
     ASSERT_TRUE(vs.DocFinished());
     ASSERT_EQ(vs.PageCount(), 1);
     EXPECT_TRUE(Has("1-1 ｜ 2FL ｜ X1Y1 ｜ G1"));
@@ -123,7 +123,7 @@ TEST_F(StrengthSheets, ReadsTheGivenStoreAndChangesNothing)
     other.SetModified(false);
     const auto before = other.GetGirderSnapshot();
     const List1<int32_t> ids{firstBeam};
-    modPrint::PrintStrengthSheets(other, vs, settings, 1, ids, modPrint::kOwnDocument);
+    modPrint::PrintStrengthSheets({.store = other, .printer = vs, .settings = settings, .count = 1, .ids = ids});
     EXPECT_TRUE(Has("1-1 ｜ 2FL ｜ X1Y1 ｜ OTHER"));
     EXPECT_FALSE(other.GetModified());
     const auto after = other.GetGirderSnapshot();
@@ -142,9 +142,12 @@ TEST_F(StrengthSheets, FormulaPictureFollowsTheGivenStore)
     ASSERT_EQ(other.SetFloor(f, false), 1);
     ASSERT_EQ(store().GetUseTypeBySize(150), 0);
     const List1<int32_t> ids{firstBeam};
-    modPrint::PrintStrengthSheets(other, vs, settings, 1, ids, modPrint::kOwnDocument, Passing());
+    const HoleEngine passing = Passing();
+    modPrint::PrintStrengthSheets(
+        {.store = other, .printer = vs, .settings = settings, .count = 1, .ids = ids, .engine = &passing});
     EXPECT_TRUE(Has("判定式"));
-    modPrint::PrintStrengthSheets(store(), vs, settings, 1, ids, modPrint::kOwnDocument, Passing());
+    modPrint::PrintStrengthSheets(
+        {.store = store(), .printer = vs, .settings = settings, .count = 1, .ids = ids, .engine = &passing});
     EXPECT_FALSE(Has("判定式"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The project the report tests print: the shipped catalogues (from
-// WELKOR_APP_DIR), a writable folder, the program's objects, the engine and
-// the evaluation state installed, and this store:
+// WELKOR_APP_DIR), a writable folder, the core's states installed
+// (calc/ProgramCore.h), and this store:
 //
 // project "テスト物件", date "24/04/01", pitch factors 1.5 (S) and 3 (SRC),
 // hole ratio 0.5 (also on every beam); floors "2FL" and "3FL" (display
@@ -28,6 +28,7 @@
 
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
@@ -184,12 +185,9 @@ protected:
     const std::string kApp = WELKOR_APP_DIR;
     TempDir tmp;
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState useApp{app};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
+    ProgramCore program{&fake};
+    modMain::State& app = program.app;
+    modWelkorCalc::State& engine = program.engine;
     int32_t floor2 = 0, floor3 = 0;
     int32_t G1 = 0, B1 = 0, C1 = 0;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// The core's installed module states in one object: the application state
+// (with the Services it asks the user through), the design engine and the
+// evaluation of openings, each installed for the object's life and the
+// previous one back after it. The program's whole context
+// (app/ProgramContext.h) adds the states of the screen and the page kit;
+// code and tests without windows or printer make this one alone.
+//
+// The application state reads the program's folders when it is made: a
+// caller that sets them (AppFolder::SetForTesting) does so first.
+#include "calc/modDummy.h"
+#include "calc/modWelkorCalc_state.h"
+#include "common/Services.h"
+#include "data/modMain.h"
+
+class ProgramCore {
+public:
+    explicit ProgramCore(Services* services = nullptr) { app.services = services; }
+    ProgramCore(const ProgramCore&) = delete;
+    ProgramCore& operator=(const ProgramCore&) = delete;
+
+    modMain::State app;
+    modWelkorCalc::State engine;
+    modDummy::EvalState evaluation;
+
+private:
+    modMain::ScopedState useApp_{app};
+    modWelkorCalc::ScopedState useEngine_{engine};
+    modDummy::ScopedEvaluation useEvaluation_{evaluation};
+};
