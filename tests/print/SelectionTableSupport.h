@@ -90,10 +90,14 @@ protected:
     }
 
     // The report in a document of its own, ended.
-    void Print(const List1<int32_t>& ids, const HoleEngine& engine = HoleEngine::Real())
+    void Print(const List1<int32_t>& ids, const HoleEngine& scripted = HoleEngine::Real())
     {
-        modPrint::PrintSelectionTable(
-            {.store = store(), .printer = vs, .settings = settings, .count = ids.Count(), .ids = ids, .engine = &engine});
+        modPrint::PrintSelectionTable({.store = store(),
+                                       .printer = vs,
+                                       .settings = settings,
+                                       .count = ids.Count(),
+                                       .ids = ids,
+                                       .engine = &scripted});
     }
 
     std::vector<PrintTest::PlacedText> Texts(int page) const { return PrintTest::Texts(vs, page); }
