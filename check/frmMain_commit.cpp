@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/frmMain.h"
+#include "check/OpeningCheck.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "data/modWelkor.h"
@@ -63,21 +64,8 @@ void frmMain::RefreshSleeveOrder()
 void frmMain::cboWelkorType_Click()
 {
     const int32_t entry = cboWelkorType->currentIndex() + 1;
-    SleeveRecord& s = CurSleeve;
-    if (entry >= 1 && entry <= CandTotal && entry <= CandCount) {
-        const int32_t k = CandIndex[entry];
-        s.WelkorDia = CandEval.HoleDia;
-        s.WelkorKind = CandEval.Types[k];
-        s.NGCode = CandEval.Codes[k];
-        s.WelkorName = CandEval.Marks[k];
-        s.TempKind = 0;
-    } else {
-        s.WelkorDia = 0;
-        s.WelkorKind = 0;
-        s.NGCode = CandEval.Code;
-        s.WelkorName.clear();
-        s.TempKind = CandEval.Types[CandEval.Index];
-    }
+    const int32_t k = entry >= 1 && entry <= CandCount ? CandIndex[entry] : 0;
+    OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, k);
     CommitSleeve();
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "PanelColor.h"
 #include "app/FlagScope.h"
@@ -41,12 +42,10 @@ void frmMain::ClearCheckPanel()
 // keeps its ring (the list's click would copy "no ring" into it).
 void frmMain::ClearCandidates()
 {
-    const SleeveRecord kept = CurSleeve;
     {
-        FlagScope filling(Filling, true);
+        const QSignalBlocker quiet(cboWelkorType);
         cboWelkorType->clear();
     }
-    CurSleeve = kept;
     CandEval = modDummy::HoleEvaluation{};
     CandTotal = CheckEngine::Normalise(CandEval, 0);
     CandCount = 0;
