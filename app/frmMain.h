@@ -442,6 +442,7 @@ public:
 
     void cboWelkorType_Click();
     void cboPMinWelkor_Click();
+    void ShowPitchToNeighbour();
     void cmd再引当_Click(int16_t index);
     // Opens the enlarged chart of the current opening.
     void pic耐力図_Click();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/ZoneTable.h"
 #include "data/modWelkor.h"
@@ -65,6 +66,54 @@ void TakeRing(SleeveRecord& s, const modDummy::HoleEvaluation& ev, int32_t total
     s.NGCode = ev.Code;
     s.WelkorName.clear();
     s.TempKind = ev.Types[ev.Index];
+}
+
+SleeveRecord UpdatedOther(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+                          SleeveRecord sleeve, bool reselect)
+{
+    modDummy::HoleEvaluation ev;
+    const int32_t n = engine.Evaluate(store, girder, sleeve, ev);
+    const Candidates c{ev, n, {}};
+    const auto passed = [&ev](int32_t k) { return ev.Codes[k] == 0; };
+    const bool computed = girder.Sekkei == 1;
+    int32_t taken = 0;
+    if (computed) {
+        if (!reselect && sleeve.WelkorKind != 0)
+            taken = FirstEntry(c, [&](int32_t k) { return ev.Marks[k] == sleeve.WelkorName; }) + 1;
+        if (taken == 0) taken = FirstEntry(c, passed) + 1;
+    } else if (reselect) {
+        taken = FirstEntry(c, [&](int32_t k) { return passed(k) && ev.Types[k] != 7; }) + 1;
+    }
+    // Typed forces without re-selection keep the ring as it is.
+    if (computed || reselect) {
+        if (taken > 0) {
+            sleeve.WelkorDia = ev.HoleDia;
+            sleeve.WelkorKind = ev.Types[taken];
+            sleeve.NGCode = ev.Codes[taken];
+            sleeve.WelkorName = ev.Marks[taken];
+        } else {
+            sleeve.WelkorDia = 0;
+            sleeve.WelkorKind = 0;
+            sleeve.WelkorName.clear();
+            sleeve.NGCode = ev.Code;
+        }
+    }
+    if (taken > 0) SleeveForces::Take(sleeve, ev.Results[taken]);
+    else if (ev.Index > 0) SleeveForces::Take(sleeve, ev.Results[ev.Index]);
+    else SleeveForces::Zero(sleeve);
+    return sleeve;
+}
+
+bool ProposeRing(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+                 SleeveRecord& sleeve)
+{
+    if (!(sleeve.Dia > 0)) return false;
+    modDummy::HoleEvaluation ev;
+    engine.Evaluate(store, girder, sleeve, ev);
+    if (ev.Index <= 0) return false;
+    sleeve.WelkorDia = ev.HoleDia;
+    sleeve.WelkorKind = ev.Types[ev.Index];
+    return true;
 }
 
 std::optional<bool> ReselectEnabled(const Candidates& c, const GirderRecord& girder, const SleeveRecord& sleeve)

@@ -75,6 +75,19 @@ std::optional<bool> ReselectEnabled(const Candidates& c, const GirderRecord& gir
 // OK, or failed only on the web's width-thickness ratio.
 bool Acceptable(uint8_t code);
 
+// Another opening of the beam brought up to date from its evaluation: with
+// computed forces it keeps the candidate of its ring (unless re-selected)
+// or gets the first that passed, else none; typed forces change the ring
+// only on re-selection. Its forces are those of the ring taken, else of
+// the tentative candidate, else zero.
+SleeveRecord UpdatedOther(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+                          SleeveRecord sleeve, bool reselect);
+
+// The ring the engine proposes for an opening with a diameter (its
+// tentative candidate's size and type); false when it proposes none.
+bool ProposeRing(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+                 SleeveRecord& sleeve);
+
 // --- the panel ------------------------------------------------------------
 
 // A: no ring, the evaluation failed; B: a ring is selected; C: neither.

@@ -71,9 +71,15 @@ void frmMain::cboWelkorType_Click()
 
 void frmMain::cboPMinWelkor_Click()
 {
+    if (CalcMode == 1) JudgeSleeve(false, false, false);
+    ShowPitchToNeighbour();
+}
+
+// The least pitch between the opening's ring and the neighbouring ring chosen.
+void frmMain::ShowPitchToNeighbour()
+{
     std::string own;
     if (CalcMode == 1) {
-        JudgeSleeve(false, false, false);
         const auto kind = static_cast<uint8_t>(std::clamp(CurSleeve.WelkorKind, 0, 255));
         own = modWelkor::GetRingMark(CurSleeve.WelkorDia, kind, CurSleeve.WelkorName);
     } else {

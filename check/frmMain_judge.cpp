@@ -11,11 +11,12 @@
 #include "app/frmMain.h"
 #include "check/OpeningCheck.h"
 #include "data/modMain.h"
+#include "platform/widgets/VSFlexGrid.h"
 
 void frmMain::JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnRefillPitch)
 {
-    // The ring list's click handler and the neighbouring ring's both check
-    // again; while a check runs they must not.
+    // A check in progress is not started again by what it stores or shows
+    // (the list's rows, the pages' boxes).
     if (JudgeLock) return;
     // Without a length there is nothing to check, and nothing of the opening
     // shown before may stay on the panel.
@@ -78,11 +79,20 @@ void frmMain::ApplyChoice(const OpeningCheck::Choice& choice)
         OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, 0);
         StoreSleeve(CurSleeve, false);
         break;
-    case OpeningCheck::Pick::AsUser:
-        // Chosen as the user would, so that the opening is stored and its
-        // rows rewritten (the nested check is refused by the lock).
-        cboWelkorType->setCurrentIndex(choice.entry);
+    case OpeningCheck::Pick::AsUser: {
+        // Chosen as the user would: the opening takes the candidate and is
+        // stored as an edit, its rows rewritten; the check goes on here.
+        {
+            const QSignalBlocker quiet(cboWelkorType);
+            cboWelkorType->setCurrentIndex(choice.entry);
+        }
+        OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, choice.entry + 1);
+        if (Filling) break;
+        StoreSleeve(CurSleeve, true);
+        if (CalcMode != 1) ShowZoneResult();
+        if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
         break;
+    }
     case OpeningCheck::Pick::Nothing:
         break;
     }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "app/frmMain.h"
 #include "calc/modWelkorCalc.h"
@@ -76,11 +77,15 @@ void frmMain::RefillNeighbourRings(bool refill)
     Evaluator.EvaluateGirderHoles(*modMain::App().gobjWelkorData, CurGirder, dias, table, rank, rankOut, rankIn, w,
                                   lhNo);
     const QString previous = cboPMinWelkor->currentText();
-    cboPMinWelkor->clear();
-    for (const std::string& mark : OpeningCheck::NeighbourRings(table))
-        cboPMinWelkor->addItem(QString::fromStdString(mark));
-    cboPMinWelkor->setCurrentIndex(-1);
-    // Choosing runs cboPMinWelkor_Click, whose check the lock refuses.
-    const int found = cboPMinWelkor->findText(previous, Qt::MatchExactly);
-    if (found >= 0) cboPMinWelkor->setCurrentIndex(found);
+    int found = -1;
+    {
+        const QSignalBlocker quiet(cboPMinWelkor);
+        cboPMinWelkor->clear();
+        for (const std::string& mark : OpeningCheck::NeighbourRings(table))
+            cboPMinWelkor->addItem(QString::fromStdString(mark));
+        found = cboPMinWelkor->findText(previous, Qt::MatchExactly);
+        cboPMinWelkor->setCurrentIndex(found);
+    }
+    // The entry shown before chosen again: its pitch as its click shows it.
+    if (found >= 0) ShowPitchToNeighbour();
 }

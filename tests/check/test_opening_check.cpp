@@ -298,6 +298,57 @@ TEST_F(OpeningCheckTest, ReselectButtons)
     }
 }
 
+TEST_F(OpeningCheckTest, OtherOpeningsUpdated)
+{
+    struct Case {
+        const char* name;
+        uint8_t sekkei;
+        bool reselect;
+        std::string own;
+        modDummy::HoleEvaluation ev;
+        std::string ring;  // "" none
+        uint8_t code;
+        double mdl;        // 80 + the candidate whose forces it takes, 0 none
+    };
+    const Case cases[] = {
+        {"computed keeps its ring", 1, false, "150C", Eval({{1, 0, "150J"}, {2, 3, "150C"}}), "150C", 3, 82},
+        {"computed re-selected", 1, true, "150C", Eval({{1, 0, "150J"}, {2, 3, "150C"}}), "150J", 0, 81},
+        {"computed, its ring not offered", 1, false, "150X", Eval({{1, 3, "150J"}, {2, 0, "150C"}}), "150C", 0, 82},
+        {"computed, none passed", 1, false, "", Eval({{1, 3, "150J"}}, 3, 1), "", 3, 81},
+        {"computed, none and no proposal", 1, false, "", Eval({{1, 3, "150J"}}, 3, 0), "", 3, 0},
+        {"typed keeps its ring", 0, false, "150C", Eval({{1, 0, "150J"}}), "150C", 9, 0},
+        {"typed re-selected skips type 7", 0, true, "150C", Eval({{7, 0, "150S"}, {1, 0, "150J"}}), "150J", 0, 82},
+    };
+    for (const Case& c : cases) {
+        script = c.ev;
+        GirderRecord g = girder;
+        g.Sekkei = c.sekkei;
+        SleeveRecord s = sleeve;
+        s.WelkorName = c.own;
+        s.WelkorKind = c.own.empty() ? 0 : 2;
+        s.NGCode = 9;
+        const SleeveRecord out = OpeningCheck::UpdatedOther(engine, store(), g, s, c.reselect);
+        EXPECT_EQ(out.WelkorName, c.ring) << c.name;
+        EXPECT_EQ(out.WelkorKind != 0, !c.ring.empty()) << c.name;
+        EXPECT_EQ(out.NGCode, c.code) << c.name;
+        EXPECT_EQ(out.MDL, c.mdl) << c.name;
+    }
+}
+
+TEST_F(OpeningCheckTest, ARingProposed)
+{
+    script = Eval({{1, 3, "150J"}, {2, 3, "150C"}}, 3, 2);
+    SleeveRecord s = sleeve;
+    EXPECT_TRUE(OpeningCheck::ProposeRing(engine, store(), girder, s));
+    EXPECT_EQ(s.WelkorKind, 2);
+    EXPECT_EQ(s.WelkorDia, 150);
+    script.Index = 0;
+    EXPECT_FALSE(OpeningCheck::ProposeRing(engine, store(), girder, s));
+    s.Dia = 0;
+    script.Index = 2;
+    EXPECT_FALSE(OpeningCheck::ProposeRing(engine, store(), girder, s));  // no diameter, no ring
+}
+
 // --- the judgement boxes --------------------------------------------------------
 
 TEST_F(OpeningCheckTest, JudgementBoxes)
