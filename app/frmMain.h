@@ -42,7 +42,7 @@
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
 #include "UndoEntry.h"
-#include "check/CheckEngine.h"
+#include "calc/HoleEngine.h"
 #include "common/List1.h"
 #include "controls/FormBase.h"
 #include "data/FloorRecord.h"
@@ -395,7 +395,7 @@ public:
     int32_t CandCount = 0;     // entries of cboWelkorType
     List1<int32_t> CandIndex;  // entry i - 1 of cboWelkorType shows candidate CandIndex[i]
     // The engine as the check asks it; tests put scripted answers in its place.
-    CheckEngine Evaluator = CheckEngine::Real();
+    HoleEngine Evaluator = HoleEngine::Real();
 
     // Page 2: ring inputs, design forces, judgement and the chart.
     QGroupBox *fra設計条件, *fra設計応力, *fra判定;

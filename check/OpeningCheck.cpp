@@ -68,7 +68,7 @@ void TakeRing(SleeveRecord& s, const modDummy::HoleEvaluation& ev, int32_t total
     s.TempKind = ev.Types[ev.Index];
 }
 
-SleeveRecord UpdatedOther(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+SleeveRecord UpdatedOther(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
                           SleeveRecord sleeve, bool reselect)
 {
     modDummy::HoleEvaluation ev;
@@ -104,7 +104,7 @@ SleeveRecord UpdatedOther(const CheckEngine& engine, const clsWELKORData& store,
     return sleeve;
 }
 
-bool ProposeRing(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+bool ProposeRing(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
                  SleeveRecord& sleeve)
 {
     if (!(sleeve.Dia > 0)) return false;

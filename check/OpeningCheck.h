@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/modDummy.h"
-#include "check/CheckEngine.h"
+#include "calc/HoleEngine.h"
 #include "common/List1.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -80,12 +80,12 @@ bool Acceptable(uint8_t code);
 // or gets the first that passed, else none; typed forces change the ring
 // only on re-selection. Its forces are those of the ring taken, else of
 // the tentative candidate, else zero.
-SleeveRecord UpdatedOther(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+SleeveRecord UpdatedOther(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
                           SleeveRecord sleeve, bool reselect);
 
 // The ring the engine proposes for an opening with a diameter (its
 // tentative candidate's size and type); false when it proposes none.
-bool ProposeRing(const CheckEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+bool ProposeRing(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
                  SleeveRecord& sleeve);
 
 // --- the panel ------------------------------------------------------------
@@ -124,7 +124,7 @@ struct Panel {
 struct Input {
     const clsWELKORData& store;
     const clsWelkor& rings;
-    const CheckEngine& engine;
+    const HoleEngine& engine;
     GirderRecord girder;  // its sections resolved
     SleeveRecord sleeve;  // after the choice
     const Candidates& candidates;
@@ -175,6 +175,6 @@ std::string JudgementText(const clsWELKORData& store, const GirderRecord& girder
 
 // Every failed opening of the floor, beams numbered in the store's order and
 // openings in their beam's, each evaluated afresh for its further rows.
-std::vector<FailedRow> FailedOpenings(const clsWELKORData& store, int32_t floorId, const CheckEngine& engine);
+std::vector<FailedRow> FailedOpenings(const clsWELKORData& store, int32_t floorId, const HoleEngine& engine);
 
 } // namespace OpeningCheck

@@ -30,14 +30,14 @@ FailedRow EntryRow(int32_t beamNo, int32_t openingNo, const GirderRecord& g, con
 
 // The opening evaluated afresh: the candidates of its ring type that failed
 // on their height, and its place among the beam's openings.
-void AddFurtherRows(std::vector<FailedRow>& rows, const clsWELKORData& store, const CheckEngine& engine,
+void AddFurtherRows(std::vector<FailedRow>& rows, const clsWELKORData& store, const HoleEngine& engine,
                     const SleeveRecord& sleeve, const std::string& judgement)
 {
     GirderRecord girder;
     store.GetGirder(sleeve.GirID, girder, 0);
     modMain::ResolveGirderSection(girder);
     modDummy::HoleEvaluation ev;
-    CheckEngine::Normalise(ev, engine.EvaluateHole(store, girder, sleeve, ev));
+    HoleEngine::Normalise(ev, engine.EvaluateHole(store, girder, sleeve, ev));
     const int32_t ringType = sleeve.WelkorKind >= 1 ? sleeve.WelkorKind : ev.Types[ev.Index];
     std::string arrangement;
     modDummy::GetHoleArrangementText(store, girder, sleeve, arrangement);
@@ -61,7 +61,7 @@ std::string JudgementText(const clsWELKORData& store, const GirderRecord& girder
     return text;
 }
 
-std::vector<FailedRow> FailedOpenings(const clsWELKORData& store, int32_t floorId, const CheckEngine& engine)
+std::vector<FailedRow> FailedOpenings(const clsWELKORData& store, int32_t floorId, const HoleEngine& engine)
 {
     std::vector<FailedRow> rows;
     int32_t beamNo = 0;

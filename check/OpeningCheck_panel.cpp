@@ -153,7 +153,7 @@ int16_t ProbeGoverningLoad(Run& r)
     probe.Dia = 100;
     probe.HolePos = 0;
     modDummy::HoleEvaluation ev;
-    CheckEngine::Normalise(ev, r.in.engine.EvaluateHole(r.in.store, r.g(), probe, ev));
+    HoleEngine::Normalise(ev, r.in.engine.EvaluateHole(r.in.store, r.g(), probe, ev));
     const int32_t t = ev.Index;
     if (t <= 0) return 0;
     return TakeGoverningLoad(r, ev.Results[t], ev.ResultsOut[t], ev.ResultsIn[t]);

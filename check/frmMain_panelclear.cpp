@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "PanelColor.h"
+#include "calc/HoleEngine.h"
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "check/MQChartBox.h"
@@ -47,7 +48,7 @@ void frmMain::ClearCandidates()
         cboWelkorType->clear();
     }
     CandEval = modDummy::HoleEvaluation{};
-    CandTotal = CheckEngine::Normalise(CandEval, 0);
+    CandTotal = HoleEngine::Normalise(CandEval, 0);
     CandCount = 0;
     CandIndex.Clear();
 }

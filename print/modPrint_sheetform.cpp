@@ -2,6 +2,7 @@
 // result and the texts of the beam block.
 #include <algorithm>
 
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "data/FloorRecord.h"
@@ -175,7 +176,7 @@ BeamBlock FormBeamBlock(const clsWELKORData& store, const GirderRecord& g, const
 }
 
 std::string ArrangementText(const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
-                            const SheetEngine& engine)
+                            const HoleEngine& engine)
 {
     std::string text;
     engine.Arrangement(store, g, s, text);
@@ -184,24 +185,13 @@ std::string ArrangementText(const clsWELKORData& store, const GirderRecord& g, c
 
 }  // namespace
 
-SheetEngine LandedSheetEngine()
-{
-    SheetEngine e;
-    e.Evaluate = [](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
-                    modDummy::HoleEvaluation& ev) { return modDummy::EvaluateHole(store, g, s, false, 0, ev); };
-    e.Arrangement = [](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s, std::string& text) {
-        return modDummy::GetHoleArrangementText(store, g, s, text);
-    };
-    return e;
-}
-
 SheetForm FormSheet(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
-                    const SleeveRecord& sleeve, const PrintSettings& settings, const SheetEngine& engine)
+                    const SleeveRecord& sleeve, const PrintSettings& settings, const HoleEngine& engine)
 {
     SheetForm form;
     form.Data = StartSheetData(girder, sleeve);
     modDummy::HoleEvaluation ev;
-    const int32_t answered = engine.Evaluate(store, girder, sleeve, ev);
+    const int32_t answered = engine.EvaluateHole(store, girder, sleeve, ev);
     const int32_t n = Candidates(ev, answered);
     if (girder.Sekkei == 1 && sleeve.WelkorKind == 0) {
         form.Data.Arrangement = ArrangementText(store, girder, sleeve, engine);

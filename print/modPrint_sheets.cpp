@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "calc/HoleEngine.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
@@ -29,7 +30,7 @@ namespace {
 struct SheetWalk {
     const clsWELKORData& Store;
     const PrintSettings& Settings;
-    const SheetEngine& Engine;
+    const HoleEngine& Engine;
     bool Batch = false;
     // Answers false to end the walk.
     std::function<bool(SheetForm&)> Visit;
@@ -138,11 +139,11 @@ void WalkBeams(SheetWalk& walk, int32_t count, const List1<int32_t>& ids)
 void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                          const List1<int32_t>& ids, ReportFlag batch)
 {
-    PrintStrengthSheets(store, printer, settings, count, ids, batch, LandedSheetEngine());
+    PrintStrengthSheets(store, printer, settings, count, ids, batch, HoleEngine::Real());
 }
 
 void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, ReportFlag batch, const SheetEngine& engine)
+                         const List1<int32_t>& ids, ReportFlag batch, const HoleEngine& engine)
 {
     const bool own = batch == kOwnDocument;
     if (own) {
@@ -172,11 +173,11 @@ void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSe
 bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
                      const List1<int32_t>& ids)
 {
-    return BatchDrawsSheet(store, settings, count, ids, LandedSheetEngine());
+    return BatchDrawsSheet(store, settings, count, ids, HoleEngine::Real());
 }
 
 bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
-                     const List1<int32_t>& ids, const SheetEngine& engine)
+                     const List1<int32_t>& ids, const HoleEngine& engine)
 {
     bool found = false;
     SheetWalk walk{store, settings, engine, true, [&found](SheetForm&) {

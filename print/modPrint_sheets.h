@@ -17,6 +17,7 @@ class clsWELKORData;
 struct FloorRecord;
 struct GirderRecord;
 struct PrintSettings;
+struct HoleEngine;
 struct SleeveRecord;
 
 namespace modDummy {
@@ -26,16 +27,6 @@ struct HoleEvaluation;
 namespace modPrint {
 
 inline constexpr const char* kSheetTitle = "ウェルコルⅡ工法 耐力図";
-
-// The engine's answers a sheet is formed from: the evaluation of the
-// opening and its arrangement among its neighbours. The program uses the
-// landed engine; a test may script either.
-struct SheetEngine {
-    std::function<int32_t(const clsWELKORData&, const GirderRecord&, const SleeveRecord&, modDummy::HoleEvaluation&)>
-        Evaluate;
-    std::function<uint8_t(const clsWELKORData&, const GirderRecord&, const SleeveRecord&, std::string&)> Arrangement;
-};
-SheetEngine LandedSheetEngine();
 
 // One opening's sheet as texts and values, before anything is drawn.
 struct SheetForm {
@@ -48,7 +39,7 @@ struct SheetForm {
 // type 7, where each model is a candidate of its own, the one of the
 // opening's model. Throws when a value cannot be formed.
 SheetForm FormSheet(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
-                    const SleeveRecord& sleeve, const PrintSettings& settings, const SheetEngine& engine);
+                    const SleeveRecord& sleeve, const PrintSettings& settings, const HoleEngine& engine);
 
 // The report. Own document (batch 0): page numbers from StartPageNo,
 // portrait, one sheet per opening with a page break between sheets, the
@@ -61,7 +52,7 @@ SheetForm FormSheet(const clsWELKORData& store, const GirderRecord& girder, cons
 void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                          const List1<int32_t>& ids, ReportFlag batch);
 void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, ReportFlag batch, const SheetEngine& engine);
+                         const List1<int32_t>& ids, ReportFlag batch, const HoleEngine& engine);
 
 // Whether the report in the batch would draw a sheet for these beams: the
 // report's own walk and choice of openings, without drawing. The batch
@@ -69,6 +60,6 @@ void PrintStrengthSheets(const clsWELKORData& store, VSPrinter& printer, PrintSe
 bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
                      const List1<int32_t>& ids);
 bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,
-                     const List1<int32_t>& ids, const SheetEngine& engine);
+                     const List1<int32_t>& ids, const HoleEngine& engine);
 
 }  // namespace modPrint

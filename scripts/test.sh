@@ -17,3 +17,37 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+
+# Every benchmark program once, each benchmark for a moment only: under the
+# sanitizers the figures mean nothing, but the benchmarks' own checks (a
+# wrong result, a missing page: SkipWithError) do. Google Benchmark exits 0
+# after such an error, so the JSON each program writes is read for
+# "error_occurred". The benchmarks over very large projects (10000 and
+# 20000 openings) would take many minutes here and check nothing the smaller
+# sizes do not check: the filter leaves out every benchmark whose name has
+# such an argument ("/10000", "openings:20000").
+BENCH_OUT="$BUILD/bench-once"
+rm -rf "$BENCH_OUT"
+mkdir -p "$BENCH_OUT"
+bench_failed=()
+bench_count=0
+for program in "$BUILD"/bench/bench_*; do
+  [ -f "$program" ] && [ -x "$program" ] || continue
+  name="$(basename "$program")"
+  json="$BENCH_OUT/$name.json"
+  bench_count=$((bench_count + 1))
+  echo "== benchmark once: $name"
+  # Qt's caches live until exit, as in the Qt-hosted tests: no leak check.
+  if ! ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --benchmark_min_time=0.01 \
+         --benchmark_filter='-[/:](10000|20000)(/|$)' \
+         --benchmark_out="$json" --benchmark_out_format=json; then
+    echo "benchmark once: $name exited with an error"
+    bench_failed+=("$name")
+  elif grep -q '"error_occurred": *true' "$json"; then
+    echo "benchmark once: $name reported an error:"
+    awk '/"name":/ { name = $0 } /"error_occurred": *true/ { print name } /"error_message":/ { print }' "$json"
+    bench_failed+=("$name")
+  fi
+done
+echo "benchmark once: $bench_count programs, ${#bench_failed[@]} failed${bench_failed[*]:+: ${bench_failed[*]}}"
+[ "${#bench_failed[@]}" -eq 0 ]

@@ -7,6 +7,7 @@
 
 #include "SectionListColumn.h"
 #include "SectionListFrame.h"
+#include "calc/HoleEngine.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -29,7 +30,7 @@ struct SecRun {
     const clsWELKORData& Store;
     VSPrinter& Vs;
     const PrintSettings& Settings;
-    const SheetEngine& Engine;
+    const HoleEngine& Engine;
     FloorRecord Project;
     bool Src = false;
     int32_t Column = kSecFirstColumn;  // j
@@ -163,11 +164,11 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
 void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                           const List1<int32_t>& ids, int32_t batch)
 {
-    PrintSectionCalcList(store, printer, settings, count, ids, batch, LandedSheetEngine());
+    PrintSectionCalcList(store, printer, settings, count, ids, batch, HoleEngine::Real());
 }
 
 void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                          const List1<int32_t>& ids, int32_t batch, const SheetEngine& engine)
+                          const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine)
 {
     const bool own = batch == 0;
     if (own) {

@@ -17,9 +17,9 @@ class VSPrinter;
 class clsWELKORData;
 struct PrintSettings;
 
-namespace modPrint {
+struct HoleEngine;
 
-struct SheetEngine;
+namespace modPrint {
 
 // The picture of the overview page, drawn at (500, 500) in 11160 × 15790.5
 // twips.
@@ -31,6 +31,6 @@ inline constexpr const char* kStudyOverviewPicture = "pic検討概要";
 void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                           const List1<int32_t>& ids, int32_t batch);
 void PrintSectionCalcList(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                          const List1<int32_t>& ids, int32_t batch, const SheetEngine& engine);
+                          const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine);
 
 }  // namespace modPrint

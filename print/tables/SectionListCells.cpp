@@ -1,6 +1,7 @@
 // The cell texts of a section-list column and their writing into the table.
 #include "SectionListColumn.h"
 #include "SelectionTableText.h"
+#include "calc/HoleEngine.h"
 #include "common/NumText.h"
 #include "common/Text.h"
 #include "data/FloorRecord.h"
@@ -143,7 +144,7 @@ void JudgementCells(SecColumn& c, const SecJudgement& j, bool colour)
 }  // namespace
 
 void FormSecColumn(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
-                   const SleeveRecord& sleeve, bool colour, const SheetEngine& engine, SecColumn& column)
+                   const SleeveRecord& sleeve, bool colour, const HoleEngine& engine, SecColumn& column)
 {
     BeamCells(column, store, girder, floor, sleeve.SlvID);
     const SecSelection sel = SelectSecCandidate(store, girder, sleeve, engine);

@@ -18,9 +18,9 @@ class VSPrinter;
 class clsWELKORData;
 struct FloorRecord;
 
-namespace modPrint {
+struct HoleEngine;
 
-struct SheetEngine;
+namespace modPrint {
 
 // What the selection step leaves for the cells of one opening.
 struct SecSelection {
@@ -51,7 +51,7 @@ struct SecColumn {
 // under computed forces. The in-use forces become those of s, or the typed
 // ones. The curve strengths are published for s.
 SecSelection SelectSecCandidate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-                                const SheetEngine& engine);
+                                const HoleEngine& engine);
 
 // The overall judgement: reason (row 58) and "OK" or "NG" (row 59).
 struct SecJudgement {
@@ -59,12 +59,12 @@ struct SecJudgement {
     std::string Judge;
 };
 SecJudgement JudgeSecColumn(const clsWELKORData& store, const GirderRecord& girder, const SecSelection& sel,
-                            const SheetEngine& engine);
+                            const HoleEngine& engine);
 
 // The column of the opening, filled item by item, so that whatever throws
 // leaves the items before it. colour: NG judgements and a failing reason red.
 void FormSecColumn(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
-                   const SleeveRecord& sleeve, bool colour, const SheetEngine& engine, SecColumn& column);
+                   const SleeveRecord& sleeve, bool colour, const HoleEngine& engine, SecColumn& column);
 
 // The column's texts, 6 pt sizes and red colours into table column j.
 void WriteSecColumn(VSPrinter& vs, const SecColumn& column, int32_t j);

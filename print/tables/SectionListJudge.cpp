@@ -1,5 +1,6 @@
 // The overall judgement of a section-list column (rows 58 and 59).
 #include "SectionListColumn.h"
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
@@ -19,7 +20,7 @@ bool Valid(const clsWELKORData& store, const SecSelection& sel)
 
 // By the code stored with the opening.
 void JudgeStoredCode(SecJudgement& j, const clsWELKORData& store, const GirderRecord& girder, const SecSelection& sel,
-                     const SheetEngine& engine)
+                     const HoleEngine& engine)
 {
     const uint8_t code = sel.Opening.NGCode;
     const bool s = girder.Kouzou == 1;
@@ -53,7 +54,7 @@ bool EccentricToo(const SecSelection& sel)
 }  // namespace
 
 SecJudgement JudgeSecColumn(const clsWELKORData& store, const GirderRecord& girder, const SecSelection& sel,
-                            const SheetEngine& engine)
+                            const HoleEngine& engine)
 {
     SecJudgement j{modWelkorCalc::GetNGText(sel.Opening.NGCode), "OK"};
     JudgeStoredCode(j, store, girder, sel, engine);

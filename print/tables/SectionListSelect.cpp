@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SectionListColumn.h"
+#include "calc/HoleEngine.h"
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
@@ -86,11 +87,11 @@ const CalcResult& SecSelection::Result() const
 }
 
 SecSelection SelectSecCandidate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-                                const SheetEngine& engine)
+                                const HoleEngine& engine)
 {
     SecSelection sel;
     sel.Opening = sleeve;
-    sel.Count = Listed(sel.Ev, engine.Evaluate(store, girder, sel.Opening, sel.Ev));
+    sel.Count = Listed(sel.Ev, engine.EvaluateHole(store, girder, sel.Opening, sel.Ev));
     Choose(sel, girder);
     if (sel.HasCandidate()) WELKOR_Data::SetCurveStrengths(sel.Result());
     const bool noneChosen = sel.Opening.WelkorKind == 0 && girder.Sekkei == 1 && sel.Ev.Index < 1;

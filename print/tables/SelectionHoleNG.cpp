@@ -1,5 +1,6 @@
 // Which beams the load table lists under "NGのみ".
 #include "SelectionLoadTable.h"
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "common/Fault.h"
 #include "data/GirderRecord.h"
@@ -9,12 +10,12 @@
 namespace modPrint {
 
 bool IsHoleNG(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-              const SelEvaluator& evaluate)
+              const HoleEngine& evaluate)
 {
     uint8_t webRank = 0;
     try {
         modDummy::HoleEvaluation ev;
-        evaluate(store, girder, sleeve, ev);
+        evaluate.EvaluateHole(store, girder, sleeve, ev);
         webRank = ev.WebRank;
     } catch (const ArithmeticFault&) {
         // Judged without a web rank.
@@ -27,7 +28,7 @@ bool IsHoleNG(const clsWELKORData& store, const GirderRecord& girder, const Slee
     return modDummy::GetHoleArrangementText(store, girder, sleeve, text) != 0;
 }
 
-bool HasNGHole(const clsWELKORData& store, const GirderRecord& girder, const SelEvaluator& evaluate)
+bool HasNGHole(const clsWELKORData& store, const GirderRecord& girder, const HoleEngine& evaluate)
 {
     for (const int32_t slvId : girder.SlvIDs) {
         SleeveRecord sleeve;

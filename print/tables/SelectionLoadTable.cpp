@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "calc/HoleEngine.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/clsWELKORData.h"
@@ -119,7 +120,7 @@ void ShortClose(VSPrinter& vs, LoadPage& page)
 }
 
 bool Listed(const clsWELKORData& store, GirderRecord& beam, const PrintSettings& settings,
-            const SelEvaluator& evaluate)
+            const HoleEngine& evaluate)
 {
     if (settings.SelOutput == 0) return true;
     try {
@@ -132,7 +133,7 @@ bool Listed(const clsWELKORData& store, GirderRecord& beam, const PrintSettings&
 }  // namespace
 
 void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
-                             int32_t count, const List1<int32_t>& ids, const SelEvaluator& evaluate)
+                             int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate)
 {
     VSPrinter* vs = Target();
     if (vs == nullptr) return;

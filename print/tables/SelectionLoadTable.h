@@ -16,6 +16,7 @@ class clsWELKORData;
 struct FloorRecord;
 struct GirderRecord;
 struct PrintSettings;
+struct HoleEngine;
 struct SleeveRecord;
 
 namespace modPrint {
@@ -27,7 +28,7 @@ inline constexpr int32_t kLoadRowsPerPage = 36;
 // (header, footer, page number); the caller opens the page before it.
 // settings.SelOutput 1 lists only the beams HasNGHole finds.
 void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
-                             int32_t count, const List1<int32_t>& ids, const SelEvaluator& evaluate);
+                             int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate);
 
 // The row of one beam as table row r. A beam-size cell of two lines adds r
 // to twoLineRows.
@@ -44,8 +45,8 @@ int32_t BeamOrdinalOnFloor(const clsWELKORData& store, const GirderRecord& beam)
 // stored code, the web rank of a fresh evaluation and its arrangement.
 // This judgement is its own; a row of the selection table may differ.
 bool IsHoleNG(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-              const SelEvaluator& evaluate);
+              const HoleEngine& evaluate);
 // At least one opening of the beam is NG; the beam's sections resolved.
-bool HasNGHole(const clsWELKORData& store, const GirderRecord& girder, const SelEvaluator& evaluate);
+bool HasNGHole(const clsWELKORData& store, const GirderRecord& girder, const HoleEngine& evaluate);
 
 }  // namespace modPrint

@@ -10,6 +10,7 @@
 #include "SelectionGroups.h"
 #include "SelectionLoadTable.h"
 #include "SelectionRow.h"
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "common/Fault.h"
 #include "data/FloorRecord.h"
@@ -28,15 +29,15 @@ constexpr int32_t kFurtherPageBudget = 40;
 
 struct SelRun {
     SelRun(const clsWELKORData& store, VSPrinter& vs, const PrintSettings& settings, const FloorRecord& project,
-           const SelEvaluator& evaluate)
-        : Store(store), Vs(vs), Settings(settings), Project(project), Evaluate(evaluate)
+           const HoleEngine& engine)
+        : Store(store), Vs(vs), Settings(settings), Project(project), Engine(engine)
     {
     }
     const clsWELKORData& Store;
     VSPrinter& Vs;
     const PrintSettings& Settings;
     const FloorRecord& Project;
-    const SelEvaluator& Evaluate;
+    const HoleEngine& Engine;
     bool PageStarted = false;
     bool TableOpen = false;
     int32_t Row = 1;    // table row of the last opening; 1 is the header
@@ -49,7 +50,7 @@ SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam,
 {
     SelEvaluation e;
     try {
-        e.CandCount = run.Evaluate(run.Store, beam, opening, e.Ev);
+        e.CandCount = run.Engine.EvaluateHole(run.Store, beam, opening, e.Ev);
     } catch (const ArithmeticFault&) {
         e.Failed = true;
     }
@@ -156,20 +157,14 @@ void SetUpPages(VSPrinter& vs)
 
 }  // namespace
 
-SelEvaluator EngineEvaluator()
-{
-    return [](const clsWELKORData& store, const GirderRecord& beam, const SleeveRecord& opening,
-              modDummy::HoleEvaluation& ev) { return modDummy::EvaluateHole(store, beam, opening, false, 0, ev); };
-}
-
 void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                          const List1<int32_t>& ids, int32_t batch)
 {
-    PrintSelectionTable(store, printer, settings, count, ids, batch, EngineEvaluator());
+    PrintSelectionTable(store, printer, settings, count, ids, batch, HoleEngine::Real());
 }
 
 void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch, const SelEvaluator& evaluate)
+                         const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine)
 {
     const bool own = batch == 0;
     if (!HasKit()) return;
@@ -186,11 +181,11 @@ void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSe
     // A batch document always lists every opening.
     PrintSettings used = settings;
     if (!own) used.SelOutput = 0;
-    SelRun run(store, *vs, used, project, evaluate);
+    SelRun run(store, *vs, used, project, engine);
     PrintGroups(run, groups);
     vs->NewPage();
     try {
-        PrintSelectionLoadTable(store, project, used, count, ids, evaluate);
+        PrintSelectionLoadTable(store, project, used, count, ids, engine);
     } catch (const std::exception&) {
         // The load table's last page is closed as any other.
         SetPageHeaderFooter(kLoadTableTitle, project, used, 1080, true);

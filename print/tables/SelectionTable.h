@@ -20,6 +20,7 @@ class VSPrinter;
 class clsWELKORData;
 struct GirderRecord;
 struct PrintSettings;
+struct HoleEngine;
 struct SleeveRecord;
 
 namespace modDummy {
@@ -30,11 +31,6 @@ namespace modPrint {
 
 inline constexpr const char* kSelectionTitle = "ウェルコルⅡ工法 選定表";
 
-// The evaluation of one opening: the engine's by default.
-using SelEvaluator = std::function<int32_t(const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
-                                           modDummy::HoleEvaluation&)>;
-SelEvaluator EngineEvaluator();
-
 // batch 0: a document of its own on printer, pages numbered from
 // settings.StartPageNo. Otherwise the pages join the document open on the
 // kit's engine, numbered on, the last page left open. settings.SelOutput 1
@@ -43,6 +39,6 @@ SelEvaluator EngineEvaluator();
 void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
                          const List1<int32_t>& ids, int32_t batch);
 void PrintSelectionTable(const clsWELKORData& store, VSPrinter& printer, PrintSettings& settings, int32_t count,
-                         const List1<int32_t>& ids, int32_t batch, const SelEvaluator& evaluate);
+                         const List1<int32_t>& ids, int32_t batch, const HoleEngine& engine);
 
 }  // namespace modPrint

@@ -23,6 +23,7 @@
 #include "print/ranges/SelectionGuide.h"
 #include "printengine/PrintTestSupport.h"
 #include "print/ReportFault.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -125,8 +126,6 @@ protected:
             if (PrintTest::Find(PrintTest::Texts(vs, p), text)) return true;
         return false;
     }
-
-    static QString KeepFolder() { return QString::fromLocal8Bit(qgetenv("WELKOR_KEEP_SAMPLES")); }
 
     modPrint::State kit;
     modPrint::ScopedState useKit{kit};
@@ -253,7 +252,7 @@ TEST_F(DeveloperForm, PrintTestShowsTheGuideOfTheCaseCandidate)
 
     f.Form_Resize();
     QApplication::processEvents();
-    const QString keep = KeepFolder();
+    const QString keep = KeptFolder();
     QTemporaryDir tmp;
     const QString folder = keep.isEmpty() ? tmp.path() : keep;
     QDir().mkpath(folder);
@@ -348,7 +347,7 @@ TEST_F(DeveloperForm, NumberCheckWritesEveryCandidate)
         EXPECT_EQ(lines[0].rfind("径=100, タイプ=" + letter + ", Ln=", 0), 0u) << lines[0];
     }
 
-    const QString keep = KeepFolder();
+    const QString keep = KeptFolder();
     if (!keep.isEmpty()) {
         const QString target = keep + "/TestData";
         QDir(target).removeRecursively();

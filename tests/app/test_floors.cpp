@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "EditFixture.h"
+#include "common/NumText.h"
 #include "tests/support/Samples.h"
 
 namespace {
@@ -191,6 +192,67 @@ TEST_F(Floors, CopyingAsksForTheNameAndCopiesBeamsAndOpeningsUnderNewIds)
     EXPECT_EQ(Floor(1).GirCount(), 2);
     EXPECT_EQ(store().GetSleeveCount(), 6);
     EXPECT_TRUE(store().GetModified());
+}
+
+// A copied floor takes seven values of the project floor (store record 1),
+// whichever floor is copied, and leaves the other project values 0: each
+// set to a value of its own, so one dropped or taken from elsewhere shows.
+TEST_F(Floors, ACopyTakesSevenValuesOfTheProjectFloorAndLeavesTheOthersZero)
+{
+    Open();
+    MakeFloors({"1F", "2F"});
+    FloorRecord project;
+    store().GetFloor(1, project, 1);
+    project.Date = "24/05/06";
+    project.Person = "担当　一郎";
+    project.Bukken = "物件Ａ\r\n第二期";
+    project.PitchSRC = 3.5;
+    project.FutanMenseki = 1;
+    project.HoleRatio = 0.45;
+    project.PrintFlag = 1;
+    project.Pitch = 2.5;
+    project.WebRatioChk = 1;
+    project.HariseiChk = 1;
+    project.SoseikaChk = 1;
+    project.UseType.fill(2);
+    store().SetFloor(project, true);
+    // The floor copied differs from the project floor where it may.
+    FloorRecord second;
+    store().GetFloor(2, second, 1);
+    second.PitchSRC = 4.5;
+    second.PrintFlag = 0;
+    store().SetFloor(second, true);
+    ChooseTab(2);
+    ASSERT_EQ(w->CurFloor.FloorID, second.FloorID);
+
+    fake.inputs = {std::string("3F")};
+    Click("mnuEditCopyFloor");
+    ASSERT_EQ(store().GetFloorCount(), 3);
+    FloorRecord copy;
+    store().GetFloor(3, copy, 1);
+    const auto n = [](double v) { return NumText::FromDouble(v); };
+    int32_t useTypes = 0;
+    for (const uint8_t u : copy.UseType) useTypes += u;
+    const struct {
+        const char* field;
+        std::string got, expected;
+    } fields[] = {
+        {"FloorName", copy.FloorName, "3F"},
+        {"Date", copy.Date, "24/05/06"},
+        {"Person", copy.Person, "担当　一郎"},
+        {"Bukken", copy.Bukken, "物件Ａ\r\n第二期"},
+        {"PitchSRC", n(copy.PitchSRC), "3.5"},
+        {"FutanMenseki", n(copy.FutanMenseki), "1"},
+        {"HoleRatio", n(copy.HoleRatio), "0.45"},
+        {"PrintFlag", n(copy.PrintFlag), "1"},
+        // Not taken over: the values in force are those of record 1.
+        {"Pitch", n(copy.Pitch), "0"},
+        {"WebRatioChk", n(copy.WebRatioChk), "0"},
+        {"HariseiChk", n(copy.HariseiChk), "0"},
+        {"SoseikaChk", n(copy.SoseikaChk), "0"},
+        {"UseType", n(useTypes), "0"},
+    };
+    for (const auto& f : fields) EXPECT_EQ(f.got, f.expected) << f.field;
 }
 
 TEST_F(Floors, DeletingTheFloorOnTabThreeOfFourAsksFirst)

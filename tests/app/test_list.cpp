@@ -135,6 +135,40 @@ TEST_F(List, RowsShowTheBeamsAndOpeningsInBandsOfColour)
     EXPECT_FALSE(grid().RowHidden(1));
 }
 
+// Columns 26 to 31 of an opening row: its six design forces MDL, QDL, MDS,
+// QDS, MDU and QDU, rounded to three decimals, under the captions "25" to
+// "30". Each force differs, so one written a column off shows.
+TEST_F(List, OpeningRowsShowTheSixDesignForcesInTheirColumns)
+{
+    Open();
+    const GirderRecord g = AddBeam("G2");
+    SleeveRecord s = AddOpening(g.GirID, 1000, 0, false);
+    s.MDL = 11.5;
+    s.QDL = -22.25;
+    s.MDS = 33;
+    s.QDS = 44.125;
+    s.MDU = 55.0004;   // rounds to a whole number
+    s.QDU = -66.0006;  // half a thousandth and more: away from zero
+    store().SetSleeve(s, nullptr, true);
+    w->RefreshGirList("");
+    const int32_t row = w->FindSleeveRow(s.SlvID);
+    ASSERT_GT(row, 1);
+    const struct {
+        int32_t col;
+        const char* caption;
+        const char* text;
+    } forces[] = {
+        {26, "25", "11.5"}, {27, "26", "-22.25"}, {28, "27", "33"},
+        {29, "28", "44.125"}, {30, "29", "55"}, {31, "30", "-66.001"},
+    };
+    for (const auto& f : forces) {
+        EXPECT_EQ(grid().TextMatrix(0, f.col), f.caption) << f.col;
+        EXPECT_EQ(grid().TextMatrix(1, f.col), "") << f.col;
+        EXPECT_EQ(grid().TextMatrix(row, f.col), f.text) << f.col;
+    }
+    EXPECT_EQ(grid().TextMatrix(row, 25), "");  // no force before them
+}
+
 TEST_F(List, MovingToAnotherRowChecksTheShownItemsEntries)
 {
     Open();

@@ -21,6 +21,7 @@
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 #include "data/modMain.h"
+#include "support/KeptFolder.h"
 #include "support/FakeServices.h"
 
 class MQChart : public testing::Test {
@@ -106,10 +107,10 @@ protected:
     {
         static QTemporaryDir tmp;
         ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
+        const QString keep = KeptFolder();
         if (keep.isEmpty()) return;
-        QDir().mkpath(QString::fromLocal8Bit(keep));
-        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(keep) + "/" + name));
+        QDir().mkpath(keep);
+        EXPECT_TRUE(picture.save(keep + "/" + name));
     }
 
     FakeServices services;

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "check/MQChartBox.h"
 #include "platform/widgets/TabStrip.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ public:
         ASSERT_FALSE(picture.isNull());
         ASSERT_TRUE(tmp_.isValid());
         EXPECT_TRUE(picture.save(tmp_.path() + "/" + name, "PNG"));
-        const QString folder = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
+        const QString folder = KeptFolder();
         if (!keep || folder.isEmpty()) return;
         QDir().mkpath(folder);
         EXPECT_TRUE(picture.save(folder + "/" + name, "PNG"));
@@ -46,7 +48,7 @@ private:
 
 TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     EditBeam([&](GirderRecord& g) { ReferenceBeam(g); });
     w->RefreshGirList("");
     const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
@@ -84,7 +86,7 @@ TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
 
 TEST_F(CheckPanel, PicturesOfThePanel)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     w->ActiveTabsInput->SetSelectedTab(2);
     QWidget* page = w->fra判定->parentWidget();
     Pictures pictures;

@@ -13,6 +13,7 @@
 #include "check/frmGraph.h"
 #include "check/modMain_chart.h"
 #include "platform/widgets/TabStrip.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ void Keep(const QImage& picture, const QString& name)
 {
     static QTemporaryDir tmp;
     ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
-    const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
+    const QString keep = KeptFolder();
     if (keep.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(keep));
-    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(keep) + "/" + name));
+    QDir().mkpath(keep);
+    EXPECT_TRUE(picture.save(keep + "/" + name));
 }
 
 } // namespace

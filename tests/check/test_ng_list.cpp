@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
+#include "tests/support/KeptFolder.h"
 #include "tests/support/TextFit.h"
 #include "check/NGRemedy.h"
 #include "common/Text.h"
@@ -24,10 +26,10 @@ void Keep(const QImage& picture, const QString& name)
 {
     static QTemporaryDir tmp;
     ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
-    const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
+    const QString keep = KeptFolder();
     if (keep.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(keep));
-    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(keep) + "/" + name));
+    QDir().mkpath(keep);
+    EXPECT_TRUE(picture.save(keep + "/" + name));
 }
 
 } // namespace
@@ -466,7 +468,7 @@ TEST_F(NGList, Screenshot)
 // what the main list judged them, each with a remedy, and nothing is asked.
 TEST_F(NGList, RealEngine)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     AddOpening(1550);
     CheckAll();
     std::vector<std::string> judged;

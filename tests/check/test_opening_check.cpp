@@ -206,7 +206,7 @@ protected:
     modMain::ScopedState use{app};
     modWelkorCalc::State calc;
     modWelkorCalc::ScopedState useCalc{calc};
-    CheckEngine engine;
+    HoleEngine engine;
     modDummy::HoleEvaluation script = Eval({{1, 0, "150J"}});
     modDummy::HoleEvaluation probe;
     std::map<int32_t, modDummy::HoleEvaluation> scripts;

@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "app/frmMain.h"
 #include "common/Variant.h"
 #include "common/zQJComProc.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/KeptFolder.h"
 #include "tests/support/SampleProject.h"
 
 namespace {
@@ -505,7 +507,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
 
 TEST_F(ShowCurrentItem, ShowingIsNoEdit)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     AddOpening(3000);
     Relist();
     for (const bool modified : {false, true}) {
@@ -567,7 +569,7 @@ TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
 // engine checking each opening; pictures of both pages for a look by eye.
 TEST_F(ShowCurrentItem, ClickingThroughTheList)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     EditBeam([](GirderRecord& g) {
         g.Name = "G1";
         g.GirType = 0;
@@ -582,7 +584,7 @@ TEST_F(ShowCurrentItem, ClickingThroughTheList)
     QApplication::processEvents();
 
     QTemporaryDir tmp;
-    const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
+    const QString keep = KeptFolder();
     std::string beam;
     for (int32_t row = 2; row < grid().Rows(); ++row) {
         SCOPED_TRACE(row);

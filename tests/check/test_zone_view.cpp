@@ -9,9 +9,11 @@
 #include <QScrollArea>
 
 #include "CheckFixture.h"
+#include "calc/HoleEngine.h"
 #include "data/modMain_catalogue.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -354,7 +356,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
 // the ring marks by diameter, then type.
 TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
 {
-    w->Evaluator = CheckEngine::Real();
+    w->Evaluator = HoleEngine::Real();
     EditBeam([](GirderRecord& g) {
         g.Series = 1;
         g.Size = "400*200*8*13";
@@ -389,7 +391,7 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     EXPECT_FALSE(Text(w->txtToubunDummy).empty());
     EXPECT_TRUE(fake.messages.empty());
 
-    const QString folder = qEnvironmentVariable("WELKOR_KEEP_SAMPLES");
+    const QString folder = KeptFolder();
     if (folder.isEmpty()) return;
     // Pictures of both pages for a look by eye, reached through the mode tool.
     QDir().mkpath(folder);

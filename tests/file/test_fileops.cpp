@@ -31,9 +31,6 @@ std::string Read(const std::string& path)
 
 bool Exists(const std::string& p) { return fs::exists(fs::symlink_status(p)); }
 
-// Permission bits do not stop the superuser.
-bool RunningAsRoot() { return ::geteuid() == 0; }
-
 class FileOps : public ::testing::Test {
 protected:
     TempDir tmp;
@@ -236,10 +233,17 @@ TEST_F(FileOps, TimeStamps)
     EXPECT_FALSE(zQJFile::SetFileTimeStamp(tmp.Path(), 1, 45000, 45000));  // a folder
     EXPECT_FALSE(zQJFile::SetFileTimeStamp(f, 1, 3e6, 45000));             // beyond the year 9999
     EXPECT_FALSE(zQJFile::SetFileTimeStamp(f, 1, 45000, NAN));
-    if (!RunningAsRoot()) {
-        fs::permissions(f, fs::perms::owner_read);
-        EXPECT_FALSE(zQJFile::SetFileTimeStamp(f, 1, 45000, 45000));
-    }
+
+    // A read-only file keeps its times (as nobody when run as root).
+    DropPrivileges::Run(tmp.Path(), [&] {
+        const std::string ro = tmp.File("ro.txt", "x");
+        ASSERT_TRUE(zQJFile::SetFileTimeStamp(ro, 1, 45000.5, 45000.5));
+        fs::permissions(ro, fs::perms::owner_read);
+        EXPECT_FALSE(zQJFile::SetFileTimeStamp(ro, 1, 45001, 45001));
+        struct stat after{};
+        ASSERT_EQ(::stat(ro.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mtime, LocalTime(2023, 3, 15, 12, 0, 0));
+    });
 }
 
 TEST_F(FileOps, GetTempFile)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "common/Fault.h"
 #include "calc/modWelkorCalc.h"
@@ -85,12 +86,12 @@ struct Script {
     std::string ArrangementText;
     bool Throws = false;  // the evaluation fails
 
-    modPrint::SheetEngine Engine() const
+    HoleEngine Engine() const
     {
-        modPrint::SheetEngine e;
+        HoleEngine e;
         const Script copy = *this;
-        e.Evaluate = [copy](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
-                            modDummy::HoleEvaluation& ev) {
+        e.EvaluateHole = [copy](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
+                                modDummy::HoleEvaluation& ev) {
             if (copy.Throws) throw ArithmeticFault(ArithmeticFault::Overflow);
             const int32_t n = static_cast<int32_t>(copy.Cands.size());
             ev.Types.Resize(n);
@@ -131,7 +132,7 @@ protected:
     {
         modPrint::PrintSectionCalcList(store(), vs, settings, ids.Count(), ids, 0);
     }
-    void Print(const List1<int32_t>& ids, const modPrint::SheetEngine& scripted)
+    void Print(const List1<int32_t>& ids, const HoleEngine& scripted)
     {
         modPrint::PrintSectionCalcList(store(), vs, settings, ids.Count(), ids, 0, scripted);
     }

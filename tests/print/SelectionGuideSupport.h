@@ -19,6 +19,7 @@
 #include "print/ranges/SelectionGuide.h"
 #include "print/ranges/modPrint_formulapicture.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
@@ -106,8 +107,8 @@ protected:
     // Writes the document to a PDF (kept in WELKOR_KEEP_SAMPLES when set).
     QString WritePdf(const QString& name)
     {
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        const QString folder = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        const QString folder = keep.isEmpty() ? tmp_.path() : keep;
         QDir().mkpath(folder);
         const QString pdf = folder + "/" + name;
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "platform/print/PrintSettings.h"
@@ -89,7 +90,7 @@ protected:
     }
 
     // The report in a document of its own, ended.
-    void Print(const List1<int32_t>& ids, const modPrint::SelEvaluator& evaluate = modPrint::EngineEvaluator())
+    void Print(const List1<int32_t>& ids, const HoleEngine& evaluate = HoleEngine::Real())
     {
         modPrint::PrintSelectionTable(store(), vs, settings, ids.Count(), ids, 0, evaluate);
     }

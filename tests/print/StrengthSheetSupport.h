@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "calc/modWelkorCalc_state.h"
@@ -78,11 +79,11 @@ inline modDummy::HoleEvaluation Evaluation(const std::vector<Candidate>& candida
 }
 
 // Every opening evaluates as given; arrangement texts by opening id.
-inline modPrint::SheetEngine Scripted(const modDummy::HoleEvaluation& ev,
-                                      std::map<int32_t, std::string> arrangement = {})
+inline HoleEngine Scripted(const modDummy::HoleEvaluation& ev, std::map<int32_t, std::string> arrangement = {})
 {
-    modPrint::SheetEngine e;
-    e.Evaluate = [ev](const clsWELKORData&, const GirderRecord&, const SleeveRecord&, modDummy::HoleEvaluation& out) {
+    HoleEngine e;
+    e.EvaluateHole = [ev](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
+                          modDummy::HoleEvaluation& out) {
         out = ev;
         return ev.Types.Count();
     };
@@ -197,7 +198,7 @@ protected:
     }
 
     // The report as its own document.
-    void Print(std::initializer_list<int32_t> ids, const modPrint::SheetEngine& engine = modPrint::LandedSheetEngine(),
+    void Print(std::initializer_list<int32_t> ids, const HoleEngine& engine = HoleEngine::Real(),
                modPrint::ReportFlag flag = modPrint::kOwnDocument)
     {
         const List1<int32_t> list(ids);
@@ -205,7 +206,7 @@ protected:
     }
     // The report into a batch document open on the kit's printer, whose
     // page is marked so that a test sees which page the sheets start on.
-    void PrintInBatch(std::initializer_list<int32_t> ids, const modPrint::SheetEngine& engine)
+    void PrintInBatch(std::initializer_list<int32_t> ids, const HoleEngine& engine)
     {
         kit.TargetPrinter = &vs;
         vs.StartDoc();

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "tests/support/KeptFolder.h"
 #include "tests/support/Golden.h"
 #include "tests/support/GoldenWords.h"
 #include "BatchSupport.h"
@@ -22,8 +23,8 @@ protected:
     void Write(const QString& name)
     {
         ASSERT_TRUE(vs.DocFinished());
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
@@ -74,7 +75,8 @@ TEST_F(BatchDocumentPdf, StrengthStudyWithTheProgramsReports)
     EXPECT_EQ(firstSelection, overview + 1);
     EXPECT_EQ(sheets, 3);  // S大梁, S小梁, SRC大梁
     EXPECT_TRUE(Contains(PageText(overview), "検討概要"));
-    EXPECT_TRUE(Contains(PageText(2), "ウェルコル数量表") || Contains(PageText(2), "数量表")) << PageText(2);
+    // The quantity table: its page title and its first section.
+    for (const char* t : {"ウェルコルⅡ工法 数量表", "1.数量表"}) EXPECT_TRUE(Contains(PageText(2), t)) << t << "\n" << PageText(2);
     EXPECT_TRUE(Contains(PageText(firstSelection), "ウェルコルⅡ工法 選定表"));
     for (int p = pages - 2; p <= pages; ++p) EXPECT_TRUE(Contains(PageText(p), "ウェルコルⅡ工法 耐力図")) << p;
 
@@ -97,11 +99,12 @@ TEST_F(BatchDocumentPdf, StrengthStudyWithTheProgramsReports)
 // The cover at 50 dpi against the kept one catches a banner, row or text
 // that moves; its kept words catch a text that changes. To make them anew
 // (after a deliberate change of the cover): run this test with
-// WELKOR_KEEP_SAMPLES=<folder>, look at <folder>/batch-cover-p1-50dpi.png
+// WELKOR_KEEP_SAMPLES=<folder>, look in its folder
+// BatchDocumentPdf.CoverMatchesItsGoldenPicture at batch-cover-p1-50dpi.png
 // against the layout (banner at (1000, 2600) in 9760 × 1150 twips, the
 // title row centred 1000 twips below the table's top at 1440 plus twenty
 // lines, the project name 5000 below, the date 9000 below, all centred on
-// x 5940) and at <folder>/batch-cover-p1-words.txt, and copy them to
+// x 5940) and at batch-cover-p1-words.txt, and copy them to
 // tests/print/golden/batch-cover-50dpi.png and batch-cover-words.txt.
 TEST_F(BatchDocumentPdf, CoverMatchesItsGoldenPicture)
 {

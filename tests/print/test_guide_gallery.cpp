@@ -15,6 +15,7 @@
 #include "print/modPrint_state.h"
 #include "print/ranges/modPrint_formulapicture.h"
 #include "printengine/PrintTestSupport.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ protected:
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
         tmp_ = new QTemporaryDir;
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = new QString(keep.isEmpty() ? tmp_->path() : QString::fromLocal8Bit(keep));
+        const QString keep = KeptFolder();
+        folder_ = new QString(keep.isEmpty() ? tmp_->path() : keep);
         QDir().mkpath(*folder_);
         pdf_ = new QString(*folder_ + "/guide-pictures.pdf");
 

@@ -6,6 +6,7 @@
 
 #include "PrintDialogFixture.h"
 #include "print/modPrint_sheets.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(PrintDialog, PrintsTheChosenReportOnTheProgramsPrinter)
     const std::string text = RunTool("pdftotext", {PdfPath(), "-"});
     EXPECT_NE(text.find("ウェルコルⅡ工法 耐力図"), std::string::npos);
     EXPECT_NE(text.find("テスト物件"), std::string::npos);
-    if (const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES"); !keep.isEmpty()) {
+    if (const QString keep = KeptFolder(); !keep.isEmpty()) {
         QDir().mkpath(keep);
         QFile::remove(keep + QStringLiteral("/print-dialog.pdf"));
         EXPECT_TRUE(QFile::copy(PdfPath(), keep + QStringLiteral("/print-dialog.pdf")));

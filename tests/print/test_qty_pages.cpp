@@ -13,6 +13,7 @@
 #include "common/NumText.h"
 #include "data/UseType.h"
 #include "print/tables/QuantitySections.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(QuantityTablePages, PagesTheEngineBreaksGetTheirOwnFurniture)
     // For a look by eye.
     QTemporaryDir scratch;
     QStringList folders{scratch.path()};
-    if (const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES"); !keep.isEmpty()) folders << keep;
+    if (const QString keep = KeptFolder(); !keep.isEmpty()) folders << keep;
     for (const QString& folder : folders) {
         QDir().mkpath(folder);
         EXPECT_TRUE(vs.ExportPdf((folder + "/quantity-table-long.pdf").toStdString()));

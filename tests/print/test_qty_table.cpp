@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "QuantityTestSupport.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ protected:
     std::string Pdf(const QString& name)
     {
         Run();
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder = keep.isEmpty() ? tmp.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder = keep.isEmpty() ? tmp.path() : keep;
         QDir().mkpath(folder);
         pdf = folder + "/" + name;
         if (!vs.ExportPdf(pdf.toStdString())) return "(no pdf)";
@@ -66,7 +67,7 @@ TEST_F(QuantityTableFixture, SumLayoutWithColour)
                           "3.適応範囲", "S造用", "SRC造用", "1.5d", "3d", "ウェルコルⅡ工法 数量表", "テスト物件", "-1-",
                           "24/04/01", "設計者にて使用可否をご確認下さい"})
         EXPECT_NE(text.find(t), std::string::npos) << t;
-    if (!qEnvironmentVariableIsEmpty("WELKOR_KEEP_SAMPLES"))
+    if (!KeptFolder().isEmpty())
         for (int n = 1; n <= vs.PageCount(); ++n) Page(n, 100);
 
     EXPECT_EQ(Row("孔径"), (Strings{"孔径", "ウェルコル型式", "2FL", "3FL", "計"}));

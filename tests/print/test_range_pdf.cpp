@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "RangeTableSupport.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 
 namespace {
@@ -27,8 +28,8 @@ protected:
     {
         Print(ids);
         ASSERT_TRUE(vs.DocFinished());
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));

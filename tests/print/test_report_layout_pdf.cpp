@@ -18,6 +18,7 @@
 #include "print/ReportTable.h"
 #include "print/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 #include "support/ReportFixture.h"
 
@@ -30,8 +31,8 @@ protected:
         ASSERT_TRUE(PrintTest::FontsInstalled());
         ReportFixture::SetUp();
         AddEndMemberBeams();
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         ASSERT_TRUE(QDir().mkpath(folder_));
     }
 

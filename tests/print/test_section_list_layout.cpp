@@ -14,6 +14,7 @@
 #include "data/modMain.h"
 #include "print/modPrint_numbers.h"
 #include "print/tables/SectionListFrame.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 
 namespace {
@@ -25,8 +26,8 @@ protected:
     QString Write(const QString& name)
     {
         EXPECT_TRUE(vs.DocFinished());
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        const QString folder = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        const QString folder = keep.isEmpty() ? tmp_.path() : keep;
         QDir().mkpath(folder);
         const QString pdf = folder + "/" + name;
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));

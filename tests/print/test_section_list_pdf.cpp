@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/KeptFolder.h"
 #include "tests/support/Golden.h"
 #include "tests/support/GoldenWords.h"
 #include "SectionListSupport.h"
@@ -34,8 +35,8 @@ protected:
     void Write(const QString& name)
     {
         ASSERT_TRUE(vs.DocFinished());
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
@@ -163,11 +164,12 @@ TEST_F(SectionListPdf, LandedEngineJudgesTypeOneRingsUltimate)
 // figure that changes, which moves too few pixels for the picture. The
 // openings are evaluated by a script so that the page does not follow the
 // engine's figures. To make them anew (after a deliberate change of the
-// layout): run this test with WELKOR_KEEP_SAMPLES=<folder>, look at
-// <folder>/section-list-golden-p2-50dpi.png against the frame's twip
+// layout): run this test with WELKOR_KEEP_SAMPLES=<folder>, look in the
+// folder SectionListPdf.FullPageMatchesItsGoldenPicture there at
+// section-list-golden-p2-50dpi.png against the frame's twip
 // positions (column 1 from x 800 to 2200, columns of 750, rows of 180 from
 // y 1440, notes from y 12300, legend from y 13000) and at the figures of
-// <folder>/section-list-golden-p2-words.txt, and copy them to
+// section-list-golden-p2-words.txt, and copy them to
 // tests/print/golden/section-list-full-50dpi.png and
 // section-list-full-words.txt.
 TEST_F(SectionListPdf, FullPageMatchesItsGoldenPicture)

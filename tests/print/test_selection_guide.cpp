@@ -11,7 +11,7 @@ namespace {
 using GuideTest::ResultR;
 using SelectionGuide = GuideTest::SelectionGuideTest;
 
-TEST_F(SelectionGuide, GirderPageOneCarriesTheTitleSpecificationAndFitChecks)
+TEST_F(SelectionGuide, GirderPageOneCarriesTheTitleDesignDataAndFitChecks)
 {
     ASSERT_TRUE(Print(ResultR()));
     ASSERT_TRUE(vs.DocFinished());

@@ -8,6 +8,7 @@
 #include "SelectionTableSupport.h"
 #include "print/tables/SelectionGroupHead.h"
 #include "print/tables/SelectionPictures.h"
+#include "tests/support/KeptFolder.h"
 
 namespace {
 
@@ -248,8 +249,8 @@ TEST_F(SelectionTableHead, LegendSample)
     }
     vs.EndDoc();
     QTemporaryDir scratch;
-    const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-    const QString folder = keep.isEmpty() ? scratch.path() : QString::fromLocal8Bit(keep);
+    const QString keep = KeptFolder();
+    const QString folder = keep.isEmpty() ? scratch.path() : keep;
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString pdf = folder + "/selection-legends.pdf";
     ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));

@@ -2,6 +2,7 @@
 // beams, 36 a page, with the governing criterion marked.
 #include <gtest/gtest.h>
 
+#include "calc/HoleEngine.h"
 #include "support/PdfPages.h"
 #include "SelectionTableSupport.h"
 
@@ -281,8 +282,9 @@ TEST_F(SelectionTableLoad, HoleJudgementForTheListing)
         SleeveRecord s = Opening(G1, 1);
         s.NGCode = c.code;
         const uint8_t rank = c.webRank;
-        const modPrint::SelEvaluator given = [rank](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
-                                                    modDummy::HoleEvaluation& ev) {
+        HoleEngine given;
+        given.EvaluateHole = [rank](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
+                                    modDummy::HoleEvaluation& ev) {
             ev.WebRank = rank;
             return 0;
         };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SelectionTableSupport.h"
+#include "calc/HoleEngine.h"
 #include "common/Fault.h"
 #include "print/modPrint_page.h"
 
@@ -192,8 +193,9 @@ TEST_F(SelectionTablePages, AnArithmeticFaultLeavesThatRowWithItsBeamColumns)
 {
     const SleeveRecord second = Opening(G1, 2);
     int calls = 0;
-    const modPrint::SelEvaluator faulty = [&](const clsWELKORData& s, const GirderRecord& g, const SleeveRecord& o,
-                                              modDummy::HoleEvaluation& ev) -> int32_t {
+    HoleEngine faulty = HoleEngine::Real();
+    faulty.EvaluateHole = [&](const clsWELKORData& s, const GirderRecord& g, const SleeveRecord& o,
+                              modDummy::HoleEvaluation& ev) -> int32_t {
         ++calls;
         if (o.SlvID == second.SlvID) throw ArithmeticFault(ArithmeticFault::DivisionByZero);
         return modDummy::EvaluateHole(s, g, o, false, 0, ev);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "SelectionTableSupport.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 
 namespace {
@@ -21,8 +22,8 @@ protected:
     {
         Print(Ids());
         ASSERT_TRUE(vs.DocFinished());
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));

@@ -14,6 +14,7 @@
 #include "print/modPrint_page.h"
 #include "print/modPrint_sheetchart.h"
 #include "print/modPrint_stresstable.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 
 namespace {
@@ -26,8 +27,8 @@ class SheetBlocksPdf : public SheetPage {
 protected:
     void SetUp() override
     {
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         QDir().mkpath(folder_);
         pdf_ = folder_ + "/sheet-blocks.pdf";
 
@@ -102,7 +103,7 @@ TEST_F(SheetBlocksPdf, FrameIsBlackAndTheLongTermLineGreen)
 {
     const QImage page = Page(72);
     ASSERT_FALSE(page.isNull());
-    if (!qEnvironmentVariableIsEmpty("WELKOR_KEEP_SAMPLES")) Page(150);
+    if (!KeptFolder().isEmpty()) Page(150);
     // The frame's top from (1100, 8846) to (6952, 8846): y 442.3 pixels.
     for (int x = 60; x <= 340; x += 20) {
         int darkest = 255;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "StrengthSheetSupport.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 
 namespace {
@@ -24,8 +25,8 @@ protected:
     // The document to PDF, read back.
     std::vector<PdfPages::Page> WriteAndRead(const QString& name)
     {
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        const QString folder = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        const QString folder = keep.isEmpty() ? tmp_.path() : keep;
         QDir().mkpath(folder);
         const QString pdf = folder + "/" + name + ".pdf";
         if (!vs.ExportPdf(pdf.toStdString())) return {};

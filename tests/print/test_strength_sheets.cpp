@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "StrengthSheetSupport.h"
+#include "calc/HoleEngine.h"
 #include "calc/modWelkorCalc_state.h"
 
 namespace {
@@ -16,7 +17,7 @@ using namespace SheetsTest;
 const QColor kRed(255, 0, 0), kBlack(0, 0, 0);
 
 // One passing type-1 candidate with the given capacities.
-modPrint::SheetEngine Passing(double capacity = 200)
+HoleEngine Passing(double capacity = 200)
 {
     return Scripted(Evaluation({{1, 0, "150J", Capacities(capacity)}}));
 }
@@ -97,9 +98,9 @@ TEST_F(StrengthSheets, AFailureSkipsTheItemOnly)
     AddOpening(unknown, 1000);
     const int32_t last = AddBeam();
     AddOpening(last, 1000);
-    modPrint::SheetEngine engine = Passing();
-    const auto evaluate = engine.Evaluate;
-    engine.Evaluate = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+    HoleEngine engine = Passing();
+    const auto evaluate = engine.EvaluateHole;
+    engine.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
                           modDummy::HoleEvaluation& ev) {
         if (s.SlvID == second) throw std::runtime_error("no value");
         return evaluate(st, g, s, ev);
@@ -731,8 +732,8 @@ TEST_F(StrengthSheets, CurveStrengthsHoldTheLastPrintedSheet)
 {
     const int32_t second = AddOpening(firstBeam, 3000);
     const int32_t third = AddOpening(firstBeam, 4500, [](SleeveRecord& s) { s.NGCode = 7; });
-    modPrint::SheetEngine engine = Passing();
-    engine.Evaluate = [&](const clsWELKORData&, const GirderRecord&, const SleeveRecord& s,
+    HoleEngine engine = Passing();
+    engine.EvaluateHole = [&](const clsWELKORData&, const GirderRecord&, const SleeveRecord& s,
                           modDummy::HoleEvaluation& ev) {
         ev = Evaluation({{1, 0, "150J", Capacities(s.SlvID == firstOpening ? 100 : s.SlvID == second ? 200 : 300)}});
         return 1;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "tests/support/KeptFolder.h"
 #include "tests/support/Golden.h"
 #include "tests/support/GoldenWords.h"
 #include "StrengthSheetSupport.h"
@@ -61,8 +62,8 @@ class Samples {
 public:
     Samples()
     {
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         QDir().mkpath(folder_);
     }
     // The document to PDF under that name.
@@ -216,9 +217,10 @@ TEST_F(StrengthSheets, PdfOfSheetsWithEveryRow)
 // picture catches a block that moves; the words catch a figure that
 // changes, which moves too few pixels for the picture. To make them anew
 // (after a deliberate change of the layout): run this test with
-// WELKOR_KEEP_SAMPLES=<folder>, look at <folder>/strength-sheets-golden-50dpi-1.png
-// against the sheet's twip positions and at the figures of
-// <folder>/strength-sheets-golden-words.txt against the sheet, and copy
+// WELKOR_KEEP_SAMPLES=<folder>, look in its folder
+// StrengthSheets.PdfGirderSheetMatchesItsGoldenPicture at
+// strength-sheets-golden-50dpi-1.png against the sheet's twip positions and
+// at the figures of strength-sheets-golden-words.txt, and copy
 // them to tests/print/golden/strength-sheet-girder-50dpi.png and
 // strength-sheet-girder-words.txt.
 TEST_F(StrengthSheets, PdfGirderSheetMatchesItsGoldenPicture)

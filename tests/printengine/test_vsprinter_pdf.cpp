@@ -16,6 +16,7 @@
 #include "PrintTestSupport.h"
 #include "common/NumText.h"
 #include "platform/print/PrintingWindow.h"
+#include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 
 namespace {
@@ -165,8 +166,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        const QByteArray keep = qgetenv("WELKOR_KEEP_SAMPLES");
-        folder_ = keep.isEmpty() ? tmp_.path() : QString::fromLocal8Bit(keep);
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
         QDir().mkpath(folder_);
         pdf_ = folder_ + "/sample.pdf";
         BuildSample(vs);
@@ -263,7 +264,7 @@ TEST_F(PrintPdf, PreviewShowsThePagesOffscreen)
     EXPECT_EQ(vs.PreviewPage(), 1);
     const QImage shot = vs.grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    if (!qEnvironmentVariableIsEmpty("WELKOR_KEEP_SAMPLES")) {
+    if (!KeptFolder().isEmpty()) {
         shot.save(folder_ + "/preview-page1.png");
         PagePicture(1, 100);
         PagePicture(2, 100);
@@ -284,7 +285,7 @@ TEST_F(PrintPdf, PreviewShowsThePagesOffscreen)
     vs.Zoom(VSPrinter::ZoomMode::Percent, 150);
     EXPECT_EQ(vs.ZoomPercent(), 150);
     const QImage zoomed = vs.grab().toImage();
-    if (!qEnvironmentVariableIsEmpty("WELKOR_KEEP_SAMPLES")) zoomed.save(folder_ + "/preview-page2-150.png");
+    if (!KeptFolder().isEmpty()) zoomed.save(folder_ + "/preview-page2-150.png");
     vs.PreviewPage(0);
     EXPECT_EQ(vs.PreviewPage(), 1);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "support/KeptFolder.h"
+
 class Samples {
 public:
     // Writes the picture as PNG under name and reads it back.
@@ -16,7 +18,7 @@ public:
     {
         if (!tmp_.isValid()) return testing::AssertionFailure() << "no temporary folder";
         QStringList folders{tmp_.path()};
-        if (const QString keep = qEnvironmentVariable("WELKOR_KEEP_SAMPLES"); !keep.isEmpty()) folders << keep;
+        if (const QString keep = KeptFolder(); !keep.isEmpty()) folders << keep;
         for (const QString& folder : folders) {
             const QString path = folder + QLatin1Char('/') + name;
             if (!QDir().mkpath(folder) || !picture.save(path, "PNG"))

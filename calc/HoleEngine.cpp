@@ -1,12 +1,12 @@
-#include "CheckEngine.h"
+#include "HoleEngine.h"
 
 #include "calc/modWelkorCalc.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
-CheckEngine CheckEngine::Real()
+HoleEngine HoleEngine::Real()
 {
-    CheckEngine e;
+    HoleEngine e;
     e.EvaluateHole = [](const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                         modDummy::HoleEvaluation& out) {
         return modDummy::EvaluateHole(store, girder, sleeve, false, 0, out);
@@ -16,10 +16,12 @@ CheckEngine CheckEngine::Real()
                                int16_t& lhNo) {
         return modDummy::EvaluateGirderHoles(store, girder, dias, table, rank, rankOut, rankIn, false, w, lhNo);
     };
+    e.Arrangement = [](const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                       std::string& text) { return modDummy::GetHoleArrangementText(store, girder, sleeve, text); };
     return e;
 }
 
-int32_t CheckEngine::Normalise(modDummy::HoleEvaluation& ev, int32_t n)
+int32_t HoleEngine::Normalise(modDummy::HoleEvaluation& ev, int32_t n)
 {
     if (n < 0) n = 0;
     ev.Types.Resize(n);
@@ -37,7 +39,7 @@ int32_t CheckEngine::Normalise(modDummy::HoleEvaluation& ev, int32_t n)
     return n;
 }
 
-void CheckEngine::MarkOutsideBeam(modDummy::HoleEvaluation& ev, const GirderRecord& girder, const SleeveRecord& sleeve)
+void HoleEngine::MarkOutsideBeam(modDummy::HoleEvaluation& ev, const GirderRecord& girder, const SleeveRecord& sleeve)
 {
     const double lh = sleeve.HolePos;
     const bool inside = !(lh < 0) && (!(girder.Span > 0) || lh < girder.Span);
@@ -48,7 +50,7 @@ void CheckEngine::MarkOutsideBeam(modDummy::HoleEvaluation& ev, const GirderReco
         for (int32_t k = 1; k <= codes->Count(); ++k) (*codes)[k] = kOutsideBeam;
 }
 
-int32_t CheckEngine::Evaluate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+int32_t HoleEngine::Evaluate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                               modDummy::HoleEvaluation& ev) const
 {
     const int32_t n = Normalise(ev, EvaluateHole(store, girder, sleeve, ev));

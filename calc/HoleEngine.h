@@ -1,9 +1,11 @@
 #pragma once
-// The engine as the check of the current opening asks it: one opening with
-// every candidate ring, and the beam once per catalogue hole diameter. By
+// The engine as the check of the current opening and the reports ask it:
+// one opening with every candidate ring, the beam once per catalogue hole
+// diameter, and the arrangement of an opening among its neighbours. By
 // default the real evaluation; tests put scripted answers in its place.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "calc/ZoneTable.h"
 #include "calc/modDummy.h"
@@ -13,7 +15,7 @@ class clsWELKORData;
 struct GirderRecord;
 struct SleeveRecord;
 
-struct CheckEngine {
+struct HoleEngine {
     // modDummy::EvaluateHole of the opening (no zone evaluation, caller 0).
     using HoleFn = std::function<int32_t(const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
                                          modDummy::HoleEvaluation&)>;
@@ -23,10 +25,16 @@ struct CheckEngine {
     using GirderFn = std::function<int32_t(const clsWELKORData&, const GirderRecord&, List1<double>&, ZoneTable&,
                                            uint8_t&, uint8_t&, uint8_t&, double&, int16_t&)>;
 
+    // modDummy::GetHoleArrangementText: the opening's place among its
+    // neighbours, as its code and text.
+    using ArrangementFn =
+        std::function<uint8_t(const clsWELKORData&, const GirderRecord&, const SleeveRecord&, std::string&)>;
+
     HoleFn EvaluateHole;
     GirderFn EvaluateGirderHoles;
+    ArrangementFn Arrangement;
 
-    static CheckEngine Real();
+    static HoleEngine Real();
     // Every list of the evaluation made to hold n items (a negative n counts
     // as 0) and the tentative candidate one of them or 0, whatever the engine
     // (or a script) answered; answers n.
