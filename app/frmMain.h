@@ -37,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
@@ -71,6 +72,14 @@ class clsWELKORData;
 class dlgNGリスト;
 class frmGraph;
 class zQJCRInput;
+
+namespace OpeningCheck {
+enum class Tone : uint8_t;
+struct Box;
+struct Candidates;
+struct Choice;
+struct Panel;
+} // namespace OpeningCheck
 
 namespace modCtlInput {
 struct Rules;
@@ -420,6 +429,7 @@ public:
 
     void cboWelkorType_Click();
     void cboPMinWelkor_Click();
+    void ShowPitchToNeighbour();
     void cmd再引当_Click(int16_t index);
     // Opens the enlarged chart of the current opening.
     void pic耐力図_Click();
@@ -473,8 +483,6 @@ public:
     void cmdSelect_Click(int16_t index);
 
 private:
-    enum class JudgeCase { A, B, C };
-
     void ConnectCheckEvents();
     void ConnectOpeningEvents();
     void ConnectZoneEvents();
@@ -495,22 +503,13 @@ private:
     QWidget* DesignForceFrame(QWidget* content);
     QWidget* DesignJudgeFrame(QWidget* content);
 
-    // Steps of the check.
+    // Steps of the check: OpeningCheck decides, these show and store.
     void EvaluateCurrent();
-    std::string FillRingList();
-    void ChooseRing(bool reselect, const std::string& previousText);
-    void SelectRingEntry(int32_t index);
-    void ClearChosenRing();
-    void SetReselectButtons();
+    std::string FillRingList(const std::vector<std::string>& marks);
+    void ApplyChoice(const OpeningCheck::Choice& choice);
     int32_t SelectedCandidate() const;
-    JudgeCase CurrentCase() const;
-    int16_t WriteBack(JudgeCase judgeCase);
-    int16_t ProbeGoverningLoad();
-    int16_t TakeGoverningLoad(const CalcResult& r1, const CalcResult& r2, const CalcResult& r3);
-    void ShowGoverningLoad(int16_t code);
-    void SetChartStrengths();
-    void CheckForces();
-    void DrawChart();
+    void ShowJudged(const OpeningCheck::Candidates& cands);
+    void DrawChart(bool figureView);
     void UpdateOtherSleeves(bool reselect);
     void RefillNeighbourRings(bool refill);
 
@@ -519,17 +518,13 @@ private:
     void ClearCandidates();
     void ClearForceBoxes();
 
-    // Panel rules.
-    void ShowRingFit();
-    void ShowWebRank();
-    void ShowMinPitch();
-    void ShowTentativeRing();
-    void ShowJudgement(JudgeCase judgeCase);
-    void ShowFaultOnFit(const std::string& judgement, int32_t candidate, bool askArrangement);
-    void ShowHoleRatios();
-    void ShowForces();
-    void ShowPositionRange();
-    void ShowCapacities();
+    // The panel as the check left it.
+    static void ShowTone(QWidget* box, OpeningCheck::Tone tone);
+    static void ShowBox(QLineEdit* box, const OpeningCheck::Box& shown);
+    void ShowPanel(const OpeningCheck::Panel& p);
+    void ShowForces(const OpeningCheck::Panel& p);
+    void ShowPositionRange(const OpeningCheck::Panel& p);
+    void ShowCapacities(const OpeningCheck::Panel& p);
     void ShowForceCheck(int row, bool run, bool passed);
 
     // Stores the opening (or the window's beam) and keeps the window's copy

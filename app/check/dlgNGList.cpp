@@ -1,5 +1,5 @@
-// The list of failed checks: its window, the list built from the main
-// list at loading, and the jump to a listed opening.
+// The list of failed checks: its window, the list built from the store at
+// loading, and the jump to a listed opening.
 #include "dlgNGList.h"
 
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include "app/frmMain.h"
 #include "calc/HoleEngine.h"
 #include "check/NGRemedy.h"
+#include "check/OpeningCheck.h"
 #include "common/Text.h"
 #include "common/zQJComProc.h"
 #include "common/zQJIni.h"
@@ -148,35 +149,30 @@ void dlgNGリスト::FitRemedyColumn()
     g.SetColWidth(kRemedyCol, std::max(g.ColWidth(kRemedyCol), kColumns[kRemedyCol].width));
 }
 
-// Beam rows carry the beam id in column 2; an opening row with a judgement
-// in column 14 failed.
+// From the store: the main list's rows may be stale or not filled. The
+// main list shows openings only in the strength study, and so does this.
 void dlgNGリスト::ListFailedOpenings()
 {
-    const VSFlexGrid& main = *owner_->grdGirList;
-    int32_t beamRow = 0;
-    for (int32_t r = 2; r < main.Rows(); ++r) {
-        if (!main.TextMatrix(r, 2).empty()) beamRow = r;
-        else if (!main.TextMatrix(r, 14).empty()) ListOpening(beamRow, r);
-    }
+    if (owner_->CalcMode != 1) return;
+    const auto rows = OpeningCheck::FailedOpenings(*modMain::App().gobjWelkorData, owner_->CurFloor.FloorID,
+                                                   owner_->Evaluator);
+    for (const OpeningCheck::FailedRow& row : rows) ListRow(row);
 }
 
-void dlgNGリスト::ListOpening(int32_t beamRow, int32_t row)
+void dlgNGリスト::ListRow(const OpeningCheck::FailedRow& row)
 {
-    const VSFlexGrid& main = *owner_->grdGirList;
-    const int32_t slvId = zQJComProc::SafeCLng(Variant(main.TextMatrix(row, 19)));
-    const std::string judgement = main.TextMatrix(row, 14);
-    const int32_t r = AddRow(judgement, NGRemedy::RemedyOf(judgement), row, slvId);
+    const int32_t r = AddRow(row.judgement, row.remedy, owner_->FindSleeveRow(row.slvId), row.slvId);
+    if (!row.entry) return;
     VSFlexGrid& g = *grdGirList;
-    if (beamRow > 0) {
-        g.SetTextMatrix(r, 0, Text::Trim(main.TextMatrix(beamRow, 0)));
-        g.SetTextMatrix(r, 2, main.TextMatrix(beamRow, 6));
-        g.SetTextMatrix(r, 3, main.TextMatrix(beamRow, 7));
-    }
-    g.SetTextMatrix(r, 1, main.TextMatrix(row, 0));
+    g.SetTextMatrix(r, 0, row.beamNo);
+    g.SetTextMatrix(r, 1, row.openingNo);
     g.SetCell(VSFlexGrid::flexcpForeColor, r, 1, kBlue);
     g.SetCell(VSFlexGrid::flexcpFontSize, r, 1, 8.0);
-    for (int32_t c : {4, 5, 6}) g.SetTextMatrix(r, c, main.TextMatrix(row, c + 3));
-    AddFurtherRows(judgement, row, slvId);
+    g.SetTextMatrix(r, 2, row.beamMark);
+    g.SetTextMatrix(r, 3, row.gridLine);
+    g.SetTextMatrix(r, 4, row.ringMark);
+    g.SetTextMatrix(r, 5, row.lh);
+    g.SetTextMatrix(r, 6, row.e);
 }
 
 // A row with its judgement (white on red), remedy and main-list row.
@@ -193,23 +189,4 @@ int32_t dlgNGリスト::AddRow(const std::string& judgement, const std::string& 
     listedIds_.resize(static_cast<std::size_t>(g.Rows()), 0);
     listedIds_[static_cast<std::size_t>(r)] = slvId;
     return r;
-}
-
-// The opening evaluated afresh: the candidates of its ring type that failed
-// on their height, and its place among the beam's openings.
-void dlgNGリスト::AddFurtherRows(const std::string& judgement, int32_t mainRow, int32_t slvId)
-{
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    SleeveRecord sleeve;
-    GirderRecord girder;
-    store.GetSleeve(slvId, sleeve, 0);
-    store.GetGirder(sleeve.GirID, girder, 0);
-    modMain::ResolveGirderSection(girder);
-    modDummy::HoleEvaluation ev;
-    HoleEngine::Normalise(ev, owner_->Evaluator.EvaluateHole(store, girder, sleeve, ev));
-    const int32_t ringType = sleeve.WelkorKind >= 1 ? sleeve.WelkorKind : ev.Types[ev.Index];
-    std::string arrangement;
-    modDummy::GetHoleArrangementText(store, girder, sleeve, arrangement);
-    for (const NGRemedy::Row& row : NGRemedy::FurtherRows(judgement, ringType, ev.Types, ev.Codes2, arrangement))
-        AddRow(row.judgement, row.remedy, mainRow, slvId);
 }

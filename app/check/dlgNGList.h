@@ -2,7 +2,8 @@
 // dlgNGリスト ("NGリスト"): every failed opening of the floor shown in the
 // main window, with what the user can do about it, in a list built once
 // when the window loads. Choosing a row makes that opening the main
-// window's current item. Modeless beside the main window, one instance;
+// window's current item. Built from the store's openings and judgements,
+// not from the main list's cells. Modeless beside the main window, one instance;
 // placement and column widths are kept in "Welkor3.ini".
 #include <cstdint>
 #include <string>
@@ -14,8 +15,9 @@ class QLabel;
 class QPushButton;
 class VSFlexGrid;
 class frmMain;
-struct GirderRecord;
-struct SleeveRecord;
+namespace OpeningCheck {
+struct FailedRow;
+}
 
 class dlgNGリスト : public FormBase {
 public:
@@ -45,9 +47,8 @@ private:
     void SetUpGrid();
     void ListFailedOpenings();
     void FitRemedyColumn();
-    void ListOpening(int32_t beamRow, int32_t row);
+    void ListRow(const OpeningCheck::FailedRow& row);
     int32_t AddRow(const std::string& judgement, const std::string& remedy, int32_t mainRow, int32_t slvId);
-    void AddFurtherRows(const std::string& judgement, int32_t mainRow, int32_t slvId);
     int32_t MainRowOf(int32_t listRow) const;
 
     frmMain* owner_;

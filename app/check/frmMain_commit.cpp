@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/frmMain.h"
+#include "check/OpeningCheck.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "data/modWelkor.h"
@@ -63,29 +64,22 @@ void frmMain::RefreshSleeveOrder()
 void frmMain::cboWelkorType_Click()
 {
     const int32_t entry = cboWelkorType->currentIndex() + 1;
-    SleeveRecord& s = CurSleeve;
-    if (entry >= 1 && entry <= CandTotal && entry <= CandCount) {
-        const int32_t k = CandIndex[entry];
-        s.WelkorDia = CandEval.HoleDia;
-        s.WelkorKind = CandEval.Types[k];
-        s.NGCode = CandEval.Codes[k];
-        s.WelkorName = CandEval.Marks[k];
-        s.TempKind = 0;
-    } else {
-        s.WelkorDia = 0;
-        s.WelkorKind = 0;
-        s.NGCode = CandEval.Code;
-        s.WelkorName.clear();
-        s.TempKind = CandEval.Types[CandEval.Index];
-    }
+    const int32_t k = entry >= 1 && entry <= CandCount ? CandIndex[entry] : 0;
+    OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, k);
     CommitSleeve();
 }
 
 void frmMain::cboPMinWelkor_Click()
 {
+    if (CalcMode == 1) JudgeSleeve(false, false, false);
+    ShowPitchToNeighbour();
+}
+
+// The least pitch between the opening's ring and the neighbouring ring chosen.
+void frmMain::ShowPitchToNeighbour()
+{
     std::string own;
     if (CalcMode == 1) {
-        JudgeSleeve(false, false, false);
         const auto kind = static_cast<uint8_t>(std::clamp(CurSleeve.WelkorKind, 0, 255));
         own = modWelkor::GetRingMark(CurSleeve.WelkorDia, kind, CurSleeve.WelkorName);
     } else {

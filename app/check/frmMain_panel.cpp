@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "app/frmMain.h"
-#include "check/PanelColor.h"
+#include "check/OpeningCheck.h"
 
 void frmMain::SetJudgeColor(QWidget* box, uint8_t state)
 {
@@ -39,22 +39,13 @@ void frmMain::SetInputLocked(QWidget* box, bool editable)
     PanelColor::SetBack(box, editable ? PanelColor::kWindow : PanelColor::kButtonFace);
 }
 
-double frmMain::GetHoleLimitSteel() const { return 0.7 * CurGirder.Sec.D; }
-double frmMain::GetHoleLimitSteelEnd() const { return 0.7 * CurGirder.SecLF.D; }
-
-namespace {
-
-// 0.4 Drc outside the plastic zones at both ends (strictly), 0.28 Drc within.
-double RCLimit(const GirderRecord& g, const SleeveRecord& s, double drc)
+double frmMain::GetHoleLimitSteel() const { return OpeningCheck::HoleLimitSteel(CurGirder.Sec); }
+double frmMain::GetHoleLimitSteelEnd() const { return OpeningCheck::HoleLimitSteel(CurGirder.SecLF); }
+double frmMain::GetHoleLimitRC() const { return OpeningCheck::HoleLimitRC(CurGirder, CurSleeve, CurGirder.RCHarisei); }
+double frmMain::GetHoleLimitRCEnd() const
 {
-    const double lh = s.HolePos;
-    return g.Lp < lh && lh < g.Span - g.Lp ? 0.4 * drc : 0.28 * drc;
+    return OpeningCheck::HoleLimitRC(CurGirder, CurSleeve, CurGirder.RCHariseiLF);
 }
-
-} // namespace
-
-double frmMain::GetHoleLimitRC() const { return RCLimit(CurGirder, CurSleeve, CurGirder.RCHarisei); }
-double frmMain::GetHoleLimitRCEnd() const { return RCLimit(CurGirder, CurSleeve, CurGirder.RCHariseiLF); }
 bool frmMain::ChkHoleFitsSteel() const { return CurSleeve.Dia <= GetHoleLimitSteel(); }
 bool frmMain::ChkHoleFitsSteelEnd() const { return CurSleeve.Dia <= GetHoleLimitSteelEnd(); }
 bool frmMain::ChkHoleFitsRC() const { return CurSleeve.Dia <= GetHoleLimitRC(); }

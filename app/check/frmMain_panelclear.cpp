@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
@@ -42,12 +43,10 @@ void frmMain::ClearCheckPanel()
 // keeps its ring (the list's click would copy "no ring" into it).
 void frmMain::ClearCandidates()
 {
-    const SleeveRecord kept = CurSleeve;
     {
-        FlagScope filling(Filling, true);
+        const QSignalBlocker quiet(cboWelkorType);
         cboWelkorType->clear();
     }
-    CurSleeve = kept;
     CandEval = modDummy::HoleEvaluation{};
     CandTotal = HoleEngine::Normalise(CandEval, 0);
     CandCount = 0;

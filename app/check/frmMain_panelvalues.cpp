@@ -1,119 +1,48 @@
-// The check panel's numbers after a check: the hole ratios, the design
-// forces, the admitted positions, the capacities and the checks of the
-// design forces.
-#include <QComboBox>
+// The check panel's numbers after a check: the design forces, the admitted
+// positions, the capacities and the checks of the design forces.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "app/frmMain.h"
-#include "check/PanelColor.h"
-#include "data/modMain.h"
+#include "check/OpeningCheck.h"
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void PutWithTip(QLineEdit* box, const std::string& text)
-{
-    box->setText(Q(text));
-    box->setToolTip(Q(text));
-}
-
-constexpr const char* kNoSize = "部材サイズ、または孔径が未設定のため、判定できません。。";
-
 } // namespace
 
-// d/D and d/Drc. A start-end member governs an opening in the end zone only
-// when the beam has one (MemberLF 1), as in the engine; otherwise the centre
-// section and RC depth give ratio, limits and colours alike.
-void frmMain::ShowHoleRatios()
+// A box the check leaves alone keeps its text; every tip tells the text.
+void frmMain::ShowForces(const OpeningCheck::Panel& p)
 {
-    const GirderRecord& g = CurGirder;
-    const double d = CurSleeve.Dia;
-    const bool endMember = CandEval.EndZone && g.MemberLF == 1;
-    const double depth = endMember ? g.SecLF.D : g.Sec.D;
-    if (!(d > 0 && depth > 0)) {
-        txtdD->setText(QString());
-        SetJudgeColor(txtdD, 0);
-        txtdD->setToolTip(Q(kNoSize));
-        // Nor a ratio to the RC depth: no number of another opening stays.
-        txtdDrc->clear();
-        txtdDrc->setToolTip(QString());
-        SetJudgeColor(txtdDrc, 0);
-        return;
-    }
-    txtdD->setText(Q(modMain::FormatNum3(d / depth)));
-    txtdD->setToolTip(QString());
-    std::string rcText;
-    if (g.Kouzou == 2) {
-        SetJudgeColor(txtdD, (endMember ? ChkHoleFitsSteelEnd() : ChkHoleFitsSteel()) ? 1 : 2);
-        SetJudgeColor(txtdDrc, (endMember ? ChkHoleFitsRCEnd() : ChkHoleFitsRC()) ? 1 : 2);
-        const double drc = endMember ? g.RCHariseiLF : g.RCHarisei;
-        rcText = drc == 0 ? std::string("0") : modMain::FormatNum3(d / drc);
-    } else {
-        FloorRecord project;
-        modMain::App().gobjWelkorData->GetFloor(1, project, 1);
-        SetJudgeColor(txtdD, d / depth > project.HoleRatio ? 2 : 1);
-    }
-    PutWithTip(txtdDrc, rcText);
-}
-
-// The in-use forces; with typed forces they are the typed ones (for a
-// small beam or a cantilever only the long-term pair).
-void frmMain::ShowForces()
-{
-    SleeveRecord& s = CurSleeve;
-    const bool computed = CurGirder.Sekkei == 1;
-    const bool girder = CurGirder.GirType == 0;
-    double* used[] = {&s.MDL, &s.QDL, &s.MDS, &s.QDS, &s.MDS2, &s.QDS2, &s.MDU, &s.QDU, &s.MDU2, &s.QDU2};
-    const double typed[] = {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual,
-                            s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
     QLineEdit* boxes[] = {txtMDL, txtQDL, txtMDS, txtQDS, txtMDS2, txtQDS2, txtMDU, txtQDU, txtMDU2, txtQDU2};
-    for (int i = 0; i < 10; ++i) {
-        const bool shown = i < 2 || girder;
-        if (!computed && shown) *used[i] = typed[i];
-        if (shown) boxes[i]->setText(Q(FormatOneDecimal(*used[i])));
-        else if (computed) boxes[i]->setText(QString());
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (p.forces[i]) boxes[i]->setText(Q(*p.forces[i]));
         boxes[i]->setToolTip(boxes[i]->text());
     }
 }
 
-void frmMain::ShowPositionRange()
+void frmMain::ShowPositionRange(const OpeningCheck::Panel& p)
 {
-    const int32_t n = CandTotal;
-    int32_t j = -1;
-    if (cboWelkorType->currentIndex() >= 0 && CurSleeve.WelkorKind > 0) j = SelectedCandidate();
-    else if (n > 0) j = CandEval.Index;
-    std::string text;
-    if (j >= 0) {
-        text = CurGirder.JointLF == 0
-                   ? CandEval.Results[j].RangeText
-                   : CandEval.ResultsIn[j].RangeText + "\r\n" + CandEval.ResultsOut[j].RangeText;
-    }
-    txtLhMin->setPlainText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    txtLhMin->setToolTip(Q(text));
-    // With computed forces a failed strength leaves no admissible place.
-    const std::string judged = txt判定->text().toStdString();
-    if (CurGirder.Sekkei == 1 && (judged == "NG" || judged == "Q_NG" || judged == "はり成NG")) {
+    txtLhMin->setPlainText(Q(p.lhRange).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtLhMin->setToolTip(Q(p.lhRange));
+    if (p.noPlace) {
         txteMax->setText(QStringLiteral("-"));
         txtLhMin->setPlainText(QStringLiteral("-"));
     }
 }
 
-void frmMain::ShowCapacities()
+void frmMain::ShowCapacities(const OpeningCheck::Panel& p)
 {
     QLineEdit* boxes[] = {txtMalh, txtMalhf, txtQalh, txtMash, txtMashf, txtQash, txtMuh, txtMuhf, txtQuh};
-    const CalcResult& r = CandEval.Results[SelectedCandidate()];
-    const double values[] = {r.Malh, r.Malhf, r.Qalh, r.Mash, r.Mashf, r.Qash, r.Muh, r.Muhf, r.Quh};
-    const bool shown = CurGirder.Sekkei == 1 || CurSleeve.WelkorKind > 0;
-    for (int i = 0; i < 9; ++i) {
-        const bool longTermOnly = CurGirder.GirType != 0 && i >= 3;
-        boxes[i]->setText(shown && !longTermOnly ? Q(FormatOneDecimal(values[i])) : QString());
+    for (std::size_t i = 0; i < 9; ++i) {
+        boxes[i]->setText(Q(p.capacities[i]));
         boxes[i]->setToolTip(boxes[i]->text());
     }
 }
 
-// Row 0 long-term, 1 and 2 short-term, 3 and 4 ultimate.
+// Row 0 long-term, 1 and 2 short-term, 3 and 4 ultimate. A failed row's
+// forces are white on red; the others take the colours of their kind of box.
 void frmMain::ShowForceCheck(int row, bool run, bool passed)
 {
     QLineEdit* const rows[5][3] = {{txtMDL, txtQDL, txtJudgeLong},
@@ -124,24 +53,12 @@ void frmMain::ShowForceCheck(int row, bool run, bool passed)
     QLineEdit* m = rows[row][0];
     QLineEdit* q = rows[row][1];
     QLineEdit* judge = rows[row][2];
-    if (run && !passed) {
-        for (QLineEdit* box : {m, q}) {
-            PanelColor::SetFore(box, 0xFFFFFF);
-            PanelColor::SetBack(box, 0xFF);
-        }
-        if (CurGirder.Sekkei != 1) {
-            txt判定->setText(QStringLiteral("NG"));
-            SetJudgeColor(txt判定, 2);
-        }
-        judge->setText(QStringLiteral("NG"));
-        SetJudgeColor(judge, 2);
-        return;
-    }
-    const int32_t back = m->isReadOnly() ? PanelColor::kButtonFace : PanelColor::kWindow;
+    const bool failed = run && !passed;
+    const int32_t back = failed ? 0xFF : (m->isReadOnly() ? PanelColor::kButtonFace : PanelColor::kWindow);
     for (QLineEdit* box : {m, q}) {
-        PanelColor::SetFore(box, 0);
+        PanelColor::SetFore(box, failed ? 0xFFFFFF : 0);
         PanelColor::SetBack(box, back);
     }
-    judge->setText(run ? QStringLiteral("OK") : QString());
-    SetJudgeColor(judge, run ? 1 : 0);
+    judge->setText(failed ? QStringLiteral("NG") : (run ? QStringLiteral("OK") : QString()));
+    SetJudgeColor(judge, failed ? 2 : (run ? 1 : 0));
 }

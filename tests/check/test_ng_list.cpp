@@ -173,6 +173,47 @@ TEST_F(NGList, EntryAndFurtherRows)
     EXPECT_EQ(zQJComProc::SafeCDbl(d.grdGirList->Cell(VSFlexGrid::flexcpBackColor, 3, 7)), 0xFF) << "further rows too";
 }
 
+// The list reads the store, not the main list's cells: an opening whose
+// stored code changed after the main list was filled is listed as stored,
+// and one whose row still shows a failure it no longer has is not.
+TEST_F(NGList, TheListFollowsTheStoreNotTheMainList)
+{
+    const int32_t second = AddOpening(4000);
+    CheckAll();
+    ASSERT_EQ(grid().TextMatrix(3, 14), "");
+    grid().SetTextMatrix(3, 14, "Q_NG");  // a stale failure on the main list
+    SleeveRecord s = StoredOpening(second);
+    s.NGCode = 2;  // はり成NG, not shown on the main list yet
+    store().SetSleeve(s, nullptr, false);
+    ASSERT_EQ(grid().TextMatrix(4, 14), "");
+
+    dlgNGリスト& d = OpenList();
+    const std::vector<Row> rows = Rows(d);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], "2");
+    EXPECT_EQ(rows[0][5], "4000");
+    EXPECT_EQ(rows[0][7], "はり成NG");
+    EXPECT_EQ(rows[0][8], "はり成が適用範囲外");
+    EXPECT_EQ(rows[0][9], "4") << "the opening's row on the main list";
+}
+
+// With the main list emptied the failed openings are still listed, with no
+// main-list row to jump to.
+TEST_F(NGList, AnEmptyMainListStillListsTheStoresFailures)
+{
+    scripts[OpeningId()] = Failing(12, {{1, 12, "150J"}});
+    CheckAll();
+    grid().SetRows(2);
+    dlgNGリスト& d = OpenList();
+    const std::vector<Row> rows = Rows(d);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "1");
+    EXPECT_EQ(rows[0][7], "Q_NG");
+    EXPECT_EQ(rows[0][9], "0");
+    d.grdGirList->SetRow(1);  // nothing to jump to, and nothing breaks
+    EXPECT_EQ(d.lblInfo->text().toStdString(), "全 1 個のNGがあります。");
+}
+
 TEST_F(NGList, Remedies)
 {
     struct Case {

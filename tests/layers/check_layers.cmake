@@ -34,11 +34,12 @@ set(qt_free_folders common platform/db data calc texts)
 # Files free of Qt inside the folders that use it.
 set(qt_free_units
   check/NGRemedy.*
+  check/OpeningCheck*
   check/SizeText.*
   print/tables/QuantityColumns.*
   print/tables/QuantityCollect.*)
 # Targets free of Qt inside the folders that use it.
-set(qt_free_targets_named welkor_quantity)
+set(qt_free_targets_named welkor_quantity welkor_openingcheck)
 # Folders outside the layers: each test or benchmark may include what it uses.
 set(outside tests bench fuzz build docs scripts)
 
