@@ -1,7 +1,7 @@
 // Projects of 2,000, 10,000 and 20,000 openings (bench/LargeProject.h),
 // written once per size through the program's own save: reading the file,
 // opening it in the main window (offscreen), and re-selecting every ring of
-// the project. The argument is the opening count, so a run can leave out
+// the project: by the engine at once, and by the window floor by floor. The argument is the opening count, so a run can leave out
 // the large ones by name. Run with --benchmark_repetitions=N
 // --benchmark_report_aggregates_only=true for medians.
 #include <benchmark/benchmark.h>
@@ -136,6 +136,43 @@ void BM_OpenInWindow(benchmark::State& st)
     else if (openings != st.range(0)) st.SkipWithError("the window opened another opening count");
 }
 BENCHMARK(BM_OpenInWindow)->Apply(Sizes);
+
+// The window's batch re-selection (一括再引当て) run on every floor of the
+// opened project in turn, each floor's list shown first.
+void BM_WelkorRunEveryFloor(benchmark::State& st)
+{
+    const std::string& path = program->FileOf(st.range(0));
+    if (path.empty()) {
+        st.SkipWithError("the project file could not be written");
+        return;
+    }
+    std::optional<frmMain> w;
+    w.emplace();
+    w->InputRules = &program->rules;
+    w->Show(0);
+    w->tmr利用規約->stop();
+    int32_t result = 1;
+    w->OpenProjectFile(path, result);
+    if (result == 0) {
+        for (auto _ : st) {
+            clsWELKORData& store = program->Store();
+            for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
+                store.GetFloor(f, w->CurFloor, 1);
+                w->RefreshGirList("");
+                w->WelkorRun(nullptr);
+            }
+        }
+        const int32_t passing = LargeProject::PassingCount(program->Store());
+        st.counters["passing"] = passing;
+        if (passing * 2 < program->Store().GetSleeveCount()) st.SkipWithError("most openings should pass");
+    }
+    program->Store().SetModified(false);
+    w->Unload();
+    w.reset();
+    QApplication::processEvents();
+    if (result != 0) st.SkipWithError("the window did not open the project");
+}
+BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes);
 
 // Every opening of the project given its first passing ring again.
 void BM_SelectAllRings(benchmark::State& st)
