@@ -80,3 +80,28 @@ double Width(const QFont& font, const QString& line)
 }
 
 } // namespace PrintFontMap
+
+PrintFontCache::Made::Made(const PrintFont& font)
+    : font_(PrintFontMap::MakeFont(font)),
+      lineHeight_(PrintFontMap::LineHeight(font_)),
+      ascent_(PrintFontMap::Ascent(font_))
+{
+}
+
+double PrintFontCache::Made::Width(const QString& line)
+{
+    const auto it = widths_.constFind(line);
+    if (it != widths_.constEnd()) return it.value();
+    const double w = PrintFontMap::Width(font_, line);
+    widths_.insert(line, w);
+    return w;
+}
+
+PrintFontCache::Made& PrintFontCache::Get(const PrintFont& font)
+{
+    const bool finite = std::isfinite(font.Size);
+    const Key key{font.Name, finite, finite ? font.Size : 0.0, font.Bold, font.Italic};
+    const auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    return fonts_.try_emplace(key, font).first->second;
+}
