@@ -5,6 +5,7 @@
 // a painter scaled to twips: the same numbers on screen, paper and PDF.
 #include <QFont>
 #include <QHash>
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <string>
@@ -50,12 +51,16 @@ public:
         double Ascent() const { return ascent_; }
         // As PrintFontMap::Width.
         double Width(const QString& line);
+        // The box of the line's ink about its baseline's start, widened by
+        // what a made-up bold face adds.
+        QRectF Ink(const QString& line);
 
     private:
         QFont font_;
         double lineHeight_;
         double ascent_;
         QHash<QString, double> widths_;
+        QHash<QString, QRectF> inks_;
     };
 
     Made& Get(const PrintFont& font);

@@ -205,7 +205,7 @@ void VSPrinter::FontSize(double points)
     if (Finite(points) && points > 0) font_.Size = points;
 }
 
-void VSPrinter::AddText(const PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
+void VSPrinter::AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
                         double angle, std::optional<QRectF> clip)
 {
     if (!Drawing() || line.isEmpty()) return;
@@ -218,6 +218,7 @@ void VSPrinter::AddText(const PrintFontCache::Made& font, const QColor& color, Q
     t.ascent = font.Ascent();
     t.angle = angle;
     t.clip = clip;
+    if (clip && angle == 0) t.ink = font.Ink(line).translated(pivot + offset + QPointF(0, t.ascent));
     AddOp(std::move(t));
 }
 

@@ -300,7 +300,7 @@ private:
     double BottomLimit() const;
     QPen MakePen() const;
     QBrush MakeBrush() const;
-    void AddText(const PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
+    void AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
                  double angle, std::optional<QRectF> clip = {});
     void DrawHeaderFooter(const Parts& parts, bool top);
 
