@@ -38,21 +38,31 @@ std::string TodayText(std::time_t now);
 // beam's other openings are read from it (the program passes the open
 // project). The engine state must be installed; it is not re-entrant.
 
-// What the evaluation keeps from one call to the next: the stamp of the
-// parameter file it last read, so that an unchanged file is not read again.
-// Without an installed one the file is read on every evaluation.
+// What the evaluation keeps from one call to the next: whether a pass over
+// many openings is under way. The parameter record's stamp (modMain::State)
+// spares the reading of an unchanged file; within a pass the file is looked
+// at only once, at the pass's first evaluation.
 struct EvalState {
-    bool paraValid = false;
-    const void* paraRecord = nullptr;   // the record that was filled
-    std::filesystem::path paraPath;     // absolute
-    bool paraExists = false;
-    std::filesystem::file_time_type paraTime{};
-    std::uintmax_t paraSize = 0;
+    int32_t passDepth = 0;
+    bool paraLookedAt = false;  // in the pass under way
 };
 EvalState& Evaluation();
 bool HasEvaluation();
 void InstallEvaluation(EvalState* state);
 using ScopedEvaluation = Installed<EvalState>::Scoped;
+
+// A pass over many openings for the object's life (passes may nest); without
+// an installed evaluation state every evaluation looks at the file.
+class EvaluationPass {
+public:
+    EvaluationPass();
+    ~EvaluationPass();
+    EvaluationPass(const EvaluationPass&) = delete;
+    EvaluationPass& operator=(const EvaluationPass&) = delete;
+
+private:
+    EvalState* state_;
+};
 
 // The three candidate lists of one opening (items 1 to the count): list 1
 // the opening at its own position, list 2 the part outside the joints,

@@ -3,7 +3,6 @@
 // the re-check against typed forces and the two joint lists; beside it the
 // end-zone, ring-fit and result-validity checks.
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "WELKOR_Data_curve.h"
@@ -21,47 +20,17 @@ namespace {
 
 const char* const kParaFile = "WELKORPara.ini";
 
-// An edited parameter file takes effect at the next evaluation; an unchanged
-// one (same path, time and size, same record) is not read again.
+// An edited parameter file takes effect at the next evaluation, or at the
+// next pass when a pass is under way; an unchanged one is not read again.
 void RefreshParaFile()
 {
-    ParaRecord& para = modMain::App().gtypPara;
-    if (!Installed<EvalState>::Has()) {
-        WELKOR_Para::ReadParaFile(para, "", kParaFile);
-        return;
+    modMain::State& app = modMain::App();
+    if (Installed<EvalState>::Has()) {
+        EvalState& st = Installed<EvalState>::Get("modDummy");
+        if (st.passDepth > 0 && st.paraLookedAt) return;
+        st.paraLookedAt = st.passDepth > 0;
     }
-    namespace fs = std::filesystem;
-    EvalState& st = Installed<EvalState>::Get("modDummy");
-    std::error_code ec;
-    const fs::path path = fs::absolute(fs::path(WELKOR_Data::GetDataFolder()) / kParaFile, ec);
-    bool known = !ec;
-    bool exists = false;
-    fs::file_time_type time{};
-    std::uintmax_t size = 0;
-    fs::file_status status;
-    if (known) {
-        status = fs::status(path, ec);
-        if (ec && status.type() != fs::file_type::not_found) known = false;
-        exists = fs::exists(status);
-    }
-    if (known && exists) {
-        time = fs::last_write_time(path, ec);
-        if (ec) known = false;
-        size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
-        if (ec) known = false;
-    }
-    if (known && st.paraValid && st.paraRecord == &para && st.paraPath == path && st.paraExists == exists &&
-        st.paraTime == time && st.paraSize == size)
-        return;
-
-    // The stamp is taken before the reading: a change during it is seen next time.
-    WELKOR_Para::ReadParaFile(para, "", kParaFile);
-    st.paraValid = known;
-    st.paraRecord = &para;
-    st.paraPath = path;
-    st.paraExists = exists;
-    st.paraTime = time;
-    st.paraSize = size;
+    WELKOR_Para::RefreshParaFile(app.gtypPara, app.gtypParaStamp, kParaFile);
 }
 
 bool IsNgLike(uint8_t code)
@@ -373,6 +342,16 @@ EvalState& Evaluation() { return Installed<EvalState>::Get("modDummy"); }
 bool HasEvaluation() { return Installed<EvalState>::Has(); }
 
 void InstallEvaluation(EvalState* state) { Installed<EvalState>::Install(state); }
+
+EvaluationPass::EvaluationPass() : state_(HasEvaluation() ? &Evaluation() : nullptr)
+{
+    if (state_ != nullptr && state_->passDepth++ == 0) state_->paraLookedAt = false;
+}
+
+EvaluationPass::~EvaluationPass()
+{
+    if (state_ != nullptr) --state_->passDepth;
+}
 
 
 

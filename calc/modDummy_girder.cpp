@@ -131,6 +131,7 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
     table.Clear();
     dias.Clear();
     int32_t admitted = 0;
+    const EvaluationPass pass;
     try {
         List1<double> sizes;
         modMain::App().gobjWelkor.Get_SizeList(sizes);
@@ -164,6 +165,7 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
 
 void SelectAllRings(clsWELKORData& store, uint8_t mode)
 {
+    const EvaluationPass pass;
     SectionMemo sections;
     HoleEvaluation ev;
     for (int32_t gi = 1; gi <= store.GetGirderCount(); ++gi) {

@@ -214,6 +214,7 @@ void ConvertOldData(clsWELKORData& store, int32_t version)
 {
     FloorRecord project;
     if (store.GetFloor(1, project, 1) != 1) return;
+    const modDummy::EvaluationPass pass;
     if (IsConverted(project)) Convert(store, project);
     else Complete(store, version);
 }

@@ -4,6 +4,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "calc/modDummy.h"
 #include "common/NumText.h"
 #include "common/Services.h"
 #include "common/zQJComProc.h"
@@ -77,6 +78,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     MeterOnScreen shown{meter};
 
     const int32_t n = list.Rows();
+    const modDummy::EvaluationPass pass;
     for (int32_t i = 1; i <= n - 1; ++i) {
         const double p = zQJComProc::RoundCur(i * 100.0 / list.Rows(), 0, 0);
         meter.MeterDisp(NumText::FromDouble(p) + "%", i, "Non", -1);

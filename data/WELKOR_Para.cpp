@@ -1,5 +1,9 @@
 #include "WELKOR_Para.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -299,6 +303,38 @@ void ReadParaFile(ParaRecord& p, const std::string& folder, const std::string& f
     const bool shapeRead =
         zQJFile::ChkFileExists(shapeFile) && modDummy::ReadShapeFile(shapeFile, p.ShapeObj.get()) == 1;
     if (!shapeRead && hasApp) MakeDefaultShapeGroup();
+}
+
+namespace {
+
+// One look at the file: its identity, size and time of change.
+ParaFileStamp StampOf(const std::string& path)
+{
+    ParaFileStamp stamp;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        stamp.known = errno == ENOENT || errno == ENOTDIR;  // missing: known to be missing
+        return stamp;
+    }
+    stamp.known = true;
+    stamp.exists = true;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+    stamp.seconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    stamp.nanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
+} // namespace
+
+bool RefreshParaFile(ParaRecord& para, ParaFileStamp& stamp, const std::string& fileName)
+{
+    const ParaFileStamp now = StampOf(zQJFile::AddFolderYen(WELKOR_Data::GetDataFolder()) + fileName);
+    if (now.known && now == stamp) return false;
+    ReadParaFile(para, "", fileName);
+    stamp = now;
+    return true;
 }
 
 void MakeDefaultShapeGroup()

@@ -149,6 +149,27 @@ namespace WELKOR_Para {
 // until the first evaluation, then the values of the last reading.
 ParaRecord& gtypPara();
 
+// What tells one state of the parameter file from another: edited,
+// replaced, removed, created, or another file under the same relative name
+// once the working folder changed.
+struct ParaFileStamp {
+    bool known = false;  // false until a reading, and when the file could not be examined
+    bool exists = false;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+
+    bool operator==(const ParaFileStamp&) const = default;
+};
+
+// ReadParaFile from the data folder unless the file is the one last read
+// into the record (stamp known and unchanged); the stamp is taken before
+// the reading, so a change during it is seen next time. One look at the
+// file, no reading, when nothing changed. True when it read.
+bool RefreshParaFile(ParaRecord& para, ParaFileStamp& stamp, const std::string& fileName);
+
 // Fills the record with the built-in defaults and then, when the file
 // exists, with its values. An empty folder means the data folder
 // (WELKOR_Data::GetDataFolder, relative to the working folder). Never throws

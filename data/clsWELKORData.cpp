@@ -14,6 +14,8 @@ void clsWELKORData::Class_Initialize()
     auxTexts_.Clear();
     girders_.Clear();
     sleeves_.Clear();
+    girderAt_.Rebuild(girders_);
+    sleeveAt_.Rebuild(sleeves_);
     lastFloorId_ = lastAuxId_ = lastGirderId_ = lastSleeveId_ = 0;
 }
 
@@ -24,19 +26,9 @@ int32_t clsWELKORData::FloorIndex(int32_t floorId) const
     return 0;
 }
 
-int32_t clsWELKORData::GirderIndex(int32_t girId) const
-{
-    for (int32_t i = 1; i <= girders_.Count(); ++i)
-        if (girders_[i].GirID == girId) return i;
-    return 0;
-}
+int32_t clsWELKORData::GirderIndex(int32_t girId) const { return girderAt_.Find(girId); }
 
-int32_t clsWELKORData::SleeveIndex(int32_t slvId) const
-{
-    for (int32_t i = 1; i <= sleeves_.Count(); ++i)
-        if (sleeves_[i].SlvID == slvId) return i;
-    return 0;
-}
+int32_t clsWELKORData::SleeveIndex(int32_t slvId) const { return sleeveAt_.Find(slvId); }
 
 void clsWELKORData::RemoveFirst(List1<int32_t>& list, int32_t id)
 {
@@ -171,6 +163,7 @@ int32_t clsWELKORData::AddGirder(GirderRecord& girder, zKTF5* figure, bool withD
     girders_[at].SlvIDs.Clear();
     modNale::IncLng(lastGirderId_);
     girders_[at].GirID = girder.GirID = lastGirderId_;
+    girderAt_.Added(girders_);
     const int32_t newId = lastGirderId_;
 
     FloorRecord floor;
@@ -251,7 +244,9 @@ int32_t clsWELKORData::DeleteGirder(int32_t girId, zKTF5* figure)
         SetFloor(floor, true);
     }
     if (figure != nullptr) EraseGirderItems(girder, figure);
-    RemoveAt(girders_, GirderIndex(girId));
+    const int32_t at = GirderIndex(girId);
+    RemoveAt(girders_, at);
+    girderAt_.Removed(girders_, at, girId);
     return 1;
 }
 
@@ -276,6 +271,7 @@ int32_t clsWELKORData::AddSleeve(SleeveRecord& sleeve, zKTF5* figure)
     const int32_t at = sleeves_.Count();
     modNale::IncLng(lastSleeveId_);
     sleeves_[at].SlvID = sleeve.SlvID = lastSleeveId_;
+    sleeveAt_.Added(sleeves_);
     const int32_t newId = lastSleeveId_;
 
     GirderRecord girder;
@@ -342,7 +338,9 @@ int32_t clsWELKORData::DeleteSleeve(int32_t slvId, zKTF5* figure)
         SetGirder(girder, true);
     }
     if (figure != nullptr) EraseSleeveItem(slvId, figure);
-    RemoveAt(sleeves_, SleeveIndex(slvId));
+    const int32_t at = SleeveIndex(slvId);
+    RemoveAt(sleeves_, at);
+    sleeveAt_.Removed(sleeves_, at, slvId);
     return 1;
 }
 

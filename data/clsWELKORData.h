@@ -20,6 +20,7 @@
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/HoleArrangementCheck.h"
+#include "data/IdIndex.h"
 #include "data/RingRecord.h"
 #include "data/SleeveRecord.h"
 
@@ -207,6 +208,10 @@ private:
     int32_t lastGirderId_ = 0;
     List1<SleeveRecord> sleeves_;
     int32_t lastSleeveId_ = 0;
+    // Kept right by every change of the two lists' order: the engine looks
+    // up a beam's openings by identifier for every neighbour it checks.
+    IdIndex<GirderRecord> girderAt_{&GirderRecord::GirID};
+    IdIndex<SleeveRecord> sleeveAt_{&SleeveRecord::SlvID};
     std::shared_ptr<const clsIndexMan_ID> drawTargets1_;
     std::shared_ptr<const clsIndexMan_ID> drawTargets2_;
     List1<DrawTargetEntry> drawTargetList1_;

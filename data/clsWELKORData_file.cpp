@@ -832,6 +832,8 @@ int32_t clsWELKORData::ReadDataBytes(int32_t& closing, std::string_view cp932, i
     auxTexts_ = std::move(image.auxTexts);
     girders_ = std::move(image.girders);
     sleeves_ = std::move(image.sleeves);
+    girderAt_.Rebuild(girders_);
+    sleeveAt_.Rebuild(sleeves_);
     lastFloorId_ = image.lastFloor;
     lastAuxId_ = image.lastAux;
     lastGirderId_ = image.lastGirder;
@@ -852,6 +854,7 @@ std::string clsWELKORData::MakeDataBytes(int32_t dbVersion)
         if (beamIds.count(s.GirID) != 0) kept.Add(s);
     if (kept.Count() != sleeves_.Count()) {
         sleeves_ = std::move(kept);
+        sleeveAt_.Rebuild(sleeves_);
         modified_ = true;
     }
 

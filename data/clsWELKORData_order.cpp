@@ -25,6 +25,7 @@ bool clsWELKORData::MoveGirder(int32_t girId, uint8_t direction)
 
     const int32_t idAt = girders_[i].GirID;
     const int32_t idPartner = girders_[partner].GirID;
+    // Each place keeps its identifier: the index by identifier stays right.
     std::swap(girders_[i], girders_[partner]);
     girders_[i].GirID = idAt;
     girders_[partner].GirID = idPartner;
@@ -68,6 +69,8 @@ void clsWELKORData::SetGirderSnapshot(const GirderSnapshot& snapshot)
     lastGirderId_ = snapshot.lastGirderId;
     sleeves_ = snapshot.sleeves;
     lastSleeveId_ = snapshot.lastSleeveId;
+    girderAt_.Rebuild(girders_);
+    sleeveAt_.Rebuild(sleeves_);
 }
 
 void clsWELKORData::SortFloorGirders(int32_t floorId, uint8_t key, zKTF5* figure)

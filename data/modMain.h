@@ -45,6 +45,7 @@ struct State {
     bool gblnKiyakuOK = false;  // the terms of use were accepted when last shown (this run only)
     std::string gstrDataNewPath;
     ParaRecord gtypPara;           // WELKOR_Para.gtypPara: the parameter record of the run
+    WELKOR_Para::ParaFileStamp gtypParaStamp;  // the file gtypPara was last read from
     RolledSectionCache rolledSections;  // rows of gstrDataNewPath already read
     Services* services = nullptr;  // not owned
 };

@@ -479,4 +479,86 @@ TEST_F(EvaluateTest, ParameterFileIsReadAgainOnlyWhenItChanged)
     EXPECT_EQ(app.gtypPara.MinPitch, 1.5);
 }
 
+// Without an installed evaluation state the file is read at the first
+// evaluation and again only when it changed, as with one.
+TEST_F(EvaluateTest, ParameterFileIsReadOnceWithoutAnEvaluationState)
+{
+    CwdGuard cwd(tmp.Path());
+    ASSERT_FALSE(modDummy::HasEvaluation());
+    Reference();
+    const GirderRecord g = Beam();
+    const SleeveRecord s = Opening(g.SlvIDs[1]);
+    modDummy::HoleEvaluation ev;
+
+    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=2.5\r\n");
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 2.5);
+
+    app.gtypPara.MinPitch = 9;  // unchanged file: not read again
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 9);
+
+    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=3.75\r\n");
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 3.75);
+
+    std::filesystem::remove(tmp / "DEZADEDE/WELKORPara.ini");
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 1.5);
+}
+
+// A pass over many openings looks at the file once: a change during the
+// pass takes effect at the first evaluation after it.
+TEST_F(EvaluateTest, ParameterFileChangedDuringAPassCountsFromTheNextEvaluation)
+{
+    CwdGuard cwd(tmp.Path());
+    modDummy::EvalState state;
+    modDummy::ScopedEvaluation useState(state);
+    Reference();
+    const GirderRecord g = Beam();
+    const SleeveRecord s = Opening(g.SlvIDs[1]);
+    modDummy::HoleEvaluation ev;
+    {
+        const modDummy::EvaluationPass pass;
+        modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+        EXPECT_EQ(app.gtypPara.MinPitch, 1.5);
+        tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=2.5\r\n");
+        {
+            const modDummy::EvaluationPass inner;  // nested: the same pass
+            modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+        }
+        modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+        EXPECT_EQ(app.gtypPara.MinPitch, 1.5);
+    }
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 2.5);
+
+    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=3.75\r\n");
+    const modDummy::EvaluationPass next;  // a new pass looks again
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 3.75);
+}
+
+// The data folder is relative to the working folder: another working folder
+// holds another file, read even when it looks the same.
+TEST_F(EvaluateTest, ParameterFileOfAnotherWorkingFolderIsRead)
+{
+    Reference();
+    const GirderRecord g = Beam();
+    const SleeveRecord s = Opening(g.SlvIDs[1]);
+    modDummy::HoleEvaluation ev;
+    const std::string one = tmp.Folder("one"), two = tmp.Folder("two");
+    tmp.File("one/DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=2.5\r\n");
+    tmp.File("two/DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=2.5\r\n");
+    {
+        CwdGuard cwd(one);
+        modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+        EXPECT_EQ(app.gtypPara.MinPitch, 2.5);
+    }
+    app.gtypPara.MinPitch = 9;
+    CwdGuard cwd(two);
+    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    EXPECT_EQ(app.gtypPara.MinPitch, 2.5);
+}
+
 } // namespace

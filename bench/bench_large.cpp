@@ -1,0 +1,170 @@
+// Projects of 2,000, 10,000 and 20,000 openings (bench/LargeProject.h),
+// written once per size through the program's own save: reading the file,
+// opening it in the main window (offscreen), and re-selecting every ring of
+// the project. The argument is the opening count, so a run can leave out
+// the large ones by name. Run with --benchmark_repetitions=N
+// --benchmark_report_aggregates_only=true for medians.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "LargeProject.h"
+#include "SilentServices.h"
+#include "app/frmMain.h"
+#include "calc/HoleArrangementHook.h"
+#include "calc/modDummy.h"
+#include "calc/modMain_project.h"
+#include "calc/modWelkorCalc_state.h"
+#include "check/modMain_chart.h"
+#include "common/AppFolder.h"
+#include "controls/modCtlInput.h"
+#include "data/modMain.h"
+#include "data/modMain_catalogue.h"
+
+namespace {
+
+// The program's state with the shipped catalogues, for the whole run.
+struct Program {
+    QTemporaryDir writable;
+    SilentServices services;
+    modMain::State state;
+    modMain::ScopedState useState{state};
+    modWelkorCalc::State engine;
+    modWelkorCalc::ScopedState useEngine{engine};
+    modDummy::EvalState evaluation;
+    modDummy::ScopedEvaluation useEvaluation{evaluation};
+    modMain::ScreenState screen;
+    modMain::ScopedScreenState useScreen{screen};
+    modCtlInput::Rules rules;
+    std::map<int64_t, std::string> files;
+
+    Program()
+    {
+        AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
+        state.services = &services;
+        state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
+        modMain::LoadUseTypeTable();
+        modMain::LoadRingCatalog();
+        state.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
+        modCtlInput::InitInputRules(rules);
+    }
+    ~Program() { AppFolder::SetForTesting("", ""); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    clsWELKORData& Store() { return *state.gobjWelkorData; }
+
+    // The .WKR file of that many openings, made on first use; "" when it
+    // could not be written.
+    const std::string& FileOf(int64_t count)
+    {
+        auto found = files.find(count);
+        if (found != files.end()) return found->second;
+        auto fresh = std::make_unique<clsWELKORData>();
+        fresh->CopySettingsFrom(Store());
+        std::swap(state.gobjWelkorData, fresh);
+        LargeProject::Build(Store(), LargeProject::ShapeOf(count));
+        const std::string path = AppFolder::WritableDir() + "large-" + NumText::FromDouble(
+                                                                            static_cast<double>(count)) + ".WKR";
+        const bool written = LargeProject::Write(path);
+        std::swap(state.gobjWelkorData, fresh);
+        state.gstrProjectFile.clear();
+        return files[count] = written ? path : std::string();
+    }
+};
+
+Program* program = nullptr;
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+}
+
+// The project file read into a fresh store, as the open dialog does before
+// the window takes it.
+void BM_ReadProject(benchmark::State& st)
+{
+    const std::string& path = program->FileOf(st.range(0));
+    if (path.empty()) {
+        st.SkipWithError("the project file could not be written");
+        return;
+    }
+    int32_t openings = 0;
+    for (auto _ : st) {
+        modMain::OpenedProject file = modMain::ReadProjectFile(path);
+        if (file.result != 0 || !file.store) {
+            st.SkipWithError("the project file was not read");
+            return;
+        }
+        openings = file.store->GetSleeveCount();
+    }
+    if (openings != st.range(0)) st.SkipWithError("the file read back another opening count");
+}
+BENCHMARK(BM_ReadProject)->Apply(Sizes);
+
+// The main window opening the file: read, completed and shown in the list.
+void BM_OpenInWindow(benchmark::State& st)
+{
+    const std::string& path = program->FileOf(st.range(0));
+    if (path.empty()) {
+        st.SkipWithError("the project file could not be written");
+        return;
+    }
+    std::optional<frmMain> w;
+    w.emplace();
+    w->InputRules = &program->rules;
+    w->Show(0);
+    w->tmr利用規約->stop();
+    int32_t result = 1;
+    for (auto _ : st) {
+        w->OpenProjectFile(path, result);
+        if (result != 0) break;
+    }
+    const int32_t openings = program->Store().GetSleeveCount();
+    program->Store().SetModified(false);
+    w->Unload();
+    w.reset();
+    QApplication::processEvents();
+    if (result != 0) st.SkipWithError("the window did not open the project");
+    else if (openings != st.range(0)) st.SkipWithError("the window opened another opening count");
+}
+BENCHMARK(BM_OpenInWindow)->Apply(Sizes);
+
+// Every opening of the project given its first passing ring again.
+void BM_SelectAllRings(benchmark::State& st)
+{
+    const std::string& path = program->FileOf(st.range(0));
+    modMain::OpenedProject file = modMain::ReadProjectFile(path);
+    if (file.result != 0 || !file.store) {
+        st.SkipWithError("the project file was not read");
+        return;
+    }
+    clsWELKORData& store = *file.store;
+    for (auto _ : st) modDummy::SelectAllRings(store, 1);
+    const int32_t passing = LargeProject::PassingCount(store);
+    st.counters["passing"] = passing;
+    if (passing * 2 < store.GetSleeveCount()) st.SkipWithError("most openings should pass");
+}
+BENCHMARK(BM_SelectAllRings)->Apply(Sizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Program shared;
+    program = &shared;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    program = nullptr;
+    return 0;
+}
