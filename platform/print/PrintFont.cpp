@@ -1,6 +1,9 @@
 #include "PrintFont.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -80,3 +83,69 @@ double Width(const QFont& font, const QString& line)
 }
 
 } // namespace PrintFontMap
+
+PrintFontCache::Made::Made(const PrintFont& font)
+    : font_(PrintFontMap::MakeFont(font)),
+      lineHeight_(PrintFontMap::LineHeight(font_)),
+      ascent_(PrintFontMap::Ascent(font_))
+{
+}
+
+double PrintFontCache::Made::Width(const QString& line)
+{
+    const auto it = widths_.constFind(line);
+    if (it != widths_.constEnd()) return it.value();
+    const double w = PrintFontMap::Width(font_, line);
+    widths_.insert(line, w);
+    return w;
+}
+
+namespace {
+
+// The union of the glyphs' own boxes as the line is shaped for drawing,
+// about the start of its baseline. A font's ascent and descent would be
+// looser than the glyphs of a line often are.
+QRectF GlyphInk(const QFont& font, const QString& line)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    const QTextLine text = layout.createLine();
+    layout.endLayout();
+    if (!text.isValid()) return QFontMetricsF(font).boundingRect(line);
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+            ink |= raw.boundingRect(glyphs[i]).translated(at[i]);
+    }
+    return ink.translated(0, -text.ascent());
+}
+
+} // namespace
+
+QRectF PrintFontCache::Made::Ink(const QString& line)
+{
+    const auto it = inks_.constFind(line);
+    if (it != inks_.constEnd()) return it.value();
+    QRectF ink = GlyphInk(font_, line);
+    // A face made bold by thickening or slanted by shearing (the IPA fonts
+    // have neither) reaches further by a part of the em: an eighth and a
+    // quarter are far more than any engine adds.
+    const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
+    const double grow = font_.bold() ? em / 8.0 : 0.0;
+    const double lean = font_.italic() ? em / 4.0 : 0.0;
+    ink.adjust(-grow - lean, -grow, grow + lean, grow);
+    inks_.insert(line, ink);
+    return ink;
+}
+
+PrintFontCache::Made& PrintFontCache::Get(const PrintFont& font)
+{
+    const bool finite = std::isfinite(font.Size);
+    const Key key{font.Name, finite, finite ? font.Size : 0.0, font.Bold, font.Italic};
+    const auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    return fonts_.try_emplace(key, font).first->second;
+}

@@ -4,9 +4,13 @@
 // twips (20 per point), so measuring needs no device and drawing needs only
 // a painter scaled to twips: the same numbers on screen, paper and PDF.
 #include <QFont>
+#include <QHash>
+#include <QRectF>
 #include <QString>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 struct PrintFont {
     std::string Name = "ＭＳ 明朝";
@@ -31,3 +35,40 @@ double Ascent(const QFont& font);
 double Width(const QFont& font, const QString& line);
 
 } // namespace PrintFontMap
+
+// The fonts an engine has made and the widths it has measured in them. A
+// report sets the same few fonts and writes the same texts over and over:
+// one QFont per font is shared by every text drawn in it (made once, set up
+// once on the page), and a text is shaped for its width once. Entries stay
+// where they are until Clear.
+class PrintFontCache {
+public:
+    class Made {
+    public:
+        explicit Made(const PrintFont& font);
+        const QFont& Font() const { return font_; }
+        double LineHeight() const { return lineHeight_; }
+        double Ascent() const { return ascent_; }
+        // As PrintFontMap::Width.
+        double Width(const QString& line);
+        // The box of the line's ink about its baseline's start, widened by
+        // what a made-up bold face adds.
+        QRectF Ink(const QString& line);
+
+    private:
+        QFont font_;
+        double lineHeight_;
+        double ascent_;
+        QHash<QString, double> widths_;
+        QHash<QString, QRectF> inks_;
+    };
+
+    Made& Get(const PrintFont& font);
+    void Clear() { fonts_.clear(); }
+
+private:
+    // name, whether the size is finite, the size (0 when not: MakeFont
+    // gives such a font the default size), bold, italic
+    using Key = std::tuple<std::string, bool, double, bool, bool>;
+    std::map<Key, Made> fonts_;
+};

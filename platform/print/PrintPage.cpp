@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 namespace PrintPageOut {
@@ -26,10 +27,20 @@ struct Painter {
         return pen;
     }
 
+    // Clipping cuts nothing of a text whose ink stays clear of the clip's
+    // edges by more than the device rounds a clip to (two pixels, and never
+    // less than 4 twips).
+    bool InkInside(const PrintOps::Text& t) const
+    {
+        if (!t.ink || !t.clip || t.angle != 0 || !(devicePerTwip > 0)) return false;
+        const double m = std::max(4.0, 2.0 / devicePerTwip);
+        return t.clip->adjusted(m, m, -m, -m).contains(*t.ink);
+    }
+
     void operator()(const PrintOps::Text& t) const
     {
         p.save();
-        if (t.clip) p.setClipRect(*t.clip, Qt::IntersectClip);
+        if (t.clip && !InkInside(t)) p.setClipRect(*t.clip, Qt::IntersectClip);
         p.translate(t.topLeft);
         if (t.angle != 0) p.rotate(-t.angle);
         p.setFont(t.font);

@@ -32,6 +32,10 @@ struct Text {
     double ascent = 0;
     double angle = 0;             // degrees, counter-clockwise
     std::optional<QRectF> clip;   // table cells cut their text
+    // Where the glyphs' ink lies on the page (unturned texts in a clip):
+    // a text well inside its clip is painted without it, the same picture
+    // with a much smaller PDF page.
+    std::optional<QRectF> ink;
 };
 struct Line {
     QLineF line;

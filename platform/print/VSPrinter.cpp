@@ -43,6 +43,7 @@ void VSPrinter::StartDoc()
 {
     table_.reset();
     pages_.clear();
+    fonts_.Clear();
     open_ = true;
     finished_ = false;
     OpenPage();
@@ -93,6 +94,10 @@ void VSPrinter::OpenPage()
 {
     PrintPage page;
     page.Landscape = orientation_ == 1;
+    // Pages of a report are much alike: room for as many steps as the last
+    // one took, so the steps are not copied over as the page fills (a text
+    // step cannot be moved without copying).
+    if (!pages_.empty()) page.Ops.reserve(pages_.back().Ops.size());
     pages_.push_back(std::move(page));
     x_ = LeftLimit();
     y_ = TopLimit();
@@ -167,8 +172,8 @@ void VSPrinter::DrawHeaderFooter(const Parts& parts, bool top)
     if (parts[0].empty() && parts[1].empty() && parts[2].empty()) return;
     PrintFont f = headerFont_;
     f.Bold = false;
-    const QFont font = PrintFontMap::MakeFont(f);
-    const double lh = PrintFontMap::LineHeight(font);
+    PrintFontCache::Made& font = fonts_.Get(f);
+    const double lh = font.LineHeight();
     // Without a margin the band is half an inch, so the texts stay on the sheet.
     const auto band = [](double m) { return Finite(m) && m > 0 ? m : 720.0; };
     const double left = band(marginLeft_);
@@ -186,7 +191,7 @@ void VSPrinter::DrawHeaderFooter(const Parts& parts, bool top)
         for (qsizetype k = 0; k < lines[i].size(); ++k) {
             const QString& line = lines[i][k];
             if (line.isEmpty()) continue;
-            const double w = PrintFontMap::Width(font, line);
+            const double w = font.Width(line);
             const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2.0 : right - w;
             AddText(font, Qt::black, QPointF(x, y0 + static_cast<double>(k) * lh), QPointF(0, 0), line, 0);
         }
@@ -200,7 +205,7 @@ void VSPrinter::FontSize(double points)
     if (Finite(points) && points > 0) font_.Size = points;
 }
 
-void VSPrinter::AddText(const QFont& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
+void VSPrinter::AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
                         double angle, std::optional<QRectF> clip)
 {
     if (!Drawing() || line.isEmpty()) return;
@@ -208,33 +213,33 @@ void VSPrinter::AddText(const QFont& font, const QColor& color, QPointF pivot, Q
     t.topLeft = pivot;
     t.offset = offset;
     t.text = line;
-    t.font = font;
+    t.font = font.Font();
     t.color = color;
-    t.ascent = PrintFontMap::Ascent(font);
+    t.ascent = font.Ascent();
     t.angle = angle;
     t.clip = clip;
+    if (clip && angle == 0) t.ink = font.Ink(line).translated(pivot + offset + QPointF(0, t.ascent));
     AddOp(std::move(t));
 }
 
 double VSPrinter::TextHeight(std::string_view text) const
 {
-    const QFont font = PrintFontMap::MakeFont(font_);
-    return static_cast<double>(SplitLines(text).size()) * PrintFontMap::LineHeight(font);
+    return static_cast<double>(SplitLines(text).size()) * fonts_.Get(font_).LineHeight();
 }
 
 double VSPrinter::TextWidth(std::string_view text) const
 {
-    const QFont font = PrintFontMap::MakeFont(font_);
+    PrintFontCache::Made& font = fonts_.Get(font_);
     double w = 0;
-    for (const QString& line : SplitLines(text)) w = std::max(w, PrintFontMap::Width(font, line));
+    for (const QString& line : SplitLines(text)) w = std::max(w, font.Width(line));
     return w;
 }
 
 void VSPrinter::Paragraph(std::string_view text)
 {
     if (!Drawing()) return;
-    const QFont font = PrintFontMap::MakeFont(font_);
-    const double lh = PrintFontMap::LineHeight(font);
+    PrintFontCache::Made& font = fonts_.Get(font_);
+    const double lh = font.LineHeight();
     const QStringList lines = SplitLines(text);
     double y = std::max(Finite(y_) ? y_ : 0.0, TopLimit());
     const double h = static_cast<double>(lines.size()) * lh;
@@ -244,7 +249,7 @@ void VSPrinter::Paragraph(std::string_view text)
     }
     const double left = std::clamp(Finite(x_) ? x_ : 0.0, LeftLimit(), RightLimit());
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        const double w = PrintFontMap::Width(font, lines[k]);
+        const double w = font.Width(lines[k]);
         const int16_t h3 = static_cast<int16_t>(textAlign_ % 3);
         const double x = h3 == 2 ? RightLimit() - w : h3 == 1 ? (left + RightLimit() - w) / 2.0 : left;
         AddText(font, VSColor(textColor_), QPointF(x, y + static_cast<double>(k) * lh), QPointF(0, 0), lines[k], 0);
@@ -256,8 +261,8 @@ void VSPrinter::Paragraph(std::string_view text)
 void VSPrinter::Text(std::string_view text)
 {
     if (!Drawing()) return;
-    const QFont font = PrintFontMap::MakeFont(font_);
-    const double lh = PrintFontMap::LineHeight(font);
+    PrintFontCache::Made& font = fonts_.Get(font_);
+    const double lh = font.LineHeight();
     const QStringList lines = SplitLines(text);
     const QPointF pivot(std::clamp(Finite(x_) ? x_ : 0.0, LeftLimit(), RightLimit()),
                         std::max(Finite(y_) ? y_ : 0.0, TopLimit()));
@@ -265,7 +270,7 @@ void VSPrinter::Text(std::string_view text)
     const int16_t h3 = static_cast<int16_t>(textAlign_ % 3);
     double lastW = 0;
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        lastW = PrintFontMap::Width(font, lines[k]);
+        lastW = font.Width(lines[k]);
         const double dx = h3 == 2 ? -lastW : h3 == 1 ? -lastW / 2.0 : 0.0;
         AddText(font, VSColor(textColor_), pivot, QPointF(dx, static_cast<double>(k) * lh), lines[k], angle);
     }

@@ -300,7 +300,7 @@ private:
     double BottomLimit() const;
     QPen MakePen() const;
     QBrush MakeBrush() const;
-    void AddText(const QFont& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
+    void AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
                  double angle, std::optional<QRectF> clip = {});
     void DrawHeaderFooter(const Parts& parts, bool top);
 
@@ -347,6 +347,8 @@ private:
     int16_t tableBorder_ = 7;
     int16_t finalSetting_ = 0;
     std::unique_ptr<TableState> table_;
+    // Measuring does not change the document.
+    mutable PrintFontCache fonts_;
     PageBreakHook pageBreakHook_;
     bool inPageBreakHook_ = false;
 

@@ -74,12 +74,12 @@ struct VSPrinter::TableLayout {
         bool covered = false;  // inside the span of an earlier cell
         int32_t rowSpan = 1, colSpan = 1;
         QStringList lines;
-        QFont font;
+        PrintFontCache::Made* font = nullptr;
         double lineHeight = 0;
     };
 
     // Columns start at left; an empty table has no rows or no columns.
-    TableLayout(const TableState& t, double left);
+    TableLayout(const TableState& t, double left, PrintFontCache& fonts);
 
     int32_t rows = 0, cols = 0;
 
@@ -101,6 +101,7 @@ private:
     void FitRowHeights(const TableState& t);
     double GrownHeight(int32_t r, double h) const;
 
+    PrintFontCache& fonts;
     std::vector<Cell> cells;
     std::vector<double> heights;  // by row; [0] unused
     std::vector<double> xs;

@@ -70,11 +70,11 @@ std::vector<QString> BreakPieces(const QString& line)
 // The line broken into lines no wider than room: whole pieces where they
 // fit, a piece wider than the room by characters. Blanks where a line is
 // broken are dropped; the first line keeps its indent.
-QStringList WrapLine(const QFont& font, const QString& line, double room)
+QStringList WrapLine(PrintFontCache::Made& font, const QString& line, double room)
 {
     QStringList out;
     QString current;
-    const auto fits = [&](const QString& s) { return PrintFontMap::Width(font, s) <= room + 0.5; };
+    const auto fits = [&](const QString& s) { return font.Width(s) <= room + 0.5; };
     const auto flush = [&] {
         while (current.endsWith(u' ')) current.chop(1);
         out.push_back(current);
@@ -233,8 +233,8 @@ void VSPrinter::EndTable()
 
 // --- drawing -----------------------------------------------------------------
 
-VSPrinter::TableLayout::TableLayout(const TableState& t, double left)
-    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size()))
+VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache)
+    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache)
 {
     if (rows <= 0 || cols <= 0) return;
     cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
@@ -260,8 +260,8 @@ void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t 
     if (size > 0 && std::isfinite(size)) f.Size = size;
     const Variant bold = t.Get(CellFontBold, r, c);
     if (!bold.IsEmpty()) f.Bold = zQJComProc::SafeCBool(bold);
-    cell.font = PrintFontMap::MakeFont(f);
-    cell.lineHeight = PrintFontMap::LineHeight(cell.font);
+    cell.font = &fonts.Get(f);
+    cell.lineHeight = cell.font->LineHeight();
     const std::string text = TextOf(t.Get(CellText, r, c));
     if (!text.empty()) WrapCellLines(t, r, c, SplitCellLines(text));
 }
@@ -277,8 +277,8 @@ void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
     for (const QString& line : lines) {
-        if (inner <= 0 || PrintFontMap::Width(cell.font, line) <= room + 0.5) cell.lines.push_back(line);
-        else cell.lines.append(WrapLine(cell.font, line, inner));
+        if (inner <= 0 || cell.font->Width(line) <= room + 0.5) cell.lines.push_back(line);
+        else cell.lines.append(WrapLine(*cell.font, line, inner));
     }
 }
 
@@ -287,7 +287,7 @@ void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32
 void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
 {
     heights.assign(static_cast<size_t>(rows) + 1, 0.0);
-    const double tableLine = PrintFontMap::LineHeight(PrintFontMap::MakeFont(t.font));
+    const double tableLine = fonts.Get(t.font).LineHeight();
     for (int32_t r = 1; r <= rows; ++r) {
         const double h = t.Num(CellRowHeight, r, 0);
         if (h > 0 && std::isfinite(h)) {
@@ -321,7 +321,7 @@ double VSPrinter::TableLayout::GrownHeight(int32_t r, double h) const
 void VSPrinter::DrawTable(TableState& t)
 {
     const double indent = t.Num(CellIndent, 0, 0);
-    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0));
+    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0), fonts_);
     if (lay.rows <= 0 || lay.cols <= 0) return;
     // Rows that would cross the bottom margin go on to a new page; a row at
     // the top of a page stays there, however tall.
@@ -386,11 +386,11 @@ void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32
     const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
     const double ty = rect.top() + (rect.height() - blockH) / 2.0;
     for (qsizetype k = 0; k < cell.lines.size(); ++k) {
-        const double w = PrintFontMap::Width(cell.font, cell.lines[k]);
+        const double w = cell.font->Width(cell.lines[k]);
         const double tx = align == 2   ? rect.right() - kPadX - w
                           : align == 1 ? rect.left() + (rect.width() - w) / 2.0
                                        : rect.left() + kPadX;
-        AddText(cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight), QPointF(0, 0),
+        AddText(*cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight), QPointF(0, 0),
                 cell.lines[k], 0, rect);
     }
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
@@ -100,13 +103,24 @@ void CountOpening(const clsWELKORData& store, const GirderRecord& girder, const 
     Count(ng, out, m, girder.GirType);
 }
 
-void CollectFloor(const clsWELKORData& store, QtyDiameterList& list, int32_t count, const List1<int32_t>& ids,
-                  QtyCollected& out, int32_t floorId)
+// The beams of the ids by floor, each read once, in the order of the ids.
+std::map<int32_t, std::vector<GirderRecord>> BeamsByFloor(const clsWELKORData& store, int32_t count,
+                                                          const List1<int32_t>& ids)
 {
-    const int32_t m = out.QtyFloorCount();
+    std::map<int32_t, std::vector<GirderRecord>> byFloor;
     for (int32_t i = 1; i <= std::min(count, ids.Count()); ++i) {
         GirderRecord g;
-        if (store.GetGirder(ids[i], g, 0) != 1 || g.FloorID != floorId) continue;
+        if (store.GetGirder(ids[i], g, 0) != 1) continue;
+        byFloor[g.FloorID].push_back(std::move(g));
+    }
+    return byFloor;
+}
+
+void CollectFloor(const clsWELKORData& store, QtyDiameterList& list, const std::vector<GirderRecord>& beams,
+                  QtyCollected& out)
+{
+    const int32_t m = out.QtyFloorCount();
+    for (const GirderRecord& g : beams) {
         if (g.Kouzou == 1) out.QtyHasS = true;
         if (g.Kouzou == 2) out.QtyHasSRC = true;
         for (int32_t j = 1; j <= g.SlvCount(); ++j) {
@@ -123,6 +137,8 @@ void CollectQuantityData(const clsWELKORData& store, QtyDiameterList& list, int3
                          const List1<int32_t>& ids, QtyCollected& out)
 {
     const int32_t n = store.GetFloorCount();
+    const std::map<int32_t, std::vector<GirderRecord>> beams = BeamsByFloor(store, count, ids);
+    const std::vector<GirderRecord> none;
     for (int32_t p = 1; p <= n; ++p) {
         FloorRecord floor;
         bool found = false;
@@ -130,7 +146,8 @@ void CollectQuantityData(const clsWELKORData& store, QtyDiameterList& list, int3
             found = store.GetFloor(k, floor, 1) == 1 && floor.DispOrder == p;
         if (!found || floor.PrintFlag != 1) continue;
         AddPrintedFloor(list, out, floor.FloorName);
-        CollectFloor(store, list, count, ids, out, floor.FloorID);
+        const auto on = beams.find(floor.FloorID);
+        CollectFloor(store, list, on == beams.end() ? none : on->second, out);
     }
 }
 

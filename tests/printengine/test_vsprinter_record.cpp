@@ -77,6 +77,45 @@ TEST_F(PrintRecording, TextAlignPlacesTheTextAgainstTheCursor)
     }
 }
 
+// The engine keeps the fonts it made and the widths it measured: a text
+// measured again in another size, name or weight must not answer the width
+// it had before, and the drawn text must carry the font in effect.
+TEST_F(PrintRecording, RepeatedTextsAreMeasuredAndDrawnInTheFontInEffect)
+{
+    struct Case {
+        const char* name;
+        double size;
+        bool bold;
+        double width;  // of "漢字A": two full-width glyphs and a half-width one
+        int pixelSize; // twips
+    };
+    const Case cases[] = {
+        {"ＭＳ 明朝", 10, false, 500, 200},
+        {"ＭＳ 明朝", 12, false, 600, 240},
+        {"ＭＳ 明朝", 10, true, 500, 200},
+        {"ＭＳ ゴシック", 8, false, 400, 160},
+        {"ＭＳ 明朝", 10, false, 500, 200},
+    };
+    vs.StartDoc();
+    vs.TextAlign(6);
+    for (const Case& c : cases) {
+        vs.FontName(c.name);
+        vs.FontSize(c.size);
+        vs.FontBold(c.bold);
+        EXPECT_EQ(vs.TextWidth("漢字A"), c.width) << c.name << " " << c.size;
+        vs.CurrentX(2000);
+        vs.CurrentY(2000);
+        vs.Text("漢字A");
+        EXPECT_EQ(vs.CurrentX(), 2000 + c.width) << c.name << " " << c.size;
+        const auto texts = Texts(vs, 1);
+        ASSERT_FALSE(texts.empty());
+        const QFont& drawn = texts.back().op->font;
+        EXPECT_EQ(drawn.family(), PrintFontMap::Family(c.name)) << c.name;
+        EXPECT_EQ(drawn.pixelSize(), c.pixelSize) << c.name << " " << c.size;
+        EXPECT_EQ(drawn.bold(), c.bold) << c.name << " " << c.size;
+    }
+}
+
 TEST_F(PrintRecording, TheCursorIsKeptInsideTheMargins)
 {
     struct Case {

@@ -4,6 +4,8 @@
 // side and is centred top to bottom.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 
 #include "PrintTestSupport.h"
@@ -335,6 +337,57 @@ TEST_F(PrintTable, ATextWiderThanItsCellGoesOnOverFurtherLines)
         const auto* right = Find(texts, "右");
         ASSERT_NE(right, nullptr) << c.what;
         EXPECT_EQ(right->op->clip->height(), c.rowHeight) << c.what;
+    }
+}
+
+// A cell cuts what of its text would show outside it, whether the text
+// overflows its width or its row's height; a text well inside shows whole.
+TEST_F(PrintTable, PaintedCellTextsNeverShowOutsideTheCell)
+{
+    struct Case {
+        const char* what;
+        const char* widths;
+        double rowHeight;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a glyph wider than its column", "150", 400, "漢"},
+        {"a row lower than the line", "1000", 100, "漢字"},
+        {"a text that fits", "1000", 400, "漢字"},
+    };
+    constexpr double kScale = 0.1;  // 144 dpi: a pixel of 10 twips
+    for (const Case& c : cases) {
+        vs.StartDoc();
+        vs.CurrentY(1440);
+        vs.TableBorder(0);
+        Start(c.widths, 1);
+        vs.TableCell(VSPrinter::CellRowHeight, 1) = c.rowHeight;
+        vs.TableCell(VSPrinter::CellText, 1, 1) = c.text;
+        vs.EndTable();
+        const auto texts = Texts(vs, 1);
+        ASSERT_EQ(texts.size(), 1u) << c.what;
+        const QRectF cell = *texts[0].op->clip;
+        const PrintPage& page = vs.Pages().front();
+        QImage picture(static_cast<int>(page.Width() * kScale), static_cast<int>(page.Height() * kScale),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.scale(kScale, kScale);
+            vs.paintPage(1, painter);
+        }
+        // The cell in pixels, with the pixel its edges may touch.
+        const QRect inside(QPoint(static_cast<int>(cell.left() * kScale) - 1, static_cast<int>(cell.top() * kScale) - 1),
+                           QPoint(static_cast<int>(cell.right() * kScale) + 1,
+                                  static_cast<int>(cell.bottom() * kScale) + 1));
+        int outside = 0, within = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) > 128) continue;
+                ++(inside.contains(x, y) ? within : outside);
+            }
+        EXPECT_EQ(outside, 0) << c.what;
+        EXPECT_GT(within, 0) << c.what;
     }
 }
 

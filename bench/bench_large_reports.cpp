@@ -1,0 +1,100 @@
+// The selection table, the section list and the quantity table of projects
+// of 2,000, 10,000 and 20,000 openings (bench/LargeProject.h), each composed
+// on the print engine and written to PDF. The argument is the opening
+// count, so a run can leave out the large ones by name ("/10000",
+// "/20000"). The benchmarks run size by size, the project of a size built
+// once for the three. Run with --benchmark_repetitions=N
+// --benchmark_report_aggregates_only=true for medians.
+#include <sys/resource.h>
+
+#include <memory>
+#include <string>
+
+#include "LargeProject.h"
+#include "ReportBench.h"
+#include "platform/print/PrintSettings.h"
+#include "platform/print/VSPrinter.h"
+#include "print/tables/QuantityTable.h"
+#include "print/tables/SectionList.h"
+#include "print/tables/SelectionTable.h"
+
+namespace {
+
+// The project of the size last asked for, with every beam listed.
+class Projects {
+public:
+    ReportBench& Of(int64_t openings)
+    {
+        if (!bench_ || openings_ != openings) {
+            bench_.reset();
+            bench_ = std::make_unique<ReportBench>("welkor-bench-large-reports");
+            const LargeProject::Shape shape = LargeProject::ShapeOf(openings);
+            built_ = LargeProject::Build(bench_->Store(), shape);
+            for (int32_t i = 1; i <= bench_->Store().GetGirderCount(); ++i) {
+                GirderRecord g;
+                bench_->Store().GetGirderByIndex(i, g);
+                bench_->ids.Add(g.GirID);
+            }
+            openings_ = openings;
+        }
+        return *bench_;
+    }
+    int32_t Built() const { return built_; }
+    // Before the application object goes.
+    void Close() { bench_.reset(); }
+
+private:
+    std::unique_ptr<ReportBench> bench_;
+    int64_t openings_ = 0;
+    int32_t built_ = 0;
+};
+
+Projects& Shared()
+{
+    static Projects projects;
+    return projects;
+}
+
+using Report = void (*)(const clsWELKORData&, VSPrinter&, PrintSettings&, int32_t, const List1<int32_t>&, int32_t);
+
+// The report of every beam to PDF; pages, and the process's peak memory so far.
+void RunReport(benchmark::State& st, Report report, const char* file)
+{
+    ReportBench& p = Shared().Of(st.range(0));
+    if (Shared().Built() != st.range(0)) st.SkipWithError("the project should have every opening asked for");
+    PrintSettings settings;
+    int pages = 0;
+    for (auto _ : st) {
+        VSPrinter vs;
+        report(p.Store(), vs, settings, p.ids.Count(), p.ids, 0);
+        if (!vs.ExportPdf(p.writable + file)) st.SkipWithError("the PDF could not be written");
+        pages = vs.PageCount();
+    }
+    st.counters["pages"] = pages;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void SelectionTablePdf(benchmark::State& st) { RunReport(st, modPrint::PrintSelectionTable, "selection-table.pdf"); }
+void SectionListPdf(benchmark::State& st) { RunReport(st, modPrint::PrintSectionCalcList, "section-list.pdf"); }
+void QuantityTablePdf(benchmark::State& st) { RunReport(st, modPrint::PrintQuantityTable, "quantity-table.pdf"); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // Size by size, so that each project is built once.
+    for (const int64_t openings : {2000, 10000, 20000}) {
+        benchmark::RegisterBenchmark("LargeSelectionTablePdf", SelectionTablePdf)->Arg(openings)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("LargeSectionListPdf", SectionListPdf)->Arg(openings)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("LargeQuantityTablePdf", QuantityTablePdf)->Arg(openings)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Shared().Close();
+    return 0;
+}
