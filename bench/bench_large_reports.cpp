@@ -14,6 +14,7 @@
 #include "ReportBench.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
+#include "print/kit/ReportRequest.h"
 #include "print/tables/QuantityTable.h"
 #include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"
@@ -55,7 +56,7 @@ Projects& Shared()
     return projects;
 }
 
-using Report = void (*)(const clsWELKORData&, VSPrinter&, PrintSettings&, int32_t, const List1<int32_t>&, int32_t);
+using Report = void (*)(const modPrint::ReportRequest&);
 
 // The report of every beam to PDF; pages, and the process's peak memory so far.
 void RunReport(benchmark::State& st, Report report, const char* file)
@@ -66,7 +67,7 @@ void RunReport(benchmark::State& st, Report report, const char* file)
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
-        report(p.Store(), vs, settings, p.ids.Count(), p.ids, 0);
+        report({.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(p.writable + file)) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
     }

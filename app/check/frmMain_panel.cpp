@@ -5,6 +5,7 @@
 
 #include "app/frmMain.h"
 #include "check/OpeningCheck.h"
+#include "check/PanelColor.h"
 
 void frmMain::SetJudgeColor(QWidget* box, uint8_t state)
 {
