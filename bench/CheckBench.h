@@ -23,6 +23,8 @@
 namespace CheckBench {
 
 struct Program {
+    explicit Program(Services* services = nullptr) : context(services) {}
+
     ProgramContext context;
     modMain::State& state = context.app;
     modCtlInput::Rules rules;
@@ -71,9 +73,8 @@ struct WritableFolder {
 // openings (TenOpenings) and listed; the window is made only once the
 // catalogues are loaded, and unloaded with the project left unmodified.
 struct Window {
-    explicit Window(Services& services)
+    explicit Window(Services& services) : p(&services)
     {
-        p.state.services = &services;
         p.state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
         modMain::LoadUseTypeTable();
         modMain::LoadRingCatalog();

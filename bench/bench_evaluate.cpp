@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
@@ -37,7 +38,7 @@ const char* const kParaFile =
 
 // The program's shared objects with the catalogues loaded and a new project.
 struct Program {
-    Program()
+    explicit Program(ProgramCore::Evaluation evaluated = ProgramCore::Evaluation::Installed)
     {
         // A folder of this process alone: another run rewriting the parameter
         // file would make every evaluation read it again.
@@ -49,13 +50,10 @@ struct Program {
         saved = std::filesystem::current_path();
         std::filesystem::current_path(writable);
         AppFolder::SetForTesting(kApp, writable);
-        app = std::make_unique<modMain::State>();
-        useApp = std::make_unique<modMain::ScopedState>(*app);
-        app->gstrDataNewPath = kApp + "DATA_new.mdb";
+        core = std::make_unique<ProgramCore>(nullptr, evaluated);
+        core->app.gstrDataNewPath = kApp + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
         modMain::LoadRingCatalog();
-        useEngine = std::make_unique<modWelkorCalc::ScopedState>(engine);
-        useEval = std::make_unique<modDummy::ScopedEvaluation>(eval);
     }
     ~Program()
     {
@@ -63,7 +61,7 @@ struct Program {
         std::filesystem::current_path(saved, ec);
         std::filesystem::remove_all(folder, ec);
     }
-    clsWELKORData& store() { return *app->gobjWelkorData; }
+    clsWELKORData& store() { return *core->app.gobjWelkorData; }
 
     // Ring family of the project's 150 mm holes: 0 types 1-4, 10 types 1-7
     // (the catalogue has no type 7 of 150, so six rings).
@@ -104,12 +102,7 @@ struct Program {
         return g;
     }
 
-    std::unique_ptr<modMain::State> app;
-    std::unique_ptr<modMain::ScopedState> useApp;
-    modWelkorCalc::State engine;
-    std::unique_ptr<modWelkorCalc::ScopedState> useEngine;
-    modDummy::EvalState eval;
-    std::unique_ptr<modDummy::ScopedEvaluation> useEval;
+    std::unique_ptr<ProgramCore> core;  // made once the folders are set
     std::filesystem::path saved, folder;
 };
 
@@ -120,7 +113,7 @@ uint8_t FamilyOf(int64_t rings) { return rings == 6 ? 10 : 0; }
 // state).
 void BM_EvaluateHole(benchmark::State& st)
 {
-    Program p;
+    Program p(st.range(1) == 0 ? ProgramCore::Evaluation::LeftOut : ProgramCore::Evaluation::Installed);
     modDummy::MakeNewProject();
     p.SetFamily150(FamilyOf(st.range(0)));
     GirderRecord g;
@@ -128,7 +121,6 @@ void BM_EvaluateHole(benchmark::State& st)
     g = p.ReferenceBeam(g.GirID, {1500});
     SleeveRecord s;
     p.store().GetSleeve(g.SlvIDs[1], s, 0);
-    if (st.range(1) == 0) p.useEval.reset();
     modDummy::HoleEvaluation ev;
     for (auto _ : st) {
         benchmark::DoNotOptimize(modDummy::EvaluateHole(p.store(), g, s, false, 0, ev));

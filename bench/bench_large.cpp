@@ -17,12 +17,11 @@
 
 #include "LargeProject.h"
 #include "SilentServices.h"
+#include "app/ProgramContext.h"
 #include "app/frmMain.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
 #include "calc/modMain_project.h"
-#include "calc/modWelkorCalc_state.h"
-#include "check/modMain_chart.h"
 #include "common/AppFolder.h"
 #include "controls/modCtlInput.h"
 #include "data/modMain.h"
@@ -34,32 +33,24 @@ namespace {
 struct Program {
     QTemporaryDir writable;
     SilentServices services;
-    modMain::State state;
-    modMain::ScopedState useState{state};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
-    modDummy::EvalState evaluation;
-    modDummy::ScopedEvaluation useEvaluation{evaluation};
-    modMain::ScreenState screen;
-    modMain::ScopedScreenState useScreen{screen};
+    ProgramContext context{&services};
     modCtlInput::Rules rules;
     std::map<int64_t, std::string> files;
 
     Program()
     {
         AppFolder::SetForTesting(WELKOR_APP_DIR, (writable.path() + QStringLiteral("/")).toStdString());
-        state.services = &services;
-        state.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
+        context.app.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
         modMain::LoadUseTypeTable();
         modMain::LoadRingCatalog();
-        state.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
+        context.app.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
         modCtlInput::InitInputRules(rules);
     }
     ~Program() { AppFolder::SetForTesting("", ""); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    clsWELKORData& Store() { return *state.gobjWelkorData; }
+    clsWELKORData& Store() { return *context.app.gobjWelkorData; }
 
     // The .WKR file of that many openings, made on first use; "" when it
     // could not be written.
@@ -69,13 +60,13 @@ struct Program {
         if (found != files.end()) return found->second;
         auto fresh = std::make_unique<clsWELKORData>();
         fresh->CopySettingsFrom(Store());
-        std::swap(state.gobjWelkorData, fresh);
+        std::swap(context.app.gobjWelkorData, fresh);
         LargeProject::Build(Store(), LargeProject::ShapeOf(count));
         const std::string path = AppFolder::WritableDir() + "large-" + NumText::FromDouble(
                                                                             static_cast<double>(count)) + ".WKR";
         const bool written = LargeProject::Write(path);
-        std::swap(state.gobjWelkorData, fresh);
-        state.gstrProjectFile.clear();
+        std::swap(context.app.gobjWelkorData, fresh);
+        context.app.gstrProjectFile.clear();
         return files[count] = written ? path : std::string();
     }
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -60,8 +61,8 @@ void QuantityCollect(benchmark::State& st)
     const std::string writable = (std::filesystem::temp_directory_path() / "welkor-bench").string() + "/";
     std::filesystem::create_directories(writable);
     AppFolder::SetForTesting(kApp, writable);
-    modMain::State app;
-    modMain::ScopedState useApp(app);
+    ProgramCore core;
+    modMain::State& app = core.app;
     app.gstrDataNewPath = kApp + "DATA_new.mdb";
     modMain::LoadUseTypeTable();
     if (modMain::LoadRingCatalog() != 0) st.SkipWithError("the shipped catalogue did not load");

@@ -8,6 +8,8 @@
 //
 // The application state reads the program's folders when it is made: a
 // caller that sets them (AppFolder::SetForTesting) does so first.
+#include <optional>
+
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "common/Services.h"
@@ -15,7 +17,16 @@
 
 class ProgramCore {
 public:
-    explicit ProgramCore(Services* services = nullptr) { app.services = services; }
+    // Whether the evaluation of openings is given its state. Without one,
+    // every evaluation looks at the parameter file again: the path a test or
+    // a benchmark of that case asks for.
+    enum class Evaluation { Installed, LeftOut };
+
+    explicit ProgramCore(Services* services = nullptr, Evaluation evaluated = Evaluation::Installed)
+    {
+        app.services = services;
+        if (evaluated == Evaluation::Installed) useEvaluation_.emplace(evaluation);
+    }
     ProgramCore(const ProgramCore&) = delete;
     ProgramCore& operator=(const ProgramCore&) = delete;
 
@@ -26,5 +37,5 @@ public:
 private:
     modMain::ScopedState useApp_{app};
     modWelkorCalc::ScopedState useEngine_{engine};
-    modDummy::ScopedEvaluation useEvaluation_{evaluation};
+    std::optional<modDummy::ScopedEvaluation> useEvaluation_;
 };

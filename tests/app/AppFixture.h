@@ -46,7 +46,6 @@ class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.services = &fake;
         app.gstrDataNewPath = kApp + modMain::kDataNewDb;
         modMain::LoadUseTypeTable();
         ASSERT_EQ(modMain::LoadRingCatalog(), 0);

@@ -17,7 +17,6 @@ class StartupTest : public ::testing::Test {
 protected:
     void Start(const std::string& catalogueFolder, bool stopTerms = true)
     {
-        app.services = &fake;
         AppFolder::SetForTesting(catalogueFolder, (dir.path() + QStringLiteral("/")).toStdString());
         modMain::Main(run);
         ASSERT_TRUE(run.main);

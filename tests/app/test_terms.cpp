@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "app/dlgVersion.h"
+#include "calc/ProgramCore.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ TEST(Terms, SixParagraphsSeparatedByOneEmptyLine)
     EXPECT_NE(terms[1].find("責任を負いません"), std::string::npos);
     EXPECT_NE(terms[5].find("再配布"), std::string::npos);
 
-    modMain::State app;
-    modMain::ScopedState use(app);
+    const ProgramCore program;
     frm利用規約 window;
     window.Load();
     const std::string shown = window.txtMes->toPlainText().toStdString();
@@ -58,9 +58,9 @@ TEST(Terms, OnlyTheTwoButtonsCloseIt)
     } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.accept ? "accept" : "refuse");
-        modMain::State app;
+        ProgramCore program;
+        modMain::State& app = program.app;
         app.gblnKiyakuOK = !c.accept;
-        modMain::ScopedState use(app);
         frm利用規約 window;
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         window.Show(0);
@@ -83,9 +83,9 @@ TEST(Terms, EnterPressesTheFocusedButton)
     } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.accept ? "accept" : "refuse");
-        modMain::State app;
+        ProgramCore program;
+        modMain::State& app = program.app;
         app.gblnKiyakuOK = !c.accept;
-        modMain::ScopedState use(app);
         frm利用規約 window;
         window.Show(0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -103,8 +103,7 @@ TEST(Terms, EnterPressesTheFocusedButton)
 
 TEST(Terms, ButtonsShowTheirSecondLookWhilePressed)
 {
-    modMain::State app;
-    modMain::ScopedState use(app);
+    const ProgramCore program;
     frm利用規約 window;
     window.Show(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

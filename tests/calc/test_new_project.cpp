@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "data/modMain.h"
 
@@ -7,9 +8,9 @@ namespace {
 
 TEST(NewProject, OneFloorOneBeamOneOpening)
 {
-    modMain::State app;
+    ProgramCore program;
+    modMain::State& app = program.app;
     app.gbytUseType = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0};
-    modMain::ScopedState use(app);
     const int32_t floorId = modDummy::MakeNewProject();
     clsWELKORData& s = *app.gobjWelkorData;
     EXPECT_TRUE(s.prpExamineSys());
@@ -67,8 +68,8 @@ TEST(NewProject, OneFloorOneBeamOneOpening)
 
 TEST(NewProject, AnotherFloorCopiesTheHeaderAsItStands)
 {
-    modMain::State app;
-    modMain::ScopedState use(app);
+    ProgramCore program;
+    modMain::State& app = program.app;
     modDummy::MakeNewProject();
     clsWELKORData& s = *app.gobjWelkorData;
     FloorRecord head = s.GetProjectFloor();

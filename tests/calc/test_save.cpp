@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/ProgramCore.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
 #include "common/SafeReplace.h"
@@ -35,7 +36,6 @@ class Saving : public ::testing::Test {
 protected:
     Saving()
     {
-        app.services = &services;
         AppFolder::SetForTesting(dir.Path() + "/", dir.Path() + "/");
         modMain::InitProjectData();
         app.gstrProjectFile = target;
@@ -98,8 +98,8 @@ protected:
 
     TempDir dir;
     FakeServices services;
-    modMain::State app;
-    modMain::ScopedState use{app};
+    ProgramCore program{&services};
+    modMain::State& app = program.app;
     const std::string target = dir / "project.WKR";
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ProgramCore.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
 #include "data/ProjectFile.h"
@@ -31,7 +32,6 @@ class WorkFiles : public ::testing::Test {
 protected:
     WorkFiles()
     {
-        app.services = &services;
         UseWorkFolder(dir.Path() + "/");
         modMain::InitProjectData();
     }
@@ -82,8 +82,8 @@ protected:
     TempDir dir;
     std::string work;
     FakeServices services;
-    modMain::State app;
-    modMain::ScopedState use{app};
+    ProgramCore program{&services};
+    modMain::State& app = program.app;
 };
 
 TEST_F(WorkFiles, EachProcessHasItsOwnNames)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ProgramCore.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -18,15 +19,12 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.services = &fake;
-        use = std::make_unique<modMain::ScopedState>(app);
         AppFolder::SetForTesting(dir.Path(), dir.Path());
         app.gstrDataNewPath = dir / "DATA_new.mdb";
     }
     void TearDown() override
     {
         AppFolder::SetForTesting("", "");
-        use.reset();
     }
 
     void Db(const std::string& file, const std::string& sql, const std::string& key = modMain::kDbPassword)
@@ -43,8 +41,8 @@ protected:
 
     TempDir dir;
     FakeServices fake;
-    modMain::State app;
-    std::unique_ptr<modMain::ScopedState> use;
+    ProgramCore program{&fake};
+    modMain::State& app = program.app;
 };
 
 namespace fixture {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/ProgramCore.h"
 #include "common/Text.h"
 #include "data/WELKOR_Para.h"
 #include "data/modMain.h"
@@ -14,8 +15,8 @@ protected:
 
     TempDir dir;
     CwdGuard cwd{dir.Path()};
-    modMain::State app;
-    modMain::ScopedState use{app};
+    ProgramCore program;
+    modMain::State& app = program.app;
 };
 
 TEST_F(ParaFile, BeforeTheFirstReadingEverythingIsZero)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "common/AppFolder.h"
 #include "common/NumText.h"
@@ -39,7 +40,6 @@ class Shipped : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.services = &fake;
         AppFolder::SetForTesting(kApp, tmp.Path());
         app.gstrDataNewPath = kApp + "DATA_new.mdb";
     }
@@ -47,8 +47,8 @@ protected:
 
     TempDir tmp;
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState use{app};
+    ProgramCore program{&fake};
+    modMain::State& app = program.app;
 };
 
 TEST_F(Shipped, FamiliesAndVersion)

@@ -31,7 +31,6 @@ protected:
 
     MQChart()
     {
-        app.services = &services;
         QFont font(PrintFontMap::Family("ＭＳ Ｐゴシック"));
         font.setPointSizeF(9.0);
         window.setFont(font);

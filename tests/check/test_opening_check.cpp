@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "check/OpeningCheck.h"
@@ -202,10 +203,8 @@ protected:
         return OpeningCheck::Judge(in);
     }
 
-    modMain::State app;
-    modMain::ScopedState use{app};
-    modWelkorCalc::State calc;
-    modWelkorCalc::ScopedState useCalc{calc};
+    ProgramCore program;
+    modMain::State& app = program.app;
     HoleEngine engine;
     modDummy::HoleEvaluation script = Eval({{1, 0, "150J"}});
     modDummy::HoleEvaluation probe;

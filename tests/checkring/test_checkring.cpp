@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy_range.h"
 #include "calc/modWelkorCalc.h"
 #include "common/NumText.h"
@@ -68,14 +69,10 @@ RingRecord TableRing(int id)
 // One engine and one application per check, as a fresh program would have.
 class Fresh {
 public:
-    Fresh() : useApp_(app_), useEngine_(engine_) {}
-    State& engine() { return engine_; }
+    State& engine() { return program_.engine; }
 
 private:
-    modMain::State app_;
-    State engine_;
-    modMain::ScopedState useApp_;
-    ScopedState useEngine_;
+    ProgramCore program_;
 };
 
 struct Outcome {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "data/modMain.h"
 #include "tests/support/FakeServices.h"
 
@@ -21,7 +22,6 @@ class Form : public ::testing::Test {
 protected:
     Form()
     {
-        state.services = &services;
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
         box = new QLineEdit(window.get());
@@ -67,8 +67,8 @@ protected:
     static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 
     FakeServices services;
-    modMain::State state;
-    modMain::ScopedState use{state};
+    ProgramCore program{&services};
+    modMain::State& state = program.app;
     std::unique_ptr<QWidget> window;
     QLineEdit* box = nullptr;
     QLineEdit* other = nullptr;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "controls/Guarded.h"
 #include "data/modMain.h"
 #include "tests/support/FakeServices.h"
@@ -40,9 +41,7 @@ TEST(Guard, TellsWhatFailedUnderTheHeading)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeServices fake;
-        modMain::State state;
-        state.services = &fake;
-        modMain::ScopedState use(state);
+        const ProgramCore program{&fake};
         if (c.heading)
             Guard::Run(c.handler, c.heading);
         else
@@ -58,9 +57,7 @@ TEST(Guard, TellsWhatFailedUnderTheHeading)
 TEST(Guard, AHandlerThatSucceedsRunsOnceAndTellsNothing)
 {
     FakeServices fake;
-    modMain::State state;
-    state.services = &fake;
-    modMain::ScopedState use(state);
+    const ProgramCore program{&fake};
     int runs = 0;
     Guard::Run([&] { ++runs; });
     EXPECT_EQ(runs, 1);
@@ -75,9 +72,7 @@ TEST(Guard, StaysQuietWhenNothingCanBeTold)
     EXPECT_NO_THROW(Guard::Run([] { throw std::runtime_error("x"); }));
 
     MuteServices mute;
-    modMain::State state;
-    state.services = &mute;
-    modMain::ScopedState use(state);
+    const ProgramCore program{&mute};
     EXPECT_NO_THROW(Guard::Run([] { throw std::runtime_error("x"); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "calc/ProgramCore.h"
 #include "data/modMain.h"
 #include "support/FakeServices.h"
 
@@ -27,10 +28,8 @@ TEST(ModMain, StateIsReachedThroughOneAccessor)
 
 TEST(ModMain, MessagesGoThroughTheServices)
 {
-    modMain::State app;
     FakeServices fake;
-    app.services = &fake;
-    modMain::ScopedState use(app);
+    const ProgramCore program{&fake};
     modMain::MsgError("読めません");
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "読めません");
@@ -55,10 +54,9 @@ TEST(ModMain, MessagesGoThroughTheServices)
 
 TEST(ModMain, QuestionsOfferYesAndNoOnly)
 {
-    modMain::State app;
     FakeServices fake;
-    app.services = &fake;
-    modMain::ScopedState use(app);
+    ProgramCore program{&fake};
+    modMain::State& app = program.app;
     fake.answers = {Services::Answer::Yes, Services::Answer::No, Services::Answer::Yes};
     EXPECT_EQ(modMain::MsgQuestion("終了しますか？"), 6);
     EXPECT_EQ(modMain::MsgQuestion("終了しますか？"), 7);

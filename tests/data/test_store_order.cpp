@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/ProgramCore.h"
 #include "data/WELKOR_Data.h"
 #include "data/clsWELKORData.h"
 #include "data/modDummyStubs.h"
@@ -198,8 +199,8 @@ TEST_F(Order, ProjectOptionsComeFromFloorOne)
 
 TEST_F(Order, UsableRingsFollowTheFamilyPerDiameter)
 {
-    modMain::State app;
-    modMain::ScopedState use(app);
+    ProgramCore program;
+    modMain::State& app = program.app;
     List1<RingRecord> rings;
     auto ring = [](const char* mark, uint8_t type, double dia) {
         RingRecord r;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ProgramCore.h"
 #include "common/NumText.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
@@ -127,7 +128,6 @@ class DrawProject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.services = &fake;
         app.gtypPara.MinPitch = 1.5;
         app.gtypPara.MinPitchSRC = 3.0;
         app.gtypPara.FutanhabaFlg = 1;
@@ -227,9 +227,9 @@ protected:
         return image;
     }
 
-    modMain::State app;
-    modMain::ScopedState use{app};
     FakeServices fake;
+    ProgramCore program{&fake};
+    modMain::State& app = program.app;
     clsWELKORData store;
     int32_t floorId = 0;
     int32_t girId = 0;

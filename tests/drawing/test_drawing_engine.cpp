@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/HoleArrangementHook.h"
+#include "calc/ProgramCore.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
@@ -27,8 +28,8 @@ TEST(DrawSleeveWithEngine, FindsThePairsThatBreakTheRules)
     // Rings of hole 100 with outer diameter 230 or 270, pitch factor 2.0 for
     // steel beams: positions 1000/1150 break the pitch (150 < 200); 1500/1800
     // keep it (300) but 270-rings leave a clear distance of 30 < 50.
-    modMain::State app;
-    modMain::ScopedState use(app);
+    ProgramCore program;
+    modMain::State& app = program.app;
     app.gtypPara.MinPitch = 2.0;
     app.gtypPara.MinPitchSRC = 9.0;
     RingRecord j, s;

@@ -1,15 +1,15 @@
 #pragma once
-// An installed application (for the grade table) and engine state, with the
-// section H 400×200×8×13, grade "400", prepared at the hole and at the end
-// as the single-ring check prepares it.
+// The program's core states installed (the application's for the grade
+// table, the engine's), with the section H 400×200×8×13, grade "400",
+// prepared at the hole and at the end as the single-ring check prepares it.
 #include <gtest/gtest.h>
 
+#include "calc/ProgramCore.h"
 #include "calc/modWelkorCalc.h"
 #include "data/modMain.h"
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : useApp_(app_), useEngine_(engine_) {}
 
     static SectionData H400(int32_t grade = 1)
     {
@@ -73,10 +73,7 @@ protected:
         s.R = 200.0 / 374.0;
     }
 
-    modMain::State app_;
-    modWelkorCalc::State engine_;
-
-private:
-    modMain::ScopedState useApp_;
-    modWelkorCalc::ScopedState useEngine_;
+    ProgramCore program_;
+    modMain::State& app_ = program_.app;
+    modWelkorCalc::State& engine_ = program_.engine;
 };

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
@@ -20,7 +21,6 @@ class EvaluateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.services = &fake;
         AppFolder::SetForTesting(kApp, tmp.Path());
         app.gstrDataNewPath = kApp + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
@@ -73,8 +73,9 @@ protected:
     const std::string kApp = WELKOR_APP_DIR;
     TempDir tmp;
     FakeServices fake;
-    modMain::State app;
-    modMain::ScopedState use{app};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
+    // Without an evaluation state, as the tests of the parameter file's
+    // reading ask; a test that wants one installs its own.
+    ProgramCore program{&fake, ProgramCore::Evaluation::LeftOut};
+    modMain::State& app = program.app;
+    modWelkorCalc::State& engine = program.engine;
 };

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "data/modMain.h"
@@ -80,8 +81,7 @@ protected:
         return in;
     }
 
-    modMain::State app;
-    modMain::ScopedState use{app};
-    modWelkorCalc::State engine;
-    modWelkorCalc::ScopedState useEngine{engine};
+    ProgramCore program;
+    modMain::State& app = program.app;
+    modWelkorCalc::State& engine = program.engine;
 };

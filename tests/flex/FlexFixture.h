@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ProgramCore.h"
 #include "controls/zQJEditBox.h"
 #include "controls/zQJFlex7.h"
 #include "data/modMain.h"
@@ -40,7 +41,6 @@ protected:
 
     void SetUp() override
     {
-        state.services = &services;
         form = std::make_unique<WheelForm>();
         form->resize(600, 320);
         grid = new VSFlexGrid(form.get());
@@ -109,8 +109,8 @@ protected:
     };
 
     FakeServices services;
-    modMain::State state;
-    modMain::ScopedState use{state};
+    ProgramCore program{&services};
+    modMain::State& state = program.app;
     zQJFlex7 flex;
     std::unique_ptr<WheelForm> form;
     VSFlexGrid* grid = nullptr;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "tests/support/FakeServices.h"
@@ -21,8 +22,6 @@ struct AppFolderForTest {
 
 class FormsFixture : public ::testing::Test {
 protected:
-    FormsFixture() { state->services = &services; }
-
     // Shows the window and makes it active, so that focus moves are real.
     static void ShowActive(QWidget* w)
     {
@@ -36,6 +35,6 @@ protected:
     QTemporaryDir dir;
     AppFolderForTest folder{(dir.path() + QStringLiteral("/")).toStdString()};
     FakeServices services;
-    std::unique_ptr<modMain::State> state = std::make_unique<modMain::State>();
-    modMain::ScopedState use{*state};
+    ProgramCore program{&services};  // made once the folder is set
+    modMain::State* state = &program.app;
 };

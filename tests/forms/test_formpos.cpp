@@ -148,7 +148,7 @@ TEST_F(FormPos, WithoutAnApplicationStateTheFormIsCentred)
     auto f = NewForm();
     f->Move(0, 0);
     zKTForm::RestoreFormPos(*f, kIni, "", 0, 0, -1, -1);
-    modMain::Install(state.get());
+    modMain::Install(state);
     EXPECT_NEAR(f->Top(), CentredTop(4500), 1);
     EXPECT_NEAR(f->Left(), CentredLeft(6000), 1);
 }

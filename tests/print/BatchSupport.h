@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "data/FloorRecord.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
@@ -52,12 +53,12 @@ inline const char* PartName(uint8_t kind)
     }
 }
 
-class BatchDocumentTest : public ReportFixture {
+class BatchDocumentTest : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
     }
 
     // A test report of that kind: "<PART> <page>" on each of its pages,
@@ -149,8 +150,7 @@ protected:
         return n;
     }
 
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    modPrint::State& kit = program.kit;
     VSPrinter vs;
     PrintSettings settings;
     std::vector<Call> calls;

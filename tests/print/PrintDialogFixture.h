@@ -99,7 +99,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        app.services = &fake;
         app.gstrDataNewPath = kApp + modMain::kDataNewDb;
         modMain::LoadUseTypeTable();
         ASSERT_EQ(modMain::LoadRingCatalog(), 0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_state.h"
@@ -23,12 +24,12 @@ namespace QuantityTest {
 
 using PdfPages::RunTool;
 
-class Report : public ReportFixture {
+class Report : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
     }
 
     void Run(const List1<int32_t>& ids)
@@ -93,8 +94,7 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState kitScope{kit};
+    modPrint::State& kit = program.kit;
     PrintSettings settings;
 };
 

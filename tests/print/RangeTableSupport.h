@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_state.h"
@@ -16,12 +17,12 @@
 
 namespace RangeTest {
 
-class RangeTableTest : public ReportFixture {
+class RangeTableTest : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
     }
 
     // The report in a document of its own, ended.
@@ -82,8 +83,7 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    modPrint::State& kit = program.kit;
     PrintSettings settings;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "common/Fault.h"
@@ -119,12 +120,12 @@ struct Script {
     }
 };
 
-class SectionListTest : public ReportFixture {
+class SectionListTest : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
         settings.StartPageNo = 1;
     }
 
@@ -185,8 +186,7 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    modPrint::State& kit = program.kit;
     PrintSettings settings;
 };
 

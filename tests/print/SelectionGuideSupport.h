@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "calc/CalcResult.h"
 #include "data/modMain_catalogue.h"
 #include "platform/print/VSPrinter.h"
@@ -54,12 +55,12 @@ inline CalcResult ResultR()
     return r;
 }
 
-class SelectionGuideTest : public ReportFixture {
+class SelectionGuideTest : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
         girder = Beam(G1);
         ASSERT_TRUE(modMain::ResolveGirderSection(girder));
         sleeve = Opening(G1, 1);
@@ -130,8 +131,7 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    modPrint::State& kit = program.kit;
     GirderRecord girder;
     SleeveRecord sleeve;
     FloorRecord floor;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
@@ -81,12 +82,12 @@ inline modPrint::SelEvaluation Evaluation(double holeDia, const std::vector<Cand
 // The size of a recorded text's font in points (its pixels are twips).
 inline double Points(const PrintOps::Text& t) { return t.font.pixelSize() / 20.0; }
 
-class SelectionTableTest : public ReportFixture {
+class SelectionTableTest : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
     }
 
     // The report in a document of its own, ended.
@@ -146,8 +147,7 @@ protected:
     int32_t FloorOf(int32_t girId) { return Beam(girId).FloorID; }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    modPrint::State& kit = program.kit;
     PrintSettings settings;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc_state.h"
 #include "data/UseType.h"
@@ -124,12 +125,10 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modWelkorCalc::State engine;
-    modMain::State app;
-    modPrint::ScopedState kitScope{kit};
-    modWelkorCalc::ScopedState engineScope{engine};
-    modMain::ScopedState appScope{app};
+    ProgramContext program;
+    modPrint::State& kit = program.kit;
+    modWelkorCalc::State& engine = program.engine;
+    modMain::State& app = program.app;
     PrintSettings settings;
 };
 

@@ -113,7 +113,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        app.services = &fake;
         AppFolder::SetForTesting(kApp, tmp.Path());
         app.gstrDataNewPath = kApp + "DATA_new.mdb";
         modMain::LoadUseTypeTable();

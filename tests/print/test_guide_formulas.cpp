@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "GuidePictureSupport.h"
 #include "platform/print/VSPrinter.h"
 #include "print/figures/FormulaSetter.h"
@@ -48,8 +49,8 @@ protected:
     static double Right(const PrintOps::Text* t) { return Left(t) + PrintFontMap::Width(t->font, t->text); }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState scope{kit};
+    ProgramContext program;
+    modPrint::State& kit = program.kit;
 };
 
 // Each formula term for term as the image list's table has it: texts in

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ProgramContext.h"
 #include "GuidePictureSupport.h"
 #include "common/NumText.h"
 #include "platform/print/VSPrinter.h"
@@ -37,9 +38,8 @@ protected:
         pdf_ = new QString(*folder_ + "/guide-pictures.pdf");
 
         VSPrinter vs;
-        modPrint::State kit;
-        kit.TargetPrinter = &vs;
-        modPrint::ScopedState scope(kit);
+        ProgramContext program;
+        program.kit.TargetPrinter = &vs;
         vs.StartDoc();
         vs.MarginLeft(kMargin);
         vs.MarginTop(kMargin);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "app/ProgramContext.h"
 #include "GuidePictureSupport.h"
 #include "common/NumText.h"
 #include "platform/print/VSPrinter.h"
@@ -28,9 +29,8 @@ TEST(GuidePictureInk, EveryPictureAloneHasInkOnlyInsideItsBox)
     const QString pdf = dir.path() + "/alone.pdf";
     {
         VSPrinter vs;
-        modPrint::State kit;
-        kit.TargetPrinter = &vs;
-        modPrint::ScopedState scope(kit);
+        ProgramContext program;
+        program.kit.TargetPrinter = &vs;
         vs.StartDoc();
         for (size_t i = 0; i < kKeys.size(); ++i) {
             if (i > 0) vs.NewPage();

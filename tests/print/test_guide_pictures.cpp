@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "app/ProgramContext.h"
 #include "GuidePictureSupport.h"
 #include "platform/print/VSPrinter.h"
 #include "print/figures/modPrint_formulapicture.h"
@@ -106,8 +107,8 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState scope{kit};
+    ProgramContext program;
+    modPrint::State& kit = program.kit;
 };
 
 // 5 twips a pixel whatever the screen: a 380 x 115 picture covers 1900 x 575.

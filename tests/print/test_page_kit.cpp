@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/ProgramContext.h"
 #include "data/FloorRecord.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
@@ -27,8 +28,8 @@ protected:
         project.Date = "24/04/01";
     }
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState scope{kit};
+    ProgramContext program;
+    modPrint::State& kit = program.kit;
     FloorRecord project;
     PrintSettings settings;
 };

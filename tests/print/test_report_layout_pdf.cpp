@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramContext.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/ReportTable.h"
@@ -24,12 +25,12 @@
 
 namespace {
 
-class ReportLayout : public ReportFixture {
+class ReportLayout : public ReportFixtureOn<ProgramContext> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(PrintTest::FontsInstalled());
-        ReportFixture::SetUp();
+        ReportFixtureOn::SetUp();
         AddEndMemberBeams();
         const QString keep = KeptFolder();
         folder_ = keep.isEmpty() ? tmp_.path() : keep;
@@ -120,8 +121,7 @@ protected:
         return s;
     }
 
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    modPrint::State& kit = program.kit;
     VSPrinter vs;
     PrintSettings settings;
     int32_t G2 = 0, SG1 = 0, SB1 = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/ProgramContext.h"
 #include "SectionListSupport.h"
 #include "common/zQJComProc.h"
 #include "print/tables/SectionListFrame.h"
@@ -33,8 +34,8 @@ protected:
     }
 
     VSPrinter vs;
-    modPrint::State kit;
-    modPrint::ScopedState useKit{kit};
+    ProgramContext program;
+    modPrint::State& kit = program.kit;
 };
 
 TEST_F(SectionListFrame, TableFontMarginsAndSize)

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "calc/ProgramCore.h"
 #include "common/AppFolder.h"
 #include "common/Text.h"
 #include "data/modMain.h"
@@ -19,7 +20,6 @@ class ProjectFixture : public ::testing::Test {
 protected:
     ProjectFixture() : cwd_(dir.Path())
     {
-        app.services = &services;
         AppFolder::SetForTesting(dir.Path() + "/", dir.Path() + "/");
         List1<RingRecord> rings;
         for (const char* mark : {"150J", "200A"}) {
@@ -44,8 +44,8 @@ protected:
 
     TempDir dir;
     FakeServices services;
-    modMain::State app;
-    modMain::ScopedState use{app};
+    ProgramCore program{&services};
+    modMain::State& app = program.app;
 
 private:
     CwdGuard cwd_;

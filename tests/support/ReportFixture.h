@@ -1,7 +1,7 @@
 #pragma once
 // The project the report tests print: the shipped catalogues (from
-// WELKOR_APP_DIR), a writable folder, the core's states installed
-// (calc/ProgramCore.h), and this store:
+// WELKOR_APP_DIR), a writable folder, the program's states installed, and
+// this store:
 //
 // project "テスト物件", date "24/04/01", pitch factors 1.5 (S) and 3 (SRC),
 // hole ratio 0.5 (also on every beam); floors "2FL" and "3FL" (display
@@ -22,6 +22,10 @@
 // a beam's loads are its kind's defaults, the end member equals the centre
 // section) with the ring families as shipped.
 //
+// The report tests that draw pages make it on the program's whole context
+// (ReportFixtureOn<ProgramContext>, app/ProgramContext.h: the page kit too);
+// the tests without a printer on the core's (ReportFixture).
+//
 // The test program defines WELKOR_APP_DIR (the folder with the catalogues,
 // ending in "/") and depends on welkor_catalogue.
 #include <gtest/gtest.h>
@@ -41,11 +45,11 @@
 #include "support/FakeServices.h"
 #include "support/SampleProject.h"
 
-class ReportFixture : public testing::Test {
+template <class Context>
+class ReportFixtureOn : public testing::Test {
 protected:
     void SetUp() override
     {
-        app.services = &fake;
         AppFolder::SetForTesting(kApp, tmp.Path() + "/");
         app.gstrDataNewPath = kApp + "DATA_new.mdb";
         modMain::LoadUseTypeTable();
@@ -185,9 +189,11 @@ protected:
     const std::string kApp = WELKOR_APP_DIR;
     TempDir tmp;
     FakeServices fake;
-    ProgramCore program{&fake};
+    Context program{&fake};
     modMain::State& app = program.app;
     modWelkorCalc::State& engine = program.engine;
     int32_t floor2 = 0, floor3 = 0;
     int32_t G1 = 0, B1 = 0, C1 = 0;
 };
+
+using ReportFixture = ReportFixtureOn<ProgramCore>;
