@@ -6,8 +6,8 @@
 // before the next starts, on one thread. Some values (W, LhCase, X1, the load
 // flags) deliberately live on from one check to the next.
 //
-// The program owns one State and installs it; the engine reaches it only
-// through Engine(). A test makes its own and installs it with ScopedState.
+// The program owns one State and installs it (calc/ProgramCore.h); the
+// engine reaches it only through Engine(). A test makes its own core.
 #include <array>
 #include <cstdint>
 
