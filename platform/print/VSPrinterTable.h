@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,7 +15,13 @@ struct VSPrinter::TableState {
         Variant value;
         uint64_t seq = 0;
     };
-    using Settings = std::map<int32_t, Stamped>;
+    // A cell, row or column carries a handful of settings at most: a flat
+    // list searched in place costs less than a tree of its own per cell.
+    struct Setting {
+        int32_t id = 0;
+        Stamped stamped;
+    };
+    using Settings = std::vector<Setting>;
 
     PrintFont font;
     int32_t color = 0;
@@ -23,16 +29,30 @@ struct VSPrinter::TableState {
     int32_t rows = 0;
     uint64_t seq = 0;
     Settings all;
-    std::map<int32_t, Settings> byRow, byCol;
-    std::map<std::pair<int32_t, int32_t>, Settings> byCell;
+    std::unordered_map<int32_t, Settings> byRow, byCol;
+    std::unordered_map<uint64_t, Settings> byCell;  // by CellKey
 
-    static void Put(Settings& s, int32_t setting, const Variant& v, uint64_t seq) { s[setting] = Stamped{v, seq}; }
+    static uint64_t CellKey(int32_t row, int32_t col)
+    {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
+    }
+
+    static void Put(Settings& s, int32_t setting, const Variant& v, uint64_t seq)
+    {
+        for (Setting& e : s)
+            if (e.id == setting) {
+                e.stamped = Stamped{v, seq};
+                return;
+            }
+        s.push_back(Setting{setting, Stamped{v, seq}});
+    }
 
     static const Stamped* Find(const Settings* s, int32_t setting)
     {
         if (!s) return nullptr;
-        const auto it = s->find(setting);
-        return it == s->end() ? nullptr : &it->second;
+        for (const Setting& e : *s)
+            if (e.id == setting) return &e.stamped;
+        return nullptr;
     }
     template <class Map, class Key>
     static const Settings* At(const Map& m, const Key& k)
@@ -50,7 +70,7 @@ struct VSPrinter::TableState {
         };
         if (row > 0) consider(Find(At(byRow, row), setting));
         if (col > 0) consider(Find(At(byCol, col), setting));
-        if (row > 0 && col > 0) consider(Find(At(byCell, std::pair{row, col}), setting));
+        if (row > 0 && col > 0) consider(Find(At(byCell, CellKey(row, col)), setting));
         return best ? best->value : Variant();
     }
 

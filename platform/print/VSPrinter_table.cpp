@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -168,7 +167,7 @@ void VSPrinter::AddTable(std::string_view format, std::string_view /*header*/, s
             const size_t bar = row.find('|', cellStart);
             const std::string_view cell = row.substr(cellStart, bar == std::string_view::npos ? row.npos : bar - cellStart);
             if (c <= static_cast<int32_t>(table_->widths.size()))
-                TableState::Put(table_->byCell[{r, c}], CellText, Variant(std::string(cell)), ++table_->seq);
+                TableState::Put(table_->byCell[TableState::CellKey(r, c)], CellText, Variant(std::string(cell)), ++table_->seq);
             if (bar == std::string_view::npos) break;
             cellStart = bar + 1;
         }
@@ -210,7 +209,7 @@ void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, Tabl
         const auto [rlo, rhi] = range(r1, r2, kMaxRows);
         const auto [clo, chi] = range(c1, c2, cols);
         for (int32_t r = rlo; r <= rhi; ++r)
-            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.byCell[{r, c}], setting, v, seq);
+            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.byCell[TableState::CellKey(r, c)], setting, v, seq);
     }
 }
 

@@ -90,6 +90,16 @@ TEST_F(PrintTable, CellsAreWrittenAndReadBack)
             << c.setting << " " << c.row << "," << c.col;
     vs.TableCell(VSPrinter::CellFontBold) = 1;
     EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellFontBold, 1, 1)), 1);
+    // A cell given a setting again takes the new value as the newest, and
+    // keeps its other settings.
+    vs.TableCell(VSPrinter::CellFontBold, 1, 1) = 0;
+    vs.TableCell(VSPrinter::CellFontBold, 1, 1) = 2;
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellFontBold, 1, 1)), 2);
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, 1, 1)), 7);
+    vs.TableCell(VSPrinter::CellAlign, std::nullopt, 1) = 6;
+    vs.TableCell(VSPrinter::CellAlign, 1, 1) = 5;
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, 1, 1)), 5);
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, 2, 1)), 6);
 }
 
 TEST_F(PrintTable, HeaderIndexZeroAndColumnsPastTheEndChangeNothing)
