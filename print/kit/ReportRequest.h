@@ -3,11 +3,11 @@
 // options, whether it owns its document, and the printer it draws on.
 #include <cstdint>
 
+#include "calc/HoleEngine.h"
 #include "common/List1.h"
 
 class VSPrinter;
 class clsWELKORData;
-struct HoleEngine;
 struct PrintSettings;
 
 namespace modPrint {
@@ -30,6 +30,8 @@ struct ReportRequest {
     const HoleEngine* engine = nullptr;
 
     bool InBatch() const { return document == Document::InBatch; }
+    // The scripted engine, else the landed one.
+    HoleEngine Engine() const { return engine ? *engine : HoleEngine::Real(); }
 };
 
 }  // namespace modPrint

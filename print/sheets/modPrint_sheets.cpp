@@ -143,8 +143,7 @@ void PrintStrengthSheets(const ReportRequest& request)
     PrintSettings& settings = request.settings;
     const int32_t count = request.count;
     const List1<int32_t>& ids = request.ids;
-    const HoleEngine landed = request.engine ? HoleEngine{} : HoleEngine::Real();
-    const HoleEngine& engine = request.engine ? *request.engine : landed;
+    const HoleEngine engine = request.Engine();
     const bool own = !request.InBatch();
     if (own) {
         printer.Orientation(0);
