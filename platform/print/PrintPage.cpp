@@ -139,9 +139,15 @@ bool Print(const std::vector<PrintPage>& pages, QPrinter& printer)
     return Print(pages, printer, PageHook{}) == Outcome::Done;
 }
 
+bool HasTarget(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty()) return true;
+    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+}
+
 Outcome Print(const std::vector<PrintPage>& pages, QPrinter& printer, const PageHook& beforePage)
 {
-    if (!printer.isValid()) return Outcome::Failed;
+    if (!printer.isValid() || !HasTarget(printer)) return Outcome::Failed;
     printer.setFullPage(true);
     return Render(pages, printer, printer.resolution(), beforePage);
 }

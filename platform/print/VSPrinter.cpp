@@ -394,6 +394,7 @@ bool VSPrinter::PrintDoc(bool /*print*/)
     if (!finished_) return false;
     try {
         QPrinter& printer = Printer();
+        if (!PrintPageOut::HasTarget(printer)) return false;
         const auto q = [](const std::string& s) { return QString::fromStdString(s); };
         PrintingWindow window({q(uiTexts_.Printing), q(uiTexts_.Device), q(uiTexts_.Page), q(uiTexts_.Cancel),
                                uiTexts_.Font},

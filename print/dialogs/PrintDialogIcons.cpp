@@ -101,6 +101,23 @@ QIcon PrinterSetup()
     });
 }
 
+QIcon Pdf()
+{
+    return Drawn([](QPainter& p) {
+        Sheet(p, QRectF(6, 2, 20, 27));
+        p.setPen(QPen(QColor(0x90, 0x10, 0x10), 1.0));
+        p.setBrush(QColor(0xD0, 0x20, 0x20));
+        const QRectF band(2, 15, 24, 11);
+        p.drawRoundedRect(band, 2, 2);
+        QFont font = p.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(band, Qt::AlignCenter, QStringLiteral("PDF"));
+    });
+}
+
 namespace {
 
 // Keeps the picture at the left edge, centred in the height, on every size.

@@ -9,6 +9,7 @@
 #include "data/modMain.h"
 #include "texts/modPrint_text.h"
 #include "print/kit/modPrint_state.h"
+#include "platform/print/PrintPage.h"
 #include "platform/print/PrintingWindow.h"
 #include "platform/print/VSPrinter.h"
 
@@ -78,10 +79,23 @@ bool Send(VSPrinter& engine)
     const QString file = engine.Printer().outputFileName();
     if (!file.isEmpty() && !MayReplace(file.toStdString())) return false;
     if (engine.PrintDoc(true)) return true;
-    const PrintTarget target = DescribePrinter(engine.Printer());
-    const QString device = PrintingWindow::Fill(QString::fromStdString(engine.Texts().Device), {target.Name, target.Port});
-    modMain::MsgError("印刷できませんでした。\n" + device.toStdString());
+    modMain::MsgError(PrintFailureText(engine.Printer(), engine.Texts().Device));
     return false;
+}
+
+std::string PrintFailureText(const QPrinter& printer, const std::string& deviceLine)
+{
+    std::string text = "印刷できませんでした。\n";
+    if (!PrintPageOut::HasTarget(printer))
+        return text + "出力先のプリンタも出力ファイルも選ばれていません。\n"
+                      "「プリンタ設定」でプリンタか出力ファイルを選ぶか、「PDF出力」でPDFファイルに出力してください。";
+    const PrintTarget target = DescribePrinter(printer);
+    text += PrintingWindow::Fill(QString::fromStdString(deviceLine), {target.Name, target.Port}).toStdString();
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) return text + "\nプリンタが印刷を受け付けませんでした。";
+    const QDir folder = QFileInfo(file).absoluteDir();
+    if (!folder.exists()) return text + "\nフォルダ " + QDir::toNativeSeparators(folder.path()).toStdString() + " がありません。";
+    return text + "\nこのファイルに書き込めません。";
 }
 
 namespace {

@@ -53,8 +53,12 @@ bool ComposeGuide(VSPrinter& engine, const GirderRecord& girder, const SleeveRec
 // Prints the finished document. A printer that writes into a file asks
 // first before it replaces one; false when the user keeps it. A printer
 // that refuses the document is told with a critical message naming the
-// printer; false then.
+// printer and the cause; false then.
 bool Send(VSPrinter& engine);
+// The message of a print that failed: where it went (deviceLine, "%s" the
+// printer and "%s" its port) and what stood in the way; with nowhere to
+// go, that none is chosen and where to choose one.
+std::string PrintFailureText(const QPrinter& printer, const std::string& deviceLine);
 
 // PDF output of a report: the name offered, "<project>_<report>.pdf" in
 // the project file's folder (the project's name, else the file's; a

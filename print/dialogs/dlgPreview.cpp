@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <cmath>
 #include <QPushButton>
+#include <optional>
+#include <string>
 
 #include "PrintDialogIcons.h"
 #include "PrintOutput.h"
@@ -63,8 +65,14 @@ dlgプレビュー::dlgプレビュー(QWidget* parent) : FormBase("dlgプレビ
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     PrintDialogIcons::Decorate(cmdPrint, PrintDialogIcons::Print(), 22);
     TwipsGeometry::Place(cmdPrint, 60, 45, 1500, 420);
+    cmdPdf = new QPushButton(QStringLiteral("      PDF出力"), Panel1);
+    cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
+    cmdPdf->setToolTip(QStringLiteral("この帳票をPDFファイルに出力します"));
+    PrintDialogIcons::Decorate(cmdPdf, PrintDialogIcons::Pdf(), 22);
+    TwipsGeometry::Place(cmdPdf, 1620, 45, 1500, 420);
     connect(cmdPrint, &QPushButton::clicked, this,
             [this] { Guard::Run([&] { cmdPrint_Click(); }, "印刷できませんでした。"); });
+    connect(cmdPdf, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdPdf_Click(); }); });
 }
 
 dlgプレビュー::~dlgプレビュー()
@@ -141,6 +149,21 @@ void dlgプレビュー::cmdPrint_Click()
         composed = Render(*VSPrinter2);
     });
     if (composed) PrintOutput::Send(*VSPrinter2);
+}
+
+// The file is asked for first, so a cancel composes nothing; the document
+// written is composed anew as a printed one is.
+void dlgプレビュー::cmdPdf_Click()
+{
+    const std::optional<std::string> file = PrintOutput::ChoosePdfFile(Kind);
+    if (!file) return;
+    bool composed = false;
+    Busy([&] {
+        PrintOutput::Release(VSPrinter2);
+        VSPrinter2 = PrintOutput::FreshEngine();
+        composed = Render(*VSPrinter2);
+    });
+    if (composed) PrintOutput::WritePdf(*VSPrinter2, *file);
 }
 
 // ---- entries ---------------------------------------------------------------------

@@ -4,7 +4,8 @@
 // engine VSPrinter1 and shows the dialog modally over the window that
 // called it. Its print button renders the same report once more, with the
 // kept arguments, on a fresh engine VSPrinter2 and prints that one: the
-// previewed document itself never goes to the printer.
+// previewed document itself never goes to the printer. Its PDF button
+// writes such a rendering into a file, as the print dialog's does.
 #include <cstdint>
 #include <memory>
 
@@ -58,11 +59,13 @@ public:
     std::unique_ptr<VSPrinter> VSPrinter2;  // fresh for every print
     QFrame* Panel1;
     QPushButton* cmdPrint;
+    QPushButton* cmdPdf;
 
     // The kept report onto an engine: kind 6 with a header built afresh.
     // False, after telling the user, for a selection guide that failed.
     bool Render(VSPrinter& engine);
     void cmdPrint_Click();
+    void cmdPdf_Click();
     void Form_Resize();
 
 protected:

@@ -175,7 +175,7 @@ void dlg印刷::DesignButtons()
     };
     cmdPreview = button("cmdPreview", "       プレビュー", 0, 1900, PrintDialogIcons::Preview());
     cmdPrint = button("cmdPrint", "        印刷", 1960, 1900, PrintDialogIcons::Print());
-    cmdPdf = button("cmdPdf", "PDF出力", 3920, 1360, QIcon());
+    cmdPdf = button("cmdPdf", "     PDF出力", 3920, 1360, PrintDialogIcons::Pdf());
     cmdPdf->setToolTip(Q("選んだ帳票をPDFファイルに出力します"));
     cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 5340, 1900, PrintDialogIcons::PrinterSetup());
     cmdCancel = button("cmdCancel", "閉じる", 7300, 1360, QIcon());

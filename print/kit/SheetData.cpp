@@ -51,6 +51,12 @@ void TakeCheckForces(SheetData& sheet, const CalcResult* reported, const SleeveR
     sheet.ForcesOnly = true;
 }
 
+int32_t ForceCandidate(int32_t proposed, int32_t listed)
+{
+    if (proposed >= 1 && proposed <= listed) return proposed;
+    return listed >= 1 ? 1 : 0;
+}
+
 int32_t SheetGroup(const SheetData& sheet)
 {
     const int32_t kind = sheet.GirType == 0 ? 0 : 1;

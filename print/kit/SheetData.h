@@ -60,6 +60,11 @@ void TakeSheetResult(SheetData& sheet, const CalcResult& result, const SleeveRec
 // candidate when the beam's forces are computed, the typed ones otherwise;
 // none when the forces are computed and there is no candidate.
 void TakeCheckForces(SheetData& sheet, const CalcResult* reported, const SleeveRecord& sleeve);
+// The candidate whose computed forces an opening shows when it has none of
+// its own ring type, alike on the sheets and in the section list: the one
+// the evaluation proposed, else the first listed; 0 when none is listed.
+// Computed forces hang on the beam and the position, not on the ring.
+int32_t ForceCandidate(int32_t proposed, int32_t listed);
 
 // The batch document shows one sheet for each of four kinds of beam: S
 // 大梁, other S beams, SRC 大梁, other SRC beams (0 to 3); -1 for a beam of

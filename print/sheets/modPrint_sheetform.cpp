@@ -44,11 +44,10 @@ int32_t SheetCandidate(const modDummy::HoleEvaluation& ev, int32_t n, const Slee
     return 0;
 }
 
-const CalcResult* CheckedCandidate(const modDummy::HoleEvaluation& ev, int32_t n)
+const CalcResult* ForceSource(const modDummy::HoleEvaluation& ev, int32_t n)
 {
-    for (int32_t i = 1; i <= n; ++i)
-        if (ev.Codes[i] == 0) return &ev.Results[i];
-    return ev.Index >= 1 && ev.Index <= n ? &ev.Results[ev.Index] : nullptr;
+    const int32_t k = ForceCandidate(ev.Index, n);
+    return k >= 1 ? &ev.Results[k] : nullptr;
 }
 
 // Candidates of that ring type whose own code is the eccentricity fault.
@@ -200,9 +199,8 @@ SheetForm FormSheet(const clsWELKORData& store, const GirderRecord& girder, cons
         form.Data.Arrangement = ArrangementText(store, girder, sleeve, engine);
     }
     // An opening without a usable ring still shows the forces it was checked
-    // for, taken as the check takes them: from its first passing candidate,
-    // else from the reported one.
-    if (!form.Data.Result) TakeCheckForces(form.Data, CheckedCandidate(ev, n), sleeve);
+    // for, from the same candidate as its column of the section list.
+    if (!form.Data.Result) TakeCheckForces(form.Data, ForceSource(ev, n), sleeve);
     form.Block = FormBeamBlock(store, girder, floor, sleeve, ev, n, form.Data, settings);
     return form;
 }

@@ -35,15 +35,6 @@ int32_t FirstOfType(const SecSelection& sel)
 }
 
 
-// The candidate whose forces the check of the opening takes when none is
-// chosen for the list: the evaluation's proposal, else the first; 0 when
-// there is no candidate at all.
-int32_t ForceSource(const SecSelection& sel)
-{
-    if (sel.Ev.Index >= 1 && sel.Ev.Index <= sel.Count) return sel.Ev.Index;
-    return sel.Count >= 1 ? 1 : 0;
-}
-
 // Computed forces depend on the beam and the position only, not on the
 // ring: an opening without a usable ring prints the forces it was checked
 // with, never what an earlier check happened to store.
@@ -53,7 +44,7 @@ void Choose(SecSelection& sel, const GirderRecord& girder)
     if (girder.Sekkei == 1) {
         if (s.WelkorKind != 0) sel.Chosen = FirstOfType(sel);
         else sel.Chosen = sel.Ev.Index >= 1 && sel.Ev.Index <= sel.Count ? sel.Ev.Index : 0;
-        const int32_t source = sel.HasCandidate() ? sel.Chosen : ForceSource(sel);
+        const int32_t source = sel.HasCandidate() ? sel.Chosen : ForceCandidate(sel.Ev.Index, sel.Count);
         if (source >= 1) SleeveForces::Take(s, sel.Ev.Results[source]);
         else SleeveForces::Zero(s);
     } else {

@@ -298,6 +298,58 @@ TEST_F(PreviewDialog, SelectionGuideOfTheProgram)
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// The guide's preview writes a PDF as the print dialog does: the name
+// offered after the project and the report, the file asked for before
+// anything is composed, an existing one replaced only when the user says
+// so; the printer is not used.
+TEST_F(PreviewDialog, SelectionGuideWritesAPdf)
+{
+    int composed = 0;
+    kit.Reports.SetGuide([&](const clsWELKORData&, VSPrinter& vs, const FloorRecord& header, const GirderRecord&,
+                             const SleeveRecord&, const CalcResult&) {
+        ++composed;
+        vs.StartDoc();
+        vs.Paragraph("guide " + header.FloorName);
+        vs.EndDoc();
+    });
+    const std::string folder = (dir.path() + QStringLiteral("/")).toStdString();
+    app.gstrProjectFile = folder + "案件.WKR";
+    const QString chosen = dir.path() + QStringLiteral("/要領");
+    const QString written = chosen + QStringLiteral(".pdf");
+    bool seen = false;
+    WhenShown("dlgプレビュー", [&](FormBase& f) {
+        seen = true;
+        auto& p = dynamic_cast<dlgプレビュー&>(f);
+        const auto* picture = p.cmdPdf->findChild<QLabel*>(QStringLiteral("picture"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->pixmap().isNull());
+        EXPECT_TRUE(p.cmdPdf->isVisibleTo(&p));
+        EXPECT_FALSE(p.cmdPdf->geometry().intersects(p.cmdPrint->geometry()));
+        const int before = composed;
+        fake.fileNames = {std::nullopt};  // cancelled: nothing composed
+        p.cmdPdf->click();
+        EXPECT_EQ(composed, before);
+        fake.fileNames = {chosen.toStdString()};
+        p.cmdPdf->click();
+        EXPECT_EQ(composed, before + 1);
+        EXPECT_EQ(PdfPageCount(written), 1);
+        fake.answers = {Services::Answer::No};  // the file is there now: kept
+        fake.fileNames = {written.toStdString()};
+        p.cmdPdf->click();
+        EXPECT_EQ(composed, before + 1);
+        p.Unload();
+    });
+    dlgプレビュー::PreviewSelectionGuide(CalcResult{}, Beam(b1), SleeveRecord{}, nullptr);
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(fake.fileDialogs.size(), 3u);
+    EXPECT_EQ(fake.fileDialogs[0].text, folder + "テスト物件_選定要領.pdf");
+    EXPECT_EQ(fake.fileDialogs[0].title, "PDFファイルに出力");
+    EXPECT_NE(RunTool("pdftotext", {written, "-"}).find("guide 1FL"), std::string::npos);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "要領.pdf は既にあります。\n上書きしますか？");
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+}
+
 // A guide that cannot be composed is told; the preview shows what it drew.
 TEST_F(PreviewDialog, FailedSelectionGuideIsTold)
 {

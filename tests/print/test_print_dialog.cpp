@@ -41,11 +41,11 @@ TEST_F(PrintDialog, ShowsTheCaptionsOfItsControls)
           "断面算定表", "出力：", "すべて", "NGのみ", "集計：", "大梁・小梁合計", "大梁・小梁別", "設置可否判定表", "印刷設定",
           "カラー印刷", "ヘッダー（物件名）を印刷", "フッター（日付）を印刷", "ページ番号を印刷", "印刷開始ページ番号",
           "設計条件を印刷", "印刷対象階", "印刷対象梁", "すべて選択 ", "すべて解除 ", "閉じる", "       プレビュー",
-          "        印刷", "     プリンタ設定"})
+          "        印刷", "     プリンタ設定", "     PDF出力"})
         EXPECT_TRUE(Contains(texts, caption)) << caption;
     EXPECT_EQ(d.tbrMain->Tools("P1Select").Caption(), "選択");
     EXPECT_EQ(d.tbrMain->Tools("P1UnSelect").Caption(), "解除");
-    for (const QPushButton* b : {d.cmdPreview, d.cmdPrint, d.cmdPrintSet}) {
+    for (const QPushButton* b : {d.cmdPreview, d.cmdPrint, d.cmdPdf, d.cmdPrintSet}) {
         const auto* picture = b->findChild<QLabel*>(QStringLiteral("picture"));
         ASSERT_NE(picture, nullptr) << b->objectName().toStdString();
         EXPECT_FALSE(picture->pixmap().isNull());

@@ -1,7 +1,9 @@
 // The print dialog's output: which report each style calls and with what,
 // printing to the program's printer (PDF here), the preview and the
 // printer set-up.
+#include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTest>
 #include <stdexcept>
 
@@ -357,20 +359,82 @@ TEST_F(PrintDialog, PrinterSetUpAsksTheServicesOnce)
     }
 }
 
-// A print the printer refuses is told, naming where it went.
+// A print the printer refuses is told, naming where it went and why; with
+// nowhere to go (a machine without printers gives a PDF printer without a
+// file) it says so and points to the printer set-up and PDF output.
 TEST_F(PrintDialog, RefusedPrintIsReported)
 {
-    const QString nowhere = dir.path() + QStringLiteral("/no-such-folder/out.pdf");
-    modPrint::ProgramPrinter().setOutputFileName(nowhere);
+    const QString missing = dir.path() + QStringLiteral("/no-such-folder");
+    const std::string device = "印刷できませんでした。\n出力先 PDF ( ";
+    struct Case {
+        const char* what;
+        QString file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no folder", missing + QStringLiteral("/out.pdf"),
+         device + (missing + QStringLiteral("/out.pdf")).toStdString() + " )\nフォルダ " + missing.toStdString() +
+             " がありません。"},
+        {"nowhere", QString(),
+         "印刷できませんでした。\n出力先のプリンタも出力ファイルも選ばれていません。\n"
+         "「プリンタ設定」でプリンタか出力ファイルを選ぶか、「PDF出力」でPDFファイルに出力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.messages.clear();
+        QPrinter& printer = modPrint::ProgramPrinter();
+        printer.setOutputFileName(c.file);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        dlg印刷& d = Open(1);
+        d.optStyle[0]->setChecked(true);
+        d.cmdPrint_Click();
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+        EXPECT_EQ(fake.messages[0].title, modMain::kTitle);
+        EXPECT_EQ(fake.messages[0].text, c.text);
+        EXPECT_TRUE(d.IsLoaded());
+        EXPECT_NE(printer.printerState(), QPrinter::Active);
+        Close();
+    }
+}
+
+// The printer set-up as a person uses it: it chooses a file to print into.
+class SetUpChoosingAFile : public FakeServices {
+public:
+    QString file;
+    bool PrinterSetup(QPrinter& printer) override
+    {
+        FakeServices::PrinterSetup(printer);
+        printer.setOutputFileName(file);
+        return true;
+    }
+};
+
+// A print that failed for want of a printer leaves no job open: the file
+// chosen in the printer set-up afterwards is kept, and the next print
+// writes it.
+TEST_F(PrintDialog, PrintAfterAFailedOneWritesTheChosenFile)
+{
+    RecordingReport(7);
+    QPrinter& printer = modPrint::ProgramPrinter();
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    SetUpChoosingAFile setUp;
+    setUp.file = dir.path() + QStringLiteral("/after.pdf");
+    app.services = &setUp;
     dlg印刷& d = Open(1);
-    d.optStyle[0]->setChecked(true);
-    d.cmdPrint_Click();
-    ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
-    EXPECT_EQ(fake.messages[0].title, modMain::kTitle);
-    EXPECT_NE(fake.messages[0].text.find("印刷できませんでした。"), std::string::npos);
-    EXPECT_NE(fake.messages[0].text.find(nowhere.toStdString()), std::string::npos);
-    EXPECT_TRUE(d.IsLoaded());
+    d.optStyle[4]->setChecked(true);
+    d.cmdPrint->click();
+    ASSERT_EQ(setUp.messages.size(), 1u);
+    EXPECT_EQ(setUp.messages[0].text.rfind("印刷できませんでした。", 0), 0u);
+    d.cmdPrintSet->click();
+    EXPECT_EQ(setUp.printerSetups, 1);
+    EXPECT_EQ(printer.outputFileName(), setUp.file);
+    d.cmdPrint->click();
+    app.services = &fake;
+    EXPECT_EQ(setUp.messages.size(), 1u);
+    EXPECT_EQ(PdfPageCount(setUp.file), 4);
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 // The preview entry of the chosen kind opens over the dialog with the

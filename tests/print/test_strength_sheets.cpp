@@ -9,6 +9,7 @@
 #include "StrengthSheetSupport.h"
 #include "calc/HoleEngine.h"
 #include "calc/modWelkorCalc_state.h"
+#include "print/tables/SectionListColumn.h"
 
 namespace {
 
@@ -543,9 +544,9 @@ TEST_F(StrengthSheets, NoCandidateOfTheRingType)
 }
 
 // A failing opening without a usable ring has no capacities to show, but
-// its stress columns hold the forces it was checked for, taken as the check
-// takes them: its first passing candidate's, else the reported one's, or
-// the typed ones. 131.25 rounds half away from zero.
+// its stress columns hold the forces it was checked for, from the candidate
+// its section-list column takes: the proposed one, else the first listed,
+// or the typed forces. 131.25 rounds half away from zero.
 TEST_F(StrengthSheets, FailingOpeningWithoutRingShowsItsForces)
 {
     CalcResult reported;
@@ -567,10 +568,13 @@ TEST_F(StrengthSheets, FailingOpeningWithoutRingShowsItsForces)
         const char *m17, *q17, *m19;  // nullptr: the cell stays empty
     } cases[] = {
         {"computed forces", 1, 0, failing, 1, "131.3", "15.0", "152.5"},
-        {"a passing candidate", 1, 0, oneAPass, 1, "50.0", "12.5", "60.0"},
+        {"the proposed candidate", 1, 0, oneAPass, 2, "50.0", "12.5", "60.0"},
+        {"proposed before passing", 1, 0, oneAPass, 1, "131.3", "15.0", "152.5"},
         {"typed forces", 0, 0, failing, 1, "20.0", "30.0", "40.0"},
         {"small beam", 1, 1, failing, 1, "131.3", "15.0", "-"},
-        {"no candidate reported", 1, 0, failing, 0, nullptr, nullptr, nullptr},
+        {"none proposed: the first", 1, 0, failing, 0, "131.3", "15.0", "152.5"},
+        {"none proposed, small beam", 1, 1, failing, 0, "131.3", "15.0", "-"},
+        {"none listed", 1, 0, {}, 0, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         EditBeam([&](GirderRecord& g) {
@@ -601,6 +605,67 @@ TEST_F(StrengthSheets, FailingOpeningWithoutRingShowsItsForces)
         // No capacity and no judgement without a ring.
         for (const double x : {4070 + 150, 8900 + 150})
             for (const auto& t : Texts()) EXPECT_NE(t.x, x) << c.name << ": " << t.text;
+    }
+}
+
+// Failing openings without a usable ring, evaluated by the engine itself:
+// the sheet prints the forces that the opening's column of the section
+// list prints, case by case ("-" where a small beam has no such case).
+TEST_F(StrengthSheets, ForcesOfAFailingOpeningEqualTheSectionList)
+{
+    struct Case {
+        const char* name;
+        uint8_t girType;
+        double dia;
+        int32_t ring;  // ring type of the opening, 0 none
+    };
+    const Case cases[] = {
+        {"small beam, d 250", 1, 250, 0},
+        {"girder, d 250", 0, 250, 0},
+        {"girder, d 300", 0, 300, 0},
+        {"girder, a model ring not listed", 0, 250, 7},
+    };
+    // Sheet cells (x, text row) and section-list items of M and Q per case.
+    const struct {
+        double xm, xq;
+        int32_t row, itemM, itemQ;
+    } places[] = {{2190, 3170, 17, 18, 19}, {2190, 3170, 19, 26, 27}, {2190, 3170, 20, 34, 35},
+                  {2190, 3170, 22, 42, 43}, {2190, 3170, 23, 50, 51}};
+    const HoleEngine engine = HoleEngine::Real();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBeam([&](GirderRecord& g) {
+            g.Sekkei = 1;
+            g.GirType = c.girType;
+        });
+        EditOpening([&](SleeveRecord& s) {
+            s.Dia = c.dia;
+            s.HolePos = 2000;
+            s.WelkorKind = c.ring;
+            s.WelkorDia = c.ring == 0 ? 0 : c.dia;
+            s.NGCode = 11;
+        });
+        GirderRecord g = Beam(firstBeam);
+        ASSERT_TRUE(modMain::ResolveGirderSection(g));
+        FloorRecord floor;
+        ASSERT_EQ(store().GetFloor(g.FloorID, floor, 0), 1);
+        modPrint::SecColumn column;
+        modPrint::FormSecColumn(store(), g, floor, Opening(firstOpening), false, engine, column);
+        ASSERT_EQ(column.Text[20], "-");  // no capacity: the opening has no candidate of its own
+        Print({firstBeam}, engine);
+        const auto cell = [&](double x, int32_t row) -> std::string {
+            for (const auto& t : Texts())
+                if (t.x == x && t.y == TextRow(row)) {
+                    const size_t a = t.text.find_first_not_of(' ');
+                    return a == std::string::npos ? "" : t.text.substr(a);
+                }
+            return "-";
+        };
+        EXPECT_NE(column.Text[18], "0.0");
+        for (const auto& p : places) {
+            EXPECT_EQ(cell(p.xm, p.row), column.Text[static_cast<size_t>(p.itemM)]) << p.row;
+            EXPECT_EQ(cell(p.xq, p.row), column.Text[static_cast<size_t>(p.itemQ)]) << p.row;
+        }
     }
 }
 
