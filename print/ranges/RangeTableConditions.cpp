@@ -41,13 +41,15 @@ constexpr std::array kJointLabels{
     Label{"Ｂタイプ", 6630, 4350},    Label{"Ｂタイプ", 9610, 4350},    Label{"Lt", 6800, 4750},
     Label{"Lt", 9800, 4750},
 };
-// The two zones before the joints are 100 twips apart, less than a 6 pt
-// L with its 4 pt subscripts: the lower pair stands 30 twips lower, still
-// above the flange, so that no subscript lies on the L below it.
+// Every symbol stands clear of the sketch's lines and of the rule under
+// the beam block's last line, which with an end member and a joint runs
+// 156 twips into the sketch: the long distances' symbols above their
+// dimension lines, those of the two short ones before the joints, shorter
+// than a symbol, beside their dimension lines towards the span.
 constexpr std::array kJointSymbols{
-    Symbol{"A", "h", 7000, 3250}, Symbol{"A", "h", 9600, 3250}, Symbol{"B", "h", 6900, 3390},
-    Symbol{"B", "h", 9750, 3390}, Symbol{"A", "h", 6520, 3490}, Symbol{"A", "h", 10140, 3490},
-    Symbol{"B", "h", 6470, 3620}, Symbol{"B", "h", 10190, 3620}, Symbol{"", "o", 8300, 4850},
+    Symbol{"A", "h", 7000, 3315}, Symbol{"A", "h", 9600, 3315}, Symbol{"B", "h", 7100, 3470},
+    Symbol{"B", "h", 9550, 3470}, Symbol{"A", "h", 6710, 3470}, Symbol{"A", "h", 9950, 3470},
+    Symbol{"B", "h", 6710, 3630}, Symbol{"B", "h", 9950, 3630}, Symbol{"", "o", 8300, 4850},
 };
 constexpr std::array kPlainLabels{
     Label{"柱", 6300, 4250},

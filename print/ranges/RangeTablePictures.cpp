@@ -1,7 +1,7 @@
 // Units are the pictures' nominal pixels (1100 × 440). The label places the
 // report uses, as fractions of the picture: columns at mid-height, zone
-// labels inside their bands, the symbols of the end distances hanging
-// under their dimension lines at the top, Lt and Lo above theirs at the
+// labels inside their bands, the symbols of the end distances above or
+// beside their dimension lines at the top, Lt and Lo above theirs at the
 // bottom.
 #include "RangeTablePictures.h"
 
@@ -101,15 +101,18 @@ void DrawZonesWithJoint(VSPrinter& vs, const Box& box)
     DrawJoint(k, f, jointL);
     DrawJoint(k, f, jointR);
     // From the column faces: zone A beyond the joint, zone B beyond it,
-    // zone A and zone B before it.
-    Dim(k, f.leftFace, 345, 22, 80, 160);
-    Dim(k, 715, f.rightFace, 22, 160, 80);
-    Dim(k, f.leftFace, 333, 48, 80, 236);
-    Dim(k, 727, f.rightFace, 48, 236, 80);
-    Dim(k, f.leftFace, 184, 70, 80, 160);
-    Dim(k, 880, f.rightFace, 70, 160, 80);
-    Dim(k, f.leftFace, 178, 88, 80, 236);
-    Dim(k, 884, f.rightFace, 88, 236, 80);
+    // zone A and zone B before it. The long ones carry their symbols
+    // above them; the short ones, too short for a symbol, beside them on
+    // the side of the span. The top stays clear for the rule under the
+    // beam block's last line.
+    Dim(k, f.leftFace, 345, 62, 80, 160);
+    Dim(k, 715, f.rightFace, 62, 160, 80);
+    Dim(k, f.leftFace, 333, 93, 80, 236);
+    Dim(k, 727, f.rightFace, 93, 236, 80);
+    Dim(k, f.leftFace, 184, 77, 80, 160);
+    Dim(k, 880, f.rightFace, 77, 160, 80);
+    Dim(k, f.leftFace, 178, 109, 80, 236);
+    Dim(k, 884, f.rightFace, 109, 236, 80);
     // To the joints, and the clear span.
     Dim(k, f.leftFace, jointL, 352, f.bottom + 40, f.bottom + 6);
     Dim(k, jointR, f.rightFace, 352, f.bottom + 6, f.bottom + 40);
@@ -125,10 +128,11 @@ void DrawZonesWithoutJoint(VSPrinter& vs, const Box& box)
     Zone(k, 240, 818, 264, 300, kPink);
     DrawBeam(k, f);
     DrawColumns(k, f);
-    Dim(k, f.leftFace, 300, 57, 90, 178);
-    Dim(k, 755, f.rightFace, 57, 178, 90);
-    Dim(k, f.leftFace, 240, 88, 90, 264);
-    Dim(k, 818, f.rightFace, 88, 264, 90);
+    // The symbols stand above their dimension lines.
+    Dim(k, f.leftFace, 300, 85, 90, 178);
+    Dim(k, 755, f.rightFace, 85, 178, 90);
+    Dim(k, f.leftFace, 240, 116, 90, 264);
+    Dim(k, 818, f.rightFace, 116, 264, 90);
     Dim(k, f.leftFace, f.rightFace, 370, f.bottom + 40, f.bottom + 40);
 }
 

@@ -7,7 +7,10 @@
 
 #include <QFontMetricsF>
 
+#include <QTemporaryDir>
+
 #include "RangeTableSupport.h"
+#include "support/KeptFolder.h"
 #include "calc/modDummy.h"
 #include "data/clsWELKORData.h"
 
@@ -439,6 +442,87 @@ TEST_F(RangeTablePages, RightHandCellsStayAboveTheSketch)
         if (!(across || upright) || std::max(line.y1(), line.y2()) > 6000) continue;
         EXPECT_LT(std::max(line.y1(), line.y2()), sketch.top())
             << "rule " << line.x1() << "," << line.y1() << " - " << line.x2() << "," << line.y2();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using RangeTest::RangeTableTest;
+
+// A segment meets a box when it has a point inside it or crosses an edge.
+bool Meets(const QLineF& line, const QRectF& box)
+{
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& e : edges)
+        if (line.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// Every line of the page, the edges of its frames among them.
+std::vector<QLineF> PageLines(const VSPrinter& vs, int page)
+{
+    std::vector<QLineF> out;
+    for (const auto* l : PrintTest::OpsOf<PrintOps::Line>(vs, page)) out.push_back(l->line);
+    for (const auto* r : PrintTest::OpsOf<PrintOps::Rect>(vs, page)) {
+        const QRectF b = r->rect.normalized();
+        out.insert(out.end(), {QLineF(b.topLeft(), b.topRight()), QLineF(b.topRight(), b.bottomRight()),
+                               QLineF(b.bottomRight(), b.bottomLeft()), QLineF(b.bottomLeft(), b.topLeft())});
+    }
+    return out;
+}
+
+class RangeTableSketchLabels : public RangeTableTest {};
+
+// The labels of the zone sketch stand clear of every line of the page: the
+// sketch's own dimension and extension lines and the rules of the beam
+// block beside it, also when the block holds every optional line.
+TEST_F(RangeTableSketchLabels, NoLineCrossesALabel)
+{
+    struct Case {
+        const char* name;
+        uint8_t jointLF, memberLF;
+        double jointDis;
+    };
+    const Case cases[] = {
+        {"joint and end member", 1, 1, 850},
+        {"joint", 1, 0, 850},
+        {"end member without joint distance", 1, 1, 0},
+        {"neither", 0, 0, 0},
+    };
+    const QRectF sketch(5700, 3150, 5500, 2200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t beam = AddBuiltUpBeam("G9", "1200*400*16*32", c.jointLF, c.jointDis);
+        SetBeam(beam, [&](GirderRecord& g) {
+            g.MemberLF = c.memberLF;
+            g.JointUse = 1;
+        });
+        Print({beam});
+        ASSERT_TRUE(HasPart(1, "ウェブの幅厚比"));
+        const std::vector<QLineF> lines = PageLines(vs, 1);
+        int labels = 0;
+        for (const auto& t : Texts(1)) {
+            if (!sketch.contains(QPointF(t.x, t.y)) || QString::fromStdString(t.text).trimmed().isEmpty()) continue;
+            ++labels;
+            const QFontMetricsF m(t.op->font);
+            const QRectF box(t.x, t.y, m.horizontalAdvance(t.op->text), m.ascent() + m.descent());
+            for (const QLineF& l : lines)
+                EXPECT_FALSE(Meets(l, box)) << "\"" << t.text << "\" at " << t.x << "," << t.y << " (to "
+                                            << box.right() << "," << box.bottom() << ") by " << l.x1() << ","
+                                            << l.y1() << " - " << l.x2() << "," << l.y2();
+        }
+        EXPECT_GT(labels, 10);
+        // Written for a look by eye.
+        QTemporaryDir scratch;
+        const QString keep = KeptFolder();
+        const QString pdf = (keep.isEmpty() ? scratch.path() : keep) + "/" + QString::fromUtf8(c.name) + ".pdf";
+        EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
     }
 }
 
