@@ -173,9 +173,10 @@ void dlg印刷::DesignButtons()
         PrintDialogIcons::Decorate(b, icon, 32);
         return b;
     };
-    cmdPreview = button("cmdPreview", "       プレビュー", 0, 1900, PrintDialogIcons::Preview());
-    cmdPrint = button("cmdPrint", "        印刷", 1960, 1900, PrintDialogIcons::Print());
-    cmdPdf = button("cmdPdf", "     PDF出力", 3920, 1360, PrintDialogIcons::Pdf());
+    // The short captions give the PDF button room for its picture.
+    cmdPreview = button("cmdPreview", "       プレビュー", 0, 1800, PrintDialogIcons::Preview());
+    cmdPrint = button("cmdPrint", "        印刷", 1860, 1600, PrintDialogIcons::Print());
+    cmdPdf = button("cmdPdf", "      PDF出力", 3520, 1760, PrintDialogIcons::Pdf());
     cmdPdf->setToolTip(Q("選んだ帳票をPDFファイルに出力します"));
     cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 5340, 1900, PrintDialogIcons::PrinterSetup());
     cmdCancel = button("cmdCancel", "閉じる", 7300, 1360, QIcon());

@@ -325,6 +325,7 @@ TEST_F(PreviewDialog, SelectionGuideWritesAPdf)
         EXPECT_FALSE(picture->pixmap().isNull());
         EXPECT_TRUE(p.cmdPdf->isVisibleTo(&p));
         EXPECT_FALSE(p.cmdPdf->geometry().intersects(p.cmdPrint->geometry()));
+        EXPECT_TRUE(samples.Save(p.Panel1->grab().toImage(), QStringLiteral("preview-buttons.png")));
         const int before = composed;
         fake.fileNames = {std::nullopt};  // cancelled: nothing composed
         p.cmdPdf->click();

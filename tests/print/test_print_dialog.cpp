@@ -41,7 +41,7 @@ TEST_F(PrintDialog, ShowsTheCaptionsOfItsControls)
           "断面算定表", "出力：", "すべて", "NGのみ", "集計：", "大梁・小梁合計", "大梁・小梁別", "設置可否判定表", "印刷設定",
           "カラー印刷", "ヘッダー（物件名）を印刷", "フッター（日付）を印刷", "ページ番号を印刷", "印刷開始ページ番号",
           "設計条件を印刷", "印刷対象階", "印刷対象梁", "すべて選択 ", "すべて解除 ", "閉じる", "       プレビュー",
-          "        印刷", "     プリンタ設定", "     PDF出力"})
+          "        印刷", "     プリンタ設定", "      PDF出力"})
         EXPECT_TRUE(Contains(texts, caption)) << caption;
     EXPECT_EQ(d.tbrMain->Tools("P1Select").Caption(), "選択");
     EXPECT_EQ(d.tbrMain->Tools("P1UnSelect").Caption(), "解除");
@@ -50,6 +50,7 @@ TEST_F(PrintDialog, ShowsTheCaptionsOfItsControls)
         ASSERT_NE(picture, nullptr) << b->objectName().toStdString();
         EXPECT_FALSE(picture->pixmap().isNull());
     }
+    EXPECT_TRUE(samples.Save(d.fraButton->grab().toImage(), QStringLiteral("print-dialog-buttons.png")));
 }
 
 TEST_F(PrintDialog, WithoutItsSectionShowsTheDefaults)
