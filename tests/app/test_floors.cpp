@@ -1,10 +1,12 @@
 // The floor commands: adding, copying, deleting and moving floors, with the
 // tabs, the arrows and the list following; the project header kept when the
 // floor that carries it goes.
+#include <QLineEdit>
 #include <QTabBar>
 
 #include "EditFixture.h"
 #include "common/NumText.h"
+#include "tests/support/PictureInk.h"
 #include "tests/support/Samples.h"
 
 namespace {
@@ -338,7 +340,9 @@ TEST_F(Floors, DeletingTheHeaderFloorAfterMovesKeepsTheProjectSettings)
     EXPECT_EQ(tools().Tools("txtKouji").Text(), "本社ビル");
 }
 
-// Pictures of the window with three floors in both studies.
+// Pictures of the window with three floors in both studies: each floor's
+// tab shows its caption, and the zone study shows another panel where the
+// check panel was.
 TEST_F(Floors, ScreenshotsWithThreeFloors)
 {
     Open();
@@ -346,9 +350,27 @@ TEST_F(Floors, ScreenshotsWithThreeFloors)
     MakeFloors({"1F", "2F", "RF"});
     ChooseTab(2);
     Samples samples;
-    EXPECT_TRUE(samples.Save(w->grab().toImage(), "floors_strength.png"));
+    const QImage strength = w->grab().toImage();
+    EXPECT_TRUE(samples.Save(strength, "floors_strength.png"));
+    QTabBar* bar = tabs().Bar();
+    ASSERT_EQ(bar->count(), 3);
+    const QPoint barAt = bar->mapTo(w.get(), QPoint());
+    for (int i = 0; i < 3; ++i) {
+        const QRect caption = bar->tabRect(i).translated(barAt).adjusted(4, 4, -4, -4);
+        EXPECT_GT(PictureInk::Dark(strength, caption), 10) << "tab " << i;
+    }
+    const QRect panel(w->txt判定->mapTo(w.get(), QPoint()), w->txt判定->size());
+    ASSERT_TRUE(w->txt判定->isVisible());
     tools().Tools("cboMode").SetListIndex(1);
-    EXPECT_TRUE(samples.Save(w->grab().toImage(), "floors_zone.png"));
+    const QImage zone = w->grab().toImage();
+    EXPECT_TRUE(samples.Save(zone, "floors_zone.png"));
+    ASSERT_EQ(zone.size(), strength.size());
+    EXPECT_FALSE(w->txt判定->isVisible());
+    EXPECT_GT(PictureInk::Changed(strength, zone, panel), panel.width() * panel.height() / 4);
+    for (int i = 0; i < 3; ++i) {
+        const QRect caption = bar->tabRect(i).translated(barAt).adjusted(4, 4, -4, -4);
+        EXPECT_GT(PictureInk::Dark(zone, caption), 10) << "tab " << i;
+    }
 }
 
 } // namespace
