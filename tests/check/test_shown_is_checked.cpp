@@ -32,22 +32,26 @@ protected:
         ShowList();
     }
 
-    // The list of the first floor with the current opening's row current.
+    // The list of the first floor refilled, the current opening's row made
+    // current again as the window does after a change.
     void ShowList()
     {
         w->CurFloor.FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
-        ShowRow(w->FindSleeveRow(w->CurSleeve.SlvID));
+        grid().SetRow(-1);
+        SelectRowByCode(w->FindSleeveRow(w->CurSleeve.SlvID));
+        calls.clear();
+        store().SetModified(false);
     }
     // The user's click onto row, in a column other than the current one, so
     // that the list shows the row's item again even when the row is current.
     void ShowRow(int32_t row)
     {
         Activate();
-        const int32_t col = grid().Col() == 3 ? 7 : 3;
+        const int32_t col = grid().Col() == 7 ? 6 : 7;
         grid().ShowCell(row, col);
         ClickCell(row, col);
-        ASSERT_EQ(grid().Row(), row);
+        ASSERT_EQ(grid().Row(), row) << (Texts().empty() ? "" : Texts().back());
         calls.clear();
         store().SetModified(false);
     }
@@ -174,7 +178,9 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
             AddOpening(3000);
         }
         ShowList();
-        ShowRow(OpeningRow());  // the list kept the other opening's row current
+        // The refilled list kept the other opening's row, which a click
+        // cannot leave for an opening: the row is moved as code moves it.
+        SelectRowByCode(OpeningRow());
         ASSERT_EQ(Text(w->txt判定), c.judged);
         ASSERT_FALSE(Text(w->txtToubunDummy).empty());
         if (c.rcWithNeighbour) {
