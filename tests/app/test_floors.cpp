@@ -1,6 +1,7 @@
 // The floor commands: adding, copying, deleting and moving floors, with the
 // tabs, the arrows and the list following; the project header kept when the
 // floor that carries it goes.
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -341,8 +342,8 @@ TEST_F(Floors, DeletingTheHeaderFloorAfterMovesKeepsTheProjectSettings)
 }
 
 // Pictures of the window with three floors in both studies: each floor's
-// tab shows its caption, and the zone study shows another panel where the
-// check panel was.
+// tab shows its caption, the pitch box its neutral colour, and the zone
+// study its list of diameters.
 TEST_F(Floors, ScreenshotsWithThreeFloors)
 {
     Open();
@@ -359,14 +360,19 @@ TEST_F(Floors, ScreenshotsWithThreeFloors)
         const QRect caption = bar->tabRect(i).translated(barAt).adjusted(4, 4, -4, -4);
         EXPECT_GT(PictureInk::Dark(strength, caption), 10) << "tab " << i;
     }
-    const QRect panel(w->txt判定->mapTo(w.get(), QPoint()), w->txt判定->size());
-    ASSERT_TRUE(w->txt判定->isVisible());
+    // The pitch box beside the list, in its neutral light green.
+    ASSERT_TRUE(w->txtPMin->isVisible());
+    const QRect pitch(w->txtPMin->mapTo(w.get(), QPoint()), w->txtPMin->size());
+    EXPECT_EQ(QColor(strength.pixel(pitch.center())), QColor(192, 255, 192));
     tools().Tools("cboMode").SetListIndex(1);
     const QImage zone = w->grab().toImage();
     EXPECT_TRUE(samples.Save(zone, "floors_zone.png"));
     ASSERT_EQ(zone.size(), strength.size());
-    EXPECT_FALSE(w->txt判定->isVisible());
-    EXPECT_GT(PictureInk::Changed(strength, zone, panel), panel.width() * panel.height() / 4);
+    // The zone study's list of diameters where the beam page's loads were.
+    ASSERT_TRUE(w->fra適用孔径->isVisible());
+    const QRect diameters(w->fra適用孔径->mapTo(w.get(), QPoint()), w->fra適用孔径->size());
+    EXPECT_GT(PictureInk::Changed(strength, zone, diameters), diameters.width() * diameters.height() / 4);
+    EXPECT_GT(PictureInk::Dark(zone, diameters), 200);
     for (int i = 0; i < 3; ++i) {
         const QRect caption = bar->tabRect(i).translated(barAt).adjusted(4, 4, -4, -4);
         EXPECT_GT(PictureInk::Dark(zone, caption), 10) << "tab " << i;
