@@ -296,6 +296,28 @@ TEST_F(ShownIsChecked, CellEditsObeyTheBoxesRules)
     }
 }
 
+// Only the cells of the fields the pages' boxes edit open an editor: the
+// diameter, Lh and E of an opening, Lo of a beam. Typed into any other
+// shown cell, the keys change nothing.
+TEST_F(ShownIsChecked, OtherCellsAreNotEditedInPlace)
+{
+    const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
+    const struct {
+        bool opening;
+        int32_t col;
+    } cases[] = {{true, 7}, {true, 14}, {false, 6}, {false, 7}, {false, 8}, {false, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.opening ? "opening" : "beam") + " column " + std::to_string(c.col));
+        ShowList();
+        const int32_t row = c.opening ? OpeningRow() : beamRow;
+        const std::string before = Cell(row, c.col);
+        TypeIntoCell(row, c.col, "123");
+        EXPECT_FALSE(grid().IsEditing());
+        EXPECT_EQ(Cell(row, c.col), before);
+        EXPECT_FALSE(store().GetModified());
+    }
+}
+
 // ---- stale and phantom values ------------------------------------------------------------
 
 // A single opening has no neighbour: neither a neighbour's ring nor a pitch
