@@ -36,6 +36,9 @@ struct Run {
     SleeveRecord& s() { return out.sleeve; }
     Panel& p() { return out.panel; }
     bool computed() const { return out.girder.Sekkei == 1; }
+    // A ring checked: a candidate is chosen and the opening carries it. A
+    // stored ring the evaluation no longer offers was not checked.
+    bool ringChecked() const { return k > 0 && out.sleeve.WelkorKind > 0; }
     bool endMember() const { return ev().EndZone && out.girder.MemberLF == 1; }
 };
 
@@ -274,7 +277,7 @@ void Capacities(Run& r)
 {
     const CalcResult& c = r.ev().Results[r.k];
     const double values[] = {c.Malh, c.Malhf, c.Qalh, c.Mash, c.Mashf, c.Qash, c.Muh, c.Muhf, c.Quh};
-    const bool shown = r.computed() || r.s().WelkorKind > 0;
+    const bool shown = r.computed() || r.ringChecked();
     for (std::size_t i = 0; i < 9; ++i) {
         const bool longTermOnly = r.g().GirType != 0 && i >= 3;
         r.p().capacities[i] = shown && !longTermOnly ? OneDecimal(values[i]) : std::string();
@@ -282,13 +285,13 @@ void Capacities(Run& r)
 }
 
 // The capacities the chart and the checks read: those of the shown
-// candidate, or none for typed forces without a ring.
+// candidate, or none for typed forces without a checked ring.
 void ChartStrengths(Run& r)
 {
     auto& curve = r.out.curve;
     curve = r.in.curve;
     std::fill(curve.begin(), curve.begin() + 9, 0.0);
-    if (r.computed() || r.s().WelkorKind > 0) {
+    if (r.computed() || r.ringChecked()) {
         const CalcResult& c = r.ev().Results[r.k];
         curve = {c.Malh, c.Malhf, c.Qalh, c.Mash, c.Mashf, c.Qash, c.Muh, c.Muhf, c.Quh, c.n};
     }
@@ -310,10 +313,9 @@ void CheckForces(Run& r)
         judge[4] = modWelkorCalc::ChkInteractionEx(3, power, s.MDU2, s.QDU2, c[6], c[7], c[8], c[9], allowed);
     }
     // Without a ring checked the capacities are none: nothing was judged.
-    const bool ringChecked = r.k > 0 && s.WelkorKind > 0;
     for (std::size_t row = 0; row < 5; ++row) {
         ForceRow& f = r.p().checks[row];
-        f.run = (row == 0 || girder) && ringChecked;
+        f.run = (row == 0 || girder) && r.ringChecked();
         f.passed = !f.run || judge[row].value_or(true);
         if (f.passed || r.computed()) continue;
         r.s().NGCode = 13;

@@ -111,6 +111,26 @@ protected:
         QTest::mouseClick(g.viewport(), button, modifiers, at);
     }
 
+    // An edit in place as the user makes it: a click on the cell, the text
+    // typed (its first key opens the cell's editor; an empty text is F2 and
+    // Backspace), then Enter. Keys go where the focus is, as a keyboard's do.
+    void TypeIntoCell(int32_t row, int32_t col, const std::string& typed)
+    {
+        Activate();
+        grid().ShowCell(row, col);
+        ClickCell(row, col);
+        const auto key = [this](auto k) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target ? target : &grid(), k);
+        };
+        if (typed.empty()) {
+            key(Qt::Key_F2);
+            key(Qt::Key_Backspace);
+        }
+        for (const char c : typed) key(c);
+        key(Qt::Key_Return);
+    }
+
     // Moves the list's current row as code does, without the entry checks.
     void SelectRowByCode(int32_t row)
     {

@@ -379,36 +379,36 @@ TEST_F(Conditions, ThePlacementIsSavedAndRestored)
     });
 }
 
-TEST_F(Conditions, ClosingTheWindowIsCancel)
+// Closing the window, or Escape wherever the focus stands, leaves as
+// Cancel does: nothing stored.
+TEST_F(Conditions, ClosingTheWindowOrEscapeIsCancel)
 {
-    ChangeProject([](FloorRecord& f) { f.HoleRatio = 2.0 / 3.0; });
-    const std::string before = store().MakeDataBytes(0);
-    EXPECT_EQ(Run([](dlg設計条件& d) {
-                  d.cboHole->setCurrentIndex(0);
-                  d.close();
-              }),
-              2);
-    EXPECT_EQ(store().MakeDataBytes(0), before);
-    EXPECT_FALSE(store().GetModified());
-}
-
-// Escape leaves as Cancel does, wherever the focus stands: nothing stored.
-TEST_F(Conditions, EscapeIsCancel)
-{
-    ChangeProject([](FloorRecord& f) { f.HoleRatio = 2.0 / 3.0; });
-    const std::string before = store().MakeDataBytes(0);
-    bool unloaded = false;
-    EXPECT_EQ(Run([&](dlg設計条件& d) {
-                  d.cboHole->setCurrentIndex(0);
-                  ASSERT_TRUE(UiEvents::MoveFocus(d.cboHole));
-                  PressIn(d, Qt::Key_Escape);
-                  unloaded = !d.IsLoaded();
-                  if (!unloaded) d.cmdCancel->click();
-              }),
-              2);
-    EXPECT_TRUE(unloaded);
-    EXPECT_EQ(store().MakeDataBytes(0), before);
-    EXPECT_FALSE(store().GetModified());
+    const struct {
+        const char* way;
+        std::function<void(dlg設計条件&)> leave;
+    } cases[] = {
+        {"the close box", [](dlg設計条件& d) { d.close(); }},
+        {"Escape", [](dlg設計条件& d) {
+             ASSERT_TRUE(UiEvents::MoveFocus(d.cboHole));
+             PressIn(d, Qt::Key_Escape);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ChangeProject([](FloorRecord& f) { f.HoleRatio = 2.0 / 3.0; });
+        const std::string before = store().MakeDataBytes(0);
+        bool unloaded = false;
+        EXPECT_EQ(Run([&](dlg設計条件& d) {
+                      d.cboHole->setCurrentIndex(0);
+                      c.leave(d);
+                      unloaded = !d.IsLoaded();
+                      if (!unloaded) d.cmdCancel->click();
+                  }),
+                  2);
+        EXPECT_TRUE(unloaded);
+        EXPECT_EQ(store().MakeDataBytes(0), before);
+        EXPECT_FALSE(store().GetModified());
+    }
 }
 
 // The command re-selects the rings of the whole project and keeps the

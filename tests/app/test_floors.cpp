@@ -1,10 +1,13 @@
 // The floor commands: adding, copying, deleting and moving floors, with the
 // tabs, the arrows and the list following; the project header kept when the
 // floor that carries it goes.
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QTabBar>
 
 #include "EditFixture.h"
 #include "common/NumText.h"
+#include "tests/support/PictureInk.h"
 #include "tests/support/Samples.h"
 
 namespace {
@@ -338,7 +341,9 @@ TEST_F(Floors, DeletingTheHeaderFloorAfterMovesKeepsTheProjectSettings)
     EXPECT_EQ(tools().Tools("txtKouji").Text(), "本社ビル");
 }
 
-// Pictures of the window with three floors in both studies.
+// Pictures of the window with three floors in both studies: each floor's
+// tab shows its caption, the pitch box its neutral colour, and the zone
+// study its list of diameters.
 TEST_F(Floors, ScreenshotsWithThreeFloors)
 {
     Open();
@@ -346,9 +351,32 @@ TEST_F(Floors, ScreenshotsWithThreeFloors)
     MakeFloors({"1F", "2F", "RF"});
     ChooseTab(2);
     Samples samples;
-    EXPECT_TRUE(samples.Save(w->grab().toImage(), "floors_strength.png"));
+    const QImage strength = w->grab().toImage();
+    EXPECT_TRUE(samples.Save(strength, "floors_strength.png"));
+    QTabBar* bar = tabs().Bar();
+    ASSERT_EQ(bar->count(), 3);
+    const QPoint barAt = bar->mapTo(w.get(), QPoint());
+    for (int i = 0; i < 3; ++i) {
+        const QRect caption = bar->tabRect(i).translated(barAt).adjusted(4, 4, -4, -4);
+        EXPECT_GT(PictureInk::Dark(strength, caption), 10) << "tab " << i;
+    }
+    // The pitch box beside the list, in its neutral light green.
+    ASSERT_TRUE(w->txtPMin->isVisible());
+    const QRect pitch(w->txtPMin->mapTo(w.get(), QPoint()), w->txtPMin->size());
+    EXPECT_EQ(QColor(strength.pixel(pitch.center())), QColor(192, 255, 192));
     tools().Tools("cboMode").SetListIndex(1);
-    EXPECT_TRUE(samples.Save(w->grab().toImage(), "floors_zone.png"));
+    const QImage zone = w->grab().toImage();
+    EXPECT_TRUE(samples.Save(zone, "floors_zone.png"));
+    ASSERT_EQ(zone.size(), strength.size());
+    // The zone study's list of diameters where the beam page's loads were.
+    ASSERT_TRUE(w->fra適用孔径->isVisible());
+    const QRect diameters(w->fra適用孔径->mapTo(w.get(), QPoint()), w->fra適用孔径->size());
+    EXPECT_GT(PictureInk::Changed(strength, zone, diameters), diameters.width() * diameters.height() / 4);
+    EXPECT_GT(PictureInk::Dark(zone, diameters), 200);
+    for (int i = 0; i < 3; ++i) {
+        const QRect caption = bar->tabRect(i).translated(barAt).adjusted(4, 4, -4, -4);
+        EXPECT_GT(PictureInk::Dark(zone, caption), 10) << "tab " << i;
+    }
 }
 
 } // namespace

@@ -51,13 +51,17 @@ TEST(Terms, SixParagraphsSeparatedByOneEmptyLine)
     window.btnOK_Click();
 }
 
+// Only the two buttons close the window, clicked or pressed by Enter when
+// focused (reached by Tab); the close box, Alt+F4 and the system menu do not.
 TEST(Terms, OnlyTheTwoButtonsCloseIt)
 {
+    enum class Way { Click, Enter };
     const struct {
         bool accept;
-    } cases[] = {{true}, {false}};
+        Way way;
+    } cases[] = {{true, Way::Click}, {false, Way::Click}, {true, Way::Enter}, {false, Way::Enter}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.accept ? "accept" : "refuse");
+        SCOPED_TRACE(std::string(c.accept ? "accept" : "refuse") + (c.way == Way::Click ? " by a click" : " by Enter"));
         ProgramCore program;
         modMain::State& app = program.app;
         app.gblnKiyakuOK = !c.accept;
@@ -65,38 +69,22 @@ TEST(Terms, OnlyTheTwoButtonsCloseIt)
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         window.Show(0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_FALSE(window.close());  // the close box, Alt+F4 or the system menu
+        EXPECT_FALSE(window.close());
         EXPECT_TRUE(window.IsLoaded());
         EXPECT_TRUE(window.isVisible());
-        QTest::mouseClick(c.accept ? window.btnOK : window.btnCancel, Qt::LeftButton);
+        QToolButton* button = c.accept ? window.btnOK : window.btnCancel;
+        if (c.way == Way::Click) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), button);
+            QTest::keyClick(button, Qt::Key_Return);
+        }
         EXPECT_FALSE(window.IsLoaded());
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(app.gblnKiyakuOK, c.accept);
-    }
-}
-
-// Enter on the focused picture button presses it, as a click does.
-TEST(Terms, EnterPressesTheFocusedButton)
-{
-    const struct {
-        bool accept;
-    } cases[] = {{true}, {false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.accept ? "accept" : "refuse");
-        ProgramCore program;
-        modMain::State& app = program.app;
-        app.gblnKiyakuOK = !c.accept;
-        frm利用規約 window;
-        window.Show(0);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QToolButton* button = c.accept ? window.btnOK : window.btnCancel;
-        button->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), button) << "reached by Tab";
-        QTest::keyClick(button, Qt::Key_Return);
-        EXPECT_FALSE(window.IsLoaded());
         EXPECT_EQ(app.gblnKiyakuOK, c.accept);
     }
 }

@@ -86,11 +86,46 @@ protected:
     modMain::State& app = program.app;
 };
 
+// Two programs at once never share a working file: the names lie in the
+// working folder with the "Backup" stem and the ".dat" and ".dat2" endings,
+// and another process is given other names.
 TEST_F(WorkFiles, EachProcessHasItsOwnNames)
 {
-    const std::string pid = std::to_string(::getpid());
-    EXPECT_EQ(modMain::WorkDataFile(), work + "Backup." + pid + ".dat");
-    EXPECT_EQ(modMain::WorkCodedFile(), work + "Backup." + pid + ".dat2");
+    const std::string data = modMain::WorkDataFile();
+    const std::string coded = modMain::WorkCodedFile();
+    const auto ours = [&](const std::string& name, const std::string& ending) {
+        return name.starts_with(work + "Backup.") && name.ends_with(ending) &&
+               name.find('/', work.size()) == std::string::npos;
+    };
+    EXPECT_TRUE(ours(data, ".dat")) << data;
+    EXPECT_TRUE(ours(coded, ".dat2")) << coded;
+    EXPECT_NE(data, coded);
+
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        const std::string names = modMain::WorkDataFile() + "\n" + modMain::WorkCodedFile();
+        const bool written = ::write(out[1], names.data(), names.size()) == static_cast<ssize_t>(names.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string names;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) names.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::size_t cut = names.find('\n');
+    ASSERT_NE(cut, std::string::npos);
+    const std::string childData = names.substr(0, cut), childCoded = names.substr(cut + 1);
+    EXPECT_TRUE(ours(childData, ".dat")) << childData;
+    EXPECT_TRUE(ours(childCoded, ".dat2")) << childCoded;
+    EXPECT_NE(childData, data);
+    EXPECT_NE(childCoded, coded);
 }
 
 // Every way through a save and a read leaves nothing in the working folder.

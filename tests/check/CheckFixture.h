@@ -19,6 +19,7 @@
 
 #include "calc/modWelkorCalc.h"
 #include "check/PanelColor.h"
+#include "platform/ui/ControlEvents.h"
 #include "tests/app/AppFixture.h"
 
 // One candidate of a scripted evaluation.
@@ -129,6 +130,23 @@ protected:
         const QSignalBlocker quiet(w->chkSekkei);
         w->chkSekkei->setChecked(false);
         w->UpdateLoadInputs();
+    }
+
+    // The diameter typed into its box as the user types it, then Tab: the
+    // box's text all replaced, the focus moved on by the keyboard.
+    void TypeIntoHoleBox(const std::string& typed)
+    {
+        Activate();
+        QComboBox* box = w->cboWelkorHole;
+        ASSERT_TRUE(UiEvents::MoveFocus(box, Qt::TabFocusReason));
+        QLineEdit* line = box->lineEdit();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, QString::fromUtf8(typed.c_str()));
+        ASSERT_EQ(line->text().toStdString(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), line);
     }
 
     std::vector<QLabel*> Marks() const { return {w->lblUse1, w->lblUse2, w->lblUse3, w->lblUse4}; }

@@ -16,6 +16,7 @@
 #include "data/modMain_catalogue.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
+#include "tests/support/PictureInk.h"
 #include "tests/support/Samples.h"
 
 namespace {
@@ -740,9 +741,12 @@ TEST_F(BeamPage, TypedSpanKeepsOneDecimal)
     EXPECT_EQ(Text(w->txtSpanLabel), "7200.5");
 }
 
+// The page and its guide for four beams. Each guide is drawn, the guide of
+// a small beam is another than a girder's, and every beam shows its own page.
 TEST_F(BeamPage, Screenshots)
 {
     Samples samples;
+    std::vector<QImage> pages, guides;
     const auto shot = [&](const char* name) {
         const QImage page = w->ActiveTabsInput->grab().toImage();
         const QImage guide = w->picガイド図->grab().toImage();
@@ -753,6 +757,12 @@ TEST_F(BeamPage, Screenshots)
         p.drawImage(0, page.height(), guide);
         p.end();
         EXPECT_TRUE(samples.Save(both, QString::fromUtf8(name)));
+        EXPECT_GT(PictureInk::Dark(guide), 200) << name;
+        if (!pages.empty()) {
+            EXPECT_GT(PictureInk::Changed(pages.back(), page, page.rect()), 0) << name;
+        }
+        pages.push_back(page);
+        guides.push_back(guide);
     };
     EditBeam([](GirderRecord& g) { g.GirType = 0, g.JointLF = 1, g.MemberLF = 1, g.SeriesLF = 3, g.YukaKajyuOn = 1; });
     Show();
@@ -766,6 +776,8 @@ TEST_F(BeamPage, Screenshots)
     EditBeam([](GirderRecord& g) { g.Kouzou = 1, g.Sekkei = 0, g.Kata = 0; });
     Show();
     shot("beam_page_typed.png");
+    ASSERT_EQ(guides.size(), 4u);
+    EXPECT_GT(PictureInk::Changed(guides[0], guides[1], guides[0].rect()), 0) << "girder and small beam";
 }
 
 } // namespace

@@ -143,8 +143,8 @@ TEST_F(CommitEdits, TheListsInCellEditsReachTheCheck)
     } edits[] = {{8, "2000"}, {9, "180"}, {6, "200"}};
     for (const auto& e : edits) {
         calls.clear();
-        grid().SetTextMatrix(row, e.col, e.text);
-        w->grdGirList_AfterEdit(row, e.col);
+        TypeIntoCell(row, e.col, e.text);
+        EXPECT_EQ(grid().TextMatrix(row, e.col), e.text) << e.col;
         // The list may show the item again, which checks it once more.
         EXPECT_GE(CallsFor(w->CurSleeve.SlvID), 1) << e.col;
         EXPECT_TRUE(store().GetModified());

@@ -547,6 +547,39 @@ TEST_F(OpeningCheckTest, TypedForcesWithoutARingShowNoCapacities)
     EXPECT_EQ(out.curve[9], 7);  // n stays as the last chart left it
 }
 
+// Typed forces and a stored ring the evaluation no longer offers: no entry
+// is chosen, so nothing was checked with that ring. No capacity, no force
+// check and no chart line may speak for it.
+TEST_F(OpeningCheckTest, TypedForcesWithAStoredRingNotOfferedAreNotChecked)
+{
+    girder.Sekkei = 0;
+    script = Eval({{1, 0, "150J"}});
+    Keep("150C", 2);
+    sleeve.MDLManual = 500;  // far beyond any capacity, were one read
+    sleeve.QDLManual = 300;
+    sleeve.MDSManual = sleeve.MDS2Manual = sleeve.MDUManual = sleeve.MDU2Manual = 500;
+    sleeve.QDSManual = sleeve.QDS2Manual = sleeve.QDUManual = sleeve.QDU2Manual = 300;
+    ev = modDummy::HoleEvaluation{};
+    total = engine.Evaluate(store(), girder, sleeve, ev);
+    const auto cands = OpeningCheck::ListOf(ev, total, sleeve.Dia);
+    const auto choice = OpeningCheck::ChooseRing(cands, girder, sleeve, false, "");
+    ASSERT_EQ(choice.pick, Pick::Nothing);
+    std::array<double, 10> before{};
+    before.fill(7);
+    const OpeningCheck::Input in{store(), app.gobjWelkor, engine, girder, sleeve, cands, choice.entry, "", before};
+    const auto out = OpeningCheck::Judge(in);
+    EXPECT_EQ(out.sleeve.WelkorName, "150C");  // the ring fields stay as they were
+    for (std::size_t row = 0; row < out.panel.checks.size(); ++row) {
+        EXPECT_FALSE(out.panel.checks[row].run) << row;
+        EXPECT_TRUE(out.panel.checks[row].passed) << row;
+    }
+    EXPECT_NE(out.sleeve.NGCode, 13);
+    EXPECT_EQ(out.panel.judgement.text, "");
+    for (std::size_t i = 0; i < out.panel.capacities.size(); ++i) EXPECT_EQ(out.panel.capacities[i], "") << i;
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(out.curve[i], 0) << i;
+    EXPECT_EQ(out.curve[9], 7);  // n stays as the last chart left it
+}
+
 TEST_F(OpeningCheckTest, WithoutARingOrFailureTheProbeGivesTheLoad)
 {
     // Case C: no code and no ring; the 100 mm probe at the beam end proposes

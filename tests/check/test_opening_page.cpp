@@ -195,15 +195,13 @@ TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
 {
     QComboBox* c = w->cboWelkorHole;
     c->setCurrentIndex(-1);
-    c->setEditText("125");
-    w->cboWelkorHole_LostFocus();
+    TypeIntoHoleBox("125");
     EXPECT_EQ(c->currentIndex(), c->findText("125"));
     EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 125) << "the matched entry is chosen";
     // Typing over a chosen entry is matched too: the box never shows a
     // diameter that was not checked.
     c->setCurrentIndex(c->findText("200"));
-    c->setEditText("130");
-    w->cboWelkorHole_LostFocus();
+    TypeIntoHoleBox("130");
     EXPECT_EQ(c->currentText().toStdString(), "150");
     EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 150);
 }

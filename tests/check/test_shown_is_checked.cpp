@@ -32,20 +32,26 @@ protected:
         ShowList();
     }
 
-    // The list of the first floor with the current opening's row current.
+    // The list of the first floor refilled, the current opening's row made
+    // current again as the window does after a change.
     void ShowList()
     {
         w->CurFloor.FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
-        ShowRow(w->FindSleeveRow(w->CurSleeve.SlvID));
+        grid().SetRow(-1);
+        SelectRowByCode(w->FindSleeveRow(w->CurSleeve.SlvID));
+        calls.clear();
+        store().SetModified(false);
     }
-    // The list's row change onto row as code makes it (no entry checks).
+    // The user's click onto row, in a column other than the current one, so
+    // that the list shows the row's item again even when the row is current.
     void ShowRow(int32_t row)
     {
-        w->RowSelecting = true;
-        grid().SetRow(-1);
-        grid().SetRow(row);
-        w->RowSelecting = false;
+        Activate();
+        const int32_t col = grid().Col() == 7 ? 6 : 7;
+        grid().ShowCell(row, col);
+        ClickCell(row, col);
+        ASSERT_EQ(grid().Row(), row) << (Texts().empty() ? "" : Texts().back());
         calls.clear();
         store().SetModified(false);
     }
@@ -63,14 +69,6 @@ protected:
         SampleProject::Add(store(), s);
         store().GetGirder(g.GirID, g, 0);
         return g;
-    }
-
-    // A cell edit as the list ends it: the cell holds the typed text, then
-    // the list raises its after-edit event.
-    void EditCell(int32_t row, int32_t col, const std::string& typed)
-    {
-        grid().SetTextMatrix(row, col, typed);
-        w->grdGirList_AfterEdit(row, col);
     }
 
     std::string Cell(int32_t row, int32_t col) { return grid().TextMatrix(row, col); }
@@ -104,11 +102,10 @@ TEST_F(ShownIsChecked, TheDiameterBoxShowsTheCheckedDiameter)
         ASSERT_EQ(Hole(), "150");
         const int beeps = fake.beeps;
         if (c.cell) {
-            EditCell(OpeningRow(), 6, c.typed);
+            TypeIntoCell(OpeningRow(), 6, c.typed);
             EXPECT_EQ(Cell(OpeningRow(), 6), c.shown);
         } else {
-            w->cboWelkorHole->setEditText(QString::fromUtf8(c.typed));  // the entry stays chosen
-            w->cboWelkorHole_LostFocus();
+            TypeIntoHoleBox(c.typed);  // typing keeps the entry chosen
         }
         EXPECT_EQ(Hole(), c.shown);
         EXPECT_EQ(w->cboWelkorHole->currentIndex(), w->cboWelkorHole->findText(QString::fromUtf8(c.shown)));
@@ -181,7 +178,9 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
             AddOpening(3000);
         }
         ShowList();
-        ShowRow(OpeningRow());  // the list kept the other opening's row current
+        // The refilled list kept the other opening's row, which a click
+        // cannot leave for an opening: the row is moved as code moves it.
+        SelectRowByCode(OpeningRow());
         ASSERT_EQ(Text(w->txt判定), c.judged);
         ASSERT_FALSE(Text(w->txtToubunDummy).empty());
         if (c.rcWithNeighbour) {
@@ -211,6 +210,31 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
         EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
         EXPECT_EQ(StoredOpening(other.SlvIDs[1]).WelkorName, "") << "nothing of the other opening is stored";
     }
+}
+
+// An edit of E on a beam whose length is not entered yet checks nothing:
+// the panel is emptied and no neighbour's ring is chosen for a pitch,
+// though the rings a neighbour could have stay listed.
+TEST_F(ShownIsChecked, AnEditOnABeamWithoutALengthChoosesNoNeighbour)
+{
+    AddOpening(3000);
+    const GirderRecord other = AddBeam("G2", 0, 1500);
+    ShowList();
+    ASSERT_GE(w->cboPMinWelkor->count(), 1);
+    ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
+    ASSERT_EQ(w->CurSleeve.SlvID, other.SlvIDs[1]);
+    ASSERT_GE(w->cboPMinWelkor->count(), 1);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin, Qt::TabFocusReason));
+    w->txtHenshin->selectAll();
+    QTest::keyClicks(w->txtHenshin, "250");
+    QTest::keyClick(w->txtHenshin, Qt::Key_Tab);
+    ASSERT_EQ(StoredOpening(other.SlvIDs[1]).Henshin, 250);
+    EXPECT_EQ(CallsFor(other.SlvIDs[1]), 0);
+    EXPECT_GE(w->cboPMinWelkor->count(), 1);
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(Text(w->txtPMin), "");
+    EXPECT_EQ(Text(w->txt判定), "");
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 // ---- the list's cells ------------------------------------------------------------------
@@ -251,7 +275,7 @@ TEST_F(ShownIsChecked, CellEditsObeyTheBoxesRules)
         const int32_t row = c.field == Lo ? w->FindGirderRow(StoredBeam().GirID) : OpeningRow();
         const int32_t col = c.field == Lh ? 8 : (c.field == E ? 9 : 14);
         if (c.field == Lo) ShowRow(row);
-        EditCell(row, col, c.typed);
+        TypeIntoCell(row, col, c.typed);
         const SleeveRecord s = StoredOpening(OpeningId());
         const double value = c.field == Lh ? s.HolePos : (c.field == E ? s.Henshin : StoredBeam().Span);
         EXPECT_EQ(NumText::FromDouble(value), c.stored);
@@ -269,6 +293,28 @@ TEST_F(ShownIsChecked, CellEditsObeyTheBoxesRules)
             const SleeveRecord back = StoredOpening(OpeningId());
             EXPECT_EQ(c.field == Lh ? back.HolePos : back.Henshin, c.field == Lh ? 1500 : 200);
         }
+    }
+}
+
+// Only the cells of the fields the pages' boxes edit open an editor: the
+// diameter, Lh and E of an opening, Lo of a beam. Typed into any other
+// shown cell, the keys change nothing.
+TEST_F(ShownIsChecked, OtherCellsAreNotEditedInPlace)
+{
+    const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
+    const struct {
+        bool opening;
+        int32_t col;
+    } cases[] = {{true, 7}, {true, 14}, {false, 6}, {false, 7}, {false, 8}, {false, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.opening ? "opening" : "beam") + " column " + std::to_string(c.col));
+        ShowList();
+        const int32_t row = c.opening ? OpeningRow() : beamRow;
+        const std::string before = Cell(row, c.col);
+        TypeIntoCell(row, c.col, "123");
+        EXPECT_FALSE(grid().IsEditing());
+        EXPECT_EQ(Cell(row, c.col), before);
+        EXPECT_FALSE(store().GetModified());
     }
 }
 
@@ -349,25 +395,30 @@ TEST_F(ShownIsChecked, ForcesShowWholeWithTheirSign)
 // ---- judgements -----------------------------------------------------------------------------
 
 // A judgement box says "OK" only for a check that ran with a ring and
-// passed; without a ring the five boxes stay empty and neutral.
+// passed; without a ring the five boxes stay empty and neutral. Typed
+// forces show capacities only for a ring that was checked: none for a
+// stored ring the evaluation no longer offers.
 TEST_F(ShownIsChecked, NoRingNoOK)
 {
     const struct {
         const char* name;
         modDummy::HoleEvaluation eval;
         int32_t kind;  // the stored ring
+        const char* ring;
         bool typed;
         const char* shown;
     } cases[] = {
-        {"no usable ring", Eval({{1, 3, "150J"}}, 3, 1), 0, false, ""},
-        {"no candidate", Eval({}, 3, 0), 0, false, ""},
-        {"a ring that passes", Eval({{1, 0, "150J"}}), 1, false, "OK"},
-        {"typed forces, no ring", Eval({{3, 3, "150S"}}, 3, 1), 0, true, ""},  // last: the beam stays typed
+        {"no usable ring", Eval({{1, 3, "150J"}}, 3, 1), 0, "", false, ""},
+        {"no candidate", Eval({}, 3, 0), 0, "", false, ""},
+        {"a ring that passes", Eval({{1, 0, "150J"}}), 1, "150J", false, "OK"},
+        // Last: the beam stays typed.
+        {"typed forces, no ring", Eval({{3, 3, "150S"}}, 3, 1), 0, "", true, ""},
+        {"typed forces, a stored ring not offered", Eval({{1, 0, "150J"}}), 2, "150C", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         script = c.eval;
-        Ring(c.kind, c.kind ? "150J" : "");
+        Ring(c.kind, c.ring);
         if (c.typed) Typed();
         ShowList();
         for (QLineEdit* box : {w->txtJudgeLong, w->txtJudgeShort1, w->txtJudgeShort2, w->txtJudgeULT1,
@@ -376,6 +427,11 @@ TEST_F(ShownIsChecked, NoRingNoOK)
             EXPECT_EQ(Back(box), *c.shown ? 0xFFFFC0 : 0xC0FFC0);
         }
         EXPECT_NE(Text(w->txt判定), c.kind ? "NG" : "OK");
+        if (c.typed) {
+            for (QLineEdit* box : {w->txtMalh, w->txtMalhf, w->txtQalh, w->txtMash, w->txtMashf, w->txtQash,
+                                   w->txtMuh, w->txtMuhf, w->txtQuh})
+                EXPECT_EQ(Text(box), "") << box->objectName().toStdString();
+        }
     }
 }
 
@@ -404,7 +460,7 @@ TEST_F(ShownIsChecked, LhBeyondTheBeamIsRefused)
         w->ClearUndo();
         fake.messages.clear();
         if (c.cell) {
-            EditCell(OpeningRow(), 8, c.typed);
+            TypeIntoCell(OpeningRow(), 8, c.typed);
         } else {
             w->txtHolePos->setText(QString::fromUtf8(c.typed));
             w->mobjEditBox_txtHolePos_Validate(c.typed);

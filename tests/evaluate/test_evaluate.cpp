@@ -3,6 +3,7 @@
 // beam come from derive_evaluate.py beside this file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -449,62 +450,44 @@ TEST_F(EvaluateTest, ZoneOfABeamWithoutSpanOrJointDistance)
     }
 }
 
+// The parameter file is read at the first evaluation and again only when
+// it changed, with an installed evaluation state and without one.
 TEST_F(EvaluateTest, ParameterFileIsReadAgainOnlyWhenItChanged)
 {
     CwdGuard cwd(tmp.Path());
-    modDummy::EvalState state;
-    modDummy::ScopedEvaluation useState(state);
     Reference();
     const GirderRecord g = Beam();
     const SleeveRecord s = Opening(g.SlvIDs[1]);
-    modDummy::HoleEvaluation ev;
-
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 1.5);  // no file: the defaults
-
-    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=2.5\r\n");
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 2.5);
-
-    app.gtypPara.MinPitch = 9;  // unchanged file: not read again
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 9);
-
-    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=3.75\r\n");
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 3.75);
-
-    std::filesystem::remove(tmp / "DEZADEDE/WELKORPara.ini");
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 1.5);
-}
-
-// Without an installed evaluation state the file is read at the first
-// evaluation and again only when it changed, as with one.
-TEST_F(EvaluateTest, ParameterFileIsReadOnceWithoutAnEvaluationState)
-{
-    CwdGuard cwd(tmp.Path());
-    ASSERT_FALSE(modDummy::HasEvaluation());
-    Reference();
-    const GirderRecord g = Beam();
-    const SleeveRecord s = Opening(g.SlvIDs[1]);
-    modDummy::HoleEvaluation ev;
-
-    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=2.5\r\n");
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 2.5);
-
-    app.gtypPara.MinPitch = 9;  // unchanged file: not read again
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 9);
-
-    tmp.File("DEZADEDE/WELKORPara.ini", "[Mark]\r\nMinPitch=3.75\r\n");
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 3.75);
-
-    std::filesystem::remove(tmp / "DEZADEDE/WELKORPara.ini");
-    modDummy::EvaluateHole(store(), g, s, false, 0, ev);
-    EXPECT_EQ(app.gtypPara.MinPitch, 1.5);
+    enum class Disk { Leave, Write, Remove };
+    struct Step {
+        const char* what;
+        Disk disk;
+        const char* text;  // written
+        double byHand;     // MinPitch set before the evaluation, 0 none
+        double seen;
+    };
+    const Step steps[] = {
+        {"no file: the defaults", Disk::Leave, "", 0, 1.5},
+        {"a file", Disk::Write, "[Mark]\r\nMinPitch=2.5\r\n", 0, 2.5},
+        {"unchanged file: not read again", Disk::Leave, "", 9, 9},
+        {"a changed file", Disk::Write, "[Mark]\r\nMinPitch=3.75\r\n", 0, 3.75},
+        {"the file removed: the defaults", Disk::Remove, "", 0, 1.5},
+    };
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "with an evaluation state" : "without one");
+        modDummy::EvalState state;
+        std::optional<modDummy::ScopedEvaluation> useState;
+        if (installed) useState.emplace(state);
+        ASSERT_EQ(modDummy::HasEvaluation(), installed);
+        modDummy::HoleEvaluation ev;
+        for (const Step& step : steps) {
+            if (step.disk == Disk::Write) tmp.File("DEZADEDE/WELKORPara.ini", step.text);
+            if (step.disk == Disk::Remove) std::filesystem::remove(tmp / "DEZADEDE/WELKORPara.ini");
+            if (step.byHand != 0) app.gtypPara.MinPitch = step.byHand;
+            modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+            EXPECT_EQ(app.gtypPara.MinPitch, step.seen) << step.what;
+        }
+    }
 }
 
 // A pass over many openings looks at the file once: a change during the

@@ -1,10 +1,14 @@
 // Renders the grid with the editor frame over a cell in text-box, combo and
 // button editing to a PNG file, for a look by eye (kept in
-// WELKOR_KEEP_SAMPLES when that is set).
+// WELKOR_KEEP_SAMPLES when that is set). Each picture shows its editor over
+// its own cell, and nothing changed on a row no editor visited.
 #include <QPainter>
 
 #include "FlexFixture.h"
 #include "common/NumText.h"
+#include "common/zQJComProc.h"
+#include "platform/ui/Twips.h"
+#include "tests/support/PictureInk.h"
 #include "tests/support/Samples.h"
 
 namespace {
@@ -30,23 +34,39 @@ TEST_F(FlexLook, GrabEditors)
     names.Add("500*200*10*16");
     data.Add(2);
 
+    // A cell's rectangle on the grid's picture.
+    const auto cell = [&](int32_t r, int32_t c) {
+        const auto px = [&](int setting, bool x) {
+            const double tw = zQJComProc::SafeCDbl(grid->Cell(setting, r, c));
+            return x ? Twips::ToPixelsX(tw, grid) : Twips::ToPixelsY(tw, grid);
+        };
+        const QPoint at = grid->viewport()->mapTo(grid, QPoint(px(VSFlexGrid::flexcpLeft, true),
+                                                                px(VSFlexGrid::flexcpTop, false)));
+        return QRect(at, QSize(px(VSFlexGrid::flexcpWidth, true), px(VSFlexGrid::flexcpHeight, false)));
+    };
+    QApplication::processEvents();
+    const QImage before = grid->grab().toImage();
+    const QRect untouched = cell(8, 1).united(cell(8, 4));
     std::vector<QImage> shots;
-    auto shoot = [&] {
+    auto shoot = [&](int32_t r, int32_t c, const char* editor) {
         QApplication::processEvents();
         shots.push_back(grid->grab().toImage());
+        const QRect own = cell(r, c);
+        EXPECT_GT(PictureInk::Changed(before, shots.back(), own), own.width() * own.height() / 20) << editor;
+        EXPECT_EQ(PictureInk::Changed(before, shots.back(), untouched), 0) << editor;
     };
     grid->Select(2, 1);
     flex.Input_Text(&rules, false);
-    shoot();
+    shoot(2, 1, "text");
     grid->Select(3, 2);
     flex.Input_ComboEx(&rules, names, data, 2, 0, true);
-    shoot();
+    shoot(3, 2, "combo");
     grid->Select(4, 1);
     flex.Input_Button();
-    shoot();
+    shoot(4, 1, "button");
     grid->Select(5, 3);
     flex.Input_Color(&rules);
-    shoot();
+    shoot(5, 3, "colour");
 
     QImage out(shots[0].width(), shots[0].height() * static_cast<int>(shots.size()) + 4 * 3, QImage::Format_RGB32);
     out.fill(Qt::darkGray);

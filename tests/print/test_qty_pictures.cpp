@@ -11,6 +11,7 @@
 #include "platform/print/VSPrinter.h"
 #include "print/tables/QuantityPictures.h"
 #include "printengine/PrintTestSupport.h"
+#include "support/PictureInk.h"
 #include "support/Samples.h"
 
 namespace {
@@ -150,6 +151,17 @@ TEST_F(QuantityTablePictures, SampleForTheEye)
     painter.end();
     Samples samples;
     EXPECT_TRUE(samples.Save(page, "quantity-pictures.png"));
+    // Each picture inked inside its box (a tenth of its twips on this page),
+    // and none outside the four.
+    const QRect boxes[] = {{95, 100, 1000, 330}, {95, 500, 1000, 330}, {95, 900, 500, 165}, {600, 900, 500, 165}};
+    QImage outside = page;
+    for (const QRect& box : boxes) {
+        EXPECT_GT(PictureInk::Dark(page, box), 1000) << box.x() << "," << box.y();
+        for (int y = box.top() - 2; y <= box.bottom() + 2; ++y)
+            for (int x = box.left() - 2; x <= box.right() + 2; ++x)
+                if (outside.rect().contains(x, y)) outside.setPixel(x, y, qRgb(255, 255, 255));
+    }
+    EXPECT_EQ(PictureInk::Dark(outside), 0);
 }
 
 }  // namespace

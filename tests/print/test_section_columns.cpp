@@ -164,6 +164,31 @@ TEST_F(SectionListColumns, CaseValuesOfTheCandidate)
     for (const auto& [row, text] : cells) EXPECT_EQ(At(c, row), text) << row;
 }
 
+// The two short-term cases are checked each with its own forces. Typed on
+// G1 against Mash 150, Mashf 120, Qash 90: case 1, M 20 and Q 10, allows
+// 120 + (1 - 10/90)·30 = 146.7 and passes; case 2, M 140 and Q 80, allows
+// 120 + (1 - 80/90)·30 = 123.3 < 140 and fails.
+TEST_F(SectionListColumns, EachShortTermCaseWithItsOwnForces)
+{
+    GirderRecord g = Beam(G1);
+    g.Sekkei = 0;
+    SleeveRecord s = G1Opening();
+    s.MDLManual = 10;
+    s.QDLManual = 5;
+    s.MDSManual = 20;
+    s.QDSManual = 10;
+    s.MDS2Manual = 140;
+    s.QDS2Manual = 80;
+    s.MDUManual = s.MDU2Manual = 30;
+    s.QDUManual = s.QDU2Manual = 15;
+    const SecColumn c = Form(g, s, OneCandidate());
+    const std::vector<std::pair<int32_t, const char*>> cells{
+        {26, "20.0"}, {27, "10.0"}, {33, "OK"}, {34, "140.0"}, {35, "80.0"}, {41, "NG"}};
+    for (const auto& [row, text] : cells) EXPECT_EQ(At(c, row), text) << row;
+    EXPECT_FALSE(Red(c, 33));
+    EXPECT_TRUE(Red(c, 41));
+}
+
 TEST_F(SectionListColumns, SmallBeamsAndCantileversShowOnlyTheLongTerm)
 {
     for (const int32_t id : {B1, C1}) {

@@ -11,11 +11,11 @@
 
 #include "SectionListSupport.h"
 #include "calc/modDummy.h"
+#include "common/NumText.h"
 #include "data/modMain.h"
 #include "print/tables/SectionListFrame.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
-#include "texts/modPrint_numbers.h"
 
 namespace {
 
@@ -117,17 +117,22 @@ TEST_F(SectionListLayout, ProjectWithFailingOpeningsSrcJointsAndALongBeam)
     EXPECT_EQ(Cell(3, 60, 8), "※3");
     EXPECT_EQ(Cell(3, 59, 5), "NG");  // G1's opening 1-2
 
-    // The NG opening: the forces the engine gives, "-" for every capacity.
-    const int32_t source = ev.Index >= 1 ? ev.Index : 1;
-    const CalcResult& r = ev.Results[source];
-    EXPECT_EQ(Cell(3, 18, 12), modPrint::FormatRound1Fixed(r.Mdl));
-    EXPECT_EQ(Cell(3, 19, 12), modPrint::FormatRound1Fixed(r.Qdl));
-    EXPECT_EQ(Cell(3, 26, 12), modPrint::FormatRound1Fixed(r.MdsDir[1]));
-    EXPECT_EQ(Cell(3, 43, 12), modPrint::FormatRound1Fixed(r.QduDir[1]));
+    // The NG opening sits at mid-span of G4 (6000 mm, both ends fixed): its
+    // forces are the beam's there, whichever ring, by hand from the uniform
+    // load w the engine found: long-term M = w L²/24 and no shear; the
+    // short-term moment of direction 1 the same, its seismic term vanishing
+    // at mid-span. "-" for every capacity.
+    const double w = ev.Results[1].W;  // N/mm
+    ASSERT_GT(w, 0);
+    const double m = w * 6000.0 * 6000.0 / 24.0 / 1e6;  // kN·m
+    const auto number = [&](int32_t row) { return NumText::Parse(Cell(3, row, 12)).value_or(-1.0); };
+    EXPECT_NEAR(number(18), m, 0.05 + 1e-9);
+    EXPECT_EQ(Cell(3, 19, 12), "0.0");
+    EXPECT_NEAR(number(26), m, 0.05 + 1e-9);
     EXPECT_NE(Cell(3, 18, 12), "0.0");
     EXPECT_EQ(Cell(3, 20, 12), "-");
     EXPECT_EQ(Cell(3, 59, 12), "NG");
-    EXPECT_NE(page3.find(modPrint::FormatRound1Fixed(r.Mdl)), std::string::npos);
+    EXPECT_NE(page3.find(Cell(3, 18, 12)), std::string::npos);
 }
 
 }  // namespace
