@@ -11,6 +11,7 @@
 
 #include "CheckFixture.h"
 #include "app/check/dlgNGList.h"
+#include "check/MQChartBox.h"
 #include "app/dlgBuildH.h"
 #include "app/dlgInsert.h"
 #include "app/dlgNameAllEdit.h"

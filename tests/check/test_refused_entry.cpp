@@ -80,6 +80,7 @@ TEST_F(RefusedEntry, TheLhBoxKeepsTheFocus)
         fake.messages.clear();
         w->txtHolePos->setText(QStringLiteral("1200"));
         ASSERT_TRUE(UiEvents::MoveFocus(w->txtHolePos));
+        w->txtHolePos->selectAll();
         QTest::keyClicks(w->txtHolePos, QStringLiteral("9900"));
         ASSERT_EQ(w->txtHolePos->text().toStdString(), "9900");
         LeaveBy(c.how, w->txtHenshin);

@@ -39,13 +39,14 @@ protected:
     }
 };
 
-// 種別, 片ピン, the end member's 材質, the ring's 型式, the size lists: one
+// 種別, 片ピン, the end member's 材質, the ring's 型式, the series: one
 // notch either way over the list while another box has the focus.
 TEST_F(Wheel, AnUnfocusedDropDownKeepsItsValue)
 {
     EditBeam([](GirderRecord& g) {
         g.GirType = 0;
         g.Kata = 2;
+        g.JointLF = 1;  // the end frame shown
         g.MemberLF = 1;
         g.SeriesLF = 3;
         g.SizeLF = "400*200*8*13";
@@ -60,7 +61,7 @@ TEST_F(Wheel, AnUnfocusedDropDownKeepsItsValue)
     } cases[] = {
         {"種別", 1, w->cboGirType, w->txtName},       {"片ピン", 1, w->cboKata, w->txtName},
         {"構造", 1, w->cboKouzou, w->txtSpan},        {"材質", 1, w->cboZai, w->txtSpan},
-        {"端部部材の材質", 1, w->cboZaiLF, w->txtName}, {"端部部材のサイズ", 1, w->cboSizeLF, w->txtName},
+        {"端部部材の材質", 1, w->cboZaiLF, w->txtName}, {"端部部材の系列", 1, w->cboSeriesLF, w->txtName},
         {"孔径", 2, w->cboWelkorHole, w->txtHolePos},  {"型式", 2, w->cboWelkorType, w->txtHenshin},
     };
     for (const auto& c : cases) {
@@ -70,6 +71,7 @@ TEST_F(Wheel, AnUnfocusedDropDownKeepsItsValue)
         ASSERT_GE(c.list->count(), 2);
         Reveal(c.list);
         ASSERT_TRUE(UiEvents::MoveFocus(c.focus));
+        store().SetModified(false);  // whatever leaving the last box stored
         const GirderRecord beam = StoredBeam();
         const SleeveRecord opening = StoredOpening(OpeningId());
         const int index = c.list->currentIndex();
@@ -84,6 +86,7 @@ TEST_F(Wheel, AnUnfocusedDropDownKeepsItsValue)
         EXPECT_EQ(StoredBeam().GirType, beam.GirType);
         EXPECT_EQ(StoredBeam().Kata, beam.Kata);
         EXPECT_EQ(StoredBeam().ZaiLF, beam.ZaiLF);
+        EXPECT_EQ(StoredBeam().SeriesLF, beam.SeriesLF);
         EXPECT_EQ(StoredBeam().SizeLF, beam.SizeLF);
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, opening.WelkorName);
         EXPECT_EQ(StoredOpening(OpeningId()).Dia, opening.Dia);
@@ -103,6 +106,7 @@ TEST_F(Wheel, TheNotchScrollsThePageUnderTheList)
     bar->setValue(0);
     ASSERT_TRUE(w->cboGirType->isVisible());
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
+    store().SetModified(false);
     const int index = w->cboGirType->currentIndex();
     TurnWheelOver(*w->cboGirType, -1);
     EXPECT_GT(bar->value(), 0);
@@ -118,6 +122,7 @@ TEST_F(Wheel, TheFocusedDropDownTakesTheWheel)
     ShowPage(1);
     Reveal(w->cboZai);
     ASSERT_TRUE(UiEvents::MoveFocus(w->cboZai));
+    store().SetModified(false);
     const int index = w->cboZai->currentIndex();
     ASSERT_LT(index + 1, w->cboZai->count());
     TurnWheelOver(*w->cboZai, -1);
