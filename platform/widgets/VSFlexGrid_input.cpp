@@ -11,6 +11,9 @@
 
 namespace {
 
+// Marks the editor while its lost focus ends the edit.
+constexpr const char* kLeaving = "welkorEditorLeaving";
+
 std::size_t U(int32_t i)
 {
     return static_cast<std::size_t>(i);
@@ -212,7 +215,12 @@ void VSFlexGrid::FinishEdit(bool keep)
 {
     if (!editor_ || finishing_) return;
     if (keep && !EditValidated()) {
-        if (editor_ && editor_->hasFocus()) return;
+        // The editor keeps a refused text unless the focus has gone; a
+        // message box's activation does not count as gone.
+        if (editor_ && !editor_->property(kLeaving).toBool()) {
+            editor_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         keep = false;
     }
     if (!editor_) return;
@@ -259,7 +267,11 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* e)
         }
         if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) FinishEdit(true);
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
+                editor_->setProperty(kLeaving, true);
+                FinishEdit(true);
+                if (editor_) editor_->setProperty(kLeaving, false);
+            }
         }
     } catch (...) {
     }
