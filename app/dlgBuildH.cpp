@@ -107,6 +107,7 @@ void dlgビルドH::Design()
     lblError->hide();
     cmdOK = Button(this, "cmdOK", "&OK", 3480, 3480, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", 4920, 3480, 1335);
+    SetCancelButton(cmdCancel);
 }
 
 void dlgビルドH::pmtd_CallMain(std::string& rstrSize, int32_t vlngKouzou, int32_t& rlngResult)

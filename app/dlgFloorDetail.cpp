@@ -23,6 +23,7 @@ dlg階詳細設定::dlg階詳細設定(QWidget* owner) : FormBase("dlg階詳細�
     txtFloorName = TextBox(this, "txtFloorName", 900, 180, 3240);
     cmdOK = Button(this, "cmdOK", "&OK", 1320, 780, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", 2805, 780, 1335);
+    SetCancelButton(cmdCancel);
     SetClientSize(*this, kClientWidth, kClientHeight);
     OnClicked(cmdOK, this, &dlg階詳細設定::cmdOK_Click);
     OnClicked(cmdCancel, this, &dlg階詳細設定::cmdCancel_Click);

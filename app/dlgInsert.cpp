@@ -72,6 +72,7 @@ void dlg挿入::Design()
 
     cmdOK = Button(this, "cmdOK", "&OK", kWidth - 3500, kHeight - 1200, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", kWidth - 1800, kHeight - 1200, 1335);
+    SetCancelButton(cmdCancel);
     setTabOrder(optMode[0], optMode[1]);
 }
 

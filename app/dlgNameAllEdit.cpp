@@ -58,6 +58,7 @@ void dlgNameAllEdit::Design()
     cmdCheck = Button(this, "cmdCheck", "変更確認", 5460, 1500, 1620);
     cmdOK = Button(this, "cmdOK", "&OK", 4260, 4920, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", 5745, 4920, 1335);
+    SetCancelButton(cmdCancel);
     // Cancel is never held up by a refused start number.
     UiEvents::SetCausesValidation(cmdCancel, false);
 }

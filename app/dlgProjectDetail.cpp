@@ -63,6 +63,7 @@ void dlg物件詳細設定::Design()
     txtPerson = TextBox(this, "txtPerson", 1080, 1260, 2400);
     cmdOK = Button(this, "cmdOK", "&OK", 2400, 1860, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", 3840, 1860, 1335);
+    SetCancelButton(cmdCancel);
     cmdToday = Button(this, "cmdToday", "今日", 2700, 840, 780, 300);
     setTabOrder(txtBukken, txtDate);
     setTabOrder(txtDate, txtPerson);

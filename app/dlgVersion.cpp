@@ -29,6 +29,7 @@ dlgバージョン::dlgバージョン(QWidget* parent)
     setFixedSize(sizeHint().expandedTo(QSize(380, 150)));
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdOK_Click(); }); });
+    SetCancelButton(cmdOK);
 }
 
 void dlgバージョン::cmdOK_Click() { Unload(); }

@@ -325,6 +325,8 @@ private:
     void EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
                         void (frmMain::*handler)(const std::string&));
     void EditHoleDiameterCell(int32_t row, const std::string& typed);
+    // An Lh cell's text beyond the beam keeps the cell's editor open.
+    void grdGirList_ValidateEdit(int32_t row, int32_t col, bool& cancel);
 
     // Pages (frmMain_pages.cpp).
     void SelectSleeveRow(int32_t slvId);
@@ -457,6 +459,9 @@ public:
     // Lh inside the beam (below Lo); the refusal of one that is not.
     bool LhInsideBeam(const std::string& text) const;
     void RefuseLhBeyondBeam();
+    void TellLhBeyondBeam();
+    // The stored Lh as the box shows it.
+    std::string LhText() const;
     // lbl偏心量 from E and the depth of the section at the opening.
     void ShowEccentricity();
     void chkJoint_Click();

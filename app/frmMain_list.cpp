@@ -122,6 +122,20 @@ void frmMain::grdGirList_AfterEdit(int32_t row, int32_t col)
     }
 }
 
+// Refused before the cell takes it: the editor stays with the stored Lh,
+// selected, as the page's box keeps a refused Lh.
+void frmMain::grdGirList_ValidateEdit(int32_t row, int32_t col, bool& cancel)
+{
+    VSFlexGrid& g = *grdGirList;
+    if (row < 2 || col != 8 || g.RowOutlineLevel(row) == 0 || !mobjEditBox_txtHolePos) return;
+    const std::string typed = g.EditText();
+    if (!mobjEditBox_txtHolePos->Rules().Admits(typed)) return;
+    if (LhInsideBeam(NumText::FromDouble(zQJComProc::SafeCDbl(Variant(typed))))) return;
+    TellLhBeyondBeam();
+    g.SetEditText(LhText());
+    cancel = true;
+}
+
 void frmMain::EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
                              void (frmMain::*handler)(const std::string&))
 {

@@ -43,6 +43,9 @@ void frmMain::ConnectEvents()
             });
     connect(g, &VSFlexGrid::BeforeEdit, this,
             [this](int32_t row, int32_t col, bool& cancel) { Guard::Run([&] { grdGirList_BeforeEdit(row, col, cancel); }); });
+    connect(g, &VSFlexGrid::ValidateEdit, this, [this](int32_t row, int32_t col, bool& cancel) {
+        Guard::Run([&] { grdGirList_ValidateEdit(row, col, cancel); });
+    });
     connect(g, &VSFlexGrid::AfterEdit, this,
             [this](int32_t row, int32_t col) { Guard::Run([&] { grdGirList_AfterEdit(row, col); }); });
     connect(g, &VSFlexGrid::BeforeCollapse, this, [this](int32_t row, int32_t state, bool& cancel) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "Guarded.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WheelGuard.h"
 #include "platform/zQJGetSys.h"
 
 namespace {
@@ -29,6 +31,7 @@ bool FixedBorder(int16_t style) { return style == 1 || style == 3 || style == 4;
 FormBase::FormBase(const std::string& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QString::fromStdString(name));
+    UiEvents::GuardWheel();
     auto* preview = new UiEvents::FormKeyPreview(this);
     connect(preview, &UiEvents::FormKeyPreview::KeyDown, this,
             [this](int& keyCode, int shift) { Guard::Run([&] { OnPreviewKey(keyCode, shift); }); });
@@ -256,6 +259,31 @@ bool FormBase::event(QEvent* e)
         }
     }
     return QWidget::event(e);
+}
+
+void FormBase::SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+// Reached only by keys the focused control left alone: an open drop-down
+// list or an in-place edit takes its Escape first.
+void FormBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    try {
+        if (cancelButton_) {
+            if (cancelButton_->isEnabled() && cancelButton_->isVisible()) cancelButton_->click();
+        } else if (escapeCloses_) {
+            close();
+        } else {
+            event->ignore();
+            return;
+        }
+    } catch (...) {
+        // A failing handler skips that one key.
+    }
+    event->accept();
 }
 
 void FormBase::OnPreviewKey(int& keyCode, int shift)

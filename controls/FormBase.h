@@ -13,14 +13,20 @@
 //   - key preview: Form_KeyDown sees every key of the window's controls
 //     first. Enter on a focused push or picture button presses it; Enter
 //     never goes to a default button (there is none: forms are plain
-//     windows, not QDialog).
+//     windows, not QDialog);
+//   - Escape: a key no control of the window takes presses the cancel
+//     button (the original's Cancel property) or, in a window that has
+//     none, closes it as its close box does.
 // The loaded forms, in load order, are Forms::Loaded().
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QCloseEvent;
+class QKeyEvent;
 class zQJGetSys;
 
 class FormBase : public QWidget {
@@ -78,6 +84,11 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
+    // Escape presses the button while it is enabled and shown.
+    void SetCancelButton(QAbstractButton* button);
+    // Escape closes a window without a cancel button (its close box).
+    void SetEscapeCloses(bool on) { escapeCloses_ = on; }
+
     // The system figures the forms share (frames, work area).
     static zQJGetSys& Sys();
 
@@ -96,6 +107,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct TwipsRect {
@@ -111,6 +123,8 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool keyPreview_ = false;
+    bool escapeCloses_ = false;
+    QPointer<QAbstractButton> cancelButton_;
     uint64_t loadOrder_ = 0;
     mutable TwipsRect twips_;  // the last geometry set or seen
     mutable QRect pixels_;     // what twips_ became

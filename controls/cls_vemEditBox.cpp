@@ -88,10 +88,11 @@ void cls_vemEditBox::Attach(QWidget* control, bool combo)
     }));
     links_.push_back(connect(ev, &UiEvents::ControlEvents::KeyPress, this,
                              [this](int& keyAscii) { Guard::Run([&] { rules_.OnKeyPress(keyAscii); }); }));
-    links_.push_back(connect(ev, &UiEvents::ControlEvents::Validate, this, [this](bool& cancel) {
+    links_.push_back(connect(ev, &UiEvents::ControlEvents::Validate, this, [this, control](bool& cancel) {
         Guard::Run([&] {
             rules_.OnValidate(cancel);
-            if (!cancel) RaiseValidate();
+            if (!cancel) cancel = !RaiseCommitted();
+            if (cancel) zQJCtlProc::SelectAllText(control);
         });
     }));
     links_.push_back(connect(ev, &UiEvents::ControlEvents::LostFocus, this, [this, combo] {
@@ -100,6 +101,25 @@ void cls_vemEditBox::Attach(QWidget* control, bool combo)
             rules_.OnLostFocus();
         });
     }));
+}
+
+bool cls_vemEditBox::RaiseCommitted()
+{
+    refused_ = false;
+    committing_ = true;
+    try {
+        RaiseValidate();
+    } catch (...) {
+        committing_ = false;
+        throw;
+    }
+    committing_ = false;
+    return !refused_;
+}
+
+void cls_vemEditBox::Refuse()
+{
+    if (committing_) refused_ = true;
 }
 
 void cls_vemEditBox::RaiseValidate()

@@ -5,6 +5,8 @@
 //   text box:  Validate after a successful commit (focus leaving for a
 //              control that causes validation)
 //   combo box: the same, and again whenever the focus leaves the box
+// An entry refused, by the rules or by the owner (Refuse), keeps the focus
+// in the box with its whole text selected, ready to be typed over.
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -50,6 +52,12 @@ public:
     // The rule engine, for owners that query it (Modified, IsValid).
     zQJEditBox& Rules() { return rules_; }
 
+    // Called by the owner's Validate handler that refuses the text it was
+    // handed: the focus stays in the box, its whole text selected. Does
+    // nothing outside a Validate raised by the box's own commit (a combo
+    // box's lost focus, a direct call of the handler).
+    void Refuse();
+
 signals:
     void Validate(const std::string& vstrData);
 
@@ -60,6 +68,8 @@ private:
     void Attach(QWidget* control, bool combo);
     void Detach();
     void RaiseValidate();
+    // The commit's Validate; false when the owner refused the text.
+    bool RaiseCommitted();
 
     zQJEditBox rules_;
     QWidget* mobjTextBox = nullptr;   // the attached text box (not owned)
@@ -69,4 +79,6 @@ private:
     // (the press itself places the caret), unless the user dragged a selection.
     std::vector<QPointer<QWidget>> watched_;
     bool enteredByClick_ = false;
+    bool committing_ = false;  // Validate raised by the commit is running
+    bool refused_ = false;
 };

@@ -86,6 +86,7 @@ void dlgNGリスト::Design()
     grdGirList->SetEditable(VSFlexGrid::flexEDNone);
     grdGirList->SetAllowUserResizing(true);
     cmdClose = Button(this, "cmdClose", "閉じる(&C)", 5925, 3740, 1335, 375);
+    SetCancelButton(cmdClose);
     lblInfo = Label(this, "lblInfo", "", 60, 3890, 5700);
 }
 

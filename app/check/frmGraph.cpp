@@ -50,6 +50,7 @@ void frmGraph::Design()
     Picture1 = Named(new MQChartBox(this, kPictureWidth, kPictureHeight), "Picture1");
     Picture1->Move(120, 120);
     cmdOK = Button(this, "cmdOK", "&OK", 4080, 7200, 1455, 495);
+    SetCancelButton(cmdOK);  // the window only shows: OK closes it
 
     for (std::size_t k = 0; k <= 4; ++k) {
         Picture1->lblQ[k]->Resize(405, 180);

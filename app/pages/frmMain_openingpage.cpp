@@ -53,6 +53,7 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
     if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
     if (!LhInsideBeam(vstrData)) {
         RefuseLhBeyondBeam();
+        if (mobjEditBox_txtHolePos) mobjEditBox_txtHolePos->Refuse();
         return;
     }
     txtHolePosLabel->setText(txtHolePos->text());
@@ -82,11 +83,20 @@ bool frmMain::LhInsideBeam(const std::string& text) const
 // back in the box and the focus on it.
 void frmMain::RefuseLhBeyondBeam()
 {
+    TellLhBeyondBeam();
+    txtHolePos->setText(QString::fromStdString(LhText()));
+    zQJCtlProc::SafeSetFocus(txtHolePos);
+}
+
+void frmMain::TellLhBeyondBeam()
+{
     modMain::MsgError("孔位置寸法Lhは、梁の長さLo（" + modMain::FormatNum3(CurGirder.Span) +
                       "mm）より小さい値を入力して下さい。");
-    txtHolePos->setText(QString::fromStdString(CurSleeve.HolePos > 0 ? modMain::FormatNum3(CurSleeve.HolePos)
-                                                                      : std::string()));
-    zQJCtlProc::SafeSetFocus(txtHolePos);
+}
+
+std::string frmMain::LhText() const
+{
+    return CurSleeve.HolePos > 0 ? modMain::FormatNum3(CurSleeve.HolePos) : std::string();
 }
 
 void frmMain::SelectSleeveRow(int32_t slvId)

@@ -237,15 +237,24 @@ public:
     int32_t MouseRow() const { return mouseRow_; }  // -1 outside the cells
     int32_t MouseCol() const { return mouseCol_; }
 
-    // Ends an in-place edit, keeping (true) or dropping the typed text.
+    // Ends an in-place edit, keeping (true) or dropping the typed text. A
+    // kept text is first offered to ValidateEdit; when that refuses it the
+    // editor stays, its whole text selected (dropped when the focus has
+    // already gone elsewhere).
     void FinishEdit(bool keep);
     bool IsEditing() const;
+    // The text of the open in-place editor ("" with none).
+    std::string EditText() const;
+    void SetEditText(const std::string& text);
 
 signals:
     void BeforeRowColChange(int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel);
     void RowColChange();
     void SelChange();
     void BeforeEdit(int32_t row, int32_t col, bool& cancel);
+    // Before an in-place edit is kept (Enter, the arrows, the focus
+    // leaving): Cancel keeps the editor open.
+    void ValidateEdit(int32_t row, int32_t col, bool& cancel);
     void AfterEdit(int32_t row, int32_t col);
     void BeforeCollapse(int32_t row, int32_t state, bool& cancel);
     void AfterCollapse(int32_t row, int32_t state);
@@ -362,6 +371,8 @@ private:
     bool HasChildren(int32_t row) const;
     void ToggleCheck(int32_t row, int32_t col);
     bool StartEdit(int32_t row, int32_t col, const QString& typed);
+    // False when ValidateEdit refused the editor's text.
+    bool EditValidated();
     void MoveByKey(int keyCode, int shift);
     int32_t NextShownRow(int32_t r, int step) const;
     int32_t NextShownCol(int32_t c, int step) const;

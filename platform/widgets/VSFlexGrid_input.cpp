@@ -6,9 +6,13 @@
 #include <QWheelEvent>
 
 #include "VSFlexGrid.h"
+#include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 
 namespace {
+
+// Marks the editor while its lost focus ends the edit.
+constexpr const char* kLeaving = "welkorEditorLeaving";
 
 std::size_t U(int32_t i)
 {
@@ -174,6 +178,13 @@ bool VSFlexGrid::StartEdit(int32_t row, int32_t col, const QString& typed)
         ed->setText(typed);
     }
     ed->installEventFilter(this);
+    // A click elsewhere or Tab validates the edit before the focus leaves.
+    connect(UiEvents::ControlEvents::For(ed), &UiEvents::ControlEvents::Validate, this, [this](bool& refuse) {
+        try {
+            if (!EditValidated()) refuse = true;
+        } catch (...) {
+        }
+    });
     editor_ = ed;
     editRow_ = row;
     editCol_ = col;
@@ -182,9 +193,37 @@ bool VSFlexGrid::StartEdit(int32_t row, int32_t col, const QString& typed)
     return true;
 }
 
+std::string VSFlexGrid::EditText() const { return editor_ ? editor_->text().toStdString() : std::string(); }
+
+void VSFlexGrid::SetEditText(const std::string& text)
+{
+    if (editor_) editor_->setText(QString::fromStdString(text));
+}
+
+bool VSFlexGrid::EditValidated()
+{
+    if (!editor_ || finishing_) return true;
+    bool cancel = false;
+    finishing_ = true;  // a message box's focus change ends nothing meanwhile
+    Raise([&] { emit ValidateEdit(editRow_, editCol_, cancel); });
+    finishing_ = false;
+    if (cancel && editor_) editor_->selectAll();
+    return !cancel;
+}
+
 void VSFlexGrid::FinishEdit(bool keep)
 {
     if (!editor_ || finishing_) return;
+    if (keep && !EditValidated()) {
+        // The editor keeps a refused text unless the focus has gone; a
+        // message box's activation does not count as gone.
+        if (editor_ && !editor_->property(kLeaving).toBool()) {
+            editor_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        keep = false;
+    }
+    if (!editor_) return;
     finishing_ = true;
     QLineEdit* ed = editor_;
     editor_ = nullptr;
@@ -221,14 +260,18 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* e)
             case Qt::Key_Up:
             case Qt::Key_Down:
                 FinishEdit(true);
-                MoveByKey(UiKeys::KeyCodeOf(*k), UiKeys::ShiftOf(k->modifiers()));
+                if (!editor_) MoveByKey(UiKeys::KeyCodeOf(*k), UiKeys::ShiftOf(k->modifiers()));
                 return true;
             default: return false;
             }
         }
         if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) FinishEdit(true);
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
+                editor_->setProperty(kLeaving, true);
+                FinishEdit(true);
+                if (editor_) editor_->setProperty(kLeaving, false);
+            }
         }
     } catch (...) {
     }
@@ -295,6 +338,11 @@ void VSFlexGrid::keyPressEvent(QKeyEvent* e)
             int a = ascii;
             Raise([&] { emit KeyPress(a); });
             if (a == 0) return;
+            if (a == UiKeys::vbKeyEscape) {
+                // Not the grid's key: the window's cancel button takes it.
+                e->ignore();
+                return;
+            }
             const CellRec* cell = CellAt(row_, col_);
             if (!cell || editable_ == flexEDNone) return;
             if (cell->checked != flexNoCheckbox) {

@@ -51,6 +51,7 @@ dlgプレビュー::dlgプレビュー(QWidget* parent) : FormBase("dlgプレビ
 {
     SetCaption("印刷プレビュー");
     SetBorderStyle(2);
+    SetEscapeCloses(true);  // no close button: Escape is the close box
     float left = 0, right = 0, top = 0, bottom = 0;
     Sys().GetScreenWorkArea(left, right, top, bottom);
     SetWidth(static_cast<int32_t>(std::lround((right - left) * kFirstShare)));

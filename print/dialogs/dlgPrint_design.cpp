@@ -180,6 +180,7 @@ void dlg印刷::DesignButtons()
     cmdPdf->setToolTip(Q("選んだ帳票をPDFファイルに出力します"));
     cmdPrintSet = button("cmdPrintSet", "     プリンタ設定", 5340, 1900, PrintDialogIcons::PrinterSetup());
     cmdCancel = button("cmdCancel", "閉じる", 7300, 1360, QIcon());
+    SetCancelButton(cmdCancel);
 }
 
 void dlg印刷::ConnectEvents()
