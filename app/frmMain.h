@@ -41,6 +41,7 @@
 
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
+#include "DialogFolder.h"
 #include "UndoEntry.h"
 #include "calc/HoleEngine.h"
 #include "common/List1.h"
@@ -361,8 +362,10 @@ private:
     int32_t ChosenCandidate();
     int32_t ServiceCandidate();
     void ShowOpenedProject();
+    void ShowProjectDialog(bool save);
 
     std::string commandLine_;
+    DialogFolder dialogFolder_;
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
 
