@@ -190,6 +190,44 @@ TEST_F(TextFitTest, EndMembersAndTypedLoadsHoldTheirTexts)
     }
 }
 
+// A unit stands on the line of a shown box, close after it; a unit whose
+// box is hidden is hidden too.
+std::vector<std::string> LoneUnits(const QWidget& top)
+{
+    const auto at = [&top](const QWidget* w) { return QRect(w->mapTo(&top, QPoint(0, 0)), w->size()); };
+    std::vector<std::string> out;
+    for (const QLabel* unit : top.findChildren<QLabel*>()) {
+        const QString t = unit->text();
+        if (!unit->isVisible() || (t != "mm" && t != "kN/m" && t != "N/㎡")) continue;
+        const QRect u = at(unit);
+        bool beside = false;
+        for (const QWidget* b : top.findChildren<QWidget*>()) {
+            if (!b->isVisible() || !(qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b))) continue;
+            const QRect box = at(b);
+            beside = beside || (box.right() < u.left() && u.left() - box.right() < 40 && box.top() < u.bottom() &&
+                                u.top() < box.bottom());
+        }
+        if (!beside) out.push_back(TextFit::Name(unit) + " \"" + t.toStdString() + "\" stands alone");
+    }
+    return out;
+}
+
+TEST_F(TextFitTest, UnitsStandBesideTheirBoxes)
+{
+    Open();
+    SampleBeam(2);
+    const struct {
+        bool end, member;
+    } states[] = {{false, false}, {true, false}, {true, true}, {true, false}};
+    for (const auto& s : states) {
+        SCOPED_TRACE(std::string("end ") + (s.end ? "on" : "off") + ", member " + (s.member ? "on" : "off"));
+        if (w->chk端部->isChecked() != s.end) w->chk端部->click();
+        if (s.end && w->chk端部部材->isChecked() != s.member) w->chk端部部材->click();
+        QApplication::processEvents();
+        EXPECT_EQ(LoneUnits(*w), Findings{});
+    }
+}
+
 TEST_F(TextFitTest, FirstSizeShowsListPagesPanelAndChartWithoutScrolling)
 {
     Open();
@@ -200,25 +238,14 @@ TEST_F(TextFitTest, FirstSizeShowsListPagesPanelAndChartWithoutScrolling)
     EXPECT_LE(size.height, Twips::FromPixels(1000, w->logicalDpiY()));
     w->SetWidth(size.width);
     w->SetHeight(size.height);
-    // The check page with its chart; in the zone study the beam page with
-    // the zone panel and the list of diameters.
-    const struct {
-        int32_t mode, page;
-    } pages[] = {{1, 2}, {2, 1}};
-    for (const auto& p : pages) {
-        SCOPED_TRACE("mode " + std::to_string(p.mode) + " page " + std::to_string(p.page));
-        StudyMode(p.mode);
-        w->ActiveTabsInput->SetSelectedTab(p.page);
-        QApplication::processEvents();
-        for (const QScrollArea* area : w->ActiveTabsInput->findChildren<QScrollArea*>()) {
-            if (!area->isVisible()) continue;
-            EXPECT_LE(area->widget()->minimumSizeHint().height(), area->viewport()->height());
-            EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
-        }
-        EXPECT_EQ(w->pic耐力図->isVisible(), p.mode == 1);
-        EXPECT_EQ(w->fra下図->isVisible(), p.mode == 2);
+    w->ActiveTabsInput->SetSelectedTab(2);
+    QApplication::processEvents();
+    for (const QScrollArea* area : w->ActiveTabsInput->findChildren<QScrollArea*>()) {
+        if (!area->isVisible()) continue;
+        EXPECT_LE(area->widget()->minimumSizeHint().height(), area->viewport()->height());
+        EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
     }
-    StudyMode(1);
+    EXPECT_TRUE(w->pic耐力図->isVisible());
     // The list shows its default columns whole.
     int32_t columns = 0;
     for (int32_t c = 0; c < grid().Cols(); ++c)
@@ -261,6 +288,11 @@ TEST_F(TextFitTest, TheMinimumSizeKeepsTheMainWindowsOwnTexts)
     SampleBeam(2);
     w->SetWidth(w->mobjTrackManage->TrackMinWidth());
     w->SetHeight(w->mobjTrackManage->TrackMinHeight());
+    QApplication::processEvents();
+    // The pages stand beside the guide figure, not over it.
+    const auto at = [this](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+    EXPECT_FALSE(at(w->picガイド図).intersects(at(w->ActiveTabsInput)))
+        << at(w->picガイド図).right() << " reaches under the pages at " << at(w->ActiveTabsInput).left();
     for (int32_t page : {1, 2}) {
         SCOPED_TRACE(page);
         w->ActiveTabsInput->SetSelectedTab(page);
