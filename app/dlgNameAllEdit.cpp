@@ -94,6 +94,7 @@ void dlgNameAllEdit::FillNameGrid()
         g.SetIsSelected(i, false);
     }
     g.AutoSize(0, 2);
+    g.AutoSize(3);  // its heading whole until the new names come
     for (int32_t c : {1, 3}) {
         g.SetFixedAlignment(c, VSFlexGrid::flexAlignCenterCenter);
         g.SetColAlignment(c, VSFlexGrid::flexAlignLeftCenter);

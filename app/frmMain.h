@@ -41,6 +41,7 @@
 
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
+#include "DialogFolder.h"
 #include "UndoEntry.h"
 #include "calc/HoleEngine.h"
 #include "common/List1.h"
@@ -363,8 +364,10 @@ private:
     int32_t ChosenCandidate();
     int32_t ServiceCandidate();
     void ShowOpenedProject();
+    void ShowProjectDialog(bool save);
 
     std::string commandLine_;
+    DialogFolder dialogFolder_;
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
 
@@ -551,6 +554,7 @@ public:
     // 0 "種別", 1 "構造", 2 "梁符号", 3 "通り", 4 "サイズ", 5 "材質", 6 "長さ Lo".
     std::array<QLabel*, 7> lbl梁{};
     QLabel *lblcboKata, *lblRCHarisei, *lblRCHariseiLF, *lblRCHariseiRG, *lblZaiF, *lblZaiLFF;
+    QLabel* lblRCHariseiLFUnit = nullptr;  // "mm", shown with its box
     std::array<QLabel*, 2> lbl端部部材{}, lbl右端部部材{};  // 0 "サイズ", 1 "材質"
     QLabel *lbltxtFutanHaba, *lbl継手距離;
     std::array<QLabel*, 1> lbl設計条件{};  // 0 "等分布荷重 W"

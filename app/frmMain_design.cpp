@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -104,7 +105,7 @@ void frmMain::DesignList()
     g.SetTextMatrix(1, 8, "孔位置 Lh");
     g.SetTextMatrix(1, 9, "高さ E");
     // The size column holds a built-up size, "BH-600x250x12x19.5".
-    static const int32_t kWidth[] = {345, 495, 495, 300, 495, 495, 855, 855, 1800, 900, 900};
+    static const int32_t kWidth[] = {345, 495, 495, 300, 495, 1095, 855, 855, 1800, 900, 900};
     for (int c = 0; c < 33; ++c) {
         g.SetColWidth(c, c <= 10 ? kWidth[c] : 900);
         g.SetFixedAlignment(c, VSFlexGrid::flexAlignCenterCenter);
@@ -155,7 +156,10 @@ void frmMain::DesignZoneFrames(QWidget* page)
     grdHole->SetTextMatrix(0, 1, "適用孔径(φ)");
     grdHole->SetColWidth(0, 555);
     grdHole->SetColWidth(1, 1200);
-    grdHole->setFixedSize(Twips::ToPixelsX(1780, this), Twips::ToPixelsY(2400, this));
+    // Both columns whole beside the list's own vertical scroll bar.
+    const int bar = grdHole->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdHole);
+    grdHole->setFixedSize(Twips::ToPixelsX(555 + 1200, this) + bar + 2 * grdHole->frameWidth(),
+                          Twips::ToPixelsY(2400, this));
     fra下図 = Named(new QGroupBox(page), "fra下図");
     // As wide as the page shows without scrolling sideways.
     for (QGroupBox* frame : {fra下図, fra適用孔径}) frame->setFixedWidth(Twips::ToPixelsX(5600, this));

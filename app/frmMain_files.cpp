@@ -111,9 +111,7 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
             name = WithoutQuotes(vstrPath);
         } else {
             cdgCommon->DialogTitle = kOpenTitle;
-            cdgCommon->Filter = modMain::kProjectFileFilter;
-            cdgCommon->DefaultExt.clear();
-            cdgCommon->ShowOpen();
+            ShowProjectDialog(false);
             busy.Set(true);
             name = cdgCommon->FileName;
         }
@@ -149,6 +147,7 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
     modMain::State& app = modMain::App();
     app.gobjWelkorData = std::move(file.store);
     app.gstrProjectFile = name;
+    dialogFolder_.Note(name);
     rResult = 0;
     SetProjectCaption();
     ShowOpenedProject();
@@ -206,9 +205,7 @@ void frmMain::InsertFromFile()
     BusyPointer busy;
     try {
         cdgCommon->DialogTitle = kInsertTitle;
-        cdgCommon->Filter = modMain::kProjectFileFilter;
-        cdgCommon->DefaultExt.clear();
-        cdgCommon->ShowOpen();
+        ShowProjectDialog(false);
         const std::string name = cdgCommon->FileName;
         if (name.empty()) return;
         busy.Set(true);
@@ -245,11 +242,8 @@ void frmMain::FileSave(bool keepName)
     // so that the open dialog lists the file.
     const auto chooseName = [this](const std::string& current) -> std::optional<std::string> {
         cdgCommon->DialogTitle = modMain::kSaveDialogTitle;
-        cdgCommon->Filter = modMain::kProjectFileFilter;
-        cdgCommon->DefaultExt = "WKR";
         cdgCommon->FileName = current;
-        cdgCommon->ShowSave();
-        cdgCommon->DefaultExt.clear();
+        ShowProjectDialog(true);
         return cdgCommon->FileName;
     };
     modMain::SaveReport report;
@@ -265,6 +259,19 @@ void frmMain::FileSave(bool keepName)
         modMain::MsgError(WorkFolderText(report.workFolder) + "ファイル" + Quoted(report.target) +
                           "に保存できませんでした。");
     }
+}
+
+// The open, insert and save dialogs start where the project is; the folder
+// of the file chosen is the last used.
+void frmMain::ShowProjectDialog(bool save)
+{
+    cdgCommon->Filter = modMain::kProjectFileFilter;
+    cdgCommon->InitDir = dialogFolder_.StartIn(modMain::App().gstrProjectFile);
+    cdgCommon->DefaultExt = save ? "WKR" : "";
+    if (save) cdgCommon->ShowSave();
+    else cdgCommon->ShowOpen();
+    cdgCommon->DefaultExt.clear();
+    dialogFolder_.Note(cdgCommon->FileName);
 }
 
 // The file named on the command line, opened as the window loads; when it

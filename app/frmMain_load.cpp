@@ -1,6 +1,7 @@
 // The main window's life: construction, load, unload, the one-shot terms
 // timer and the status-bar hook.
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "Centre.h"
@@ -17,6 +18,7 @@
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/TwipsGeometry.h"
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
@@ -108,6 +110,14 @@ void frmMain::ApplyTrackLimits(float frameY)
         mobjTrackManage->TrackMinHeight(status + 9900);
         mobjTrackManage->TrackMinWidth(12700);
     }
+    // Never so narrow that the list, and the guide figure under it, get less
+    // room than the figure: the pages would cover its right end (the room
+    // the layout leaves around them is that of Form_Resize).
+    float border = 0, unused = 0;
+    Sys().GetFormBorderWidth(BorderStyle(), border, unused);
+    const double least =
+        TwipsGeometry::Of(picガイド図).width + TwipsGeometry::Of(ActiveTabsInput).width + 420 + 2.0 * border;
+    mobjTrackManage->TrackMinWidth(std::max(mobjTrackManage->TrackMinWidth(), static_cast<int32_t>(std::ceil(least))));
     mobjTrackManage->Apply(*this);
 }
 

@@ -39,7 +39,10 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
     void Beep() override {}
     int32_t ShellOpen(const std::string&, const std::string&) override { return 0; }
     void PumpEvents() override { QApplication::processEvents(); }

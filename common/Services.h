@@ -23,10 +23,14 @@ public:
     // Empty when the user cancels.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
-    // filter in the original's form: "text|pattern|text|pattern|". Empty on cancel.
+    // filter in the original's form: "text|pattern|text|pattern|". Empty on
+    // cancel. initialName is a proposed path, or a folder ending in '/' to
+    // start in; startFolder is the folder the open dialog shows first ("":
+    // the dialog's own choice).
     virtual std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& filter,
                                                        const std::string& initialName) = 0;
-    virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) = 0;
+    virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter,
+                                                       const std::string& startFolder) = 0;
     // A save dialog that leaves the question about replacing an existing
     // file to the caller, who asks it through MsgBox.
     virtual std::optional<std::string> GetNewFileName(const std::string& title, const std::string& filter,

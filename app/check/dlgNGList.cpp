@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -121,6 +123,8 @@ void dlgNGリスト::Form_Load()
     FitRemedyColumn();
     grdGirList->SetRedraw(1);
     Form_Resize();
+    FitToColumns();
+    grdGirList->SetLeftCol(0);
 }
 
 // Header, and the widths as designed or as the user left them.
@@ -148,6 +152,21 @@ void dlgNGリスト::FitRemedyColumn()
     VSFlexGrid& g = *grdGirList;
     g.AutoSize(kRemedyCol);
     g.SetColWidth(kRemedyCol, std::max(g.ColWidth(kRemedyCol), kColumns[kRemedyCol].width));
+}
+
+// Wide enough for every shown column beside the vertical scroll bar, as far
+// as the screen allows: the remedies are read whole, not scrolled to.
+void dlgNGリスト::FitToColumns()
+{
+    const VSFlexGrid& g = *grdGirList;
+    int columns = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g) + 2 * g.frameWidth();
+    for (int32_t c = 0; c < g.Cols(); ++c)
+        if (!g.ColHidden(c)) columns += Twips::ToPixelsX(g.ColWidth(c), &g);
+    const int32_t margins = Width() - Twips::WholeX(g.width(), this);
+    const int32_t need = Twips::WholeX(columns, this) + margins;
+    int32_t most = need;
+    if (const QScreen* s = screen()) most = Twips::WholeX(s->availableGeometry().width(), this);
+    if (Width() < need) SetWidth(std::min(need, most));
 }
 
 // From the store: the main list's rows may be stale or not filled. The

@@ -47,6 +47,7 @@ private:
     void SetUpGrid();
     void ListFailedOpenings();
     void FitRemedyColumn();
+    void FitToColumns();
     void ListRow(const OpeningCheck::FailedRow& row);
     int32_t AddRow(const std::string& judgement, const std::string& remedy, int32_t mainRow, int32_t slvId);
     int32_t MainRowOf(int32_t listRow) const;

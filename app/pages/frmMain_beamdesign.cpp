@@ -226,7 +226,8 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
     lf->addLayout(Line({chk端部部材}));
     lf->addLayout(Line({lbl端部部材[0], cboSeriesLF, cboSizeLF, cmdBHLF}));
     lf->addLayout(Line({lbl端部部材[1], cboZaiLF, lblZaiLFF}));
-    lf->addLayout(Line({lblRCHariseiLF, txtRCHariseiLF, Label(content, nullptr, "mm")}));
+    lblRCHariseiLFUnit = Label(content, "lblRCHariseiLFUnit", "mm");
+    lf->addLayout(Line({lblRCHariseiLF, txtRCHariseiLF, lblRCHariseiLFUnit}));
     v->addWidget(fra端部);
 
     // The far-end member: designed, never offered; its fields are kept.
@@ -253,7 +254,7 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
     for (QWidget* off : std::initializer_list<QWidget*>{lbl継手距離, txtJointDisLF, chk右端部継手距離, txtJointDisRG,
                                                         fra端部, fra右端部, cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF,
                                                         txtRCHariseiLF, lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF,
-                                                        lblZaiLFF})
+                                                        lblZaiLFF, lblRCHariseiLFUnit})
         off->hide();
     for (QComboBox* c : {cboZai, cboZaiLF, cboZaiRG}) c->setToolTip(Q("材質を選択して下さい"));
     return fra梁端部;

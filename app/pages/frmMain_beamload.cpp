@@ -241,7 +241,7 @@ void frmMain::chk端部部材_Click()
     CurGirder.MemberLF = on ? 1 : 0;
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF, txtRCHariseiLF,
                                                       lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF, lblZaiLFF,
-                                                      txt幅厚比2, lbl判定[6]})
+                                                      lblRCHariseiLFUnit, txt幅厚比2, lbl判定[6]})
         if (w) w->setVisible(on);
     fra右端部->hide();
     CommitGirder(true);

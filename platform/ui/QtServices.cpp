@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -88,9 +91,29 @@ QtServices::~QtServices()
     SetBusy(false);
 }
 
+namespace {
+
+// A title bar shows the title only as wide as the window: a short message
+// is widened to keep the program's title whole beside the bar's icon and
+// buttons.
+void KeepTitleWhole(QMessageBox& box)
+{
+    constexpr int kIconAndButtons = 136;  // px
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kIconAndButtons;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
+
 Services::Answer QtServices::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     QMessageBox box(IconOf(icon), Q(title), Q(text), ButtonsOf(buttons), Parent());
+    KeepTitleWhole(box);
     const int chosen = box.exec();
     if (box.clickedButton() == nullptr) return EscapeAnswer(buttons);
     return AnswerOf(chosen);
@@ -119,9 +142,10 @@ std::optional<std::string> QtServices::GetNewFileName(const std::string& title, 
                                                QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite));
 }
 
-std::optional<std::string> QtServices::GetOpenFileName(const std::string& title, const std::string& filter)
+std::optional<std::string> QtServices::GetOpenFileName(const std::string& title, const std::string& filter,
+                                                       const std::string& startFolder)
 {
-    return Chosen(QFileDialog::getOpenFileName(Parent(), Q(title), QString(), NameFilters(filter), nullptr,
+    return Chosen(QFileDialog::getOpenFileName(Parent(), Q(title), Q(startFolder), NameFilters(filter), nullptr,
                                                QFileDialog::HideNameFilterDetails));
 }
 

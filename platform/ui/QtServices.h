@@ -15,7 +15,8 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& filter,
                                                const std::string& initialName) override;
-    std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) override;
+    std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter,
+                                               const std::string& startFolder) override;
     std::optional<std::string> GetNewFileName(const std::string& title, const std::string& filter,
                                               const std::string& initialName) override;
     void Beep() override;

@@ -7,12 +7,24 @@
 
 void CommonDialog::ShowOpen()
 {
-    FileName = services_.GetOpenFileName(DialogTitle, Filter).value_or(std::string());
+    FileName = services_.GetOpenFileName(DialogTitle, Filter, InitDir).value_or(std::string());
 }
+
+namespace {
+
+// A folder the save dialog takes as such rather than as a file name.
+std::string AsFolder(const std::string& folder)
+{
+    if (folder.empty() || folder.back() == '/') return folder;
+    return folder + "/";
+}
+
+} // namespace
 
 void CommonDialog::ShowSave()
 {
-    const std::string typed = services_.GetSaveFileName(DialogTitle, Filter, FileName).value_or(std::string());
+    const std::string proposed = FileName.empty() ? AsFolder(InitDir) : FileName;
+    const std::string typed = services_.GetSaveFileName(DialogTitle, Filter, proposed).value_or(std::string());
     FileName = WithDefaultExt(typed, DefaultExt);
     if (FileName == typed) return;
     // The dialog asked about the name as typed, not about this one.

@@ -1,7 +1,7 @@
 #pragma once
 // The open and save dialogs as the windows use them: set DialogTitle and
 // Filter ("description|pattern|…|"), call ShowOpen or ShowSave, read
-// FileName ("" when the user cancelled). The dialogs themselves come from the
+// FileName ("" when the user cancelled). InitDir names the folder they start in. The dialogs themselves come from the
 // Services the window hands over, so tests answer them from a script.
 #include <string>
 
@@ -18,6 +18,9 @@ public:
     // Without a dot: ShowSave adds it to a name typed without an extension
     // (and asks before that name overwrites a file); "" adds nothing.
     std::string DefaultExt;
+    // The folder a dialog starts in; a save dialog with a proposed path
+    // starts in that path's folder.
+    std::string InitDir;
 
     void ShowOpen();
     void ShowSave();

@@ -153,6 +153,8 @@ void dlg印刷::DesignBeamFrame()
     for (int32_t c = 6; c <= 9; ++c) g.SetTextMatrix(1, c, kOpeningHeader[c - 6]);
     for (int32_t c = 0; c < g.Cols(); ++c) g.SetFixedAlignment(c, VSFlexGrid::flexAlignCenterCenter);
     for (const auto& [col, width] : kWidths) g.SetColWidth(col, width);
+    // The filler's outline goes in a hidden column, not before the numbers.
+    g.SetOutlineCol(3);
     g.SetEditable(VSFlexGrid::flexEDKbdMouse);
     g.SetSelectionMode(VSFlexGrid::flexSelectionByRow);
     cmdSelect[0] = Named(new QPushButton(Q("すべて選択 "), fra梁), "cmdSelect0");

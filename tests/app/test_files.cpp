@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <filesystem>
 #include <optional>
 
@@ -709,6 +710,65 @@ TEST_F(Files, ACancelledCommandChangesNothing)
         EXPECT_TRUE(Look() == before);
         EXPECT_TRUE(tools().Tools("Undo").Enabled());
         EXPECT_EQ(fake.messages.size(), c.answer ? 1u : 0u);
+    }
+}
+
+// The open, insert and save dialogs start in the open project's folder; a
+// project never saved starts in the folder last used, at first in the
+// user's documents.
+TEST_F(Files, FileDialogsStartWhereTheProjectIs)
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();
+    const std::string home = documents.toStdString();
+    const std::string a = Writable() + "a", b = Writable() + "b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    struct Case {
+        std::vector<std::string> steps;  // "open a", "save b", "insert b", "new"
+        const char* command;
+        std::string starts;  // the open dialog's folder; the save dialog's proposal
+    };
+    const Case cases[] = {
+        {{}, "mnuFileOpen", home},
+        {{}, "mnuFileInsert", home},
+        {{}, "mnuFileSaveReName", home + "/"},
+        {{"open a"}, "mnuFileOpen", a},
+        {{"open a"}, "mnuFileInsert", a},
+        {{"open a"}, "mnuFileSaveReName", a + "/p.WKR"},
+        {{"save b"}, "mnuFileOpen", b},
+        {{"open a", "save b"}, "mnuFileInsert", b},
+        {{"open a", "new"}, "mnuFileOpen", a},
+        {{"open a", "new"}, "mnuFileSaveReName", a + "/"},
+        {{"open a", "insert b"}, "mnuFileOpen", a},
+        {{"insert b"}, "mnuFileOpen", b},
+        {{"open a", "new", "insert b"}, "mnuFileSaveReName", b + "/"},
+    };
+    const std::string opened = WriteProject("a/p.WKR");
+    const std::string foreign = b + "/foreign.WKR";
+    ASSERT_TRUE(ProjectFiles::Write(foreign, ProjectFiles::WithoutProductWord(ProjectFiles::Data({}))));
+    for (const Case& c : cases) {
+        std::string trace = c.command;
+        for (const std::string& step : c.steps) trace += " after " + step;
+        SCOPED_TRACE(trace);
+        Close();
+        app.gstrProjectFile.clear();  // as the program starts
+        Open();
+        fake.fileDialogs.clear();
+        for (const std::string& step : c.steps) {
+            if (step == "open a") fake.fileNames = {opened};
+            if (step == "save b") fake.fileNames = {b + "/saved.WKR"};
+            if (step == "insert b") fake.fileNames = {foreign};
+            w->ExecToolCommand(step == "open a"   ? "mnuFileOpen"
+                               : step == "save b" ? "mnuFileSaveReName"
+                               : step == "new"    ? "mnuFileNew"
+                                                  : "mnuFileInsert");
+        }
+        fake.fileNames = {std::nullopt};
+        const std::size_t asked = fake.fileDialogs.size();
+        w->ExecToolCommand(c.command);
+        ASSERT_EQ(fake.fileDialogs.size(), asked + 1);
+        EXPECT_EQ(fake.fileDialogs.back().text, c.starts);
     }
 }
 

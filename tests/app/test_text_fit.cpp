@@ -6,13 +6,19 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <QMessageBox>
+#include <QTimer>
+
 #include "AppFixture.h"
+#include "Keys.h"
+#include "ProjectFiles.h"
 #include "app/FirstSize.h"
 #include "app/frmTerms.h"
 #include "app/frmMain.h"
 #include "check/MQChartBox.h"
 #include "controls/clsTrackManage.h"
 #include "platform/ui/InterfaceFont.h"
+#include "platform/ui/QtServices.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/TextFit.h"
@@ -85,10 +91,10 @@ protected:
     {
         QApplication::processEvents();
         std::vector<std::string> out = TextFit::CutTexts(*w);
-        for (const auto& more : {TextFit::ScrolledSideways(*w), TextFit::CutCells(grid())}) 
+        for (const auto& more : {TextFit::ScrolledSideways(*w), ListFindings(grid())})
             out.insert(out.end(), more.begin(), more.end());
         if (w->grdHole->isVisible()) {
-            const auto cells = TextFit::CutCells(*w->grdHole);
+            const auto cells = ListFindings(*w->grdHole);
             out.insert(out.end(), cells.begin(), cells.end());
         }
         for (const char* bar : {"tbrStandard", "tbrProject"}) {
@@ -100,6 +106,31 @@ protected:
         return out;
     }
 
+    // A list's cells against their columns and against what its scrolling
+    // hides.
+    static std::vector<std::string> ListFindings(const VSFlexGrid& g)
+    {
+        std::vector<std::string> out = TextFit::CutCells(g);
+        const auto hidden = TextFit::CutByScrolling(g);
+        out.insert(out.end(), hidden.begin(), hidden.end());
+        return out;
+    }
+
+    // A window's texts, the cells of its lists, and its title in the room
+    // a title bar leaves beside its buttons.
+    static std::vector<std::string> WindowFindings(const QWidget& f)
+    {
+        std::vector<std::string> out = TextFit::CutTexts(f);
+        for (const VSFlexGrid* g : f.findChildren<VSFlexGrid*>()) {
+            if (!g->isVisible()) continue;
+            const auto cells = ListFindings(*g);
+            out.insert(out.end(), cells.begin(), cells.end());
+        }
+        const auto title = TextFit::CutTitle(f);
+        out.insert(out.end(), title.begin(), title.end());
+        return out;
+    }
+
     // Opens a window by the main window's command and looks at it once shown.
     std::vector<std::string> DialogFindings(const std::string& formName, const std::function<void()>& open)
     {
@@ -108,7 +139,7 @@ protected:
         WhenShown(formName, [&](FormBase& f) {
             seen = true;
             QApplication::processEvents();
-            out = TextFit::CutTexts(f);
+            out = WindowFindings(f);
             // The terms close by their button only.
             if (auto* terms = dynamic_cast<frm利用規約*>(&f)) terms->btnOK_Click();
             else f.close();
@@ -156,6 +187,44 @@ TEST_F(TextFitTest, EndMembersAndTypedLoadsHoldTheirTexts)
         SCOPED_TRACE(on->objectName().toStdString());
         if (!on->isChecked()) on->click();
         EXPECT_EQ(MainFindings(), Findings{});
+    }
+}
+
+// A unit stands on the line of a shown box, close after it; a unit whose
+// box is hidden is hidden too.
+std::vector<std::string> LoneUnits(const QWidget& top)
+{
+    const auto at = [&top](const QWidget* w) { return QRect(w->mapTo(&top, QPoint(0, 0)), w->size()); };
+    std::vector<std::string> out;
+    for (const QLabel* unit : top.findChildren<QLabel*>()) {
+        const QString t = unit->text();
+        if (!unit->isVisible() || (t != "mm" && t != "kN/m" && t != "N/㎡")) continue;
+        const QRect u = at(unit);
+        bool beside = false;
+        for (const QWidget* b : top.findChildren<QWidget*>()) {
+            if (!b->isVisible() || !(qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b))) continue;
+            const QRect box = at(b);
+            beside = beside || (box.right() < u.left() && u.left() - box.right() < 40 && box.top() < u.bottom() &&
+                                u.top() < box.bottom());
+        }
+        if (!beside) out.push_back(TextFit::Name(unit) + " \"" + t.toStdString() + "\" stands alone");
+    }
+    return out;
+}
+
+TEST_F(TextFitTest, UnitsStandBesideTheirBoxes)
+{
+    Open();
+    SampleBeam(2);
+    const struct {
+        bool end, member;
+    } states[] = {{false, false}, {true, false}, {true, true}, {true, false}};
+    for (const auto& s : states) {
+        SCOPED_TRACE(std::string("end ") + (s.end ? "on" : "off") + ", member " + (s.member ? "on" : "off"));
+        if (w->chk端部->isChecked() != s.end) w->chk端部->click();
+        if (s.end && w->chk端部部材->isChecked() != s.member) w->chk端部部材->click();
+        QApplication::processEvents();
+        EXPECT_EQ(LoneUnits(*w), Findings{});
     }
 }
 
@@ -219,6 +288,11 @@ TEST_F(TextFitTest, TheMinimumSizeKeepsTheMainWindowsOwnTexts)
     SampleBeam(2);
     w->SetWidth(w->mobjTrackManage->TrackMinWidth());
     w->SetHeight(w->mobjTrackManage->TrackMinHeight());
+    QApplication::processEvents();
+    // The pages stand beside the guide figure, not over it.
+    const auto at = [this](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+    EXPECT_FALSE(at(w->picガイド図).intersects(at(w->ActiveTabsInput)))
+        << at(w->picガイド図).right() << " reaches under the pages at " << at(w->ActiveTabsInput).left();
     for (int32_t page : {1, 2}) {
         SCOPED_TRACE(page);
         w->ActiveTabsInput->SetSelectedTab(page);
@@ -230,20 +304,85 @@ TEST_F(TextFitTest, DialogsHoldTheirTexts)
 {
     Open();
     SampleBeam(1);
+    // A floor of 44 beams: the print dialog numbers its rows up to 44.
+    for (int32_t i = 2; i <= 44; ++i) {
+        GirderRecord g = w->CurGirder;
+        g.Name = "G" + std::to_string(i);
+        store().AddGirder(g, nullptr, false);
+    }
+    const std::string insertable = Writable() + "insert.WKR";
+    ASSERT_TRUE(ProjectFiles::Write(insertable, ProjectFiles::Data({})));
+    const auto command = [this](const char* name) { return [this, name] { w->ExecToolCommand(name); }; };
     const struct {
         const char* form;
-        const char* command;
+        std::function<void()> open;
     } dialogs[] = {
-        {"dlg設計条件", "mnuFilePara"},   {"dlg物件詳細設定", "cmd物件"}, {"dlg階詳細設定", "cmd階"},
-        {"dlgNameAllEdit", "mnuEditNameAll"}, {"dlg印刷", "mnuFilePrint"},  {"dlgバージョン", "mnuHelpVersion"},
-        {"frm利用規約", "mnuHelpKiyaku"},
+        {"dlg設計条件", command("mnuFilePara")},
+        {"dlg物件詳細設定", command("cmd物件")},
+        {"dlg階詳細設定", command("cmd階")},
+        {"dlgNameAllEdit", command("mnuEditNameAll")},
+        {"dlg印刷", command("mnuFilePrint")},
+        {"dlgバージョン", command("mnuHelpVersion")},
+        {"frm利用規約", command("mnuHelpKiyaku")},
+        {"dlgビルドH", [this] { w->cmdBH->click(); }},
+        {"dlg挿入",
+         [&] {
+             fake.fileNames = {insertable};
+             w->ExecToolCommand("mnuFileInsert");
+         }},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.form);
-        EXPECT_EQ(DialogFindings(d.form, [&] { w->ExecToolCommand(d.command); }), Findings{});
+        EXPECT_EQ(DialogFindings(d.form, d.open), Findings{});
     }
-    SCOPED_TRACE("dlgビルドH");
-    EXPECT_EQ(DialogFindings("dlgビルドH", [&] { w->cmdBH->click(); }), Findings{});
+}
+
+// The enlarged chart, a modal window of its own.
+TEST_F(TextFitTest, EnlargedChartHoldsItsTexts)
+{
+    Open();
+    SampleBeam(1);
+    EXPECT_EQ(DialogFindings("frmGraph", [this] { w->pic耐力図_Click(); }), Findings{});
+}
+
+// A message box is at least as wide as its title needs, however short its
+// text.
+TEST_F(TextFitTest, MessageBoxesHoldTheirTitles)
+{
+    Open();
+    QtServices services;
+    const char* texts[] = {"はい", "データが保存されていません。"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Findings found{"not shown"};
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            QApplication::processEvents();
+            found = TextFit::CutTitle(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        services.MsgBox(text, Services::Buttons::Ok, Services::Icon::Information, modMain::kTitle);
+        EXPECT_EQ(found, Findings{});
+    }
+}
+
+// Service mode (Ctrl+F7) shows the kind of every beam in the list, the
+// structure added for an SRC beam.
+TEST_F(TextFitTest, ServiceModeListHoldsTheKinds)
+{
+    Open();
+    PressIn(*w, Qt::Key_F7, Qt::ControlModifier);
+    ASSERT_FALSE(grid().ColHidden(5));
+    const struct {
+        int32_t kouzou, kind;
+    } beams[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+    for (const auto& b : beams) {
+        SCOPED_TRACE("structure " + std::to_string(b.kouzou) + " kind " + std::to_string(b.kind));
+        SampleBeam(b.kouzou);
+        Choose(w->cboGirType, b.kind);
+        EXPECT_EQ(MainFindings(), Findings{});
+    }
 }
 
 TEST_F(TextFitTest, FailedChecksListHoldsItsRemedies)
@@ -266,7 +405,11 @@ TEST_F(TextFitTest, FailedChecksListHoldsItsRemedies)
     const auto* g = list->findChild<VSFlexGrid*>(QStringLiteral("grdGirList"));
     ASSERT_NE(g, nullptr);
     EXPECT_GT(g->Rows(), 1);
-    EXPECT_EQ(TextFit::CutCells(*g), Findings{});
+    // At its left edge, the beam marks in sight, and every remedy whole
+    // without scrolling sideways.
+    EXPECT_EQ(ListFindings(*g), Findings{});
+    EXPECT_EQ(TextFit::ListSideways(*g), Findings{});
+    EXPECT_EQ(TextFit::CutTitle(*list), Findings{});
     list->Unload();
 }
 

@@ -46,13 +46,16 @@ protected:
 TEST_F(Window, CannotBeMadeSmallerThanTheMinimumTrackSize)
 {
     Open();
-    EXPECT_EQ(w->mobjTrackManage->TrackMinWidth(), 12700);
+    // The designed 12700, or more where the pages, wider than designed for
+    // their captions, would cover the guide figure.
+    const int32_t least = w->mobjTrackManage->TrackMinWidth();
+    EXPECT_GE(least, 12700);
     EXPECT_EQ(w->mobjTrackManage->TrackMinHeight(), w->StatusBar1->HeightTwips() + 9900);
     w->SetWidth(6000);
     w->SetHeight(4000);
     QApplication::processEvents();
     const double px = Twips::PerPixelX(w.get()), py = Twips::PerPixelY(w.get());
-    EXPECT_GE(w->Width(), 12700 - px);  // within a pixel
+    EXPECT_GE(w->Width(), least - px);  // within a pixel
     EXPECT_GE(w->Height(), w->StatusBar1->HeightTwips() + 9900 - py);
 }
 

@@ -20,7 +20,7 @@ public:
     struct Asked {
         std::string prompt;  // the input box's prompt; a file dialog's filter
         std::string title;
-        std::string text;    // the input box's default; the save dialog's proposed name
+        std::string text;    // the input box's default; the save dialog's proposed name; the open dialog's folder
     };
 
     std::vector<Message> messages;
@@ -56,9 +56,10 @@ public:
         fileDialogs.push_back({filter, title, initialName});
         return Next(fileNames, std::optional<std::string>{});
     }
-    std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter) override
+    std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& filter,
+                                               const std::string& startFolder) override
     {
-        fileDialogs.push_back({filter, title, {}});
+        fileDialogs.push_back({filter, title, startFolder});
         return Next(fileNames, std::optional<std::string>{});
     }
     void Beep() override { ++beeps; }

@@ -4,9 +4,11 @@
 // text needs in the control's font against the room the control's contents
 // rectangle leaves (as the style lays the control out); for the cells of a
 // grid, the text against the column's width less the cell's margins; and
-// whether a scrolled page needs scrolling sideways. Each answer is a list of
+// whether a scrolled page needs scrolling sideways; what a list's scrolling
+// hides. Each answer is a list of
 // readable findings, empty when everything fits.
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,16 @@ inline std::vector<std::string> CutTexts(const QWidget& top)
     return out;
 }
 
+// The room the outline symbol of a node row takes from its cell: the box
+// (7 to 11 pixels by the row's height) indented by its level, 3 pixels
+// before it and 4 after.
+inline int OutlineRoom(const VSFlexGrid& g, int32_t r)
+{
+    if (g.OutlineBar() == VSFlexGrid::flexOutlineBarNone || r < g.FixedRows() || !g.IsSubtotal(r)) return 0;
+    const int box = std::max(7, std::min(11, Twips::ToPixelsY(g.RowHeight(r), &g) - 6)) | 1;
+    return 3 + Twips::ToPixelsX(180, &g) * g.RowOutlineLevel(r) + box + 4 - 2;
+}
+
 // The texts of a grid's shown columns and rows against the column widths:
 // a cell draws its text 2 pixels from its left and 3 from its right edge,
 // after the outline symbol in the outline column.
@@ -169,10 +182,11 @@ inline std::vector<std::string> CutCells(const VSFlexGrid& g, int32_t firstRow =
 {
     std::vector<std::string> out;
     for (int32_t c = 0; c < g.Cols(); ++c) {
-        if (g.ColHidden(c) || c == g.OutlineCol()) continue;
-        const int room = Twips::ToPixelsX(g.ColWidth(c), &g) - 5;
+        if (g.ColHidden(c)) continue;
+        const int width = Twips::ToPixelsX(g.ColWidth(c), &g) - 5;
         for (int32_t r = firstRow; r < g.Rows(); ++r) {
             if (g.RowHidden(r)) continue;
+            const int room = c == g.OutlineCol() ? width - OutlineRoom(g, r) : width;
             const QString text = QString::fromStdString(g.TextMatrix(r, c));
             if (text.isEmpty()) continue;
             QFont f = g.font();
@@ -186,6 +200,71 @@ inline std::vector<std::string> CutCells(const VSFlexGrid& g, int32_t firstRow =
         }
     }
     return out;
+}
+
+// What a list's scrolling hides from a reader: a list shown scrolled away
+// from its left edge (its first columns out of sight), and the cells its
+// vertical scroll bar covers in a list as wide as its columns (a list that
+// scrolls sideways anyway shows its last column in part).
+inline std::vector<std::string> CutByScrolling(const VSFlexGrid& g)
+{
+    std::vector<std::string> out;
+    const int viewport = g.viewport()->width();
+    int all = 0;
+    for (int32_t c = 0; c < g.Cols(); ++c)
+        if (!g.ColHidden(c)) all += Twips::ToPixelsX(g.ColWidth(c), &g);
+    const bool meantToFit = all <= g.width();
+    int x = 0;
+    for (int32_t c = 0; c < g.Cols(); ++c) {
+        if (g.ColHidden(c)) continue;
+        const int width = Twips::ToPixelsX(g.ColWidth(c), &g);
+        if (c >= g.FixedCols() && c < g.LeftCol()) {
+            out.push_back(Name(&g) + " col " + std::to_string(c) + " \"" + g.TextMatrix(0, c) +
+                          "\": scrolled out of sight at the left edge");
+            continue;
+        }
+        const int room = viewport - x;
+        if (room <= 0) break;
+        if (width > room && meantToFit) {
+            for (int32_t r = 0; r < g.Rows(); ++r) {
+                if (g.RowHidden(r)) continue;
+                const QString text = QString::fromStdString(g.TextMatrix(r, c));
+                const int need = g.fontMetrics().horizontalAdvance(text);
+                if (!text.isEmpty() && need > room - 5)
+                    out.push_back(Name(&g) + " row " + std::to_string(r) + " col " + std::to_string(c) + " \"" +
+                                  text.toStdString() + "\": the scroll bar leaves " + std::to_string(room) +
+                                  " px of " + std::to_string(width));
+            }
+        }
+        x += width;
+    }
+    return out;
+}
+
+// A list whose shown columns need scrolling sideways.
+inline std::vector<std::string> ListSideways(const VSFlexGrid& g)
+{
+    int all = 0;
+    for (int32_t c = 0; c < g.Cols(); ++c)
+        if (!g.ColHidden(c)) all += Twips::ToPixelsX(g.ColWidth(c), &g);
+    if (all <= g.viewport()->width()) return {};
+    return {Name(&g) + ": columns need " + std::to_string(all) + " px wide, has " +
+            std::to_string(g.viewport()->width()) + " px"};
+}
+
+// A window's title as a window manager's title bar shows it: in the bold
+// interface font, beside the window's icon and its three buttons.
+inline std::vector<std::string> CutTitle(const QWidget& w)
+{
+    constexpr int kIconAndButtons = 120;  // px, a common title bar's
+    const QString title = w.windowTitle();
+    if (!w.isWindow() || title.isEmpty()) return {};
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int need = QFontMetrics(f).horizontalAdvance(title) + kIconAndButtons;
+    if (need <= w.width()) return {};
+    return {Name(&w) + " title \"" + title.toStdString() + "\": needs " + std::to_string(need) + " px, has " +
+            std::to_string(w.width()) + " px"};
 }
 
 // Scrolled pages of the window that need scrolling sideways.
