@@ -10,7 +10,8 @@
 // into the PDF as they close, on a thread of their own) and "Kept" (the
 // whole document recorded, then each step painted in a state of its own,
 // as the engine did before it streamed). The peak memory is the process's:
-// run one way alone (--benchmark_filter) to read its own.
+// run one way alone (--benchmark_filter) to read its own. The CPU column
+// counts every thread of the process, the time column is the wall clock.
 #include <sys/resource.h>
 
 #include <memory>
@@ -117,7 +118,11 @@ int main(int argc, char** argv)
     // Size by size, so that each project is built once.
     for (const int64_t openings : {2000, 10000, 20000}) {
         const auto add = [&](const char* name, auto fn) {
-            benchmark::RegisterBenchmark(name, fn)->Arg(openings)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name, fn)
+                ->Arg(openings)
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
         };
         add("LargeSelectionTablePdf", SelectionTablePdf<Way::Streamed>);
         add("LargeSelectionTablePdfKept", SelectionTablePdf<Way::Kept>);

@@ -113,6 +113,7 @@ public:
         SetHints(p_);
         plain_.devicePerTwip = DevicePerTwip(p_);
         clip_.reset();
+        shifted_.reset();
         font_.reset();
         brush_.reset();
         base_ = p_.transform();
@@ -124,6 +125,7 @@ public:
     {
         if (t.angle != 0) {
             Unclip();
+            Unshift();
             plain_(t);  // in a state of its own, which it leaves as it found
             return;
         }
@@ -134,13 +136,17 @@ public:
             font_ = t.font;
         }
         p_.setPen(t.color);
-        p_.setTransform(QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()) * base_);
+        // The texts of a table row share their corner.
+        if (!shifted_ || *shifted_ != t.topLeft) {
+            p_.setTransform(QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()) * base_);
+            shifted_ = t.topLeft;
+        }
         p_.drawText(t.offset + QPointF(0, t.ascent), t.text);
-        p_.setTransform(base_);
     }
     void operator()(const PrintOps::Line& l)
     {
         Unclip();
+        Unshift();
         p_.setPen(plain_.Fit(l.pen));
         p_.drawLine(l.line);
     }
@@ -162,6 +168,7 @@ public:
     void operator()(const PrintOps::Picture& i)
     {
         Unclip();
+        Unshift();
         p_.drawImage(i.target, i.image);
     }
 
@@ -169,6 +176,7 @@ private:
     void ClipTo(const QRectF& rect)
     {
         if (clip_ && *clip_ == rect) return;
+        Unshift();  // the clip is given on the page, not about a text's corner
         p_.setClipRect(rect, Qt::ReplaceClip);
         clip_ = rect;
     }
@@ -178,9 +186,16 @@ private:
         p_.setClipping(false);
         clip_.reset();
     }
+    void Unshift()
+    {
+        if (!shifted_) return;
+        p_.setTransform(base_);
+        shifted_.reset();
+    }
     void Shape(const QPen& pen, const QBrush& brush)
     {
         Unclip();
+        Unshift();
         p_.setPen(plain_.Fit(pen));
         if (!brush_ || !(*brush_ == brush)) {
             p_.setBrush(brush);
@@ -192,6 +207,7 @@ private:
     Painter plain_;
     QTransform base_;
     std::optional<QRectF> clip_;
+    std::optional<QPointF> shifted_;  // the corner the painter is moved to
     std::optional<QFont> font_;
     std::optional<QBrush> brush_;
 };
