@@ -5,6 +5,13 @@
 // "/20000"). The benchmarks run size by size, the project of a size built
 // once for the three. Run with --benchmark_repetitions=N
 // --benchmark_report_aggregates_only=true for medians.
+//
+// Each report is written two ways in the same run: streamed (the pages go
+// into the PDF as they close, on a thread of their own) and "Kept" (the
+// whole document recorded, then each step painted in a state of its own,
+// as the engine did before it streamed). The peak memory is the process's:
+// run one way alone (--benchmark_filter) to read its own. The CPU column
+// counts every thread of the process, the time column is the wall clock.
 #include <sys/resource.h>
 
 #include <memory>
@@ -12,6 +19,7 @@
 
 #include "LargeProject.h"
 #include "ReportBench.h"
+#include "platform/print/PrintPage.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/ReportRequest.h"
@@ -58,17 +66,25 @@ Projects& Shared()
 
 using Report = void (*)(const modPrint::ReportRequest&);
 
+enum class Way { Streamed, Kept };
+
 // The report of every beam to PDF; pages, and the process's peak memory so far.
-void RunReport(benchmark::State& st, Report report, const char* file)
+void RunReport(benchmark::State& st, Report report, const char* file, Way way)
 {
     ReportBench& p = Shared().Of(st.range(0));
     if (Shared().Built() != st.range(0)) st.SkipWithError("the project should have every opening asked for");
     PrintSettings settings;
+    const std::string pdf = p.writable + file;
     int pages = 0;
     for (auto _ : st) {
         VSPrinter vs;
+        if (way == Way::Streamed) vs.StreamPdf(pdf);
         report({.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
-        if (!vs.ExportPdf(p.writable + file)) st.SkipWithError("the PDF could not be written");
+        const bool written = way == Way::Streamed
+                                 ? vs.ExportPdf(pdf)
+                                 : PrintPageOut::WritePdf(vs.Pages(), QString::fromStdString(pdf),
+                                                          PrintPageOut::Painting::OpByOp);
+        if (!written) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
     }
     st.counters["pages"] = pages;
@@ -77,9 +93,21 @@ void RunReport(benchmark::State& st, Report report, const char* file)
     st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void SelectionTablePdf(benchmark::State& st) { RunReport(st, modPrint::PrintSelectionTable, "selection-table.pdf"); }
-void SectionListPdf(benchmark::State& st) { RunReport(st, modPrint::PrintSectionCalcList, "section-list.pdf"); }
-void QuantityTablePdf(benchmark::State& st) { RunReport(st, modPrint::PrintQuantityTable, "quantity-table.pdf"); }
+template <Way way>
+void SelectionTablePdf(benchmark::State& st)
+{
+    RunReport(st, modPrint::PrintSelectionTable, "selection-table.pdf", way);
+}
+template <Way way>
+void SectionListPdf(benchmark::State& st)
+{
+    RunReport(st, modPrint::PrintSectionCalcList, "section-list.pdf", way);
+}
+template <Way way>
+void QuantityTablePdf(benchmark::State& st)
+{
+    RunReport(st, modPrint::PrintQuantityTable, "quantity-table.pdf", way);
+}
 
 }  // namespace
 
@@ -89,9 +117,19 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Size by size, so that each project is built once.
     for (const int64_t openings : {2000, 10000, 20000}) {
-        benchmark::RegisterBenchmark("LargeSelectionTablePdf", SelectionTablePdf)->Arg(openings)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("LargeSectionListPdf", SectionListPdf)->Arg(openings)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("LargeQuantityTablePdf", QuantityTablePdf)->Arg(openings)->Unit(benchmark::kMillisecond);
+        const auto add = [&](const char* name, auto fn) {
+            benchmark::RegisterBenchmark(name, fn)
+                ->Arg(openings)
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
+        };
+        add("LargeSelectionTablePdf", SelectionTablePdf<Way::Streamed>);
+        add("LargeSelectionTablePdfKept", SelectionTablePdf<Way::Kept>);
+        add("LargeSectionListPdf", SectionListPdf<Way::Streamed>);
+        add("LargeSectionListPdfKept", SectionListPdf<Way::Kept>);
+        add("LargeQuantityTablePdf", QuantityTablePdf<Way::Streamed>);
+        add("LargeQuantityTablePdfKept", QuantityTablePdf<Way::Kept>);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PrintPageOut {
 
@@ -83,18 +84,179 @@ QPageLayout LayoutOf(const PrintPage& page)
                        QMarginsF(0, 0, 0, 0));
 }
 
+void SetHints(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+double DevicePerTwip(const QPainter& painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return std::sqrt(std::abs(t.determinant()));
+}
+
 } // namespace
+
+// A PDF writer starts a clip, a font or a transform by closing the graphics
+// state and writing the pen and brush again; a text painted in a state of
+// its own costs that twice. Here the state changes only where the next step
+// needs another.
+class Sheets::Lean {
+public:
+    explicit Lean(QPainter& p) : p_(p), plain_{p, 0} {}
+
+    void Page(const PrintPage& page)
+    {
+        p_.save();
+        SetHints(p_);
+        plain_.devicePerTwip = DevicePerTwip(p_);
+        clip_.reset();
+        shifted_.reset();
+        font_.reset();
+        brush_.reset();
+        base_ = p_.transform();
+        for (const auto& op : page.Ops) std::visit(*this, op);
+        p_.restore();
+    }
+
+    void operator()(const PrintOps::Text& t)
+    {
+        if (t.angle != 0) {
+            Unclip();
+            Unshift();
+            plain_(t);  // in a state of its own, which it leaves as it found
+            return;
+        }
+        if (t.clip && !plain_.InkInside(t)) ClipTo(*t.clip);
+        else Unclip();
+        if (!font_ || !font_->isCopyOf(t.font)) {
+            p_.setFont(t.font);
+            font_ = t.font;
+        }
+        p_.setPen(t.color);
+        // The texts of a table row share their corner.
+        if (!shifted_ || *shifted_ != t.topLeft) {
+            p_.setTransform(QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()) * base_);
+            shifted_ = t.topLeft;
+        }
+        p_.drawText(t.offset + QPointF(0, t.ascent), t.text);
+    }
+    void operator()(const PrintOps::Line& l)
+    {
+        Unclip();
+        Unshift();
+        p_.setPen(plain_.Fit(l.pen));
+        p_.drawLine(l.line);
+    }
+    void operator()(const PrintOps::Rect& r)
+    {
+        Shape(r.pen, r.brush);
+        p_.drawRect(r.rect);
+    }
+    void operator()(const PrintOps::Ellipse& e)
+    {
+        Shape(e.pen, e.brush);
+        p_.drawEllipse(e.rect);
+    }
+    void operator()(const PrintOps::Polygon& g)
+    {
+        Shape(g.pen, g.brush);
+        p_.drawPolygon(g.points);
+    }
+    void operator()(const PrintOps::Picture& i)
+    {
+        Unclip();
+        Unshift();
+        p_.drawImage(i.target, i.image);
+    }
+
+private:
+    void ClipTo(const QRectF& rect)
+    {
+        if (clip_ && *clip_ == rect) return;
+        Unshift();  // the clip is given on the page, not about a text's corner
+        p_.setClipRect(rect, Qt::ReplaceClip);
+        clip_ = rect;
+    }
+    void Unclip()
+    {
+        if (!clip_) return;
+        p_.setClipping(false);
+        clip_.reset();
+    }
+    void Unshift()
+    {
+        if (!shifted_) return;
+        p_.setTransform(base_);
+        shifted_.reset();
+    }
+    void Shape(const QPen& pen, const QBrush& brush)
+    {
+        Unclip();
+        Unshift();
+        p_.setPen(plain_.Fit(pen));
+        if (!brush_ || !(*brush_ == brush)) {
+            p_.setBrush(brush);
+            brush_ = brush;
+        }
+    }
+
+    QPainter& p_;
+    Painter plain_;
+    QTransform base_;
+    std::optional<QRectF> clip_;
+    std::optional<QPointF> shifted_;  // the corner the painter is moved to
+    std::optional<QFont> font_;
+    std::optional<QBrush> brush_;
+};
 
 void Paint(const PrintPage& page, QPainter& painter)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QTransform t = painter.deviceTransform();
-    const Painter visit{painter, std::sqrt(std::abs(t.determinant()))};
+    SetHints(painter);
+    const Painter visit{painter, DevicePerTwip(painter)};
     for (const auto& op : page.Ops) std::visit(visit, op);
     painter.restore();
+}
+
+Sheets::Sheets(QPagedPaintDevice& device, double dotsPerInch, Painting painting)
+    : device_(device), scale_(dotsPerInch / 1440.0), painting_(painting)
+{
+}
+
+Sheets::~Sheets()
+{
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool Sheets::Add(const PrintPage& page)
+{
+    if (failed_) return false;
+    // A layout set between pages takes effect on the next one.
+    device_.setPageLayout(LayoutOf(page));
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        failed_ = !painter_->begin(&device_);
+        if (!failed_ && painting_ == Painting::Lean) lean_ = std::make_unique<Lean>(*painter_);
+    } else {
+        failed_ = !device_.newPage();
+    }
+    if (failed_) return false;
+    painter_->resetTransform();
+    painter_->scale(scale_, scale_);
+    if (lean_) lean_->Page(page);
+    else Paint(page, *painter_);
+    ++count_;
+    return true;
+}
+
+bool Sheets::End()
+{
+    if (!painter_ || !painter_->isActive()) return false;
+    const bool ended = painter_->end();
+    return ended && !failed_;
 }
 
 bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch)
@@ -103,35 +265,32 @@ bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, doub
 }
 
 Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch,
-               const PageHook& beforePage)
+               const PageHook& beforePage, Painting painting)
 {
     if (pages.empty()) return Outcome::Failed;
-    const auto go = [&](size_t i) { return !beforePage || beforePage(static_cast<int>(i) + 1); };
-    if (!go(0)) return Outcome::Stopped;
-    device.setPageLayout(LayoutOf(pages.front()));
-    QPainter painter;
-    if (!painter.begin(&device)) return Outcome::Failed;
-    const double scale = dotsPerInch / 1440.0;
+    Sheets sheets(device, dotsPerInch, painting);
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            if (!go(i)) return painter.end() ? Outcome::Stopped : Outcome::Failed;
-            // A layout set between pages takes effect on the next one.
-            device.setPageLayout(LayoutOf(pages[i]));
-            if (!device.newPage()) return Outcome::Failed;
+        if (beforePage && !beforePage(static_cast<int>(i) + 1)) {
+            if (i == 0) return Outcome::Stopped;
+            return sheets.End() ? Outcome::Stopped : Outcome::Failed;
         }
-        painter.resetTransform();
-        painter.scale(scale, scale);
-        Paint(pages[i], painter);
+        if (!sheets.Add(pages[i])) return Outcome::Failed;
     }
-    return painter.end() ? Outcome::Done : Outcome::Failed;
+    return sheets.End() ? Outcome::Done : Outcome::Failed;
 }
 
-bool WritePdf(const std::vector<PrintPage>& pages, const QString& path)
+std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1440);
-    writer.setCreator(QStringLiteral("ウェルコルⅡ工法検討システム4"));
-    return Render(pages, writer, 1440.0);
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(1440);
+    writer->setCreator(QStringLiteral("ウェルコルⅡ工法検討システム4"));
+    return writer;
+}
+
+bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, Painting painting)
+{
+    const std::unique_ptr<QPagedPaintDevice> writer = MakePdfWriter(path);
+    return Render(pages, *writer, 1440.0, PageHook{}, painting) == Outcome::Done;
 }
 
 bool Print(const std::vector<PrintPage>& pages, QPrinter& printer)

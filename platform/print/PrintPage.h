@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -81,19 +82,52 @@ namespace PrintPageOut {
 // The painter's unit must be one twip, origin at the page's top-left.
 void Paint(const PrintPage& page, QPainter& painter);
 
+// How pages go onto paper. Lean keeps the painter's state from one step to
+// the next and sets a font, pen, brush or clip only when it changes, which
+// keeps a PDF page small and quick to write; OpByOp paints each step in a
+// state of its own, as the preview does. Both give the same picture.
+enum class Painting { Lean, OpByOp };
+
 // Asked before page n (from 1) goes out; false stops there: the pages sent
 // before it stay printed and the job is closed as it stands.
 using PageHook = std::function<bool(int)>;
 
 enum class Outcome { Done, Stopped, Failed };
 
-// Pages onto a paged device (a PDF writer, a printer), each in its own
-// orientation. False when the device cannot be painted on.
+// Pages one after another onto a paged device (a PDF writer, a printer),
+// each in its own orientation.
+class Sheets {
+public:
+    Sheets(QPagedPaintDevice& device, double dotsPerInch, Painting painting = Painting::Lean);
+    ~Sheets();
+    Sheets(const Sheets&) = delete;
+    Sheets& operator=(const Sheets&) = delete;
+    // False when the device refused the page.
+    bool Add(const PrintPage& page);
+    int Count() const { return count_; }
+    // Closes the job; false when the device could not finish it.
+    bool End();
+
+private:
+    class Lean;
+    QPagedPaintDevice& device_;
+    double scale_;
+    Painting painting_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<Lean> lean_;
+    int count_ = 0;
+    bool failed_ = false;
+};
+
+// False when the device cannot be painted on.
 bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch);
 Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch,
-               const PageHook& beforePage);
+               const PageHook& beforePage, Painting painting = Painting::Lean);
 
-bool WritePdf(const std::vector<PrintPage>& pages, const QString& path);
+// The writer of the program's PDF files: the page size follows each page,
+// the creator names the program.
+std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path);
+bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, Painting painting = Painting::Lean);
 // Whether the printer has somewhere to put a document: a printer of the
 // system, or a file. A PDF printer without a file has none (a machine
 // without printers gives one).

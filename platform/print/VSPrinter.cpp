@@ -4,7 +4,9 @@
 #include <QPrintDialog>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "PdfStream.h"
 #include "PrintingWindow.h"
 #include "VSPrinterTable.h"
 #include "common/NumText.h"
@@ -43,7 +45,10 @@ void VSPrinter::StartDoc()
 {
     table_.reset();
     pages_.clear();
+    lastOps_ = 0;
     fonts_.Clear();
+    stream_.reset();
+    if (!streamNext_.empty()) stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}));
     open_ = true;
     finished_ = false;
     OpenPage();
@@ -97,7 +102,7 @@ void VSPrinter::OpenPage()
     // Pages of a report are much alike: room for as many steps as the last
     // one took, so the steps are not copied over as the page fills (a text
     // step cannot be moved without copying).
-    if (!pages_.empty()) page.Ops.reserve(pages_.back().Ops.size());
+    page.Ops.reserve(lastOps_);
     pages_.push_back(std::move(page));
     x_ = LeftLimit();
     y_ = TopLimit();
@@ -109,6 +114,14 @@ void VSPrinter::ClosePage()
     if (table_) EndTable();
     DrawHeaderFooter(header_.Three, true);
     DrawHeaderFooter(footer_.Three, false);
+    lastOps_ = Page().Ops.size();
+    if (stream_) {
+        // Only the page's orientation stays behind.
+        PrintPage done;
+        done.Landscape = Page().Landscape;
+        std::swap(done, Page());
+        stream_->Add(std::move(done));
+    }
 }
 
 void VSPrinter::Orientation(int16_t value)
@@ -363,6 +376,7 @@ void VSPrinter::paintPage(int n, QPainter& painter) const
 bool VSPrinter::ExportPdf(const std::string& path) const
 {
     if (!finished_ || path.empty()) return false;
+    if (stream_) return stream_->Path() == path && stream_->Finish();
     return PrintPageOut::WritePdf(pages_, QString::fromStdString(path));
 }
 
@@ -391,7 +405,7 @@ bool VSPrinter::PrintDoc(bool /*print*/)
 {
     printedPages_ = 0;
     printStopped_ = false;
-    if (!finished_) return false;
+    if (!finished_ || stream_) return false;
     try {
         QPrinter& printer = Printer();
         if (!PrintPageOut::HasTarget(printer)) return false;

@@ -26,6 +26,7 @@
 #include "PrintFont.h"
 #include "PrintPage.h"
 
+class PdfStream;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -82,6 +83,14 @@ public:
     // --- document -------------------------------------------------------
     // Replaces any previous document and opens page 1.
     void StartDoc();
+    // For the next document only, asked before its StartDoc: its pages go
+    // into a PDF file as they close and are not kept, so a long document
+    // takes no more memory than a short one and is written while it is
+    // composed. Such a document has no preview and no printing; ExportPdf
+    // of the same path finishes the file. The file keeps its old contents
+    // until then, and a document never exported leaves no file.
+    void StreamPdf(const std::string& path) { streamNext_ = path; }
+    bool Streamed() const { return stream_ != nullptr; }
     // Closes the last page; the document can then be shown and printed.
     void EndDoc();
     // Closes the page with the header and footer in effect, opens the next.
@@ -249,6 +258,7 @@ public:
     const UiTexts& Texts() const { return uiTexts_; }
     void SetTexts(const UiTexts& texts);
 
+    // Also finishes a streamed document (only into its own path).
     bool ExportPdf(const std::string& path) const;
     // Page n (1-based) onto a painter whose unit is one twip.
     void paintPage(int n, QPainter& painter) const;
@@ -321,6 +331,9 @@ private:
     void ClickPageView(QPointF at);
 
     std::vector<PrintPage> pages_;
+    size_t lastOps_ = 0;  // steps of the page closed last
+    std::string streamNext_;
+    std::unique_ptr<PdfStream> stream_;
     bool open_ = false;
     bool finished_ = false;
 

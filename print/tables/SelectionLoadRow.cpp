@@ -143,13 +143,34 @@ int32_t BeamOrdinalOnFloor(const clsWELKORData& store, const GirderRecord& beam)
     return 0;
 }
 
+BeamOrdinals::BeamOrdinals(const clsWELKORData& store) : store_(store)
+{
+    std::unordered_map<int32_t, int32_t> onFloor;
+    first_.reserve(static_cast<size_t>(store.GetGirderCount()));
+    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
+        GirderRecord g;
+        if (store.GetGirderByIndex(i, g) != 1) continue;
+        const int32_t ordinal = ++onFloor[g.FloorID];
+        first_.try_emplace(g.GirID, Place{g.FloorID, ordinal});
+    }
+}
+
+int32_t BeamOrdinals::Of(const GirderRecord& beam) const
+{
+    const auto it = first_.find(beam.GirID);
+    if (it == first_.end()) return 0;
+    if (it->second.FloorID == beam.FloorID) return it->second.Ordinal;
+    // A record that differs from the store's own copy: counted as the walk does.
+    return BeamOrdinalOnFloor(store_, beam);
+}
+
 void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord& beam, int32_t r,
-                  std::vector<int32_t>& twoLineRows)
+                  std::vector<int32_t>& twoLineRows, const BeamOrdinals& ordinals)
 {
     const Row row{vs, r};
     FloorRecord floor;
     store.GetFloor(beam.FloorID, floor, 0);
-    const std::string label = floor.FloorName + "-" + NumText::FromDouble(BeamOrdinalOnFloor(store, beam));
+    const std::string label = floor.FloorName + "-" + NumText::FromDouble(ordinals.Of(beam));
     row.Set(1, label, Text::LenB(label) > 10);
     row.Set(2, beam.Tori, Text::LenB(beam.Tori) > 10);
     const std::string kind = LoadKindText(beam);

@@ -142,6 +142,7 @@ void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& proj
     vs->FontBold(false);
     vs->FontSize(8);
     LoadPage page;
+    const BeamOrdinals ordinals(store);
     const int32_t n = std::min(count, ids.Count());
     for (int32_t k = 1; k <= n; ++k) {
         GirderRecord beam;
@@ -151,7 +152,7 @@ void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& proj
             continue;
         }
         if (page.Rows == 0) PrintLoadHead(*vs, page);
-        WriteLoadRow(store, *vs, beam, page.Rows + 1, page.TwoLineRows);
+        WriteLoadRow(store, *vs, beam, page.Rows + 1, page.TwoLineRows, ordinals);
         // A beam of two lines takes the room of two rows.
         const int32_t used = page.Rows + static_cast<int32_t>(page.TwoLineRows.size());
         if (k == n || used >= kLoadRowsPerPage) {

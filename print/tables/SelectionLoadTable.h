@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SelectionTable.h"
@@ -30,10 +31,28 @@ inline constexpr int32_t kLoadRowsPerPage = 36;
 void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
                              int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate);
 
+// Every beam's place on its floor, counted once for a whole table: one
+// walk of the store instead of one for every row.
+class BeamOrdinals {
+public:
+    explicit BeamOrdinals(const clsWELKORData& store);
+    // As BeamOrdinalOnFloor.
+    int32_t Of(const GirderRecord& beam) const;
+
+private:
+    struct Place {
+        int32_t FloorID = 0;
+        int32_t Ordinal = 0;
+    };
+    const clsWELKORData& store_;
+    // The first beam of each identifier, as a walk from the front meets it.
+    std::unordered_map<int32_t, Place> first_;
+};
+
 // The row of one beam as table row r. A beam-size cell of two lines adds r
 // to twoLineRows.
 void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord& beam, int32_t r,
-                  std::vector<int32_t>& twoLineRows);
+                  std::vector<int32_t>& twoLineRows, const BeamOrdinals& ordinals);
 
 // "S造/大梁", "SRC造/小梁/…", "S造/大梁/片ピン" …
 std::string LoadKindText(const GirderRecord& beam);

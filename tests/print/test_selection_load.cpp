@@ -242,6 +242,36 @@ TEST_F(SelectionTableLoad, BeamOrdinalCountsTheBeamsOfItsFloor)
     EXPECT_TRUE(Has(LoadPage(), "2FL-3"));
 }
 
+TEST_F(SelectionTableLoad, BeamOrdinalsOfInterleavedFloors)
+{
+    // Floors met in turn: each floor counts only its own beams, in the
+    // store's order.
+    const int32_t c2 = AddBeam(FloorOf(C1), "C2", "X2", 1, 0, "400", 6000, 1);
+    const int32_t g3 = AddBeam(FloorOf(G1), "G3", "X3", 1, 0, "400", 6000, 1);
+    const int32_t c4 = AddBeam(FloorOf(C1), "C4", "X4", 1, 0, "400", 6000, 1);
+    const modPrint::BeamOrdinals ordinals(store());
+    const struct {
+        int32_t id;
+        int32_t ordinal;
+    } cases[] = {{G1, 1}, {B1, 2}, {C1, 1}, {c2, 2}, {g3, 3}, {c4, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Beam(c.id).Name);
+        EXPECT_EQ(ordinals.Of(Beam(c.id)), c.ordinal);
+        EXPECT_EQ(modPrint::BeamOrdinalOnFloor(store(), Beam(c.id)), c.ordinal);
+    }
+    GirderRecord stranger;
+    stranger.GirID = 9999;
+    stranger.FloorID = FloorOf(G1);
+    EXPECT_EQ(ordinals.Of(stranger), 0);
+    // A copy moved to the other floor counts there up to the stored beam.
+    GirderRecord moved = Beam(g3);
+    moved.FloorID = FloorOf(C1);
+    EXPECT_EQ(ordinals.Of(moved), 2);
+    Print(List1<int32_t>{c4, g3});
+    EXPECT_TRUE(Has(LoadPage(), "3FL-3"));
+    EXPECT_TRUE(Has(LoadPage(), "2FL-3"));
+}
+
 TEST_F(SelectionTableLoad, ListingOfFailuresTakesTheBeamsWithAnNgOpening)
 {
     settings.SelOutput = 1;

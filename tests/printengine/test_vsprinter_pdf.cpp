@@ -391,3 +391,82 @@ TEST_F(PrintPdf, ZoomMenuFollowsItsText)
 }
 
 } // namespace
+
+namespace {
+
+// A document whose pages go into the PDF as they close.
+class StreamedPdf : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(PrintTest::FontsInstalled()); }
+    QString Path(const char* name) const { return tmp_.path() + "/" + name; }
+    static std::string Pages(const QString& pdf)
+    {
+        const std::string info = RunTool("pdfinfo", {pdf});
+        const size_t at = info.find("Pages:");
+        return at == std::string::npos ? info : info.substr(at, info.find('\n', at) - at);
+    }
+
+    QTemporaryDir tmp_;
+};
+
+TEST_F(StreamedPdf, PagesLeaveTheEngineAndTheFileTakesItsNameAtExport)
+{
+    const QString pdf = Path("streamed.pdf");
+    VSPrinter vs;
+    vs.StreamPdf(pdf.toStdString());
+    BuildSample(vs);
+    EXPECT_TRUE(vs.Streamed());
+    ASSERT_EQ(vs.PageCount(), 2);
+    for (const PrintPage& page : vs.Pages()) EXPECT_TRUE(page.Ops.empty());
+    EXPECT_TRUE(vs.Pages()[1].Landscape);
+    EXPECT_FALSE(QFile::exists(pdf));  // not before the document is done with
+    EXPECT_FALSE(vs.ExportPdf(Path("elsewhere.pdf").toStdString()));
+    EXPECT_FALSE(vs.PrintDoc());  // nothing kept to print
+    ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+    EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));  // finished once, answered again
+    EXPECT_EQ(Pages(pdf), "Pages:           2");
+    const std::string text = RunTool("pdftotext", {"-f", "2", "-l", "2", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_TRUE(Contains(text, "横向きのページ")) << text;
+    EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files), QStringList{"streamed.pdf"});
+
+    // The next document is kept again.
+    BuildSample(vs);
+    EXPECT_FALSE(vs.Streamed());
+    EXPECT_FALSE(vs.Pages()[0].Ops.empty());
+}
+
+TEST_F(StreamedPdf, ADocumentGivenUpLeavesTheOldFileAlone)
+{
+    const QString pdf = Path("kept.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+    }
+    {
+        VSPrinter vs;
+        vs.StreamPdf(pdf.toStdString());
+        BuildSample(vs);
+    }  // never exported
+    VSPrinter again;
+    again.StreamPdf(pdf.toStdString());
+    BuildSample(again);
+    BuildSample(again);  // started over without exporting
+    EXPECT_FALSE(again.Streamed());
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("earlier"));
+    EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files), QStringList{"kept.pdf"});
+}
+
+TEST_F(StreamedPdf, AFileThatCannotBeWrittenFailsAtExport)
+{
+    const QString pdf = Path("no-such-folder/x.pdf");
+    VSPrinter vs;
+    vs.StreamPdf(pdf.toStdString());
+    BuildSample(vs);
+    EXPECT_FALSE(vs.ExportPdf(pdf.toStdString()));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+} // namespace

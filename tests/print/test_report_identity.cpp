@@ -1,0 +1,140 @@
+// Every page of every report written the quick way (pages streamed into the
+// PDF as they close, the painter's state carried from step to step) against
+// the plain way (the whole document kept, then each step painted in a state
+// of its own): rendered at 150 dpi the pages must agree pixel for pixel, and
+// each font is embedded once in a document.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ProgramContext.h"
+#include "platform/print/PrintPage.h"
+#include "platform/print/PrintSettings.h"
+#include "platform/print/VSPrinter.h"
+#include "print/kit/ReportTable.h"
+#include "print/kit/modPrint_state.h"
+#include "printengine/PrintTestSupport.h"
+#include "support/KeptFolder.h"
+#include "support/PdfPages.h"
+#include "support/ReportFixture.h"
+
+namespace {
+
+class ReportIdentity : public ReportFixtureOn<ProgramContext> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
+        ReportFixtureOn::SetUp();
+        ids = {G1, B1, C1};
+        const QString keep = KeptFolder();
+        folder_ = keep.isEmpty() ? tmp_.path() : keep;
+        ASSERT_TRUE(QDir().mkpath(folder_));
+    }
+
+    modPrint::ReportRequest Request(VSPrinter& printer)
+    {
+        return {.store = store(), .printer = printer, .settings = settings, .count = ids.Count(), .ids = ids};
+    }
+
+    // The report kept whole and painted step by step, as the landed engine wrote it.
+    QString WritePlain(uint8_t kind, const QString& name)
+    {
+        VSPrinter kept;
+        EXPECT_TRUE(kit.Reports.Run(kind, Request(kept)));
+        const QString pdf = folder_ + "/" + name + "-plain.pdf";
+        EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf, PrintPageOut::Painting::OpByOp));
+        plainPages_ = kept.PageCount();
+        return pdf;
+    }
+
+    QString WriteStreamed(uint8_t kind, const QString& name)
+    {
+        VSPrinter streamed;
+        const QString pdf = folder_ + "/" + name + "-streamed.pdf";
+        streamed.StreamPdf(pdf.toStdString());
+        EXPECT_TRUE(kit.Reports.Run(kind, Request(streamed)));
+        EXPECT_TRUE(streamed.Streamed());
+        // Only the open page was ever held.
+        for (const PrintPage& page : streamed.Pages()) EXPECT_TRUE(page.Ops.empty());
+        EXPECT_TRUE(streamed.ExportPdf(pdf.toStdString()));
+        return pdf;
+    }
+
+    // Every page at 150 dpi, in order.
+    std::vector<QImage> Render(const QString& pdf, const QString& base) const
+    {
+        PdfPages::RunTool("pdftoppm", {"-r", "150", "-png", pdf, base});
+        QDir dir(QFileInfo(base).path());
+        std::vector<QImage> out;
+        const QStringList files =
+            dir.entryList({QFileInfo(base).fileName() + "-*.png"}, QDir::Files, QDir::Name);
+        for (const QString& f : files) out.push_back(QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32));
+        return out;
+    }
+
+    // Font names (without the subset's tag) and how often each is embedded.
+    static std::map<std::string, int> EmbeddedFonts(const QString& pdf)
+    {
+        const QString list = QString::fromStdString(PdfPages::RunTool("pdffonts", {pdf}));
+        std::map<std::string, int> out;
+        const QStringList lines = list.split('\n', Qt::SkipEmptyParts);
+        static const QRegularExpression tag(QStringLiteral("^[A-Z]{6}\\+"));
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            const QStringList cols = lines[i].split(' ', Qt::SkipEmptyParts);
+            if (cols.size() < 5) continue;
+            QString name = cols[0];
+            name.remove(tag);
+            // "emb" is the third of the columns counted from the object number's end.
+            if (cols[cols.size() - 5] == QLatin1String("yes")) ++out[name.toStdString()];
+        }
+        return out;
+    }
+
+    void ExpectSamePages(uint8_t kind, const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString plain = WritePlain(kind, name);
+        const QString streamed = WriteStreamed(kind, name);
+        const std::vector<QImage> before = Render(plain, folder_ + "/" + name + "-plain");
+        const std::vector<QImage> after = Render(streamed, folder_ + "/" + name + "-streamed");
+        ASSERT_EQ(static_cast<int>(before.size()), plainPages_);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t p = 0; p < before.size(); ++p) {
+            ASSERT_FALSE(before[p].isNull());
+            EXPECT_TRUE(before[p] == after[p]) << "page " << p + 1 << " differs";
+        }
+        const auto fonts = EmbeddedFonts(streamed);
+        EXPECT_FALSE(fonts.empty());
+        for (const auto& [font, times] : fonts) EXPECT_EQ(times, 1) << font;
+        EXPECT_EQ(fonts, EmbeddedFonts(plain));
+    }
+
+    modPrint::State& kit = program.kit;
+    PrintSettings settings;
+    List1<int32_t> ids;
+    QTemporaryDir tmp_;
+    QString folder_;
+    int plainPages_ = 0;
+};
+
+TEST_F(ReportIdentity, EveryReportsPagesAreTheSameStreamed)
+{
+    const struct {
+        uint8_t kind;
+        const char* name;
+    } reports[] = {
+        {modPrint::kStrengthSheets, "strength-sheets"}, {modPrint::kQuantityTable, "quantity-table"},
+        {modPrint::kSelectionTable, "selection-table"}, {modPrint::kRangeTable, "range-table"},
+        {modPrint::kSectionCalcList, "section-list"},   {modPrint::kBatchDocument, "study-report"},
+    };
+    for (const auto& r : reports) ExpectSamePages(r.kind, r.name);
+}
+
+} // namespace
