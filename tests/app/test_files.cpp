@@ -5,8 +5,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "AppFixture.h"
 #include "Keys.h"
@@ -516,6 +524,54 @@ TEST_F(Files, AFailedSaveSaysWhichFile)
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(ProjectFiles::Read(path), before);
     EXPECT_EQ(w->Caption(), "full.WKR - ウェルコルⅡ工法検討システム4");
+}
+
+// Another program holds the file (a save of its own that hangs, a debugger):
+// the save gives up after a few seconds, says that the file is in use, and
+// keeps the previous file and the modified project. The holder lets go
+// after a minute at the latest, so a save that waits for it fails the test.
+TEST_F(Files, ASaveOfAFileInUseSaysSoInTime)
+{
+    using namespace std::chrono_literals;
+    Open();
+    const std::string path = WriteProject("busy.WKR");
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    const std::string before = ProjectFiles::Read(path);
+    GirderRecord g = w->CurGirder;
+    g.Name = "B9";
+    store().SetGirder(g, true);
+
+    const std::string lock = Writable() + ".busy.WKR.lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread holder([&] {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, 60s, [&] { return done; });
+        ::close(held);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    w->ExecToolCommand("mnuFileSave");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    {
+        const std::lock_guard<std::mutex> l(m);
+        done = true;
+    }
+    cv.notify_one();
+    holder.join();
+    ::unlink(lock.c_str());
+
+    EXPECT_LT(waited, 30s);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "ファイル「" + path + "」は他のプログラムが使用中のため、保存できませんでした。");
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(ProjectFiles::Read(path), before);
+    EXPECT_EQ(w->Caption(), "busy.WKR - ウェルコルⅡ工法検討システム4");
 }
 
 TEST_F(Files, ASaveIntoAReadOnlyFolderSaysWhichFile)
