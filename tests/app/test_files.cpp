@@ -440,12 +440,11 @@ TEST_F(Files, AFileTheUserMayNotReadIsNamed)
 }
 
 // A working folder that takes no file (full, or not writable) is named as
-// the cause of a failed open and a failed save.
+// the cause of a failed save. Opening needs no working file.
 TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
 {
     Open();
     OpenAndEdit();
-    const Seen before = Look();
     const std::string good = WriteProject("good.WKR");
     const std::string work = Writable() + "work/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work)));
@@ -454,12 +453,14 @@ TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
     AppFolder::SetForTesting(kApp, work);
     const std::string cause = "作業フォルダ「" + work + "」がいっぱいか、書き込みが許可されていないため、";
     DropPrivileges::Run(Writable(), [&] {
-        EXPECT_EQ(OpenOver(good), std::vector<std::string>{cause + "ファイル「" + good + "」を読み込めませんでした。"});
-        EXPECT_TRUE(Look() == before);
+        EXPECT_EQ(OpenOver(good), std::vector<std::string>{});
+        EXPECT_EQ(app.gstrProjectFile, good);
+        EditProject();
+        const Seen edited = Look();
         fake.messages.clear();
         w->ExecToolCommand("mnuFileSave");
-        EXPECT_EQ(Texts(), std::vector<std::string>{cause + "ファイル「" + before.file + "」に保存できませんでした。"});
-        EXPECT_TRUE(Look() == before);
+        EXPECT_EQ(Texts(), std::vector<std::string>{cause + "ファイル「" + good + "」に保存できませんでした。"});
+        EXPECT_TRUE(Look() == edited);
     });
     AppFolder::SetForTesting(kApp, Writable());
 }

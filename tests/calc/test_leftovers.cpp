@@ -110,14 +110,18 @@ std::set<std::string> Without(std::set<std::string> all, const std::set<std::str
 
 TEST_F(Leftovers, ThoseOfEndedProgramsGoThoseOfRunningOnesStay)
 {
-    // A program killed half-way through its save.
-    const pid_t killed = ChildProcess::Start([&] {
-        services.atPump = [] { ::raise(SIGKILL); };
-        return SaveAs("killed");
-    });
-    const std::optional<int> end = ChildProcess::Wait(killed, 60s);
-    ASSERT_TRUE(end && WIFSIGNALED(*end));
-    const std::set<std::string> ofKilled = WorkFiles();
+    // A program killed half-way through its save: what it left.
+    const auto killedHalfWay = [&] {
+        const std::set<std::string> before = WorkFiles();
+        const pid_t killed = ChildProcess::Start([&] {
+            services.atPump = [] { ::raise(SIGKILL); };
+            return SaveAs("killed");
+        });
+        const std::optional<int> end = ChildProcess::Wait(killed, 60s);
+        EXPECT_TRUE(end && WIFSIGNALED(*end));
+        return Without(WorkFiles(), before);
+    };
+    const std::set<std::string> ofKilled = killedHalfWay();
     ASSERT_FALSE(ofKilled.empty()) << "the killed save left nothing to clear";
 
     // A program half-way through its save, waiting.
@@ -133,9 +137,14 @@ TEST_F(Leftovers, ThoseOfEndedProgramsGoThoseOfRunningOnesStay)
     });
     ASSERT_TRUE(ChildProcess::ByteWithin(paused[0], 60000ms));
     const std::set<std::string> ofRunning = Without(WorkFiles(), ofKilled);
-    EXPECT_FALSE(ofRunning.empty());
+    EXPECT_EQ(ofRunning.size(), 2u);
 
-    // This program saves meanwhile, and again.
+    // As this program starts.
+    modMain::RemoveEndedWorkFiles();
+    EXPECT_EQ(WorkFiles(), ofRunning);
+
+    // As this program saves, twice.
+    ASSERT_FALSE(killedHalfWay().empty());
     EXPECT_EQ(SaveAs("this"), 0);
     EXPECT_EQ(WorkFiles(), ofRunning);
     EXPECT_EQ(SaveAs("this"), 0);

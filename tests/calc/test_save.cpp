@@ -96,7 +96,8 @@ protected:
         EXPECT_TRUE(Store().GetModified());
         EXPECT_EQ(ReadAll(target), before);
         EXPECT_EQ(fs::status(target).permissions(), mode);
-        EXPECT_FALSE(fs::exists(modMain::WorkDataFile()));
+        for (const auto& e : fs::directory_iterator(dir.Path()))  // no working file
+            EXPECT_FALSE(e.path().filename().string().starts_with("Backup")) << e.path();
         EXPECT_TRUE(Hidden().empty()) << Hidden().front();
     }
 

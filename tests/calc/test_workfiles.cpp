@@ -1,6 +1,6 @@
-// The working files of opening and saving: each process has its own, they
-// are gone after every open and save, failed or not, a folder that refuses
-// them is named, and a file that cannot be read says why.
+// The working files of saving: each save has its own, they are gone after
+// every save, failed or not, opening makes none, a folder that refuses them
+// is named, and a file that cannot be read says why.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -86,13 +86,6 @@ protected:
     modMain::State& app = program.app;
 };
 
-TEST_F(WorkFiles, EachProcessHasItsOwnNames)
-{
-    const std::string pid = std::to_string(::getpid());
-    EXPECT_EQ(modMain::WorkDataFile(), work + "Backup." + pid + ".dat");
-    EXPECT_EQ(modMain::WorkCodedFile(), work + "Backup." + pid + ".dat2");
-}
-
 // Every way through a save and a read leaves nothing in the working folder.
 TEST_F(WorkFiles, GoneAfterEverySaveAndRead)
 {
@@ -171,8 +164,8 @@ TEST_F(WorkFiles, AFileTheUserMayNotReadIsUnreadable)
     });
 }
 
-// A working folder that takes no file fails the save and the read, names
-// itself, and leaves the target and the modified flag as they were.
+// A working folder that takes no file fails the save, names itself, and
+// leaves the target and the modified flag as they were; reading needs none.
 TEST_F(WorkFiles, AFolderThatRefusesThemIsNamed)
 {
     const std::string target = dir / "project.WKR";
@@ -196,9 +189,8 @@ TEST_F(WorkFiles, AFolderThatRefusesThemIsNamed)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()), before);
 
         const modMain::OpenedProject r = modMain::ReadProjectFile(target);
-        EXPECT_EQ(r.fault, ReadFault::WorkFolder);
-        EXPECT_EQ(r.workFolder, folder);
-        EXPECT_EQ(r.store, nullptr);
+        EXPECT_EQ(r.fault, ReadFault::None);
+        EXPECT_NE(r.store, nullptr);
     });
 }
 
