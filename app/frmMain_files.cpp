@@ -85,9 +85,6 @@ void TellReadFault(const modMain::OpenedProject& file, const std::string& name, 
         modMain::MsgError("ファイル" + Quoted(name) +
                           "はウェルコルⅡ工法検討システムのファイルではないか、壊れているため読み込めません。");
         return;
-    case ReadFault::WorkFolder:
-        modMain::MsgError(WorkFolderText(file.workFolder) + "ファイル" + Quoted(name) + "を読み込めませんでした。");
-        return;
     }
 }
 
@@ -258,6 +255,8 @@ void frmMain::FileSave(bool keepName)
     } else if (report.outcome == modMain::SaveOutcome::WorkFolderFailed) {
         modMain::MsgError(WorkFolderText(report.workFolder) + "ファイル" + Quoted(report.target) +
                           "に保存できませんでした。");
+    } else if (report.outcome == modMain::SaveOutcome::Busy) {
+        modMain::MsgError("ファイル" + Quoted(report.target) + "は他のプログラムが使用中のため、保存できませんでした。");
     }
 }
 

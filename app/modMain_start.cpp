@@ -1,6 +1,7 @@
 #include "modMain_start.h"
 
 #include "calc/HoleArrangementHook.h"
+#include "calc/modMain_project.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -30,6 +31,7 @@ void Main(Run& run)
     LoadUseTypeTable();
     app.gstrDataNewPath = AppFolder::ReadOnlyDir() + kDataNewDb;
     LoadRingCatalog();
+    RemoveEndedWorkFiles();
     app.gobjWelkorData = std::make_unique<clsWELKORData>();
     app.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
     modCtlInput::InitInputRules(run.inputRules);

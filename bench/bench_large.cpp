@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -99,6 +102,29 @@ void BM_ReadProject(benchmark::State& st)
     if (openings != st.range(0)) st.SkipWithError("the file read back another opening count");
 }
 BENCHMARK(BM_ReadProject)->Apply(Sizes);
+
+// A 200 MB file of zero bytes named .WKR (no project: its decoded first line
+// never ends) refused by the same read.
+void BM_RefuseLargeDamagedFile(benchmark::State& st)
+{
+    const std::string path = AppFolder::WritableDir() + "damaged.WKR";
+    std::error_code ec;
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, std::uintmax_t{200} << 20, ec);
+    if (ec) {
+        st.SkipWithError("the damaged file could not be made");
+        return;
+    }
+    for (auto _ : st) {
+        const modMain::OpenedProject file = modMain::ReadProjectFile(path);
+        if (file.fault != modMain::ReadFault::NotProject) {
+            st.SkipWithError("the damaged file was not refused as no project");
+            break;
+        }
+    }
+    std::filesystem::remove(path, ec);
+}
+BENCHMARK(BM_RefuseLargeDamagedFile)->Unit(benchmark::kMillisecond);
 
 // The main window opening the file: read, completed and shown in the list.
 void BM_OpenInWindow(benchmark::State& st)

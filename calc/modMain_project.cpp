@@ -1,22 +1,42 @@
 #include "modMain_project.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "calc/modDummy.h"
 #include "common/AppFolder.h"
-#include "common/NumText.h"
-#include "common/modNale.h"
+#include "common/SafeReplace.h"
+#include "common/WorkFile.h"
 #include "data/DataFormat.h"
 #include "data/ProjectFile.h"
 #include "data/modMain.h"
 
 namespace modMain {
 namespace {
+
+constexpr const char* kWorkStem = "Backup";
+
+const std::vector<std::string>& WorkExtensions()
+{
+    static const std::vector<std::string> extensions = {".dat", ".dat2"};
+    return extensions;
+}
+
+// The data file and its complement; written in place (never removed and made
+// anew), so the lock on them holds until the save is done.
+class WorkFiles {
+public:
+    WorkFiles() : set_(AppFolder::WritableDir(), kWorkStem, WorkExtensions()) {}
+    bool Made() const { return set_.Made(); }
+    const std::string& Data() const { return set_.Path(0); }
+    const std::string& Coded() const { return set_.Path(1); }
+
+private:
+    WorkFile::Set set_;
+};
 
 void Pump(State& app)
 {
@@ -31,35 +51,6 @@ bool ReadBytes(const std::string& path, std::string& bytes)
     return !in.bad();
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
-// The working files are gone on every way out, a failed one too.
-class WorkFiles {
-public:
-    WorkFiles() = default;
-    WorkFiles(const WorkFiles&) = delete;
-    WorkFiles& operator=(const WorkFiles&) = delete;
-    ~WorkFiles()
-    {
-        modNale::KillFile(data);
-        modNale::KillFile(coded);
-    }
-    const std::string data = WorkDataFile();
-    const std::string coded = WorkCodedFile();
-};
-
-std::string WorkFile(const char* extension)
-{
-    return AppFolder::WritableDir() + "Backup." + NumText::FromDouble(static_cast<double>(::getpid())) + extension;
-}
-
 std::optional<std::string> AskName(const State& app, const NameChooser& chooseName)
 {
     if (chooseName) return chooseName(app.gstrProjectFile);
@@ -70,15 +61,29 @@ std::optional<std::string> AskName(const State& app, const NameChooser& chooseNa
 // Writes the working files; false when the folder refused them.
 bool WriteWorkFiles(State& app, clsWELKORData& store, const WorkFiles& work, std::string& coded)
 {
+    if (!work.Made()) return false;
     try {
-        store.WriteDataFile(work.data, app.glngDBVersion);
+        store.WriteDataFile(work.Data(), app.glngDBVersion);
     } catch (const std::exception&) {
         return false;
     }
     Pump(app);
-    const bool complemented = ProjectFile::ComplementFile(work.data, work.coded);
+    const bool complemented = ProjectFile::ComplementFile(work.Data(), work.Coded());
     Pump(app);
-    return complemented && ReadBytes(work.coded, coded);
+    return complemented && ReadBytes(work.Coded(), coded);
+}
+
+// Writes the project through the working files into the target.
+SaveOutcome WriteProject(State& app, clsWELKORData& store, const std::string& target)
+{
+    const WorkFiles work;
+    std::string coded;
+    if (!WriteWorkFiles(app, store, work, coded)) return SaveOutcome::WorkFolderFailed;
+    SafeReplace::Failure why = SafeReplace::Failure::None;
+    const bool written = ProjectFile::WriteReplacing(target, coded, &why);
+    Pump(app);
+    if (written) return SaveOutcome::Saved;
+    return why == SafeReplace::Failure::Busy ? SaveOutcome::Busy : SaveOutcome::Failed;
 }
 
 ReadFault FaultOf(int32_t result, int32_t version)
@@ -90,8 +95,7 @@ ReadFault FaultOf(int32_t result, int32_t version)
 
 } // namespace
 
-std::string WorkDataFile() { return WorkFile(".dat"); }
-std::string WorkCodedFile() { return WorkFile(".dat2"); }
+void RemoveEndedWorkFiles() { WorkFile::RemoveEnded(AppFolder::WritableDir(), kWorkStem, WorkExtensions()); }
 
 void InitProjectData()
 {
@@ -113,28 +117,17 @@ bool SaveProjectFile(bool keepName, SaveReport* report, const NameChooser& choos
         target = *chosen;
     }
     said.target = target;
-    said.outcome = SaveOutcome::Failed;
 
     const bool wasModified = store.GetModified();
-    bool saved = false;
-    {
-        const WorkFiles work;
-        std::string coded;
-        if (!WriteWorkFiles(app, store, work, coded)) {
-            said.outcome = SaveOutcome::WorkFolderFailed;
-            said.workFolder = AppFolder::WritableDir();
-        } else {
-            saved = ProjectFile::WriteReplacing(target, coded);
-            Pump(app);
-        }
-    }
-    if (!saved) {
+    RemoveEndedWorkFiles();
+    said.outcome = WriteProject(app, store, target);
+    if (said.outcome != SaveOutcome::Saved) {
+        if (said.outcome == SaveOutcome::WorkFolderFailed) said.workFolder = AppFolder::WritableDir();
         store.SetModified(wasModified || store.GetModified());
         return false;
     }
     store.SetModified(false);
     app.gstrProjectFile = target;
-    said.outcome = SaveOutcome::Saved;
     return true;
 }
 
@@ -145,23 +138,21 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(wkrPath, ec)) return r;
     std::string bytes;
-    if (!ReadBytes(wkrPath, bytes)) {
+    switch (ProjectFile::ReadDecoded(wkrPath, bytes)) {
+    case ProjectFile::Decoded::Unreadable:
         r.fault = ReadFault::Unreadable;
         return r;
-    }
-    ProjectFile::Complement(bytes);
-    const WorkFiles work;
-    if (!WriteBytes(work.data, bytes)) {
-        r.fault = ReadFault::WorkFolder;
-        r.workFolder = AppFolder::WritableDir();
+    case ProjectFile::Decoded::NotProject:
+        r.fault = ReadFault::NotProject;
         return r;
+    case ProjectFile::Decoded::Read:
+        break;
     }
-    bytes = std::string();
 
     auto store = std::make_unique<clsWELKORData>();
     if (app.gobjWelkorData) store->CopySettingsFrom(*app.gobjWelkorData);
     store->prpExamineSys(true);
-    r.result = store->ReadDataFile(r.closing, work.data, r.version, r.dbVersion);
+    r.result = store->ReadDataBytes(r.closing, bytes, r.version, r.dbVersion);
     r.fault = FaultOf(r.result, r.version);
     if (r.result == 0) r.store = std::move(store);
     return r;

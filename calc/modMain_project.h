@@ -26,12 +26,14 @@ void InitProjectData();
 // replaced whole (common/SafeReplace.h): a save killed at any moment leaves
 // the old file or the new one. The report, when given, tells a cancelled
 // dialog from a file that could not be written and names that file, or the
-// working folder when the working files could not be written there.
+// working folder when the working files could not be written there. A file
+// whose lock another program holds past SafeReplace::kLockWait is Busy.
 //
-// The working files ("Backup.<pid>.dat" and ".dat2" in the writable folder)
-// are this process's own, so two programs never read each other's, and are
-// removed at the end of every save, open and insertion.
-enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed };
+// The working files ("Backup.TAG.dat" and ".dat2" in the writable folder,
+// common/WorkFile.h) are this save's own, so no other program, whatever its
+// process id, reads or removes them; they are removed at the end of the save,
+// and those of programs that ended half-way before it.
+enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed, Busy };
 struct SaveReport {
     SaveOutcome outcome = SaveOutcome::Cancelled;
     std::string target;      // the file written or tried; "" when cancelled
@@ -49,7 +51,6 @@ enum class ReadFault {
     NotProject,   // damaged, cut short, or no project file at all
     NewerFormat,  // a project file of a later format than this program reads
     RingMissing,  // a ring of the file is not in the catalogue (the store said which)
-    WorkFolder,   // the working file could not be written
 };
 
 struct OpenedProject {
@@ -59,18 +60,18 @@ struct OpenedProject {
     int32_t version = 0;
     int32_t dbVersion = 0;
     ReadFault fault = ReadFault::Missing;
-    std::string workFolder;                // the writable folder, for WorkFolder
     std::unique_ptr<clsWELKORData> store;  // set only when result is 0
 };
 
-// Decodes a .WKR file into this process's working file in the writable
-// folder and reads it into a fresh store set up as the open one; the working
-// file is removed again. The open project is not touched: the caller swaps
-// the store in when result is 0, after completing old data on it.
+// Decodes a .WKR file in memory and reads it into a fresh store set up as
+// the open one; a file that is no project is refused after its first bytes,
+// whatever its size. The open project is not touched: the caller swaps the
+// store in when result is 0, after completing old data on it.
 OpenedProject ReadProjectFile(const std::string& wkrPath);
 
-// The working files of this process: the data file and its complement.
-std::string WorkDataFile();
-std::string WorkCodedFile();
+// Removes the working files that programs which ended half-way left in the
+// writable folder; those of running programs stay. At start and before each
+// save.
+void RemoveEndedWorkFiles();
 
 } // namespace modMain

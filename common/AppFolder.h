@@ -5,7 +5,7 @@
 // - ReadOnlyDir: the folder of the executable. It holds what the program only
 //   reads: the catalogue databases, the help file and the manual.
 // - WritableDir: where the program writes "Welkor3.ini", the working files
-//   of opening and saving ("Backup.PID.dat", "Backup.PID.dat2"), "Calc.txt"
+//   of saving ("Backup.TAG.dat", "Backup.TAG.dat2"), "Calc.txt"
 //   and "TestData": the executable's folder when the program may write
 //   there, else the per-user folder $XDG_DATA_HOME/welkor4/ (by default
 //   ~/.local/share/welkor4/), which is created when missing.

@@ -7,18 +7,27 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "RandomTag.h"
 
 namespace SafeReplace {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTagChars = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kTagLength = 8;
+using Clock = std::chrono::steady_clock;
+
 constexpr std::string_view kTempEnd = ".tmp";
+// Short enough that a waiting writer finds a turn between another's writes.
+constexpr auto kLongestPause = std::chrono::milliseconds(2);
+// How long after a wait ran out the turns at that file are tried only once.
+constexpr auto kBusyKept = std::chrono::seconds(60);
 
 std::optional<std::size_t> testDiskSpace;
 
@@ -43,6 +52,37 @@ private:
     int fd_;
 };
 
+// Lock files whose wait ran out, with the time it did.
+class BusyLocks {
+public:
+    Clock::time_point Deadline(const std::string& lockPath)
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        const Clock::time_point now = Clock::now();
+        const auto it = since_.find(lockPath);
+        if (it != since_.end() && now - it->second < kBusyKept) return now;
+        return now + kLockWait;
+    }
+    void Mark(const std::string& lockPath, bool busy)
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (busy)
+            since_[lockPath] = Clock::now();
+        else
+            since_.erase(lockPath);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, Clock::time_point> since_;
+};
+
+BusyLocks& BusyMemory()
+{
+    static BusyLocks locks;
+    return locks;
+}
+
 // One writer's turn at a file: an exclusive flock on the lock file beside it.
 // The holder removes the lock file as it leaves, so a writer that was waiting
 // on the removed file finds its lock worthless and tries again on a new one.
@@ -62,9 +102,11 @@ public:
         ::close(fd_);
     }
 
-    // Waits for the turn; false when the lock file cannot be made or opened
-    // for another reason than its permissions.
-    bool Take(const std::string& lockPath)
+    enum class Taken { Yes, Busy, Failed };
+
+    // Waits for the turn, until the deadline at most; Failed when the lock
+    // file cannot be made or opened for another reason than its permissions.
+    Taken Take(const std::string& lockPath, Clock::time_point deadline)
     {
         for (int attempt = 0; attempt < 1000; ++attempt) {
             int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -72,25 +114,40 @@ public:
             if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0 && errno == EACCES) {
                 if (::unlink(lockPath.c_str()) == 0 || errno == ENOENT) continue;
-                return true;  // a folder that keeps it (sticky): saved without a turn
+                return Taken::Yes;  // a folder that keeps it (sticky): saved without a turn
             }
-            if (fd < 0) return false;
+            if (fd < 0) return Taken::Failed;
             ShareWithOthers(fd);
-            int r = 0;
-            while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-            }
+            const int r = LockBy(fd, deadline);
             if (r == 0 && Names(fd, lockPath)) {
                 fd_ = fd;
                 path_ = lockPath;
-                return true;
+                return Taken::Yes;
             }
             ::close(fd);
-            if (r != 0) return false;
+            if (r == EWOULDBLOCK) return Taken::Busy;
+            if (r != 0) return Taken::Failed;
         }
-        return false;
+        return Taken::Failed;
     }
 
 private:
+    // Tries the flock until the deadline, with short pauses: flock itself
+    // cannot wait a limited time. 0, EWOULDBLOCK at the deadline, or the error.
+    static int LockBy(int fd, Clock::time_point deadline)
+    {
+        auto pause = std::chrono::milliseconds(1);
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) return errno;
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline) return EWOULDBLOCK;
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+            pause = std::min(pause * 2, kLongestPause);
+        }
+    }
+
     // Whether the name still stands for the open file.
     static bool Names(int fd, const std::string& path)
     {
@@ -163,19 +220,6 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::string RandomTag()
-{
-    thread_local std::minstd_rand rng(std::random_device{}());
-    // Processes forked from one another share the generator's state.
-    std::minstd_rand::result_type mix = static_cast<std::minstd_rand::result_type>(::getpid());
-    std::string tag;
-    for (std::size_t i = 0; i < kTagLength; ++i) {
-        tag.push_back(kTagChars[(rng() ^ mix) % kTagChars.size()]);
-        mix /= static_cast<std::minstd_rand::result_type>(kTagChars.size());
-    }
-    return tag;
-}
-
 // Temporary files of this file that a writer which died left behind. Only
 // called during a turn: no living writer has one then.
 void RemoveLeftovers(const fs::path& folder, const std::string& name)
@@ -189,7 +233,7 @@ void RemoveLeftovers(const fs::path& folder, const std::string& name)
 int CreateTemp(const fs::path& folder, const std::string& name, std::string& temp)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = (folder / ("." + name + "." + RandomTag() + std::string(kTempEnd))).string();
+        temp = (folder / ("." + name + "." + RandomTag::Make() + std::string(kTempEnd))).string();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -248,8 +292,9 @@ fs::path FollowLinks(fs::path p)
 
 // readOld: the edit gets the old bytes (Update); else the whole file is new
 // (Replace), and the rename itself is made to last too.
-bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover& move)
+bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover& move, Failure& why)
 {
+    why = Failure::Other;
     if (path.empty()) return false;
     std::error_code ec;
     fs::path target = FollowLinks(path);
@@ -262,7 +307,11 @@ bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover
     target = folder / name;
 
     Turn turn;
-    if (!turn.Take((folder / LockName(name)).string())) return false;
+    const std::string lockPath = (folder / LockName(name)).string();
+    const Turn::Taken taken = turn.Take(lockPath, BusyMemory().Deadline(lockPath));
+    BusyMemory().Mark(lockPath, taken == Turn::Taken::Busy);
+    if (taken == Turn::Taken::Busy) why = Failure::Busy;
+    if (taken != Turn::Taken::Yes) return false;
     struct stat st {};
     const Target state = Check(target.string(), st);
     if (state == Target::Refused) return false;
@@ -273,18 +322,30 @@ bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover
         if (!ReadAll(target.string(), *old)) return false;
     }
     const std::optional<std::string> now = edit(old);
-    if (!now) return true;
-    RemoveLeftovers(folder, name);
-    return WriteOver(folder, name, target.string(), state == Target::Writable ? &st : nullptr, *now, move, !readOld);
+    if (now) {
+        RemoveLeftovers(folder, name);
+        if (!WriteOver(folder, name, target.string(), state == Target::Writable ? &st : nullptr, *now, move,
+                       !readOld))
+            return false;
+    }
+    why = Failure::None;
+    return true;
 }
 
 } // namespace
 
-bool Update(const std::string& path, const Edit& edit, const Mover& move) { return Commit(path, true, edit, move); }
-
-bool Replace(const std::string& path, std::string_view bytes)
+bool Update(const std::string& path, const Edit& edit, const Mover& move, Failure* why)
 {
-    return Commit(path, false, [bytes](const std::optional<std::string>&) { return std::string(bytes); }, {});
+    Failure ignored = Failure::None;
+    return Commit(path, true, edit, move, why != nullptr ? *why : ignored);
+}
+
+bool Replace(const std::string& path, std::string_view bytes, Failure* why)
+{
+    Failure ignored = Failure::None;
+    return Commit(
+        path, false, [bytes](const std::optional<std::string>&) { return std::string(bytes); }, {},
+        why != nullptr ? *why : ignored);
 }
 
 std::string LockName(std::string_view fileName) { return "." + std::string(fileName) + ".lock"; }
@@ -292,11 +353,10 @@ std::string LockName(std::string_view fileName) { return "." + std::string(fileN
 bool IsTemporaryOf(std::string_view name, std::string_view fileName)
 {
     const std::size_t head = fileName.size() + 2;  // "." name "."
-    if (name.size() != head + kTagLength + kTempEnd.size()) return false;
+    if (name.size() != head + RandomTag::kLength + kTempEnd.size()) return false;
     if (name[0] != '.' || name.substr(1, fileName.size()) != fileName || name[head - 1] != '.') return false;
-    if (name.substr(head + kTagLength) != kTempEnd) return false;
-    const std::string_view tag = name.substr(head, kTagLength);
-    return std::all_of(tag.begin(), tag.end(), [](char c) { return kTagChars.find(c) != std::string_view::npos; });
+    if (name.substr(head + RandomTag::kLength) != kTempEnd) return false;
+    return RandomTag::Is(name.substr(head, RandomTag::kLength));
 }
 
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes) { testDiskSpace = bytes; }

@@ -10,10 +10,16 @@
 //   reading the old bytes to the rename, so a writer that edits what it read
 //   loses no other writer's change. Temporary files of the same file found
 //   under the lock were left by a writer that died: they are removed.
+// - A writer waits kLockWait at most for its turn (another program holding
+//   the lock may hang, or stand in a debugger), then gives up and leaves the
+//   file as it is. For a while after, the turns at that file are tried once
+//   without waiting: a window writing many settings would else wait for
+//   each.
 // - A file the user may not write is never replaced, nor is a file without
 //   any write permission (the read-only attribute), whoever the user is. The
 //   new file keeps the old one's permissions and, where the system allows,
 //   its owner. A link is followed: the file it names is replaced.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -21,6 +27,15 @@
 #include <string_view>
 
 namespace SafeReplace {
+
+inline constexpr std::chrono::seconds kLockWait{5};
+
+// Why a write left the file as it was.
+enum class Failure {
+    None,
+    Busy,   // another program held the file's turn longer than kLockWait
+    Other,  // refused, unreadable, no plain file, a failed write
+};
 
 // Gets the file's bytes (nothing when there is no file) and answers its new
 // bytes, or nothing to leave the file as it is.
@@ -31,13 +46,13 @@ using Mover = std::function<bool(const std::string& temp, const std::string& tar
 // Reads, edits and replaces the file under the lock. True when the file now
 // holds what the edit answered (also when it asked for no change). False,
 // with the file untouched, when it may not be written, exists but cannot be
-// read, is no plain file, or anything fails.
-bool Update(const std::string& path, const Edit& edit, const Mover& move = {});
+// read, is no plain file, or anything fails; why says which, when given.
+bool Update(const std::string& path, const Edit& edit, const Mover& move = {}, Failure* why = nullptr);
 
 // Gives the file exactly these bytes under the lock, without reading it, and
 // waits until the rename too is on the disk (a saved project stays saved).
 // False, with the file untouched, as for Update (reading aside).
-bool Replace(const std::string& path, std::string_view bytes);
+bool Replace(const std::string& path, std::string_view bytes, Failure* why = nullptr);
 
 // The hidden names used beside a file of this name.
 std::string LockName(std::string_view fileName);

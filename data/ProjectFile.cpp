@@ -1,9 +1,10 @@
 #include "ProjectFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "common/SafeReplace.h"
+#include "data/clsWELKORData.h"
 
 namespace ProjectFile {
 
@@ -26,7 +27,41 @@ bool ComplementFile(const std::string& source, const std::string& target)
     return static_cast<bool>(out);
 }
 
-bool WriteReplacing(const std::string& path, std::string_view bytes) { return SafeReplace::Replace(path, bytes); }
+bool WriteReplacing(const std::string& path, std::string_view bytes, SafeReplace::Failure* why)
+{
+    return SafeReplace::Replace(path, bytes, why);
+}
+
+Decoded ReadDecoded(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Decoded::Unreadable;
+    std::string chunk(clsWELKORData::kHeadBytes, '\0');
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    chunk.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return Decoded::Unreadable;
+    Complement(chunk);
+    if (!clsWELKORData::HasProjectTitle(chunk)) return Decoded::NotProject;
+
+    bytes = std::move(chunk);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
+    std::string block;
+    while (in) {
+        block.resize(std::size_t{1} << 16);
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        block.resize(static_cast<std::size_t>(in.gcount()));
+        Complement(block);
+        bytes += block;
+    }
+    if (in.bad()) {
+        bytes.clear();
+        return Decoded::Unreadable;
+    }
+    return Decoded::Read;
+}
 
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes) { SafeReplace::SetDiskSpaceForTesting(bytes); }
 

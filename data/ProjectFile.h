@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/SafeReplace.h"
+
 namespace ProjectFile {
 
 void Complement(std::string& bytes);
@@ -14,8 +16,15 @@ void Complement(std::string& bytes);
 bool ComplementFile(const std::string& source, const std::string& target);
 // Gives the file exactly these bytes without ever leaving it half written
 // (common/SafeReplace.h). False, with the old file untouched, on any failure
-// and for a file the user may not write or that is read-only.
-bool WriteReplacing(const std::string& path, std::string_view bytes);
+// and for a file the user may not write or that is read-only; why tells a
+// file another program holds (Busy) from the rest.
+bool WriteReplacing(const std::string& path, std::string_view bytes, SafeReplace::Failure* why = nullptr);
+
+enum class Decoded { Read, Unreadable, NotProject };
+// Reads a project file into memory, decoded. One whose decoded first line is
+// no project title (clsWELKORData::HasProjectTitle) is refused after its
+// first bytes, whatever its size; bytes is then empty.
+Decoded ReadDecoded(const std::string& path, std::string& bytes);
 
 // Tests only: WriteReplacing fails as on a full disk once this many bytes
 // are written; nullopt returns to normal.

@@ -5,6 +5,7 @@
 // openings in position order, cascades deletions and tracks unsaved changes.
 // Found flags are 1 or 0. Used from the user-interface thread only.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,13 @@ public:
     // The bytes WriteDataFile writes; drops the openings whose beam is gone.
     std::string MakeDataBytes(int32_t dbVersion);
     static std::string Unquote(const std::string& text);
+    // The first bytes of a data file that tell whether it can be one: its
+    // first line, the title, is never longer.
+    static constexpr std::size_t kHeadBytes = 1024;
+    // False for data that is no project data file by its first kHeadBytes
+    // (all of it when shorter): its first line is not the title, or longer
+    // than any title. Reading refuses such data before anything else.
+    static bool HasProjectTitle(std::string_view head);
 
     // Floors
     int32_t GetFloorCount() const { return floors_.Count(); }

@@ -476,11 +476,17 @@ AuxTextRecord ReadAuxText(DataFileReader& in, Version ver)
 }
 
 // Line 1 must name the system; line 2 is the version, 0 when it is no number.
-std::optional<int32_t> ReadFileHead(DataFileReader& in)
+// The first line, which must hold the product word.
+bool ReadTitle(DataFileReader& in)
 {
     std::string title;
     in.InputText(title);
-    if (title.find("ウェルコル") == std::string::npos) return std::nullopt;
+    return title.find("ウェルコル") != std::string::npos;
+}
+
+std::optional<int32_t> ReadFileHead(DataFileReader& in)
+{
+    if (!ReadTitle(in)) return std::nullopt;
     std::string versionText;
     in.InputText(versionText);
     return zQJComProc::SafeCLng(Variant(versionText));
@@ -802,9 +808,24 @@ int32_t clsWELKORData::ReadDataFile(int32_t& closing, const std::string& path, i
     return ReadDataBytes(closing, bytes, version, dbVersion);
 }
 
+bool clsWELKORData::HasProjectTitle(std::string_view head)
+{
+    head = head.substr(0, kHeadBytes);
+    const std::size_t end = head.find_first_of("\r\n");
+    if (end == std::string_view::npos && head.size() == kHeadBytes) return false;
+    DataFileReader in(head.substr(0, end));
+    try {
+        return ReadTitle(in);
+    } catch (const DataFileDamaged&) {
+        return false;
+    }
+}
+
 int32_t clsWELKORData::ReadDataBytes(int32_t& closing, std::string_view cp932, int32_t& version,
                                      int32_t& dbVersion)
 {
+    // A large file that is no project is refused without a look at the rest.
+    if (!HasProjectTitle(cp932)) return -1;
     DataFileReader in(cp932);
     // Everything goes into the image first: the store changes only on success.
     ProjectImage image;

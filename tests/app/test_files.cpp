@@ -6,8 +6,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "AppFixture.h"
 #include "Keys.h"
@@ -433,12 +441,11 @@ TEST_F(Files, AFileTheUserMayNotReadIsNamed)
 }
 
 // A working folder that takes no file (full, or not writable) is named as
-// the cause of a failed open and a failed save.
+// the cause of a failed save. Opening needs no working file.
 TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
 {
     Open();
     OpenAndEdit();
-    const Seen before = Look();
     const std::string good = WriteProject("good.WKR");
     const std::string work = Writable() + "work/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work)));
@@ -447,12 +454,14 @@ TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
     AppFolder::SetForTesting(kApp, work);
     const std::string cause = "作業フォルダ「" + work + "」がいっぱいか、書き込みが許可されていないため、";
     DropPrivileges::Run(Writable(), [&] {
-        EXPECT_EQ(OpenOver(good), std::vector<std::string>{cause + "ファイル「" + good + "」を読み込めませんでした。"});
-        EXPECT_TRUE(Look() == before);
+        EXPECT_EQ(OpenOver(good), std::vector<std::string>{});
+        EXPECT_EQ(app.gstrProjectFile, good);
+        EditProject();
+        const Seen edited = Look();
         fake.messages.clear();
         w->ExecToolCommand("mnuFileSave");
-        EXPECT_EQ(Texts(), std::vector<std::string>{cause + "ファイル「" + before.file + "」に保存できませんでした。"});
-        EXPECT_TRUE(Look() == before);
+        EXPECT_EQ(Texts(), std::vector<std::string>{cause + "ファイル「" + good + "」に保存できませんでした。"});
+        EXPECT_TRUE(Look() == edited);
     });
     AppFolder::SetForTesting(kApp, Writable());
 }
@@ -517,6 +526,54 @@ TEST_F(Files, AFailedSaveSaysWhichFile)
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(ProjectFiles::Read(path), before);
     EXPECT_EQ(w->Caption(), "full.WKR - ウェルコルⅡ工法検討システム4");
+}
+
+// Another program holds the file (a save of its own that hangs, a debugger):
+// the save gives up after a few seconds, says that the file is in use, and
+// keeps the previous file and the modified project. The holder lets go
+// after a minute at the latest, so a save that waits for it fails the test.
+TEST_F(Files, ASaveOfAFileInUseSaysSoInTime)
+{
+    using namespace std::chrono_literals;
+    Open();
+    const std::string path = WriteProject("busy.WKR");
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    const std::string before = ProjectFiles::Read(path);
+    GirderRecord g = w->CurGirder;
+    g.Name = "B9";
+    store().SetGirder(g, true);
+
+    const std::string lock = Writable() + ".busy.WKR.lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread holder([&] {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, 60s, [&] { return done; });
+        ::close(held);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    w->ExecToolCommand("mnuFileSave");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    {
+        const std::lock_guard<std::mutex> l(m);
+        done = true;
+    }
+    cv.notify_one();
+    holder.join();
+    ::unlink(lock.c_str());
+
+    EXPECT_LT(waited, 30s);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "ファイル「" + path + "」は他のプログラムが使用中のため、保存できませんでした。");
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(ProjectFiles::Read(path), before);
+    EXPECT_EQ(w->Caption(), "busy.WKR - ウェルコルⅡ工法検討システム4");
 }
 
 TEST_F(Files, ASaveIntoAReadOnlyFolderSaysWhichFile)

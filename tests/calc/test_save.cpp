@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "data/ProjectFile.h"
 #include "data/modMain.h"
 #include "file/TempDir.h"
+#include "support/ChildProcess.h"
 #include "support/DropPrivileges.h"
 #include "support/FakeServices.h"
 
@@ -92,7 +96,8 @@ protected:
         EXPECT_TRUE(Store().GetModified());
         EXPECT_EQ(ReadAll(target), before);
         EXPECT_EQ(fs::status(target).permissions(), mode);
-        EXPECT_FALSE(fs::exists(modMain::WorkDataFile()));
+        for (const auto& e : fs::directory_iterator(dir.Path()))  // no working file
+            EXPECT_FALSE(e.path().filename().string().starts_with("Backup")) << e.path();
         EXPECT_TRUE(Hidden().empty()) << Hidden().front();
     }
 
@@ -278,6 +283,62 @@ TEST_F(Saving, ALinkIsWrittenThrough)
         EXPECT_EQ(ReadAll(c.file), Encoded());
         EXPECT_EQ(app.gstrProjectFile, c.link);  // the name the user chose
     }
+}
+
+// Another program holding the file's lock (hung, or stopped in a debugger):
+// the save gives up after a few seconds, says why, and leaves the previous
+// file and the modified project. Run in a child, so that a save that waits
+// for ever fails the test in time.
+TEST_F(Saving, ALockHeldByAnotherProgramFailsTheSaveInTime)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    const std::string before = ReadAll(target);
+    const std::string lock = dir / ".project.WKR.lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ChildProcess::Start([&] {
+        Edit();
+        modMain::SaveReport report;
+        if (modMain::SaveProjectFile(true, &report)) return 1;
+        if (report.outcome != modMain::SaveOutcome::Busy || report.target != target) return 2;
+        if (!Store().GetModified() || app.gstrProjectFile != target) return 3;
+        return ReadAll(target) == before ? 0 : 4;
+    });
+    const int code = ChildProcess::ExitCode(ChildProcess::Wait(child, 60s));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(code, 0) << "-1: the save still waited after 60 s";
+    EXPECT_LT(waited, SafeReplace::kLockWait + 20s);
+    EXPECT_GE(waited, SafeReplace::kLockWait);
+    EXPECT_EQ(ReadAll(target), before);
+    ::close(held);
+    EXPECT_EQ(Hidden(), std::vector<std::string>{".project.WKR.lock"});  // the holder's, not the saver's
+}
+
+// A lock let go within the wait: the save goes through.
+TEST_F(Saving, ALockLetGoInTimeLetsTheSaveThrough)
+{
+    using namespace std::chrono_literals;
+    const std::string lock = dir / ".project.WKR.lock";
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::thread holder([&] {
+        std::this_thread::sleep_for(300ms);
+        ::unlink(lock.c_str());
+        ::close(held);
+    });
+    Edit();
+    modMain::SaveReport report;
+    const bool saved = modMain::SaveProjectFile(true, &report);
+    holder.join();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(report.outcome, modMain::SaveOutcome::Saved);
+    EXPECT_EQ(ReadAll(target), Encoded());
+    EXPECT_FALSE(Store().GetModified());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The working files of opening and saving: each process has its own, they
-// are gone after every open and save, failed or not, a folder that refuses
-// them is named, and a file that cannot be read says why.
+// The working files of saving: each save has its own, they are gone after
+// every save, failed or not, opening makes none, a folder that refuses them
+// is named, and a file that cannot be read says why.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -86,48 +86,6 @@ protected:
     modMain::State& app = program.app;
 };
 
-// Two programs at once never share a working file: the names lie in the
-// working folder with the "Backup" stem and the ".dat" and ".dat2" endings,
-// and another process is given other names.
-TEST_F(WorkFiles, EachProcessHasItsOwnNames)
-{
-    const std::string data = modMain::WorkDataFile();
-    const std::string coded = modMain::WorkCodedFile();
-    const auto ours = [&](const std::string& name, const std::string& ending) {
-        return name.starts_with(work + "Backup.") && name.ends_with(ending) &&
-               name.find('/', work.size()) == std::string::npos;
-    };
-    EXPECT_TRUE(ours(data, ".dat")) << data;
-    EXPECT_TRUE(ours(coded, ".dat2")) << coded;
-    EXPECT_NE(data, coded);
-
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(out[0]);
-        const std::string names = modMain::WorkDataFile() + "\n" + modMain::WorkCodedFile();
-        const bool written = ::write(out[1], names.data(), names.size()) == static_cast<ssize_t>(names.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(out[1]);
-    std::string names;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) names.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const std::size_t cut = names.find('\n');
-    ASSERT_NE(cut, std::string::npos);
-    const std::string childData = names.substr(0, cut), childCoded = names.substr(cut + 1);
-    EXPECT_TRUE(ours(childData, ".dat")) << childData;
-    EXPECT_TRUE(ours(childCoded, ".dat2")) << childCoded;
-    EXPECT_NE(childData, data);
-    EXPECT_NE(childCoded, coded);
-}
-
 // Every way through a save and a read leaves nothing in the working folder.
 TEST_F(WorkFiles, GoneAfterEverySaveAndRead)
 {
@@ -206,8 +164,8 @@ TEST_F(WorkFiles, AFileTheUserMayNotReadIsUnreadable)
     });
 }
 
-// A working folder that takes no file fails the save and the read, names
-// itself, and leaves the target and the modified flag as they were.
+// A working folder that takes no file fails the save, names itself, and
+// leaves the target and the modified flag as they were; reading needs none.
 TEST_F(WorkFiles, AFolderThatRefusesThemIsNamed)
 {
     const std::string target = dir / "project.WKR";
@@ -231,9 +189,8 @@ TEST_F(WorkFiles, AFolderThatRefusesThemIsNamed)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()), before);
 
         const modMain::OpenedProject r = modMain::ReadProjectFile(target);
-        EXPECT_EQ(r.fault, ReadFault::WorkFolder);
-        EXPECT_EQ(r.workFolder, folder);
-        EXPECT_EQ(r.store, nullptr);
+        EXPECT_EQ(r.fault, ReadFault::None);
+        EXPECT_NE(r.store, nullptr);
     });
 }
 

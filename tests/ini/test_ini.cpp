@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "common/IniProfile.h"
+#include "common/SafeReplace.h"
 #include "common/Text.h"
 #include "common/zQJIni.h"
+#include "support/ChildProcess.h"
 #include "support/DropPrivileges.h"
 
 namespace {
@@ -566,6 +570,40 @@ TEST_F(IniInMemory, ConcurrentWritersKeepEveryKey)
     EXPECT_GT(snapshots, 1);
     std::printf("whole files read while writing: %d\n", snapshots);
     EXPECT_EQ(Entries(), std::vector<std::string>{"test.ini"});
+}
+
+// Another program holds the file's lock and does not let go: a settings
+// write gives up after a few seconds and is dropped, and the writes after it
+// do not each wait as long again (a window writes many keys as it closes).
+// Run in a child, so that a write that waits for ever fails in time.
+TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
+{
+    using namespace std::chrono_literals;
+    Put("[Sec]\r\nK=old\r\n");
+    const std::string lock = Path(".test.ini.lock");
+    const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ChildProcess::Start([&] {
+        zQJIni ini(dir_.string());
+        Ready(ini);
+        for (int i = 0; i < 10; ++i) ini.Write_Value("K" + std::to_string(i), i);
+        return 0;
+    });
+    const int code = ChildProcess::ExitCode(ChildProcess::Wait(child, 120s));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(code, 0) << "-1: the writes still waited after 120 s";
+    EXPECT_GE(waited, SafeReplace::kLockWait);
+    EXPECT_LT(waited, 3 * SafeReplace::kLockWait) << "each write waited";
+    EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
+    ::close(held);
+
+    // Let go, the next write goes through.
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    ini.Write_Value("K", "new");
+    EXPECT_EQ(Get(), "[Sec]\r\nK=new\r\n");
 }
 
 class FailingRename : public zQJIni {

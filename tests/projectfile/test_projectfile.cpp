@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "calc/modDummy.h"
@@ -32,9 +34,14 @@ protected:
     ProjectFileOnDisk() { modMain::InitProjectData(); }
 
     clsWELKORData& Store() { return *app.gobjWelkorData; }
-    // This process's working files.
-    static std::string Backup() { return modMain::WorkDataFile(); }
-    static std::string Backup2() { return modMain::WorkCodedFile(); }
+    // The working files in the writable folder.
+    std::vector<std::string> WorkFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            if (e.path().filename().string().starts_with("Backup")) names.push_back(e.path().filename().string());
+        return names;
+    }
 
     // A change the user made: the project gets a second floor.
     void Edit()
@@ -98,8 +105,7 @@ TEST_F(ProjectFileOnDisk, SaveWithANameShowsNoDialogAndReplacesTheFile)
     EXPECT_EQ(back.result, 0);
     EXPECT_EQ(back.dbVersion, 12);
     EXPECT_EQ(back.store.GetFloorCount(), 2);
-    EXPECT_FALSE(fs::exists(Backup()));
-    EXPECT_FALSE(fs::exists(Backup2()));
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{});
     EXPECT_GE(services.pumps, 3);
 }
 
@@ -124,8 +130,7 @@ TEST_F(ProjectFileOnDisk, CancelledDialogChangesNothing)
     EXPECT_FALSE(modMain::SaveProjectFile(false));
     EXPECT_TRUE(Store().GetModified());
     EXPECT_EQ(app.gstrProjectFile, "");
-    EXPECT_FALSE(fs::exists(Backup()));
-    EXPECT_FALSE(fs::exists(Backup2()));
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{});
 }
 
 TEST_F(ProjectFileOnDisk, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
@@ -141,7 +146,7 @@ TEST_F(ProjectFileOnDisk, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
     ProjectFile::SetDiskSpaceForTesting(std::nullopt);
     EXPECT_EQ(ReadAll(target), before);
     EXPECT_TRUE(Store().GetModified());
-    EXPECT_FALSE(fs::exists(Backup()));
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{});
     for (const auto& e : fs::directory_iterator(dir.Path()))  // no temporary file is left
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 
@@ -160,9 +165,6 @@ TEST_F(ProjectFileOnDisk, OpenReadsIntoAFreshStore)
     app.gstrProjectFile = target;
     Edit();
     ASSERT_TRUE(modMain::SaveProjectFile(true));
-    const std::string plain = Decode(ReadAll(target));
-    // A longer working file a process of the same number left behind.
-    std::ofstream(Backup(), std::ios::binary) << std::string(plain.size() * 3, 'x');
 
     Edit();  // the open project differs from the file now
     Edit();
@@ -174,7 +176,7 @@ TEST_F(ProjectFileOnDisk, OpenReadsIntoAFreshStore)
     EXPECT_TRUE(opened.store->prpExamineSys());
     EXPECT_FALSE(opened.store->GetModified());
     EXPECT_EQ(Store().GetFloorCount(), 4);  // untouched until the caller swaps
-    EXPECT_FALSE(fs::exists(Backup()));  // removed after the read
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{});  // read in memory
 }
 
 TEST_F(ProjectFileOnDisk, FailedOpenLeavesTheOpenProject)

@@ -1,0 +1,117 @@
+// A large file that is no project is refused after its first bytes: the
+// program does not read it whole, copy it, or hold it in memory first.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "calc/ProgramCore.h"
+#include "calc/modMain_project.h"
+#include "common/AppFolder.h"
+#include "data/modMain.h"
+#include "file/TempDir.h"
+#include "support/ChildProcess.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr long long kSize = 200LL * 1024 * 1024;
+
+// The most memory the process has held so far, in kB.
+long long PeakKb()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Bytes this process has read from files so far; -1 where the system does
+// not count them.
+long long BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+// A file of this size holding one byte value throughout (zeros without
+// taking the disk).
+std::string Filled(const TempDir& dir, const std::string& name, char byte)
+{
+    const std::string path = dir / name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (byte == 0) {
+        EXPECT_EQ(::ftruncate(fd, kSize), 0);
+    } else {
+        const std::string block(1 << 20, byte);
+        for (long long at = 0; at < kSize; at += static_cast<long long>(block.size()))
+            EXPECT_EQ(::write(fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    }
+    ::close(fd);
+    return path;
+}
+
+class LargeFiles : public ::testing::Test {
+protected:
+    LargeFiles() { AppFolder::SetForTesting(dir.Path() + "/", dir.Path() + "/"); }
+    ~LargeFiles() override { AppFolder::SetForTesting("", ""); }
+
+    TempDir dir;
+    FakeServices services;
+    ProgramCore program{&services};
+};
+
+// 200 MB of zero bytes (decoded: of 0xFF, no line end) and of 0xFF bytes
+// (decoded: NULs), each named .WKR: refused as no project, reading a few
+// bytes, growing the memory by next to nothing, at once. Measured in a child
+// of its own, whose peak memory starts where this process stands.
+TEST_F(LargeFiles, ADamagedFileIsRefusedWithoutBeingReadWhole)
+{
+    for (const char byte : {'\0', '\xFF'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
+        const std::string path = Filled(dir, "large.WKR", byte);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ChildProcess::Start([&] {
+            const long long peak = PeakKb(), read = BytesRead();
+            const auto start = std::chrono::steady_clock::now();
+            const modMain::OpenedProject r = modMain::ReadProjectFile(path);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            const long long values[] = {r.fault == modMain::ReadFault::NotProject ? 1 : 0, PeakKb() - peak,
+                                        read < 0 ? -1 : BytesRead() - read, ms.count()};
+            return ::write(report[1], values, sizeof values) == sizeof values ? 0 : 1;
+        });
+        const int code = ChildProcess::ExitCode(ChildProcess::Wait(child, 120s));
+        long long values[4] = {};
+        const bool reported = code == 0 && ::read(report[0], values, sizeof values) == sizeof values;
+        ::close(report[0]);
+        ::close(report[1]);
+        ASSERT_TRUE(reported) << "the child ended with " << code;
+        std::printf("refused: %lld, memory grown by %lld kB, %lld bytes read, %lld ms\n", values[0], values[1],
+                    values[2], values[3]);
+        EXPECT_EQ(values[0], 1) << "not refused as no project";
+        EXPECT_LT(values[1], 50 * 1024) << "memory grew by more than 50 MB";
+        if (values[2] >= 0) {
+            EXPECT_LT(values[2], 1024 * 1024) << "read more than 1 MB";
+        }
+        EXPECT_LT(values[3], 10000) << "took longer than 10 s";  // a hang, not a speed: that is measured in bench/
+        std::filesystem::remove(path);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0) << "left a file behind";
+    }
+}
+
+} // namespace
