@@ -169,7 +169,8 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
 BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes);
 
 // Every opening of the project given its first passing ring again: in turn
-// on one thread (the second argument 1) and shared among every core.
+// on one thread (the second argument 1) and shared among every core. The
+// time is the wall clock's, the CPU time that of every thread together.
 // Counters: the openings that pass, the runs the openings were split into
 // and those evaluated again because their starting state differed.
 void BM_SelectAllRings(benchmark::State& st)
@@ -198,7 +199,7 @@ void SizesAndThreads(benchmark::internal::Benchmark* b)
         b->Args({count, 1});
         if (cores > 1) b->Args({count, cores});
     }
-    b->Unit(benchmark::kMillisecond);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 BENCHMARK(BM_SelectAllRings)->Apply(SizesAndThreads);
 

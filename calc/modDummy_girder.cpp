@@ -2,8 +2,6 @@
 // diameter, and the arrangement text of an opening among its neighbours.
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "common/Fault.h"
 #include "common/zQJCADProc.h"
