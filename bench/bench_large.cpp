@@ -1,8 +1,9 @@
 // Projects of 2,000, 10,000 and 20,000 openings (bench/LargeProject.h),
 // written once per size through the program's own save: reading the file,
 // opening it in the main window (offscreen), and re-selecting every ring of
-// the project: by the engine at once, and by the window floor by floor. The argument is the opening count, so a run can leave out
-// the large ones by name. Run with --benchmark_repetitions=N
+// the project: by the engine at once (on one thread and on every core), and
+// by the window floor by floor. The first argument is the opening count, so
+// a run can leave out the large ones by name. Run with --benchmark_repetitions=N
 // --benchmark_report_aggregates_only=true for medians.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "LargeProject.h"
 #include "SilentServices.h"
@@ -191,7 +194,11 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
 }
 BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes);
 
-// Every opening of the project given its first passing ring again.
+// Every opening of the project given its first passing ring again: in turn
+// on one thread (the second argument 1) and shared among every core. The
+// time is the wall clock's, the CPU time that of every thread together.
+// Counters: the openings that pass, the runs the openings were split into
+// and those evaluated again because their starting state differed.
 void BM_SelectAllRings(benchmark::State& st)
 {
     const std::string& path = program->FileOf(st.range(0));
@@ -201,12 +208,26 @@ void BM_SelectAllRings(benchmark::State& st)
         return;
     }
     clsWELKORData& store = *file.store;
-    for (auto _ : st) modDummy::SelectAllRings(store, 1);
+    const modDummy::PassSharing sharing{static_cast<int32_t>(st.range(1)), 0};
+    modDummy::PassReport report;
+    for (auto _ : st) report = modDummy::SelectAllRings(store, 1, sharing);
     const int32_t passing = LargeProject::PassingCount(store);
     st.counters["passing"] = passing;
+    st.counters["runs"] = report.runs;
+    st.counters["again"] = report.evaluatedAgain;
     if (passing * 2 < store.GetSleeveCount()) st.SkipWithError("most openings should pass");
 }
-BENCHMARK(BM_SelectAllRings)->Apply(Sizes);
+
+void SizesAndThreads(benchmark::internal::Benchmark* b)
+{
+    const auto cores = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+    for (const int64_t count : {2000, 10000, 20000}) {
+        b->Args({count, 1});
+        if (cores > 1) b->Args({count, cores});
+    }
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+BENCHMARK(BM_SelectAllRings)->Apply(SizesAndThreads);
 
 } // namespace
 

@@ -66,4 +66,6 @@ struct RingCheckInput {
     bool StressTypedFlag = false;  // the check takes the ten typed forces below
     double MDL = 0.0, QDL = 0.0, MDS = 0.0, QDS = 0.0, MDS2 = 0.0, QDS2 = 0.0;
     double MDU = 0.0, QDU = 0.0, MDU2 = 0.0, QDU2 = 0.0;
+
+    bool operator==(const RingCheckInput&) const = default;
 };

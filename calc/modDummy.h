@@ -127,8 +127,33 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
                             uint8_t& rbytWebRankIn, bool marking, double& W, int16_t& lhNo);
 
 // Evaluates every opening of the project; mode 1 stores each opening's first
-// passing ring (kind, diameter, name) or its overall code.
+// passing ring (kind, diameter, name) or its overall code. The openings are
+// evaluated on every core (PassSharing below) and stored in turn on the
+// calling thread; the store, the engine state left behind and a fault that
+// ends the pass are those of one evaluation after the other.
 void SelectAllRings(clsWELKORData& store, uint8_t mode);
+
+// How SelectAllRings shares its openings among threads. Each worker takes a
+// run of consecutive openings with an engine state of its own, made as the
+// one-thread pass would have it by evaluating the opening before the run
+// first; a run whose state still differs from the one the previous run left
+// is evaluated again on the calling thread. One thread, a project of fewer
+// than two runs, a pass without installed engine or evaluation state, or a
+// store whose writes could reach a later opening's reading (a beam or
+// opening listed twice, an opening under another beam) evaluate in turn.
+struct PassSharing {
+    int32_t threads = 0;  // 0: one per core
+    int32_t run = 0;      // openings a worker takes at a time; 0: chosen by the count
+};
+struct PassReport {
+    int32_t runs = 0;            // 0: evaluated in turn on the calling thread
+    int32_t evaluatedAgain = 0;  // runs whose starting state differed
+};
+PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing& sharing);
+
+// What every evaluation does first: reads the parameter file when it changed
+// (within a pass only at the pass's first evaluation).
+void LookAtParaFile();
 
 // The opening judged against its neighbours on the beam: 0 when no pair
 // concerns it, else 7, 8 or 16, with text "P_NG↓" (pair with the following

@@ -20,19 +20,6 @@ namespace {
 
 const char* const kParaFile = "WELKORPara.ini";
 
-// An edited parameter file takes effect at the next evaluation, or at the
-// next pass when a pass is under way; an unchanged one is not read again.
-void RefreshParaFile()
-{
-    modMain::State& app = modMain::App();
-    if (Installed<EvalState>::Has()) {
-        EvalState& st = Installed<EvalState>::Get("modDummy");
-        if (st.passDepth > 0 && st.paraLookedAt) return;
-        st.paraLookedAt = st.passDepth > 0;
-    }
-    WELKOR_Para::RefreshParaFile(app.gtypPara, app.gtypParaStamp, kParaFile);
-}
-
 bool IsNgLike(uint8_t code)
 {
     const std::string t = modWelkorCalc::GetNGText(code);
@@ -303,7 +290,7 @@ constexpr uint8_t kBrokenDown = 13;
 int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                  bool zoneEvaluation, uint8_t callerFlag, HoleEvaluation& out)
 {
-    RefreshParaFile();
+    LookAtParaFile();
     CalcInput in = MakeCalcInput(store, girder, sleeve, callerFlag);
     if (zoneEvaluation) {
         // Keeps the zone view working while the span or joint distance is still 0.
@@ -336,6 +323,19 @@ int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const S
 }
 
 } // namespace
+
+// An edited parameter file takes effect at the next evaluation, or at the
+// next pass when a pass is under way; an unchanged one is not read again.
+void LookAtParaFile()
+{
+    modMain::State& app = modMain::App();
+    if (Installed<EvalState>::Has()) {
+        EvalState& st = Installed<EvalState>::Get("modDummy");
+        if (st.passDepth > 0 && st.paraLookedAt) return;
+        st.paraLookedAt = st.passDepth > 0;
+    }
+    WELKOR_Para::RefreshParaFile(app.gtypPara, app.gtypParaStamp, kParaFile);
+}
 
 EvalState& Evaluation() { return Installed<EvalState>::Get("modDummy"); }
 

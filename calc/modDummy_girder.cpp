@@ -1,10 +1,7 @@
-// Drivers over a whole beam and the whole project: the installation zones of
-// every admitted hole diameter, the re-selection of every opening, and the
-// arrangement text of an opening among its neighbours.
+// Drivers over a whole beam: the installation zones of every admitted hole
+// diameter, and the arrangement text of an opening among its neighbours.
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "common/Fault.h"
 #include "common/zQJCADProc.h"
@@ -25,37 +22,6 @@ std::string WithoutTinyJoint(std::string text)
 }
 
 uint8_t KindByte(int32_t kind) { return kind >= 0 && kind <= 255 ? static_cast<uint8_t>(kind) : 0; }
-
-// Sections of the beams of one run: beams of the same sizes and grades share
-// one look-up in the catalogue database. The sections a beam brings along
-// are part of the key, as an unknown size leaves them as they were.
-class SectionMemo {
-public:
-    void Resolve(GirderRecord& g)
-    {
-        for (const Entry& e : memo_) {
-            if (e.series == g.Series && e.seriesLF == g.SeriesLF && e.size == g.Size && e.zai == g.Zai &&
-                e.sizeLF == g.SizeLF && e.zaiLF == g.ZaiLF && e.secIn == g.Sec && e.secLFIn == g.SecLF) {
-                g.Sec = e.sec;
-                g.SecLF = e.secLF;
-                return;
-            }
-        }
-        Entry e{g.Series, g.SeriesLF, g.Size, g.Zai, g.SizeLF, g.ZaiLF, g.Sec, g.SecLF, {}, {}};
-        modMain::ResolveGirderSection(g);
-        e.sec = g.Sec;
-        e.secLF = g.SecLF;
-        memo_.push_back(std::move(e));
-    }
-
-private:
-    struct Entry {
-        int32_t series, seriesLF;
-        std::string size, zai, sizeLF, zaiLF;
-        SectionData secIn, secLFIn, sec, secLF;
-    };
-    std::vector<Entry> memo_;
-};
 
 // Whether the beam's depth admits the hole diameter.
 bool Admits(const GirderRecord& girder, double d)
@@ -161,46 +127,6 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
         // Nothing else leaves the engine; the table keeps the diameters done.
     }
     return admitted;
-}
-
-void SelectAllRings(clsWELKORData& store, uint8_t mode)
-{
-    const EvaluationPass pass;
-    SectionMemo sections;
-    HoleEvaluation ev;
-    for (int32_t gi = 1; gi <= store.GetGirderCount(); ++gi) {
-        GirderRecord g;
-        if (store.GetGirder(gi, g, 1) == 0) continue;
-        try {
-            GirderRecord resolved = g;
-            sections.Resolve(resolved);
-            g = std::move(resolved);
-        } catch (const std::exception&) {
-            // A catalogue that fails the look-up leaves the sections as they
-            // were, as an unknown size does.
-        }
-        for (int32_t si = 1; si <= g.SlvCount(); ++si) {
-            SleeveRecord s;
-            store.GetSleeve(g.SlvIDs[si], s, 0);
-            EvaluateHole(store, g, s, false, 0, ev);
-            if (mode != 1) continue;
-            if (ev.Code != 0) {
-                s.WelkorKind = 0;
-                s.WelkorName.clear();  // no ring, so no ring name either
-                s.NGCode = ev.Code;
-            } else {
-                for (int32_t j = 1; j <= ev.Codes.Count(); ++j) {
-                    if (ev.Codes[j] != 0) continue;
-                    s.WelkorKind = ev.Types[j];
-                    s.WelkorDia = ev.HoleDia;
-                    s.WelkorName = ev.Marks[j];  // the arrangement check reads the ring by this name
-                    s.NGCode = 0;
-                    break;
-                }
-            }
-            store.SetSleeve(s, nullptr, true);
-        }
-    }
 }
 
 uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,

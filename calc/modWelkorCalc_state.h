@@ -7,7 +7,9 @@
 // flags) deliberately live on from one check to the next.
 //
 // The program owns one State and installs it (calc/ProgramCore.h); the
-// engine reaches it only through Engine(). A test makes its own core.
+// engine reaches it only through Engine(). A test makes its own core. A
+// worker thread of a pass over many openings installs a State of its own for
+// that thread (modDummy::SelectAllRings).
 #include <array>
 #include <cstdint>
 
@@ -100,6 +102,10 @@ struct State {
     // Capacities of the opening last shown on a chart: Malh, Malhf, Qalh,
     // Mash, Mashf, Qash, Muh, Muhf, Quh (kN·m, kN) and n.
     std::array<double, 10> gdblCurveStrength{};
+
+    // Every working value alike: a check that starts from either state
+    // computes the same.
+    bool operator==(const State&) const = default;
 };
 
 // The installed state; throws std::logic_error when none is installed.
