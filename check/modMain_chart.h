@@ -73,6 +73,8 @@ void ChartPoint(MQChartBox& box, double q, double m, int32_t color);
 // Tick label `index` (0 to 4) showing `value`, standing at `position` on its axis.
 void PlaceQTickLabel(MQChartBox& box, int16_t index, double value, double position);
 void PlaceMTickLabel(MQChartBox& box, int16_t index, double value, double position);
+// The unit "(kN・m)" beside the M axis, clear of it.
+void PlaceMUnit(MQChartBox& box);
 // Boundary label 0 to 8 beside the chart point (q, m).
 void PlaceCurveLabel(MQChartBox& box, int16_t index, double q, double m);
 // The same beside the point (x, y) in twips of a drawing `width` twips wide.

@@ -3,6 +3,7 @@
 // pass; the public procedures trap it.
 #include <array>
 #include <cstdint>
+#include <span>
 
 class MQChartBox;
 struct GirderRecord;
@@ -20,5 +21,14 @@ bool NewerRingFamily(int32_t welkorKind);
 // The original's Int(): the largest whole number not above x; Overflow
 // when it does not fit a Long.
 int32_t IntOf(double x);
+
+// A design point's marker centre, twips in the box.
+struct Spot {
+    double x, y;
+};
+// Moves each shown boundary label that a marker would cover to a free place
+// beside it, under, right or left, inside the plot and off the other
+// labels; a label with no free place keeps its own.
+void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers);
 
 } // namespace modMain::ChartSteps

@@ -76,6 +76,7 @@ void DrawAxesAndGrid(MQChartBox& box, const Axes& a)
         box.lblQ[i]->Visible(true);
         box.lblM[i]->Visible(true);
     }
+    PlaceMUnit(box);
 }
 
 struct Boundary {

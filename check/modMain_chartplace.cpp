@@ -1,9 +1,12 @@
 // Chart points to twips, lines, dots and the placed labels.
+#include <QFontMetrics>
+
 #include "MQChartBox.h"
 #include "common/Fp.h"
 #include "common/NumText.h"
 #include "modMain_chart.h"
 #include "modMain_chart_internal.h"
+#include "platform/ui/Twips.h"
 
 namespace modMain {
 namespace {
@@ -51,6 +54,25 @@ void PlaceMTickLabel(MQChartBox& box, int16_t index, double value, double positi
     label->Caption(NumText::FromDouble(value));
     label->Move(IntOf(ChartX(box, 0.0)) - 500, IntOf(ChartY(position)) - (index != 0 ? 50 : 0));
     label->Visible(true);
+}
+
+// The unit of M stands under "M" when it fits left of the axis, as in the
+// enlarged chart; in the small chart's narrow margin it would lie on the
+// axis, so it stands right of the axis's top end instead.
+void PlaceMUnit(MQChartBox& box)
+{
+    ChartLabel* unit = box.lblM[6];
+    const int32_t axis = IntOf(ChartX(box, 0.0));
+    const double need = unit->fontMetrics().horizontalAdvance(unit->text()) * Twips::PerPixelX(&box);
+    if (need + 50.0 <= axis) {
+        unit->AlignRight();
+        unit->Move(0, 240);
+        unit->Resize(axis - 50, 180);
+        return;
+    }
+    unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    unit->Resize(600, 180);
+    unit->Move(axis + 50, 0);
 }
 
 void PlaceCurveLabel(MQChartBox& box, int16_t index, double q, double m)

@@ -41,17 +41,19 @@ std::vector<DesignPoint> PointsInOrder(int16_t caseNo, const GirderRecord& girde
 
 Load OwnLoad(int16_t caseNo) { return caseNo == 1 ? Load::Long : caseNo == 2 ? Load::Short : Load::Ultimate; }
 
-void DrawDesignPoint(MQChartBox& box, const DesignPoint& p, bool own)
+// True when the point was drawn.
+bool DrawDesignPoint(MQChartBox& box, const DesignPoint& p, bool own)
 {
     const double q = Fp::Check(p.q), m = Fp::Check(p.m);
     // Another case's point stands only in the first quadrant.
-    if (!own && (q < 0.0 || m < 0.0)) return;
+    if (!own && (q < 0.0 || m < 0.0)) return false;
     const bool passed = Screen().gblnCaseJudge[p.judge];
     switch (p.load) {
     case Load::Long: DrawLongTermPoint(box, q, m, kChartGreen, passed); break;
     case Load::Short: DrawShortTermPoint(box, q, m, kChartBlue, passed); break;
     case Load::Ultimate: DrawUltimatePoint(box, q, m, kChartRed, passed); break;
     }
+    return true;
 }
 
 void DrawCase(MQChartBox& box, int16_t caseNo, const GirderRecord& girder, const SleeveRecord& sleeve,
@@ -62,7 +64,10 @@ void DrawCase(MQChartBox& box, int16_t caseNo, const GirderRecord& girder, const
     if (caseNo != 1 && girder.GirType != 0) return;
     ChartSteps::DrawFrame(box, girder, sleeve, result);
     const Load own = OwnLoad(caseNo);
-    for (const DesignPoint& p : PointsInOrder(caseNo, girder, sleeve)) DrawDesignPoint(box, p, p.load == own);
+    std::vector<ChartSteps::Spot> drawn;
+    for (const DesignPoint& p : PointsInOrder(caseNo, girder, sleeve))
+        if (DrawDesignPoint(box, p, p.load == own)) drawn.push_back({ChartX(box, p.q), ChartY(p.m)});
+    ChartSteps::KeepLabelsClear(box, drawn);
 }
 
 void Cross(MQChartBox& box, double x, double y, double half, int32_t color)

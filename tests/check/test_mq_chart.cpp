@@ -40,7 +40,10 @@ TEST_F(MQChart, FrameSetsScalesTicksAndTitles)
         {"lblQ(4)", box.lblQ[4], 3095, 2750}, {"lblM(0)", box.lblM[0], 55, 2700},
         {"lblM(1)", box.lblM[1], 55, 2130},   {"lblM(4)", box.lblM[4], 55, 490},
         {"lblQ(5)", box.lblQ[5], 3180, 2925}, {"lblQ(6)", box.lblQ[6], 3375, 2985},
-        {"lblM(5)", box.lblM[5], 120, 0},     {"lblM(6)", box.lblM[6], 0, 240},
+        {"lblM(5)", box.lblM[5], 120, 0},
+        // The unit is wider than the margin left of the axis: it stands
+        // right of the axis's top end, 50 twips off it.
+        {"lblM(6)", box.lblM[6], 605, 0},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.label->Left(), p.left) << p.name;

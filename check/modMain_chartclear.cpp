@@ -1,0 +1,93 @@
+// Boundary labels step aside from the design markers, so that a marker
+// never hides the label of the boundary it is checked against.
+#include <algorithm>
+#include <array>
+
+#include "MQChartBox.h"
+#include "modMain_chart.h"
+#include "modMain_chart_internal.h"
+#include "platform/ui/Twips.h"
+
+namespace modMain::ChartSteps {
+namespace {
+
+// A marker reaches 60 twips from its point; the pen of a cross adds some.
+constexpr double kMarkerReach = 60.0 + 45.0;
+constexpr double kGap = 50.0;
+
+struct Box {
+    double left, top, right, bottom;
+    bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+Box MarkerBox(const Spot& s)
+{
+    return {s.x - kMarkerReach, s.y - kMarkerReach, s.x + kMarkerReach, s.y + kMarkerReach};
+}
+
+// The letter and its subscript as they stand, twips.
+Box LabelBox(const MQChartBox& box, std::size_t i, double left, double top)
+{
+    const ChartLabel& letter = *box.lblQMhf[i];
+    const ChartLabel& sub = *box.lblQMhfwith[i];
+    const double perX = Twips::PerPixelX(&box), perY = Twips::PerPixelY(&box);
+    const double right = std::max(left + letter.width() * perX, left + 150 + sub.width() * perX);
+    const double bottom = std::max(top + letter.height() * perY, top + 75 + sub.height() * perY);
+    return {left, top, right, bottom};
+}
+
+bool UnderMarker(const Box& label, std::span<const Spot> markers)
+{
+    return std::any_of(markers.begin(), markers.end(), [&](const Spot& s) { return label.Meets(MarkerBox(s)); });
+}
+
+// Clear of every marker and of the other shown boundary labels.
+bool Free(const MQChartBox& box, std::size_t i, const Box& label, std::span<const Spot> markers)
+{
+    if (UnderMarker(label, markers)) return false;
+    for (std::size_t j = 0; j < box.lblQMhf.size(); ++j) {
+        const ChartLabel& other = *box.lblQMhf[j];
+        if (j != i && other.Visible() && label.Meets(LabelBox(box, j, other.Left(), other.Top()))) return false;
+    }
+    return true;
+}
+
+// Where the label may go instead: under the markers it meets, to their
+// right, or to their left; inside the plot and off the other labels.
+void TryOthers(MQChartBox& box, std::size_t i, std::span<const Spot> markers)
+{
+    ChartLabel& letter = *box.lblQMhf[i];
+    const double left = letter.Left(), top = letter.Top();
+    const Box here = LabelBox(box, i, left, top);
+    const double width = here.right - here.left, height = here.bottom - here.top;
+    double below = top, right = left, leftOf = left;
+    for (const Spot& s : markers) {
+        const Box m = MarkerBox(s);
+        if (!here.Meets(m)) continue;
+        below = std::max(below, m.bottom);
+        right = std::max(right, m.right + kGap);
+        leftOf = std::min(leftOf, m.left - kGap - width);
+    }
+    const double plotLeft = ChartX(box, 0.0) + kGap, plotBottom = ChartY(0.0);
+    const std::array<std::array<double, 2>, 3> places{{{left, below}, {right, top}, {leftOf, top}}};
+    for (const auto& [x, y] : places) {
+        if (x < plotLeft || x + width > box.Width() || y + height > plotBottom) continue;
+        if (!Free(box, i, LabelBox(box, i, x, y), markers)) continue;
+        letter.Move(static_cast<int32_t>(x), static_cast<int32_t>(y));
+        box.lblQMhfwith[i]->Move(static_cast<int32_t>(x) + 150, static_cast<int32_t>(y) + 75);
+        return;
+    }
+}
+
+} // namespace
+
+void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers)
+{
+    for (std::size_t i = 0; i < box.lblQMhf.size(); ++i) {
+        if (!box.lblQMhf[i]->Visible()) continue;
+        if (!UnderMarker(LabelBox(box, i, box.lblQMhf[i]->Left(), box.lblQMhf[i]->Top()), markers)) continue;
+        TryOthers(box, i, markers);
+    }
+}
+
+} // namespace modMain::ChartSteps
