@@ -82,6 +82,19 @@ protected:
         return left;
     }
 
+    // The project file opened through the dialog and its beam renamed
+    // unsaved; answers the file's path.
+    std::string OpenAndRename(const std::string& name)
+    {
+        const std::string path = WriteProject(name);
+        fake.fileNames = {path};
+        w->ExecToolCommand("mnuFileOpen");
+        GirderRecord g = w->CurGirder;
+        g.Name = "B9";
+        store().SetGirder(g, true);
+        return path;
+    }
+
     // A project opened from a file and then changed by the user.
     void OpenAndEdit()
     {
@@ -510,13 +523,8 @@ TEST_F(Files, ACancelledSaveDialogShowsAndChangesNothing)
 TEST_F(Files, AFailedSaveSaysWhichFile)
 {
     Open();
-    const std::string path = WriteProject("full.WKR");
-    fake.fileNames = {path};
-    w->ExecToolCommand("mnuFileOpen");
+    const std::string path = OpenAndRename("full.WKR");
     const std::string before = ProjectFiles::Read(path);
-    GirderRecord g = w->CurGirder;
-    g.Name = "B9";
-    store().SetGirder(g, true);
     ProjectFile::SetDiskSpaceForTesting(16);  // the disk is full
     w->ExecToolCommand("mnuFileSave");
     ProjectFile::SetDiskSpaceForTesting(std::nullopt);
@@ -536,13 +544,8 @@ TEST_F(Files, ASaveOfAFileInUseSaysSoInTime)
 {
     using namespace std::chrono_literals;
     Open();
-    const std::string path = WriteProject("busy.WKR");
-    fake.fileNames = {path};
-    w->ExecToolCommand("mnuFileOpen");
+    const std::string path = OpenAndRename("busy.WKR");
     const std::string before = ProjectFiles::Read(path);
-    GirderRecord g = w->CurGirder;
-    g.Name = "B9";
-    store().SetGirder(g, true);
 
     const std::string lock = Writable() + ".busy.WKR.lock";
     const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
