@@ -59,22 +59,33 @@ bool Inner(const QWidget* c, const QWidget* page)
 
 // Every control a page hides until some state of the beam asks for it,
 // shown for as long as the page is measured: the width is that of its
-// widest state. Only while the window is not yet shown.
+// widest state. The controls left out stay hidden. Only while the window is
+// not yet shown.
 class ShownWhileMeasured {
 public:
-    explicit ShownWhileMeasured(QWidget* page) : page_(page)
+    ShownWhileMeasured(QWidget* page, const std::vector<QWidget*>& leftOut) : page_(page)
     {
         if (page->isVisible()) return;
-        for (QWidget* c : page->findChildren<QWidget*>())
-            if (c->testAttribute(Qt::WA_WState_ExplicitShowHide) && c->isHidden() && !c->isWindow() && !Inner(c, page))
+        const auto out = [&leftOut](const QWidget* c) {
+            return std::find(leftOut.begin(), leftOut.end(), c) != leftOut.end();
+        };
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (out(c)) {
+                if (!c->isHidden()) hidden_.push_back(c);
+            } else if (c->testAttribute(Qt::WA_WState_ExplicitShowHide) && c->isHidden() && !c->isWindow() &&
+                       !Inner(c, page)) {
                 shown_.push_back(c);
+            }
+        }
         for (QWidget* c : shown_) c->setVisible(true);
+        for (QWidget* c : hidden_) c->setVisible(false);
         Remeasure(page);
     }
     ~ShownWhileMeasured()
     {
-        if (shown_.empty()) return;
+        if (shown_.empty() && hidden_.empty()) return;
         for (QWidget* c : shown_) c->setVisible(false);
+        for (QWidget* c : hidden_) c->setVisible(true);
         Remeasure(page_);
     }
     ShownWhileMeasured(const ShownWhileMeasured&) = delete;
@@ -92,19 +103,19 @@ private:
     }
 
     QWidget* page_;
-    std::vector<QWidget*> shown_;
+    std::vector<QWidget*> shown_, hidden_;
 };
 
 } // namespace
 
-QSize PagesHint(const QTabWidget& tabs)
+QSize PagesHint(const QTabWidget& tabs, const std::vector<QWidget*>& leftOut)
 {
     QSize need;
     for (int i = 0; i < tabs.count(); ++i) {
         auto* area = tabs.widget(i)->findChild<QScrollArea*>();
         if (!area || !area->widget()) continue;
         const int tall = area->widget()->sizeHint().height();
-        ShownWhileMeasured widest(area->widget());
+        ShownWhileMeasured widest(area->widget(), leftOut);
         need = need.expandedTo(QSize(area->widget()->sizeHint().width(), tall));
     }
     const QStyle* style = tabs.style();
@@ -119,10 +130,10 @@ Outer For(const frmMain& w, const QRect& free)
     FormBase::Sys().GetFormBorderWidth(w.BorderStyle(), B, frameY);
     const double N = FormBase::Sys().GetFormNoneClientHeight(w.BorderStyle(), 1);
     const double frameW = w.FrameWidth(), frameH = w.FrameHeight();
-    // Form_Resize in reverse: the list's columns beside the pages, the pages
-    // as tall as they ask.
-    const double content = ShownColumnsWidth(*w.grdGirList) + kListScrollBar +
-                           TwipsX(w.ActiveTabsInput->width(), w) + kAroundWidth + 2.0 * B;
+    // Form_Resize in reverse: the list's columns beside the pages as the
+    // wider study asks them, the pages as tall as they ask.
+    const double pages = std::max<double>(TwipsX(w.ActiveTabsInput->width(), w), w.PagesWidth[1]);
+    const double content = ShownColumnsWidth(*w.grdGirList) + kListScrollBar + pages + kAroundWidth + 2.0 * B;
     const double tools = TwipsX(WidestToolBar(w), w) + frameW;
     const double tall =
         TwipsY(PagesHint(*w.ActiveTabsInput).height(), w) + kAroundHeight + 1.2 * N + w.StatusBar1->HeightTwips();

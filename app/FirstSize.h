@@ -6,9 +6,11 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <vector>
 
 class frmMain;
 class QTabWidget;
+class QWidget;
 
 namespace FirstSize {
 
@@ -16,8 +18,9 @@ inline constexpr int32_t kDesignClientWidth = 12885;  // twips
 inline constexpr int32_t kDesignClientHeight = 10380;
 
 // The largest input page as its controls ask, with the tab bar, the frame
-// and a vertical scroll bar, in pixels.
-QSize PagesHint(const QTabWidget& tabs);
+// and a vertical scroll bar, in pixels; the controls `leftOut` hidden while
+// measured (those of another study).
+QSize PagesHint(const QTabWidget& tabs, const std::vector<QWidget*>& leftOut = {});
 
 struct Outer {
     int32_t width = 0, height = 0;  // twips, frame included

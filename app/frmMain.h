@@ -119,6 +119,7 @@ public:
     TabStrip* ActiveTabsMain;
     VSFlexGrid* grdGirList;
     InputTabs* ActiveTabsInput;
+    int32_t PagesWidth[2] = {};  // twips: the input pages as the strength and the zone study want them
     QWidget* picガイド図;
     QComboBox* cboPMinWelkor;  // on the guide figure
     StatusBar* StatusBar1;

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "DesignKit.h"
 #include "FirstSize.h"
@@ -71,10 +72,16 @@ void frmMain::DesignWindow()
     // pages on top, should a narrow window bring them over the guide.
     for (QWidget* w : {static_cast<QWidget*>(grdGirList), picガイド図, static_cast<QWidget*>(ActiveTabsInput)})
         w->raise();
-    // The pages keep their designed width unless their captions need more;
-    // the list takes what is left.
-    const QSize pages = FirstSize::PagesHint(*ActiveTabsInput);
-    ActiveTabsInput->resize(std::max(Twips::ToPixelsX(kInputTabsWidth, this), pages.width()), pages.height());
+    // The pages keep their designed width unless their captions need more,
+    // in the zone study as well the zone frames beside the member data; the
+    // list takes what is left.
+    const QSize pages = FirstSize::PagesHint(*ActiveTabsInput, {fra適用孔径, fra下図});
+    const int strength = std::max(Twips::ToPixelsX(kInputTabsWidth, this), pages.width());
+    const auto wide = [](const QWidget* f) { return std::clamp(f->sizeHint().width(), f->minimumWidth(), f->maximumWidth()); };
+    const int zone = strength + 4 + std::max(wide(fra下図), wide(fra適用孔径));  // beside the member data
+    PagesWidth[0] = static_cast<int32_t>(std::lround(Twips::FromPixels(strength, logicalDpiX())));
+    PagesWidth[1] = static_cast<int32_t>(std::lround(Twips::FromPixels(zone, logicalDpiX())));
+    ActiveTabsInput->resize(strength, pages.height());
 
     tmr利用規約 = new QTimer(this);
     tmr利用規約->setSingleShot(true);
@@ -123,18 +130,20 @@ QWidget* frmMain::DesignBeamPage()
 {
     auto* page = new QWidget;
     auto* content = new QWidget;
-    auto* v = new QVBoxLayout(content);
-    v->setContentsMargins(4, 4, 4, 4);
-    v->setSpacing(4);
-    v->addWidget(DesignBeamFrames(content));
+    // The member data over the page buttons; the zone frames beside it, or
+    // under it where the window leaves the pages no room (Form_Resize).
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
+    grid->addWidget(DesignBeamFrames(content), 0, 0);
     cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
     cmd再引当[0] = Button(content, "cmd再引当_0", "ウェルコル再引当");
     auto* next = new QHBoxLayout;
     next->addWidget(cmd再引当[0]);
     next->addStretch(1);
     next->addWidget(cmdNext);
-    v->addLayout(next);
-    v->addStretch(1);
+    grid->addLayout(next, 1, 0);
+    grid->setRowStretch(3, 1);
 
     DesignZoneFrames(content);
     auto* pageLayout = new QVBoxLayout(page);
@@ -143,7 +152,7 @@ QWidget* frmMain::DesignBeamPage()
     return page;
 }
 
-// The zone study's frames stand under the member data, the view first; the
+// The zone study's frames stand beside the member data, the view first; the
 // layout by study mode shows them.
 void frmMain::DesignZoneFrames(QWidget* page)
 {
@@ -161,11 +170,18 @@ void frmMain::DesignZoneFrames(QWidget* page)
     grdHole->setFixedSize(Twips::ToPixelsX(555 + 1200, this) + bar + 2 * grdHole->frameWidth(),
                           Twips::ToPixelsY(2400, this));
     fra下図 = Named(new QGroupBox(page), "fra下図");
-    // As wide as the page shows without scrolling sideways.
-    for (QGroupBox* frame : {fra下図, fra適用孔径}) frame->setFixedWidth(Twips::ToPixelsX(5600, this));
-    if (auto* v = qobject_cast<QVBoxLayout*>(page->layout())) {
-        v->insertWidget(1, fra下図, 0, Qt::AlignLeft);
-        v->insertWidget(2, fra適用孔径, 0, Qt::AlignLeft);
+    for (QGroupBox* frame : {fra下図, fra適用孔径}) {
+        frame->setFixedWidth(Twips::ToPixelsX(5600, this));
+        frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as tall as their contents, not the row
+        frame->hide();  // until the zone study shows them
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(page->layout())) {
+        auto* zone = new QVBoxLayout;
+        zone->setObjectName(QStringLiteral("zoneFrames"));
+        zone->setSpacing(4);
+        zone->addWidget(fra下図);
+        zone->addWidget(fra適用孔径);
+        grid->addLayout(zone, 0, 1, Qt::AlignTop);
     }
 }
 

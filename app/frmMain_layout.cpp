@@ -1,7 +1,9 @@
 // The main window's layout on every size change, and the beam list's column
 // layout remembered in "Welkor3.ini".
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "frmMain.h"
@@ -43,6 +45,22 @@ constexpr Stem kStems[] = {
 
 constexpr const char* kIniFile = "Welkor3.ini";
 
+// The zone frames beside the member data, or under it: the page's second
+// column or the first column's third row.
+void PlaceZoneFrames(const QWidget* frame, bool beside)
+{
+    QWidget* content = frame->parentWidget();
+    auto* grid = qobject_cast<QGridLayout*>(content->layout());
+    auto* zone = content->findChild<QVBoxLayout*>(QStringLiteral("zoneFrames"));
+    if (grid == nullptr || zone == nullptr) return;
+    const int index = grid->indexOf(zone);
+    int row = 0, col = 0, rows = 0, cols = 0;
+    if (index >= 0) grid->getItemPosition(index, &row, &col, &rows, &cols);
+    if (index >= 0 && (col == 1) == beside) return;
+    grid->removeItem(zone);
+    grid->addLayout(zone, beside ? 0 : 2, beside ? 1 : 0, Qt::AlignTop);
+}
+
 } // namespace
 
 void frmMain::resizeEvent(QResizeEvent* e)
@@ -70,13 +88,17 @@ void frmMain::Form_Resize()
     Place(ActiveTabsMain, 60, 60, W - 180 - B, std::round((H - S) - (N * 1.2 + 185) - 820));
     const Rect tabs = Of(ActiveTabsMain);
     // The pages keep their width (at least the designed 6240, more where
-    // their captions need it); the list takes what is left.
-    const int32_t pages = Of(ActiveTabsInput).width;
+    // their captions need it); the list takes what is left. In the zone
+    // study they widen for the zone frames beside the member data where the
+    // list keeps the guide figure's width, else the frames go under it.
+    const Rect guide = Of(picガイド図);
+    const bool beside = CalcMode != 1 && static_cast<double>(tabs.width) - 240 - B - guide.width >= PagesWidth[1];
+    if (CalcMode != 1) PlaceZoneFrames(fra下図, beside);
+    const int32_t pages = beside ? PagesWidth[1] : PagesWidth[0];
     Place(grdGirList, 90, 420, static_cast<double>(tabs.width) - 180 - B - (pages + 60),
           tabs.height - (vista ? 3600 : 3400));
     const Rect grid = Of(grdGirList);
     Place(ActiveTabsInput, grid.left + grid.width + 60, 420, pages, tabs.height - 570);
-    const Rect guide = Of(picガイド図);
     Place(picガイド図, 90, grid.top + grid.height + 60, guide.width, guide.height);
 }
 

@@ -35,6 +35,7 @@ void frmMain::ShowStrengthModeInputs()
     PlaceSharedBoxes(false);
     RefillNeighbourList();
     UpdateLoadInputs();
+    Form_Resize();  // the pages narrower again
 }
 
 void frmMain::ShowZoneModeInputs()
@@ -44,6 +45,7 @@ void frmMain::ShowZoneModeInputs()
     SetVisible({cmdNext, cmdBack}, false);
     PlaceSharedBoxes(true);
     UpdateLoadInputs();
+    Form_Resize();  // the pages wide enough for the zone frames
 }
 
 // The usable rings of the project, the ring chosen before kept when it is

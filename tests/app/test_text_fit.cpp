@@ -253,6 +253,96 @@ TEST_F(TextFitTest, FirstSizeShowsListPagesPanelAndChartWithoutScrolling)
     EXPECT_LE(columns, grid().viewport()->width());
 }
 
+// Where the zone study's frames stand on the beam page as it is shown: a
+// page that scrolls, a control of the frames out of the page's visible part
+// or over the member frame, a diameter of the list cut by its own scrolling.
+std::vector<std::string> ZoneFramesOutOfSight(const frmMain& w)
+{
+    std::vector<std::string> out;
+    const auto* area = w.ActiveTabsInput->Page(1)->findChild<QScrollArea*>();
+    if (area == nullptr) return {"beam page: no scrolled area"};
+    for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        if (bar->isVisible() && bar->maximum() > 0)
+            out.push_back(std::string(bar->orientation() == Qt::Vertical ? "up and down" : "sideways") +
+                          ": the beam page scrolls by " + std::to_string(bar->maximum()) + " px");
+    const auto at = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    const QRect view = at(area->viewport());
+    const QRect member = at(w.fra梁);
+    for (const QGroupBox* frame : {w.fra下図, w.fra適用孔径}) {
+        if (!frame->isVisible()) out.push_back(TextFit::Name(frame) + ": hidden");
+        std::vector<const QWidget*> controls{frame};
+        for (const QWidget* c : frame->findChildren<QWidget*>())
+            if (c->isVisible() && !c->isWindow()) controls.push_back(c);
+        for (const QWidget* c : controls) {
+            const QRect r = at(c);
+            if (!view.contains(r))
+                out.push_back(TextFit::Name(c) + " out of sight: " + std::to_string(r.left()) + "," +
+                              std::to_string(r.top()) + " to " + std::to_string(r.right()) + "," +
+                              std::to_string(r.bottom()) + ", page shows to " + std::to_string(view.right()) +
+                              "," + std::to_string(view.bottom()));
+            if (r.intersects(member)) out.push_back(TextFit::Name(c) + " over fra梁");
+        }
+    }
+    const VSFlexGrid& g = *w.grdHole;
+    int rows = 0;
+    for (int32_t r = 0; r < g.Rows(); ++r) rows += Twips::ToPixelsY(g.RowHeight(r), &g);
+    if (rows > g.viewport()->height())
+        out.push_back("grdHole: " + std::to_string(g.Rows()) + " rows need " + std::to_string(rows) +
+                      " px high, has " + std::to_string(g.viewport()->height()) + " px");
+    return out;
+}
+
+// On a 1600 x 1000 screen the zone study shows its whole panel beside the
+// member data at the first size and when maximised; at the minimum size the
+// page may scroll up and down, but not sideways, and nothing stands over
+// anything else.
+TEST_F(TextFitTest, ZoneStudyShowsItsWholePanelBesideTheBeam)
+{
+    Open();
+    const FirstSize::Outer first = FirstSize::For(*w, QRect(0, 0, 1600, 1000));
+    const int strengthPages = w->ActiveTabsInput->width();
+    StudyMode(2);
+    SampleBeam(1);
+    w->ActiveTabsInput->SetSelectedTab(1);
+    ASSERT_GT(w->grdHole->Rows(), 1);
+    const auto at = [this](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+    const struct {
+        const char* name;
+        int32_t width, height;
+    } sizes[] = {
+        {"first size", first.width, first.height},
+        {"maximised", static_cast<int32_t>(std::lround(Twips::FromPixels(1600, w->logicalDpiX()))),
+         static_cast<int32_t>(std::lround(Twips::FromPixels(1000, w->logicalDpiY())))},
+    };
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.name);
+        w->SetWidth(s.width);
+        w->SetHeight(s.height);
+        QApplication::processEvents();
+        EXPECT_EQ(ZoneFramesOutOfSight(*w), Findings{});
+        EXPECT_EQ(MainFindings(), Findings{});
+        EXPECT_FALSE(at(w->picガイド図).intersects(at(w->ActiveTabsInput)));
+    }
+    SCOPED_TRACE("minimum size");
+    w->SetWidth(w->mobjTrackManage->TrackMinWidth());
+    w->SetHeight(w->mobjTrackManage->TrackMinHeight());
+    QApplication::processEvents();
+    EXPECT_EQ(TextFit::CutTexts(*w), Findings{});
+    EXPECT_EQ(TextFit::ScrolledSideways(*w), Findings{});
+    EXPECT_FALSE(at(w->picガイド図).intersects(at(w->ActiveTabsInput)));
+    for (const QWidget* frame : {w->fra下図, w->fra適用孔径}) {
+        EXPECT_FALSE(at(frame).intersects(at(w->fra梁))) << TextFit::Name(frame);
+        EXPECT_FALSE(at(frame).intersects(at(w->fra下図 == frame ? w->fra適用孔径 : w->fra下図)));
+    }
+    // Back in the strength study the pages are as narrow as before.
+    StudyMode(1);
+    w->SetWidth(first.width);
+    w->SetHeight(first.height);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ActiveTabsInput->width(), strengthPages);
+    EXPECT_EQ(MainFindings(), Findings{});
+}
+
 // Within the screen's free area, never smaller than the designed window.
 TEST_F(TextFitTest, FirstSizeKeepsToTheScreen)
 {
