@@ -38,6 +38,7 @@ namespace {
 constexpr int32_t kInputTabsWidth = 6240;  // the narrowest the layout keeps
 constexpr int32_t kGuideWidth = 6105;
 constexpr int32_t kGuideHeight = 2820;
+constexpr int kPageSpacing = 4;  // px between the frames of a page
 
 } // namespace
 
@@ -77,8 +78,10 @@ void frmMain::DesignWindow()
     // list takes what is left.
     const QSize pages = FirstSize::PagesHint(*ActiveTabsInput, {fra適用孔径, fra下図});
     const int strength = std::max(Twips::ToPixelsX(kInputTabsWidth, this), pages.width());
-    const auto wide = [](const QWidget* f) { return std::clamp(f->sizeHint().width(), f->minimumWidth(), f->maximumWidth()); };
-    const int zone = strength + 4 + std::max(wide(fra下図), wide(fra適用孔径));  // beside the member data
+    const auto wide = [](const QWidget* f) {
+        return std::clamp(f->sizeHint().width(), f->minimumWidth(), f->maximumWidth());
+    };
+    const int zone = strength + kPageSpacing + std::max(wide(fra下図), wide(fra適用孔径));
     PagesWidth[0] = static_cast<int32_t>(std::lround(Twips::FromPixels(strength, logicalDpiX())));
     PagesWidth[1] = static_cast<int32_t>(std::lround(Twips::FromPixels(zone, logicalDpiX())));
     ActiveTabsInput->resize(strength, pages.height());
@@ -133,8 +136,8 @@ QWidget* frmMain::DesignBeamPage()
     // The member data over the page buttons; the zone frames beside it, or
     // under it where the window leaves the pages no room (Form_Resize).
     auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(4);
+    grid->setContentsMargins(kPageSpacing, kPageSpacing, kPageSpacing, kPageSpacing);
+    grid->setSpacing(kPageSpacing);
     grid->addWidget(DesignBeamFrames(content), 0, 0);
     cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
     cmd再引当[0] = Button(content, "cmd再引当_0", "ウェルコル再引当");
@@ -178,7 +181,7 @@ void frmMain::DesignZoneFrames(QWidget* page)
     if (auto* grid = qobject_cast<QGridLayout*>(page->layout())) {
         auto* zone = new QVBoxLayout;
         zone->setObjectName(QStringLiteral("zoneFrames"));
-        zone->setSpacing(4);
+        zone->setSpacing(kPageSpacing);
         zone->addWidget(fra下図);
         zone->addWidget(fra適用孔径);
         grid->addLayout(zone, 0, 1, Qt::AlignTop);

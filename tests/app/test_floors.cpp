@@ -368,7 +368,8 @@ TEST_F(Floors, ScreenshotsWithThreeFloors)
     const QImage zone = w->grab().toImage();
     EXPECT_TRUE(samples.Save(zone, "floors_zone.png"));
     ASSERT_EQ(zone.size(), strength.size());
-    // The zone study's list of diameters where the beam page's loads were.
+    // The zone study's list of diameters, where the strength study shows
+    // no such list.
     ASSERT_TRUE(w->fra適用孔径->isVisible());
     const QRect diameters(w->fra適用孔径->mapTo(w.get(), QPoint()), w->fra適用孔径->size());
     EXPECT_GT(PictureInk::Changed(strength, zone, diameters), diameters.width() * diameters.height() / 4);
