@@ -47,6 +47,7 @@ void VSPrinter::StartDoc()
     pages_.clear();
     lastOps_ = 0;
     fonts_.Clear();
+    texts_.Clear();
     stream_.reset();
     if (!streamNext_.empty()) stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}));
     open_ = true;
@@ -222,17 +223,18 @@ void VSPrinter::AddText(PrintFontCache::Made& font, const QColor& color, QPointF
                         double angle, std::optional<QRectF> clip)
 {
     if (!Drawing() || line.isEmpty()) return;
-    PrintOps::Text t;
-    t.topLeft = pivot;
-    t.offset = offset;
-    t.text = line;
-    t.font = font.Font();
-    t.color = color;
-    t.ascent = font.Ascent();
-    t.angle = angle;
-    t.clip = clip;
-    if (clip && angle == 0) t.ink = font.Ink(line).translated(pivot + offset + QPointF(0, t.ascent));
-    AddOp(std::move(t));
+    // Made in its place on the page: a text step is dear to move.
+    std::optional<QRectF> ink;
+    if (clip && angle == 0) ink = font.Ink(line).translated(pivot + offset + QPointF(0, font.Ascent()));
+    Page().Ops.emplace_back(std::in_place_type<PrintOps::Text>, PrintOps::Text{.topLeft = pivot,
+                                                                                 .offset = offset,
+                                                                                 .text = line,
+                                                                                 .font = font.Font(),
+                                                                                 .color = color,
+                                                                                 .ascent = font.Ascent(),
+                                                                                 .angle = angle,
+                                                                                 .clip = clip,
+                                                                                 .ink = ink});
 }
 
 double VSPrinter::TextHeight(std::string_view text) const

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
 #include <vector>
 
 #include "VSPrinter.h"
@@ -37,9 +36,12 @@ Scope ScopeOf(int32_t setting)
     }
 }
 
-QStringList SplitCellLines(const std::string& text)
+// A text without a line break is the one line it is, shared with every
+// other cell of the same text.
+QStringList SplitCellLines(std::string_view text, PrintTexts& texts)
 {
-    QString s = QString::fromStdString(text);
+    if (text.find_first_of("\r\n") == std::string_view::npos) return QStringList{texts.Get(text)};
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s.split(QLatin1Char('\n'));
@@ -167,7 +169,7 @@ void VSPrinter::AddTable(std::string_view format, std::string_view /*header*/, s
             const size_t bar = row.find('|', cellStart);
             const std::string_view cell = row.substr(cellStart, bar == std::string_view::npos ? row.npos : bar - cellStart);
             if (c <= static_cast<int32_t>(table_->widths.size()))
-                TableState::Put(table_->byCell[TableState::CellKey(r, c)], CellText, Variant(std::string(cell)), ++table_->seq);
+                TableState::Put(table_->CellSlot(r, c), CellText, Variant(std::string(cell)), ++table_->seq);
             if (bar == std::string_view::npos) break;
             cellStart = bar + 1;
         }
@@ -201,15 +203,15 @@ void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, Tabl
         TableState::Put(t.all, setting, v, seq);
     } else if (!c1) {
         const auto [lo, hi] = range(r1, r2, kMaxRows);
-        for (int32_t r = lo; r <= hi; ++r) TableState::Put(t.byRow[r], setting, v, seq);
+        for (int32_t r = lo; r <= hi; ++r) TableState::Put(TableState::Slot(t.byRow, r), setting, v, seq);
     } else if (!r1) {
         const auto [lo, hi] = range(c1, c2, scope == Scope::Column ? std::max(cols, 1) : cols);
-        for (int32_t c = lo; c <= hi; ++c) TableState::Put(t.byCol[c], setting, v, seq);
+        for (int32_t c = lo; c <= hi; ++c) TableState::Put(TableState::Slot(t.byCol, c), setting, v, seq);
     } else {
         const auto [rlo, rhi] = range(r1, r2, kMaxRows);
         const auto [clo, chi] = range(c1, c2, cols);
         for (int32_t r = rlo; r <= rhi; ++r)
-            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.byCell[TableState::CellKey(r, c)], setting, v, seq);
+            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.CellSlot(r, c), setting, v, seq);
     }
 }
 
@@ -232,8 +234,8 @@ void VSPrinter::EndTable()
 
 // --- drawing -----------------------------------------------------------------
 
-VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache)
-    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache)
+VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache, PrintTexts& textCache)
+    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache), texts(textCache)
 {
     if (rows <= 0 || cols <= 0) return;
     cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
@@ -254,15 +256,32 @@ void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t 
     for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
         for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
             if (rr != r || cc != c) At(rr, cc).covered = true;
-    PrintFont f = t.font;
-    const double size = t.Num(CellFontSize, r, c);
-    if (size > 0 && std::isfinite(size)) f.Size = size;
-    const Variant bold = t.Get(CellFontBold, r, c);
-    if (!bold.IsEmpty()) f.Bold = zQJComProc::SafeCBool(bold);
-    cell.font = &fonts.Get(f);
+    cell.font = &FontOf(t, r, c);
     cell.lineHeight = cell.font->LineHeight();
-    const std::string text = TextOf(t.Get(CellText, r, c));
-    if (!text.empty()) WrapCellLines(t, r, c, SplitCellLines(text));
+    const Variant& value = t.Get(CellText, r, c);
+    if (value.GetKind() == Variant::Kind::Text) {
+        if (!value.AsText().empty()) WrapCellLines(t, r, c, SplitCellLines(value.AsText(), texts));
+        return;
+    }
+    const std::string text = TextOf(value);
+    if (!text.empty()) WrapCellLines(t, r, c, SplitCellLines(text, texts));
+}
+
+// The table's font in the cell's size and weight, where set.
+PrintFontCache::Made& VSPrinter::TableLayout::FontOf(const TableState& t, int32_t r, int32_t c)
+{
+    const double set = t.Num(CellFontSize, r, c);
+    const double size = set > 0 && std::isfinite(set) ? set : t.font.Size;
+    const Variant& boldSet = t.Get(CellFontBold, r, c);
+    const int bold = boldSet.IsEmpty() ? -1 : zQJComProc::SafeCBool(boldSet) ? 1 : 0;
+    for (const Face& face : faces)
+        if (face.size == size && face.bold == bold) return *face.made;
+    PrintFont f = t.font;
+    f.Size = size;
+    if (bold >= 0) f.Bold = bold == 1;
+    PrintFontCache::Made& made = fonts.Get(f);
+    faces.push_back(Face{size, bold, &made});
+    return made;
 }
 
 // A line that would run past its cell's edge goes on over further lines
@@ -320,7 +339,7 @@ double VSPrinter::TableLayout::GrownHeight(int32_t r, double h) const
 void VSPrinter::DrawTable(TableState& t)
 {
     const double indent = t.Num(CellIndent, 0, 0);
-    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0), fonts_);
+    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0), fonts_, texts_);
     if (lay.rows <= 0 || lay.cols <= 0) return;
     // Rows that would cross the bottom margin go on to a new page; a row at
     // the top of a page stays there, however tall.
@@ -349,7 +368,7 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
     for (int32_t r = first; r <= last; ++r)
         ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + lay.Height(r);
     const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
-    std::set<std::array<double, 4>> thin;  // cell borders, each drawn once
+    std::vector<std::array<double, 4>> thin;  // cell borders, each drawn once, in order
     for (int32_t r = first; r <= last; ++r) {
         for (int32_t c = 1; c <= lay.cols; ++c) {
             const TableLayout::Cell& cell = lay.At(r, c);
@@ -359,12 +378,14 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
             DrawTableCell(t, lay, r, c, rect);
             if (tableBorder_ == 0) continue;
             const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
-            if (r == first || t.RuleAbove(r)) thin.insert({l, tp, rt, tp});
-            if (r2 == last || t.RuleAbove(r2 + 1)) thin.insert({l, b, rt, b});
-            thin.insert({l, tp, l, b});
-            thin.insert({rt, tp, rt, b});
+            if (r == first || t.RuleAbove(r)) thin.push_back({l, tp, rt, tp});
+            if (r2 == last || t.RuleAbove(r2 + 1)) thin.push_back({l, b, rt, b});
+            thin.push_back({l, tp, l, b});
+            thin.push_back({rt, tp, rt, b});
         }
     }
+    std::stable_sort(thin.begin(), thin.end());
+    thin.erase(std::unique(thin.begin(), thin.end()), thin.end());
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
     for (const auto& l : thin) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
@@ -376,10 +397,10 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
 void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect)
 {
     const TableLayout::Cell& cell = lay.At(r, c);
-    const Variant back = t.Get(CellBackColor, r, c);
+    const Variant& back = t.Get(CellBackColor, r, c);
     if (!back.IsEmpty()) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(zQJComProc::SafeCLng(back)))});
     if (cell.lines.isEmpty() || !(rect.width() > 0)) return;
-    const Variant fore = t.Get(CellForeColor, r, c);
+    const Variant& fore = t.Get(CellForeColor, r, c);
     const QColor color = VSColor(fore.IsEmpty() ? t.color : zQJComProc::SafeCLng(fore));
     const int32_t align = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3;
     const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
