@@ -33,6 +33,13 @@ struct VSPrinter::TableState {
     Settings all;
     ByIndex byRow, byCol;
     std::vector<ByIndex> byCell;  // [row][column]
+    // A setting given to a block of many cells at once (a whole table's
+    // font size, say) is kept once for the block rather than in each cell.
+    struct Block {
+        int32_t row1, row2, col1, col2;
+        Setting setting;
+    };
+    std::vector<Block> blocks;
 
     static Settings& Slot(ByIndex& list, int32_t i)
     {
@@ -88,7 +95,12 @@ struct VSPrinter::TableState {
         };
         if (row > 0) consider(Find(At(byRow, row), setting));
         if (col > 0) consider(Find(At(byCol, col), setting));
-        if (row > 0 && col > 0) consider(Find(CellAt(row, col), setting));
+        if (row > 0 && col > 0) {
+            consider(Find(CellAt(row, col), setting));
+            for (const Block& b : blocks)
+                if (b.setting.id == setting && row >= b.row1 && row <= b.row2 && col >= b.col1 && col <= b.col2)
+                    consider(&b.setting.stamped);
+        }
         return best ? best->value : kNone;
     }
 

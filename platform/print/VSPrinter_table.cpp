@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int32_t kMaxRows = 4000;
+constexpr int64_t kBlockCells = 32;  // a range of this many cells is kept as one block
 constexpr double kPadX = 40;       // text inset from the cell's sides
 constexpr double kPadY = 30;       // above and below text in a fitted row
 constexpr double kThinRule = 6;    // twips
@@ -210,6 +211,10 @@ void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, Tabl
     } else {
         const auto [rlo, rhi] = range(r1, r2, kMaxRows);
         const auto [clo, chi] = range(c1, c2, cols);
+        if (static_cast<int64_t>(rhi - rlo + 1) * (chi - clo + 1) >= kBlockCells) {
+            t.blocks.push_back({rlo, rhi, clo, chi, {setting, {v, seq}}});
+            return;
+        }
         for (int32_t r = rlo; r <= rhi; ++r)
             for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.CellSlot(r, c), setting, v, seq);
     }
