@@ -102,6 +102,40 @@ TEST_F(PrintTable, CellsAreWrittenAndReadBack)
     EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, 2, 1)), 6);
 }
 
+// A report sets a whole table's alignment or font size in one call, before
+// and after settings of single cells, rows and columns.
+TEST_F(PrintTable, ARangeOfManyCellsActsAsASettingOfEachCell)
+{
+    Start("1000|1000|1000", 40);
+    vs.TableCell(VSPrinter::CellAlign, 2, 2) = 6;
+    vs.TableCell(VSPrinter::CellAlign, 1, 1, 100, 5) = 8;  // columns past the end are left out
+    vs.TableCell(VSPrinter::CellAlign, 3, 3) = 7;
+    vs.TableCell(VSPrinter::CellAlign, std::nullopt, 2) = 6;
+    vs.TableCell(VSPrinter::CellAlign, 10, 2) = 7;
+    vs.TableCell(VSPrinter::CellFontSize, 1, 1, 40, 3) = 12;
+    vs.TableCell(VSPrinter::CellFontSize, 5, 1) = 5;
+    vs.TableCell(VSPrinter::CellText, 5, 1) = "小";
+    vs.TableCell(VSPrinter::CellText, 6, 1) = "大";
+    vs.AddTable("1000|1000|1000|1000", "", "");  // a fourth column after the range
+    struct Case {
+        int row, col, align;
+    };
+    const Case cases[] = {
+        {2, 2, 6},  // the column setting is the newest
+        {2, 1, 8}, {3, 3, 7}, {40, 3, 8}, {1, 3, 8}, {41, 1, 8},
+        {10, 2, 7}, {11, 2, 6}, {1, 4, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, c.row, c.col)), c.align)
+            << c.row << "," << c.col;
+    vs.EndTable();
+    const auto texts = Texts(vs, 1);
+    ASSERT_NE(Find(texts, "小"), nullptr);
+    ASSERT_NE(Find(texts, "大"), nullptr);
+    EXPECT_EQ(Find(texts, "小")->op->font.pixelSize(), 100);
+    EXPECT_EQ(Find(texts, "大")->op->font.pixelSize(), 240);
+}
+
 TEST_F(PrintTable, HeaderIndexZeroAndColumnsPastTheEndChangeNothing)
 {
     Start("1000|1000", 2);
