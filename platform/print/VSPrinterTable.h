@@ -2,7 +2,9 @@
 // The open table of a VSPrinter (private to the engine's sources).
 #include <QFont>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -123,7 +125,9 @@ struct VSPrinter::TableLayout {
     struct Cell {
         bool covered = false;  // inside the span of an earlier cell
         int32_t rowSpan = 1, colSpan = 1;
-        QStringList lines;
+        // Most cells hold one line: kept in place, with its width.
+        QVarLengthArray<QString, 1> lines;
+        QVarLengthArray<double, 1> widths;
         PrintFontCache::Made* font = nullptr;
         double lineHeight = 0;
     };
@@ -148,7 +152,7 @@ struct VSPrinter::TableLayout {
 private:
     void LayOutCell(const TableState& t, int32_t r, int32_t c);
     PrintFontCache::Made& FontOf(const TableState& t, int32_t r, int32_t c);
-    void WrapCellLines(const TableState& t, int32_t r, int32_t c, const QStringList& lines);
+    void WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text);
     void FitRowHeights(const TableState& t);
     double GrownHeight(int32_t r, double h) const;
 

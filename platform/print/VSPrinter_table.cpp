@@ -37,11 +37,9 @@ Scope ScopeOf(int32_t setting)
     }
 }
 
-// A text without a line break is the one line it is, shared with every
-// other cell of the same text.
-QStringList SplitCellLines(std::string_view text, PrintTexts& texts)
+// The lines of a text with line breaks.
+QStringList SplitCellLines(std::string_view text)
 {
-    if (text.find_first_of("\r\n") == std::string_view::npos) return QStringList{texts.Get(text)};
     QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -265,11 +263,11 @@ void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t 
     cell.lineHeight = cell.font->LineHeight();
     const Variant& value = t.Get(CellText, r, c);
     if (value.GetKind() == Variant::Kind::Text) {
-        if (!value.AsText().empty()) WrapCellLines(t, r, c, SplitCellLines(value.AsText(), texts));
+        if (!value.AsText().empty()) WrapCellLines(t, r, c, value.AsText());
         return;
     }
     const std::string text = TextOf(value);
-    if (!text.empty()) WrapCellLines(t, r, c, SplitCellLines(text, texts));
+    if (!text.empty()) WrapCellLines(t, r, c, text);
 }
 
 // The table's font in the cell's size and weight, where set.
@@ -291,7 +289,7 @@ PrintFontCache::Made& VSPrinter::TableLayout::FontOf(const TableState& t, int32_
 
 // A line that would run past its cell's edge goes on over further lines
 // within the cell's insets; a line that fits stays as it is.
-void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, const QStringList& lines)
+void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text)
 {
     Cell& cell = At(r, c);
     double width = 0;
@@ -299,10 +297,23 @@ void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32
     const bool centred = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3 == 1;
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
-    for (const QString& line : lines) {
-        if (inner <= 0 || cell.font->Width(line) <= room + 0.5) cell.lines.push_back(line);
-        else cell.lines.append(WrapLine(*cell.font, line, inner));
-    }
+    const auto place = [&](const QString& line) {
+        const double w = cell.font->Width(line);
+        if (inner <= 0 || w <= room + 0.5) {
+            cell.lines.append(line);
+            cell.widths.append(w);
+            return;
+        }
+        for (const QString& part : WrapLine(*cell.font, line, inner)) {
+            cell.lines.append(part);
+            cell.widths.append(cell.font->Width(part));
+        }
+    };
+    // A text without a line break is the one line it is, shared with every
+    // other cell of the same text.
+    if (text.find_first_of("\r\n") == std::string_view::npos) place(texts.Get(text));
+    else
+        for (const QString& line : SplitCellLines(text)) place(line);
 }
 
 // A row's height is the one set for it, else the tallest text among its
@@ -411,7 +422,7 @@ void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32
     const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
     const double ty = rect.top() + (rect.height() - blockH) / 2.0;
     for (qsizetype k = 0; k < cell.lines.size(); ++k) {
-        const double w = cell.font->Width(cell.lines[k]);
+        const double w = cell.widths[k];
         const double tx = align == 2   ? rect.right() - kPadX - w
                           : align == 1 ? rect.left() + (rect.width() - w) / 2.0
                                        : rect.left() + kPadX;
