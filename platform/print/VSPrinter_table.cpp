@@ -400,7 +400,7 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
             thin.push_back({rt, tp, rt, b});
         }
     }
-    std::stable_sort(thin.begin(), thin.end());
+    std::sort(thin.begin(), thin.end());
     thin.erase(std::unique(thin.begin(), thin.end()), thin.end());
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
