@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "VSPrinter.h"
@@ -384,7 +386,14 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
     for (int32_t r = first; r <= last; ++r)
         ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + lay.Height(r);
     const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
-    std::vector<std::array<double, 4>> thin;  // cell borders, each drawn once, in order
+    // Cell borders, each drawn once, in order. A border starts on a column's
+    // edge: gathered edge by edge and sorted within an edge, they come out
+    // as one sort of them all would give them, at a fraction of its cost.
+    // Edges closer than a thousandth of a twip share a group.
+    std::vector<int32_t> group(static_cast<size_t>(lay.cols) + 1, 0);
+    for (int32_t k = 1; k <= lay.cols; ++k)
+        group[static_cast<size_t>(k)] = lay.X(k) - lay.X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
+    std::vector<std::pair<int32_t, std::array<double, 4>>> thin;
     for (int32_t r = first; r <= last; ++r) {
         for (int32_t c = 1; c <= lay.cols; ++c) {
             const TableLayout::Cell& cell = lay.At(r, c);
@@ -394,17 +403,29 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
             DrawTableCell(t, lay, r, c, rect);
             if (tableBorder_ == 0) continue;
             const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
-            if (r == first || t.RuleAbove(r)) thin.push_back({l, tp, rt, tp});
-            if (r2 == last || t.RuleAbove(r2 + 1)) thin.push_back({l, b, rt, b});
-            thin.push_back({l, tp, l, b});
-            thin.push_back({rt, tp, rt, b});
+            const int32_t gl = group[static_cast<size_t>(c) - 1];
+            const int32_t gr = group[static_cast<size_t>(c + cell.colSpan) - 1];
+            if (r == first || t.RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
+            if (r2 == last || t.RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
+            thin.push_back({gl, {l, tp, l, b}});
+            thin.push_back({gr, {rt, tp, rt, b}});
         }
     }
-    std::sort(thin.begin(), thin.end());
-    thin.erase(std::unique(thin.begin(), thin.end()), thin.end());
+    std::vector<size_t> starts(group.size() + 1, 0);
+    for (const auto& e : thin) ++starts[static_cast<size_t>(e.first) + 1];
+    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<std::array<double, 4>> lines(thin.size());
+    {
+        std::vector<size_t> at(starts.begin(), starts.end() - 1);
+        for (const auto& e : thin) lines[at[static_cast<size_t>(e.first)]++] = e.second;
+    }
+    for (size_t k = 0; k + 1 < starts.size(); ++k)
+        std::sort(lines.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                  lines.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
-    for (const auto& l : thin) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+    for (const auto& l : lines) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
     DrawTableRules(t, lay, first, last, ys);
     return ys.back();
 }
