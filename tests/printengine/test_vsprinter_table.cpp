@@ -136,6 +136,32 @@ TEST_F(PrintTable, ARangeOfManyCellsActsAsASettingOfEachCell)
     EXPECT_EQ(Find(texts, "大")->op->font.pixelSize(), 240);
 }
 
+// A long report repeats its labels on every page: the steps drawing one
+// text hold one string, and those drawn in one font one font.
+TEST_F(PrintTable, StepsOfTheSameTextShareOneString)
+{
+    Start("1000|1000", 2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) vs.TableCell(VSPrinter::CellText, r, c) = c == 1 ? "梁符号" : "OK";
+    vs.EndTable();
+    vs.CurrentX(800);
+    vs.Text("梁符号");
+    vs.NewPage();
+    Start("1000", 1);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "梁符号";
+    vs.EndTable();
+    std::vector<const PrintOps::Text*> labels, oks;
+    for (int page = 1; page <= 2; ++page)
+        for (const auto* t : PrintTest::OpsOf<PrintOps::Text>(vs, page))
+            (t->text == QStringLiteral("OK") ? oks : labels).push_back(t);
+    ASSERT_EQ(labels.size(), 4u);
+    ASSERT_EQ(oks.size(), 2u);
+    for (const auto* t : labels) EXPECT_EQ(t->text.constData(), labels[0]->text.constData());
+    EXPECT_EQ(oks[1]->text.constData(), oks[0]->text.constData());
+    EXPECT_NE(oks[0]->text.constData(), labels[0]->text.constData());
+    EXPECT_TRUE(labels[3]->font.isCopyOf(labels[0]->font));
+}
+
 TEST_F(PrintTable, HeaderIndexZeroAndColumnsPastTheEndChangeNothing)
 {
     Start("1000|1000", 2);
