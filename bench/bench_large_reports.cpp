@@ -11,8 +11,12 @@
 // whole document recorded, then each step painted in a state of its own,
 // as the engine did before it streamed). The peak memory is the process's:
 // run one way alone (--benchmark_filter) to read its own. The CPU column
-// counts every thread of the process, the time column is the wall clock.
+// counts every thread of the process, the time column is the wall clock;
+// compose_ms is the processor time of the composing thread alone (the
+// report's code and the engine's recording, without the writer's).
 #include <sys/resource.h>
+
+#include <ctime>
 
 #include <memory>
 #include <string>
@@ -68,7 +72,15 @@ using Report = void (*)(const modPrint::ReportRequest&);
 
 enum class Way { Streamed, Kept };
 
-// The report of every beam to PDF; pages, and the process's peak memory so far.
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The report of every beam to PDF; pages, the composing thread's processor
+// time and the process's peak memory so far.
 void RunReport(benchmark::State& st, Report report, const char* file, Way way)
 {
     ReportBench& p = Shared().Of(st.range(0));
@@ -76,10 +88,13 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
     PrintSettings settings;
     const std::string pdf = p.writable + file;
     int pages = 0;
+    double composeMs = 0;
     for (auto _ : st) {
         VSPrinter vs;
         if (way == Way::Streamed) vs.StreamPdf(pdf);
+        const double start = ThreadCpuMs();
         report({.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
+        composeMs += ThreadCpuMs() - start;
         const bool written = way == Way::Streamed
                                  ? vs.ExportPdf(pdf)
                                  : PrintPageOut::WritePdf(vs.Pages(), QString::fromStdString(pdf),
@@ -88,6 +103,7 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
         pages = vs.PageCount();
     }
     st.counters["pages"] = pages;
+    st.counters["compose_ms"] = benchmark::Counter(composeMs, benchmark::Counter::kAvgIterations);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

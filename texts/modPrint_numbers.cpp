@@ -1,6 +1,7 @@
 #include "modPrint_numbers.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "common/NumText.h"
 #include "common/Text.h"
@@ -15,10 +16,43 @@ std::string Rounded(double value, int16_t decimals)
     return NumText::FromDouble(zQJCADProc::RoundDbl(value, decimals, 0));
 }
 
+// The rounded value is a whole count k of the last decimal's units. While k
+// has at most 12 digits the general conversion of the rounded value reads k
+// with its point put in (the rounding's error lies far below its 15th
+// digit, and one to four decimals never take the exponent form), so k is
+// written directly: the reports write tens of thousands of these numbers.
+bool FixedFromUnits(double value, int16_t decimals, std::string& text)
+{
+    static constexpr double kUnits[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+    if (decimals < 1 || decimals > 4) return false;
+    const double t = zQJCADProc::RoundShift(value, decimals, 0);
+    if (!(std::fabs(t) < 1e12)) return false;
+    const int64_t k = static_cast<int64_t>(std::trunc(t));
+    const uint64_t units = static_cast<uint64_t>(k < 0 ? -k : k);
+    const uint64_t scale = static_cast<uint64_t>(kUnits[decimals]);
+    char buf[NumText::kTextMax + 16];
+    char* out = buf;
+    if (k < 0) *out++ = '-';
+    out = NumText::WriteDouble(out, static_cast<double>(units / scale));  // a whole number: its digits
+    if (decimals > 0) {
+        *out++ = '.';
+        uint64_t frac = units % scale;
+        for (int16_t i = decimals; i > 0; --i) {
+            out[i - 1] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        out += decimals;
+    }
+    text.assign(buf, out);
+    return true;
+}
+
 // The rounded value with exactly `decimals` decimals ("0.0", "0.00").
 // Values beyond 15 digits keep their exponent form.
 std::string Fixed(double value, int16_t decimals)
 {
+    std::string fast;
+    if (FixedFromUnits(value, decimals, fast)) return fast;
     std::string text = Rounded(value, decimals);
     if (!std::isfinite(value) || text.find('E') != std::string::npos) return text;
     size_t point = text.find('.');

@@ -143,9 +143,12 @@ QRectF PrintFontCache::Made::Ink(const QString& line)
 
 PrintFontCache::Made& PrintFontCache::Get(const PrintFont& font)
 {
+    if (last_ && font == lastFont_) return *last_;
     const bool finite = std::isfinite(font.Size);
     const Key key{font.Name, finite, finite ? font.Size : 0.0, font.Bold, font.Italic};
-    const auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    return fonts_.try_emplace(key, font).first->second;
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) it = fonts_.try_emplace(key, font).first;
+    lastFont_ = font;
+    last_ = &it->second;
+    return it->second;
 }

@@ -64,11 +64,18 @@ public:
     };
 
     Made& Get(const PrintFont& font);
-    void Clear() { fonts_.clear(); }
+    void Clear()
+    {
+        last_ = nullptr;
+        fonts_.clear();
+    }
 
 private:
     // name, whether the size is finite, the size (0 when not: MakeFont
     // gives such a font the default size), bold, italic
     using Key = std::tuple<std::string, bool, double, bool, bool>;
     std::map<Key, Made> fonts_;
+    // The font asked for last, asked for again far more often than not.
+    PrintFont lastFont_;
+    Made* last_ = nullptr;
 };

@@ -28,6 +28,13 @@ QStringList SplitLines(std::string_view text)
     return s.split(QLatin1Char('\n'));
 }
 
+// As SplitLines; a text of one line is the document's shared string.
+QStringList SplitLines(std::string_view text, PrintTexts& texts)
+{
+    if (text.find_first_of("\r\n") == std::string_view::npos) return QStringList{texts.Get(text)};
+    return SplitLines(text);
+}
+
 bool Finite(double v) { return std::isfinite(v); }
 
 } // namespace
@@ -47,6 +54,7 @@ void VSPrinter::StartDoc()
     pages_.clear();
     lastOps_ = 0;
     fonts_.Clear();
+    texts_.Clear();
     stream_.reset();
     if (!streamNext_.empty()) stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}));
     open_ = true;
@@ -194,7 +202,7 @@ void VSPrinter::DrawHeaderFooter(const Parts& parts, bool top)
     QStringList lines[3];
     qsizetype most = 0;
     for (int i = 0; i < 3; ++i) {
-        if (!parts[i].empty()) lines[i] = SplitLines(parts[i]);
+        if (!parts[i].empty()) lines[i] = SplitLines(parts[i], texts_);
         most = std::max(most, lines[i].size());
     }
     const double blockH = static_cast<double>(most) * lh;
@@ -222,17 +230,18 @@ void VSPrinter::AddText(PrintFontCache::Made& font, const QColor& color, QPointF
                         double angle, std::optional<QRectF> clip)
 {
     if (!Drawing() || line.isEmpty()) return;
-    PrintOps::Text t;
-    t.topLeft = pivot;
-    t.offset = offset;
-    t.text = line;
-    t.font = font.Font();
-    t.color = color;
-    t.ascent = font.Ascent();
-    t.angle = angle;
-    t.clip = clip;
-    if (clip && angle == 0) t.ink = font.Ink(line).translated(pivot + offset + QPointF(0, t.ascent));
-    AddOp(std::move(t));
+    // Made in its place on the page: a text step is dear to move.
+    std::optional<QRectF> ink;
+    if (clip && angle == 0) ink = font.Ink(line).translated(pivot + offset + QPointF(0, font.Ascent()));
+    Page().Ops.emplace_back(std::in_place_type<PrintOps::Text>, PrintOps::Text{.topLeft = pivot,
+                                                                                 .offset = offset,
+                                                                                 .text = line,
+                                                                                 .font = font.Font(),
+                                                                                 .color = color,
+                                                                                 .ascent = font.Ascent(),
+                                                                                 .angle = angle,
+                                                                                 .clip = clip,
+                                                                                 .ink = ink});
 }
 
 double VSPrinter::TextHeight(std::string_view text) const
@@ -253,7 +262,7 @@ void VSPrinter::Paragraph(std::string_view text)
     if (!Drawing()) return;
     PrintFontCache::Made& font = fonts_.Get(font_);
     const double lh = font.LineHeight();
-    const QStringList lines = SplitLines(text);
+    const QStringList lines = SplitLines(text, texts_);
     double y = std::max(Finite(y_) ? y_ : 0.0, TopLimit());
     const double h = static_cast<double>(lines.size()) * lh;
     if (y + h > BottomLimit() && y > TopLimit()) {
@@ -276,7 +285,7 @@ void VSPrinter::Text(std::string_view text)
     if (!Drawing()) return;
     PrintFontCache::Made& font = fonts_.Get(font_);
     const double lh = font.LineHeight();
-    const QStringList lines = SplitLines(text);
+    const QStringList lines = SplitLines(text, texts_);
     const QPointF pivot(std::clamp(Finite(x_) ? x_ : 0.0, LeftLimit(), RightLimit()),
                         std::max(Finite(y_) ? y_ : 0.0, TopLimit()));
     const double angle = Finite(textAngle_) ? textAngle_ / 10.0 : 0.0;

@@ -25,6 +25,7 @@
 #include "common/Variant.h"
 #include "PrintFont.h"
 #include "PrintPage.h"
+#include "PrintTexts.h"
 
 class PdfStream;
 class QComboBox;
@@ -362,6 +363,7 @@ private:
     std::unique_ptr<TableState> table_;
     // Measuring does not change the document.
     mutable PrintFontCache fonts_;
+    PrintTexts texts_;
     PageBreakHook pageBreakHook_;
     bool inPageBreakHook_ = false;
 

@@ -2,8 +2,9 @@
 // The open table of a VSPrinter (private to the engine's sources).
 #include <QFont>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cstdint>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct VSPrinter::TableState {
         Stamped stamped;
     };
     using Settings = std::vector<Setting>;
+    // Rows and columns are numbered densely from 1 (at most some thousand
+    // rows of a few dozen columns): lists by number, grown as settings come.
+    using ByIndex = std::vector<Settings>;
 
     PrintFont font;
     int32_t color = 0;
@@ -29,12 +33,27 @@ struct VSPrinter::TableState {
     int32_t rows = 0;
     uint64_t seq = 0;
     Settings all;
-    std::unordered_map<int32_t, Settings> byRow, byCol;
-    std::unordered_map<uint64_t, Settings> byCell;  // by CellKey
+    ByIndex byRow, byCol;
+    std::vector<ByIndex> byCell;  // [row][column]
+    // A setting given to a block of many cells at once (a whole table's
+    // font size, say) is kept once for the block rather than in each cell.
+    struct Block {
+        int32_t row1, row2, col1, col2;
+        Setting setting;
+    };
+    std::vector<Block> blocks;
 
-    static uint64_t CellKey(int32_t row, int32_t col)
+    static Settings& Slot(ByIndex& list, int32_t i)
     {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
+        const size_t at = static_cast<size_t>(i);
+        if (list.size() <= at) list.resize(at + 1);
+        return list[at];
+    }
+    Settings& CellSlot(int32_t row, int32_t col)
+    {
+        const size_t r = static_cast<size_t>(row);
+        if (byCell.size() <= r) byCell.resize(r + 1);
+        return Slot(byCell[r], col);
     }
 
     static void Put(Settings& s, int32_t setting, const Variant& v, uint64_t seq)
@@ -44,6 +63,8 @@ struct VSPrinter::TableState {
                 e.stamped = Stamped{v, seq};
                 return;
             }
+        // Cells take a few settings each: room for them at once.
+        if (s.empty()) s.reserve(4);
         s.push_back(Setting{setting, Stamped{v, seq}});
     }
 
@@ -54,24 +75,35 @@ struct VSPrinter::TableState {
             if (e.id == setting) return &e.stamped;
         return nullptr;
     }
-    template <class Map, class Key>
-    static const Settings* At(const Map& m, const Key& k)
+    static const Settings* At(const ByIndex& list, int32_t i)
     {
-        const auto it = m.find(k);
-        return it == m.end() ? nullptr : &it->second;
+        const size_t at = static_cast<size_t>(i);
+        return at < list.size() ? &list[at] : nullptr;
+    }
+    const Settings* CellAt(int32_t row, int32_t col) const
+    {
+        const size_t r = static_cast<size_t>(row);
+        return r < byCell.size() ? At(byCell[r], col) : nullptr;
     }
 
-    // The newest of the settings that cover (row, col); 0 ignores that index.
-    Variant Get(int32_t setting, int32_t row, int32_t col) const
+    // The newest of the settings that cover (row, col); 0 ignores that
+    // index. Empty when none does; valid until the next setting.
+    const Variant& Get(int32_t setting, int32_t row, int32_t col) const
     {
+        static const Variant kNone;
         const Stamped* best = Find(&all, setting);
         const auto consider = [&](const Stamped* s) {
             if (s && (!best || s->seq > best->seq)) best = s;
         };
         if (row > 0) consider(Find(At(byRow, row), setting));
         if (col > 0) consider(Find(At(byCol, col), setting));
-        if (row > 0 && col > 0) consider(Find(At(byCell, CellKey(row, col)), setting));
-        return best ? best->value : Variant();
+        if (row > 0 && col > 0) {
+            consider(Find(CellAt(row, col), setting));
+            for (const Block& b : blocks)
+                if (b.setting.id == setting && row >= b.row1 && row <= b.row2 && col >= b.col1 && col <= b.col2)
+                    consider(&b.setting.stamped);
+        }
+        return best ? best->value : kNone;
     }
 
     double Num(int32_t setting, int32_t row, int32_t col) const
@@ -82,7 +114,7 @@ struct VSPrinter::TableState {
     // Whether a thin rule separates row r from the row above (the default).
     bool RuleAbove(int32_t r) const
     {
-        const Variant v = Get(CellRowRuleAbove, r, 0);
+        const Variant& v = Get(CellRowRuleAbove, r, 0);
         return v.IsEmpty() || zQJComProc::SafeCBool(v);
     }
 };
@@ -93,13 +125,15 @@ struct VSPrinter::TableLayout {
     struct Cell {
         bool covered = false;  // inside the span of an earlier cell
         int32_t rowSpan = 1, colSpan = 1;
-        QStringList lines;
+        // Most cells hold one line: kept in place, with its width.
+        QVarLengthArray<QString, 1> lines;
+        QVarLengthArray<double, 1> widths;
         PrintFontCache::Made* font = nullptr;
         double lineHeight = 0;
     };
 
     // Columns start at left; an empty table has no rows or no columns.
-    TableLayout(const TableState& t, double left, PrintFontCache& fonts);
+    TableLayout(const TableState& t, double left, PrintFontCache& fonts, PrintTexts& texts);
 
     int32_t rows = 0, cols = 0;
 
@@ -117,11 +151,21 @@ struct VSPrinter::TableLayout {
 
 private:
     void LayOutCell(const TableState& t, int32_t r, int32_t c);
-    void WrapCellLines(const TableState& t, int32_t r, int32_t c, const QStringList& lines);
+    PrintFontCache::Made& FontOf(const TableState& t, int32_t r, int32_t c);
+    void WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text);
     void FitRowHeights(const TableState& t);
     double GrownHeight(int32_t r, double h) const;
 
     PrintFontCache& fonts;
+    PrintTexts& texts;
+    // The table's font in the sizes and weights its cells ask for; a table
+    // has only a few, and most cells take one of the first.
+    struct Face {
+        double size;
+        int bold;  // -1 the table's own
+        PrintFontCache::Made* made;
+    };
+    std::vector<Face> faces;
     std::vector<Cell> cells;
     std::vector<double> heights;  // by row; [0] unused
     std::vector<double> xs;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <set>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "VSPrinter.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int32_t kMaxRows = 4000;
+constexpr int64_t kBlockCells = 32;  // a range of this many cells is kept as one block
 constexpr double kPadX = 40;       // text inset from the cell's sides
 constexpr double kPadY = 30;       // above and below text in a fitted row
 constexpr double kThinRule = 6;    // twips
@@ -37,9 +39,10 @@ Scope ScopeOf(int32_t setting)
     }
 }
 
-QStringList SplitCellLines(const std::string& text)
+// The lines of a text with line breaks.
+QStringList SplitCellLines(std::string_view text)
 {
-    QString s = QString::fromStdString(text);
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s.split(QLatin1Char('\n'));
@@ -167,7 +170,7 @@ void VSPrinter::AddTable(std::string_view format, std::string_view /*header*/, s
             const size_t bar = row.find('|', cellStart);
             const std::string_view cell = row.substr(cellStart, bar == std::string_view::npos ? row.npos : bar - cellStart);
             if (c <= static_cast<int32_t>(table_->widths.size()))
-                TableState::Put(table_->byCell[TableState::CellKey(r, c)], CellText, Variant(std::string(cell)), ++table_->seq);
+                TableState::Put(table_->CellSlot(r, c), CellText, Variant(std::string(cell)), ++table_->seq);
             if (bar == std::string_view::npos) break;
             cellStart = bar + 1;
         }
@@ -201,15 +204,19 @@ void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, Tabl
         TableState::Put(t.all, setting, v, seq);
     } else if (!c1) {
         const auto [lo, hi] = range(r1, r2, kMaxRows);
-        for (int32_t r = lo; r <= hi; ++r) TableState::Put(t.byRow[r], setting, v, seq);
+        for (int32_t r = lo; r <= hi; ++r) TableState::Put(TableState::Slot(t.byRow, r), setting, v, seq);
     } else if (!r1) {
         const auto [lo, hi] = range(c1, c2, scope == Scope::Column ? std::max(cols, 1) : cols);
-        for (int32_t c = lo; c <= hi; ++c) TableState::Put(t.byCol[c], setting, v, seq);
+        for (int32_t c = lo; c <= hi; ++c) TableState::Put(TableState::Slot(t.byCol, c), setting, v, seq);
     } else {
         const auto [rlo, rhi] = range(r1, r2, kMaxRows);
         const auto [clo, chi] = range(c1, c2, cols);
+        if (static_cast<int64_t>(rhi - rlo + 1) * (chi - clo + 1) >= kBlockCells) {
+            t.blocks.push_back({rlo, rhi, clo, chi, {setting, {v, seq}}});
+            return;
+        }
         for (int32_t r = rlo; r <= rhi; ++r)
-            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.byCell[TableState::CellKey(r, c)], setting, v, seq);
+            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.CellSlot(r, c), setting, v, seq);
     }
 }
 
@@ -232,8 +239,8 @@ void VSPrinter::EndTable()
 
 // --- drawing -----------------------------------------------------------------
 
-VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache)
-    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache)
+VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache, PrintTexts& textCache)
+    : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache), texts(textCache)
 {
     if (rows <= 0 || cols <= 0) return;
     cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
@@ -254,20 +261,37 @@ void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t 
     for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
         for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
             if (rr != r || cc != c) At(rr, cc).covered = true;
-    PrintFont f = t.font;
-    const double size = t.Num(CellFontSize, r, c);
-    if (size > 0 && std::isfinite(size)) f.Size = size;
-    const Variant bold = t.Get(CellFontBold, r, c);
-    if (!bold.IsEmpty()) f.Bold = zQJComProc::SafeCBool(bold);
-    cell.font = &fonts.Get(f);
+    cell.font = &FontOf(t, r, c);
     cell.lineHeight = cell.font->LineHeight();
-    const std::string text = TextOf(t.Get(CellText, r, c));
-    if (!text.empty()) WrapCellLines(t, r, c, SplitCellLines(text));
+    const Variant& value = t.Get(CellText, r, c);
+    if (value.GetKind() == Variant::Kind::Text) {
+        if (!value.AsText().empty()) WrapCellLines(t, r, c, value.AsText());
+        return;
+    }
+    const std::string text = TextOf(value);
+    if (!text.empty()) WrapCellLines(t, r, c, text);
+}
+
+// The table's font in the cell's size and weight, where set.
+PrintFontCache::Made& VSPrinter::TableLayout::FontOf(const TableState& t, int32_t r, int32_t c)
+{
+    const double set = t.Num(CellFontSize, r, c);
+    const double size = set > 0 && std::isfinite(set) ? set : t.font.Size;
+    const Variant& boldSet = t.Get(CellFontBold, r, c);
+    const int bold = boldSet.IsEmpty() ? -1 : zQJComProc::SafeCBool(boldSet) ? 1 : 0;
+    for (const Face& face : faces)
+        if (face.size == size && face.bold == bold) return *face.made;
+    PrintFont f = t.font;
+    f.Size = size;
+    if (bold >= 0) f.Bold = bold == 1;
+    PrintFontCache::Made& made = fonts.Get(f);
+    faces.push_back(Face{size, bold, &made});
+    return made;
 }
 
 // A line that would run past its cell's edge goes on over further lines
 // within the cell's insets; a line that fits stays as it is.
-void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, const QStringList& lines)
+void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text)
 {
     Cell& cell = At(r, c);
     double width = 0;
@@ -275,10 +299,23 @@ void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32
     const bool centred = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3 == 1;
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
-    for (const QString& line : lines) {
-        if (inner <= 0 || cell.font->Width(line) <= room + 0.5) cell.lines.push_back(line);
-        else cell.lines.append(WrapLine(*cell.font, line, inner));
-    }
+    const auto place = [&](const QString& line) {
+        const double w = cell.font->Width(line);
+        if (inner <= 0 || w <= room + 0.5) {
+            cell.lines.append(line);
+            cell.widths.append(w);
+            return;
+        }
+        for (const QString& part : WrapLine(*cell.font, line, inner)) {
+            cell.lines.append(part);
+            cell.widths.append(cell.font->Width(part));
+        }
+    };
+    // A text without a line break is the one line it is, shared with every
+    // other cell of the same text.
+    if (text.find_first_of("\r\n") == std::string_view::npos) place(texts.Get(text));
+    else
+        for (const QString& line : SplitCellLines(text)) place(line);
 }
 
 // A row's height is the one set for it, else the tallest text among its
@@ -320,7 +357,7 @@ double VSPrinter::TableLayout::GrownHeight(int32_t r, double h) const
 void VSPrinter::DrawTable(TableState& t)
 {
     const double indent = t.Num(CellIndent, 0, 0);
-    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0), fonts_);
+    const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0), fonts_, texts_);
     if (lay.rows <= 0 || lay.cols <= 0) return;
     // Rows that would cross the bottom margin go on to a new page; a row at
     // the top of a page stays there, however tall.
@@ -349,7 +386,14 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
     for (int32_t r = first; r <= last; ++r)
         ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + lay.Height(r);
     const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
-    std::set<std::array<double, 4>> thin;  // cell borders, each drawn once
+    // Cell borders, each drawn once, in order. A border starts on a column's
+    // edge: gathered edge by edge and sorted within an edge, they come out
+    // as one sort of them all would give them, at a fraction of its cost.
+    // Edges closer than a thousandth of a twip share a group.
+    std::vector<int32_t> group(static_cast<size_t>(lay.cols) + 1, 0);
+    for (int32_t k = 1; k <= lay.cols; ++k)
+        group[static_cast<size_t>(k)] = lay.X(k) - lay.X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
+    std::vector<std::pair<int32_t, std::array<double, 4>>> thin;
     for (int32_t r = first; r <= last; ++r) {
         for (int32_t c = 1; c <= lay.cols; ++c) {
             const TableLayout::Cell& cell = lay.At(r, c);
@@ -359,15 +403,29 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
             DrawTableCell(t, lay, r, c, rect);
             if (tableBorder_ == 0) continue;
             const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
-            if (r == first || t.RuleAbove(r)) thin.insert({l, tp, rt, tp});
-            if (r2 == last || t.RuleAbove(r2 + 1)) thin.insert({l, b, rt, b});
-            thin.insert({l, tp, l, b});
-            thin.insert({rt, tp, rt, b});
+            const int32_t gl = group[static_cast<size_t>(c) - 1];
+            const int32_t gr = group[static_cast<size_t>(c + cell.colSpan) - 1];
+            if (r == first || t.RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
+            if (r2 == last || t.RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
+            thin.push_back({gl, {l, tp, l, b}});
+            thin.push_back({gr, {rt, tp, rt, b}});
         }
     }
+    std::vector<size_t> starts(group.size() + 1, 0);
+    for (const auto& e : thin) ++starts[static_cast<size_t>(e.first) + 1];
+    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<std::array<double, 4>> lines(thin.size());
+    {
+        std::vector<size_t> at(starts.begin(), starts.end() - 1);
+        for (const auto& e : thin) lines[at[static_cast<size_t>(e.first)]++] = e.second;
+    }
+    for (size_t k = 0; k + 1 < starts.size(); ++k)
+        std::sort(lines.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                  lines.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
-    for (const auto& l : thin) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+    for (const auto& l : lines) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
     DrawTableRules(t, lay, first, last, ys);
     return ys.back();
 }
@@ -376,16 +434,16 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
 void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect)
 {
     const TableLayout::Cell& cell = lay.At(r, c);
-    const Variant back = t.Get(CellBackColor, r, c);
+    const Variant& back = t.Get(CellBackColor, r, c);
     if (!back.IsEmpty()) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(zQJComProc::SafeCLng(back)))});
     if (cell.lines.isEmpty() || !(rect.width() > 0)) return;
-    const Variant fore = t.Get(CellForeColor, r, c);
+    const Variant& fore = t.Get(CellForeColor, r, c);
     const QColor color = VSColor(fore.IsEmpty() ? t.color : zQJComProc::SafeCLng(fore));
     const int32_t align = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3;
     const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
     const double ty = rect.top() + (rect.height() - blockH) / 2.0;
     for (qsizetype k = 0; k < cell.lines.size(); ++k) {
-        const double w = cell.font->Width(cell.lines[k]);
+        const double w = cell.widths[k];
         const double tx = align == 2   ? rect.right() - kPadX - w
                           : align == 1 ? rect.left() + (rect.width() - w) / 2.0
                                        : rect.left() + kPadX;

@@ -8,6 +8,7 @@
 #include "SectionListColumn.h"
 #include "SectionListFrame.h"
 #include "calc/HoleEngine.h"
+#include "calc/modDummy.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -170,6 +171,8 @@ void PrintSectionCalcList(const ReportRequest& request)
     const List1<int32_t>& ids = request.ids;
     const HoleEngine engine = request.Engine();
     const bool own = !request.InBatch();
+    // One document, one look at the parameter file.
+    const modDummy::EvaluationPass pass;
     if (own) {
         printer.Orientation(0);
         printer.StartDoc();

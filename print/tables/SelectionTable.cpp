@@ -167,6 +167,8 @@ void PrintSelectionTable(const ReportRequest& request)
     const HoleEngine engine = request.Engine();
     const bool own = !request.InBatch();
     if (!HasKit()) return;
+    // One document, one look at the parameter file.
+    const modDummy::EvaluationPass pass;
     State& kit = Kit();
     if (own) kit.PageNo = settings.StartPageNo;
     FloorRecord project;

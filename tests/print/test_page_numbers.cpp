@@ -49,6 +49,27 @@ TEST(PageKit, RoundedTextsArePlainAndHalvesGoAwayFromZero)
     }
 }
 
+TEST(PageKit, FixedTextsOfVeryLargeAndOddValues)
+{
+    struct {
+        double v;
+        const char *f1, *f2;
+    } cases[] = {
+        {123456789012.34, "123456789012.3", "123456789012.34"},  // more digits than 12
+        {987654321.25, "987654321.3", "987654321.25"},
+        {1e15, "1E+15", "1E+15"},                               // the exponent form stays
+        {-0.004, "0.0", "0.00"},                                // no sign on a zero
+        {-987.654, "-987.7", "-987.65"},
+        {0.001, "0.0", "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatRound1Fixed(c.v), c.f1) << c.v;
+        EXPECT_EQ(FormatRound2Fixed(c.v), c.f2) << c.v;
+    }
+    EXPECT_EQ(FormatSignificant(0.00012, 0), "0.000");
+    EXPECT_EQ(FormatSignificant(0.0005, 0), "0.001");
+}
+
 TEST(PageKit, AlignedTextsPutTheDecimalPointFifth)
 {
     struct {

@@ -102,6 +102,66 @@ TEST_F(PrintTable, CellsAreWrittenAndReadBack)
     EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, 2, 1)), 6);
 }
 
+// A report sets a whole table's alignment or font size in one call, before
+// and after settings of single cells, rows and columns.
+TEST_F(PrintTable, ARangeOfManyCellsActsAsASettingOfEachCell)
+{
+    Start("1000|1000|1000", 40);
+    vs.TableCell(VSPrinter::CellAlign, 2, 2) = 6;
+    vs.TableCell(VSPrinter::CellAlign, 1, 1, 100, 5) = 8;  // columns past the end are left out
+    vs.TableCell(VSPrinter::CellAlign, 3, 3) = 7;
+    vs.TableCell(VSPrinter::CellAlign, std::nullopt, 2) = 6;
+    vs.TableCell(VSPrinter::CellAlign, 10, 2) = 7;
+    vs.TableCell(VSPrinter::CellFontSize, 1, 1, 40, 3) = 12;
+    vs.TableCell(VSPrinter::CellFontSize, 5, 1) = 5;
+    vs.TableCell(VSPrinter::CellText, 5, 1) = "小";
+    vs.TableCell(VSPrinter::CellText, 6, 1) = "大";
+    vs.AddTable("1000|1000|1000|1000", "", "");  // a fourth column after the range
+    struct Case {
+        int row, col, align;
+    };
+    const Case cases[] = {
+        {2, 2, 6},  // the column setting is the newest
+        {2, 1, 8}, {3, 3, 7}, {40, 3, 8}, {1, 3, 8}, {41, 1, 8},
+        {10, 2, 7}, {11, 2, 6}, {1, 4, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(VSPrinter::CellAlign, c.row, c.col)), c.align)
+            << c.row << "," << c.col;
+    vs.EndTable();
+    const auto texts = Texts(vs, 1);
+    ASSERT_NE(Find(texts, "小"), nullptr);
+    ASSERT_NE(Find(texts, "大"), nullptr);
+    EXPECT_EQ(Find(texts, "小")->op->font.pixelSize(), 100);
+    EXPECT_EQ(Find(texts, "大")->op->font.pixelSize(), 240);
+}
+
+// A long report repeats its labels on every page: the steps drawing one
+// text hold one string, and those drawn in one font one font.
+TEST_F(PrintTable, StepsOfTheSameTextShareOneString)
+{
+    Start("1000|1000", 2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) vs.TableCell(VSPrinter::CellText, r, c) = c == 1 ? "梁符号" : "OK";
+    vs.EndTable();
+    vs.CurrentX(800);
+    vs.Text("梁符号");
+    vs.NewPage();
+    Start("1000", 1);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "梁符号";
+    vs.EndTable();
+    std::vector<const PrintOps::Text*> labels, oks;
+    for (int page = 1; page <= 2; ++page)
+        for (const auto* t : PrintTest::OpsOf<PrintOps::Text>(vs, page))
+            (t->text == QStringLiteral("OK") ? oks : labels).push_back(t);
+    ASSERT_EQ(labels.size(), 4u);
+    ASSERT_EQ(oks.size(), 2u);
+    for (const auto* t : labels) EXPECT_EQ(t->text.constData(), labels[0]->text.constData());
+    EXPECT_EQ(oks[1]->text.constData(), oks[0]->text.constData());
+    EXPECT_NE(oks[0]->text.constData(), labels[0]->text.constData());
+    EXPECT_TRUE(labels[3]->font.isCopyOf(labels[0]->font));
+}
+
 TEST_F(PrintTable, HeaderIndexZeroAndColumnsPastTheEndChangeNothing)
 {
     Start("1000|1000", 2);
