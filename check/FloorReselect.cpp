@@ -2,6 +2,10 @@
 // with re-selection, run for each opening straight on the store.
 #include "FloorReselect.h"
 
+#include <deque>
+#include <utility>
+
+#include "calc/HoleEngineMemo.h"
 #include "calc/modWelkorCalc.h"
 #include "calc/modWelkorCalc_state.h"
 #include "check/OpeningCheck.h"
@@ -44,6 +48,61 @@ void ResolveSections(GirderRecord& girder)
 }
 
 } // namespace
+
+// The beam's other openings come out of each check's update as they went
+// in, over and over: an update is taken again when the beam, the opening
+// and the engine's working state are as they were.
+struct Pass::Remembered {
+    struct Entry {
+        GirderRecord girder;
+        SleeveRecord in, out;
+        modWelkorCalc::State before, after;
+    };
+    std::deque<Entry> list;
+    static constexpr std::size_t kCapacity = 64;
+
+    SleeveRecord Updated(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
+                         const SleeveRecord& sleeve)
+    {
+        modWelkorCalc::State& state = modWelkorCalc::Engine();
+        for (const Entry& e : list) {
+            if (!(e.in == sleeve) || !(e.before == state) || !(e.girder == girder)) continue;
+            state = e.after;
+            return e.out;
+        }
+        Entry e;
+        e.girder = girder;
+        e.in = sleeve;
+        e.before = state;
+        e.out = OpeningCheck::UpdatedOther(engine, store, girder, sleeve, false);
+        e.after = state;
+        if (list.size() >= kCapacity) list.pop_front();
+        list.push_back(std::move(e));
+        return list.back().out;
+    }
+
+    // The beam's sections: resolved again only when what they are looked up
+    // by (sizes, grades, the sections it brings) differs from the last beam's.
+    void Resolve(GirderRecord& girder)
+    {
+        if (resolvedOnce && SameLookUp(girder, lastIn)) {
+            girder.Sec = lastOut.Sec;
+            girder.SecLF = lastOut.SecLF;
+            return;
+        }
+        lastIn = girder;
+        ResolveSections(girder);
+        lastOut = girder;
+        resolvedOnce = true;
+    }
+    static bool SameLookUp(const GirderRecord& a, const GirderRecord& b)
+    {
+        return a.Series == b.Series && a.SeriesLF == b.SeriesLF && a.Size == b.Size && a.Zai == b.Zai &&
+               a.SizeLF == b.SizeLF && a.ZaiLF == b.ZaiLF && a.Sec == b.Sec && a.SecLF == b.SecLF;
+    }
+    GirderRecord lastIn, lastOut;
+    bool resolvedOnce = false;
+};
 
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId)
 {
@@ -95,7 +154,9 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
         if (id == sleeve.SlvID) continue;
         SleeveRecord other;
         if (store.GetSleeve(id, other, 0) == 0) continue;
-        StoreOpening(store, OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false), girder);
+        const SleeveRecord updated = pass.remembered ? pass.remembered->Updated(pass.engine, store, girder, other)
+                                                  : OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false);
+        StoreOpening(store, updated, girder);
     }
     if (girder.Sekkei != 1) store.SetSleeveFlag(sleeve);
     return true;
@@ -108,7 +169,8 @@ void ReselectOpening(Pass& pass, int32_t slvId)
     GirderRecord girder;
     if (store.GetSleeve(slvId, sleeve, 0) == 0) return;
     if (store.GetGirder(sleeve.GirID, girder, 0) == 0) return;
-    ResolveSections(girder);
+    if (pass.remembered) pass.remembered->Resolve(girder);
+    else ResolveSections(girder);
     // Shown first, as making it current shows it: what that check leaves
     // (the typed forces in use, the beam's governing load, the neighbours)
     // is what the re-selection starts from. Showing is no edit.
@@ -120,10 +182,17 @@ void ReselectOpening(Pass& pass, int32_t slvId)
 
 void Run(Pass& pass, std::span<const Row> rows, const Step& step)
 {
+    // Each opening is evaluated again and again with nothing changed
+    // (shown, re-selected, and after every check of its beam's others).
+    HoleEngineMemo memo;
+    const HoleEngine remembered = memo.Over(pass.engine);
+    Pass::Remembered beams;
+    Pass run{pass.store, pass.rings, remembered, pass.shown, &beams};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (step) step(i, rows[i]);
-        if (rows[i].slvId != 0) ReselectOpening(pass, rows[i].slvId);
+        if (rows[i].slvId != 0) ReselectOpening(run, rows[i].slvId);
     }
+    pass.shown = run.shown;
 }
 
 } // namespace FloorReselect

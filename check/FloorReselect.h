@@ -39,6 +39,10 @@ struct Pass {
     const clsWelkor& rings;
     const HoleEngine& engine;
     std::string shown;
+    // What the run remembers of its beams and their openings (none: every
+    // section and update made afresh).
+    struct Remembered;
+    Remembered* remembered = nullptr;
 };
 
 // The check of an opening: its ring kept (or, re-selecting, chosen afresh:

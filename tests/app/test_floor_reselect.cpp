@@ -182,8 +182,17 @@ protected:
     int32_t floor = 0;
 };
 
+// The window's run against the openings re-selected one by one, each
+// evaluation made afresh: the same records, with fewer evaluations.
 TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
 {
+    int evaluations = 0;
+    const HoleEngine::HoleFn evaluate = w->Evaluator.EvaluateHole;
+    w->Evaluator.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+                                    modDummy::HoleEvaluation& ev) {
+        ++evaluations;
+        return evaluate(st, g, s, ev);
+    };
     const Records before = Read(store());
     const modWelkorCalc::State engineBefore = engine;
     store().GetFloor(floor, w->CurFloor, 0);
@@ -192,15 +201,18 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
     ASSERT_EQ(grid().Rows(), 2 + 5 + 13);
     w->WelkorRun(nullptr);
     const Records window = Read(store());
+    const int windowEvaluations = evaluations;
 
     Restore(store(), before);
     ASSERT_EQ(Read(store()).openings, before.openings);
     engine = engineBefore;
+    evaluations = 0;
     FloorReselect::Pass pass{store(), app.gobjWelkor, w->Evaluator, shownBefore};
-    const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store(), floor);
-    FloorReselect::Run(pass, rows, {});
+    for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
+        if (row.slvId != 0) FloorReselect::ReselectOpening(pass, row.slvId);
     const Records unit = Read(store());
 
+    EXPECT_LT(windowEvaluations, evaluations);
     EXPECT_NE(window.openings, before.openings) << "the run changes rings";
     EXPECT_EQ(unit.modified, window.modified);
     ASSERT_EQ(unit.beams.size(), window.beams.size());
