@@ -59,8 +59,9 @@ void ReselectOpening(Pass& pass, int32_t slvId);
 // Told of each row before its turn, with its index among the rows.
 using Step = std::function<void(std::size_t index, const Row& row)>;
 
-// The openings among the rows re-selected in turn. The project's modified
-// flag stays as it was: nothing here is an edit.
+// The openings among the rows re-selected in turn, as ReselectOpening does
+// each, evaluations and updates that would come out as before taken again.
+// The project's modified flag stays as it was: nothing here is an edit.
 void Run(Pass& pass, std::span<const Row> rows, const Step& step);
 
 } // namespace FloorReselect
