@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -158,7 +159,9 @@ void BM_OpenInWindow(benchmark::State& st)
 BENCHMARK(BM_OpenInWindow)->Apply(Sizes);
 
 // The window's batch re-selection (一括再引当て) run on every floor of the
-// opened project in turn, each floor's list shown first.
+// opened project in turn, each floor's list shown first. Counters: the
+// engine's evaluations of an opening per pass and the seconds they took,
+// the part of the time no other work can save.
 void BM_WelkorRunEveryFloor(benchmark::State& st)
 {
     const std::string& path = program->FileOf(st.range(0));
@@ -173,6 +176,17 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
     w->tmr利用規約->stop();
     int32_t result = 1;
     w->OpenProjectFile(path, result);
+    int64_t evaluations = 0;
+    std::chrono::steady_clock::duration evaluating{};
+    const HoleEngine::HoleFn evaluate = w->Evaluator.EvaluateHole;
+    w->Evaluator.EvaluateHole = [&](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
+                                    modDummy::HoleEvaluation& ev) {
+        const auto start = std::chrono::steady_clock::now();
+        const int32_t n = evaluate(store, g, s, ev);
+        evaluating += std::chrono::steady_clock::now() - start;
+        ++evaluations;
+        return n;
+    };
     if (result == 0) {
         for (auto _ : st) {
             clsWELKORData& store = program->Store();
@@ -182,6 +196,9 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
                 w->WelkorRun(nullptr);
             }
         }
+        const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
+        st.counters["evaluations"] = static_cast<double>(evaluations) / passes;
+        st.counters["evaluating_s"] = std::chrono::duration<double>(evaluating).count() / passes;
         const int32_t passing = LargeProject::PassingCount(program->Store());
         st.counters["passing"] = passing;
         if (passing * 2 < program->Store().GetSleeveCount()) st.SkipWithError("most openings should pass");

@@ -36,12 +36,27 @@ public:
         setLineWidth(2);
     }
 
-    void SetDrawing(const Drawing& d) { drawing_ = d; }
+    void SetDrawing(const Drawing& d)
+    {
+        drawing_ = d;
+        painted_ = false;
+    }
+
+    // Whether the drawing would change no pixel of what was last painted.
+    bool Shows(const Drawing& d) const
+    {
+        const auto x = [this](double tw) { return Twips::ToPixelsX(tw, this); };
+        const auto y = [this](double tw) { return Twips::ToPixelsY(tw, this); };
+        const Drawing& p = drawing_;
+        return painted_ && d.text == p.text && x(d.textX) == x(p.textX) && y(d.textY) == y(p.textY) &&
+               std::max(0, x(d.length)) == std::max(0, x(p.length)) && y(d.height) == y(p.height);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
     {
         QFrame::paintEvent(e);
+        painted_ = true;
         QPainter p(this);
         const QRect inner = contentsRect();
         p.setClipRect(inner);
@@ -65,6 +80,7 @@ protected:
 
 private:
     Drawing drawing_;
+    bool painted_ = false;  // drawing_ is on the screen
 };
 
 namespace {
@@ -129,6 +145,7 @@ void zQJMeter::Form_Load()
     for (Bar& b : bars_)
         if (b.refresh == 0) b.refresh = 1;
     firstDisplay_ = false;
+    formPainted_ = false;
     activated_ = 0;
     cancel_ = false;
 
@@ -273,8 +290,15 @@ void zQJMeter::Draw()
             else if (b.max > 0) steps = Fp::RoundHalfEven(static_cast<double>(b.value) * b.scale / b.max);
             d.length = b.scale > 0 ? steps * drawWidth_ / b.scale : 0;
         }
+        // A step that moves no pixel is not painted again: a long run
+        // reports far more steps than the bar has pixels.
+        if (b.picture->Shows(d)) continue;
         b.picture->SetDrawing(d);
         b.picture->repaint();
     }
+    // The run that reports keeps the event loop waiting: the window around
+    // the bars is painted here, once.
+    if (formPainted_) return;
+    formPainted_ = true;
     repaint();
 }

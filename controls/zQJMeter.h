@@ -105,6 +105,7 @@ private:
     bool use2_ = false;
     bool doEvents_ = false;
     bool firstDisplay_ = false;
+    bool formPainted_ = false;  // the window around the bars, painted once per showing
     uint8_t activated_ = 0;
     int32_t drawWidth_ = 0, drawHeight_ = 0;  // twips, bar 1's picture box
     int32_t textHeight_ = 0, pixelHeight_ = 0;

@@ -1,15 +1,26 @@
-// Re-selecting the ring of every opening of the floor shown, row by row of
-// the list, under a progress meter centred on the window that asked.
+// Re-selecting the ring of every opening of the floor shown, in the list's
+// order straight on the store, under a progress meter centred on the window
+// that asked; each beam's rows are written once and the last opening ends
+// current and shown.
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <cmath>
+#include <exception>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/modMain_grid.h"
 #include "calc/modDummy.h"
+#include "check/FloorReselect.h"
 #include "common/NumText.h"
 #include "common/Services.h"
 #include "common/zQJComProc.h"
 #include "controls/zQJMeter.h"
 #include "data/modMain.h"
+#include "data/modMain_catalogue.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -52,6 +63,63 @@ struct MeterOnScreen {
     ~MeterOnScreen() { meter.Unload(); }
 };
 
+// The list row of the floor's row i, found by its id where the list does
+// not follow the store.
+int32_t ListRow(const frmMain& w, const std::vector<FloorReselect::Row>& rows, std::size_t i)
+{
+    const VSFlexGrid& list = *w.grdGirList;
+    const int32_t row = static_cast<int32_t>(i) + 2;
+    const FloorReselect::Row& r = rows[i];
+    const int32_t col = r.slvId != 0 ? 19 : 2;
+    const int32_t id = r.slvId != 0 ? r.slvId : r.girId;
+    if (row < list.Rows() && list.TextMatrix(row, col) == std::to_string(id)) return row;
+    return r.slvId != 0 ? w.FindSleeveRow(id) : w.FindGirderRow(id);
+}
+
+// Each beam's rows written once, from the store as the run left it, its
+// sections resolved as the check had them.
+void RewriteFloorRows(frmMain& w, const std::vector<FloorReselect::Row>& rows)
+{
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].slvId != 0) continue;
+        const int32_t row = ListRow(w, rows, i);
+        GirderRecord girder;
+        if (row < 1 || store.GetGirder(rows[i].girId, girder, 0) == 0) continue;
+        try {
+            modMain::ResolveGirderSection(girder);
+        } catch (const std::exception&) {
+            // Without the catalogue the sections stay as they were.
+        }
+        modMain::FillGirderRow(*w.grdGirList, row, girder, false, 0, false, -1, w.CalcMode);
+    }
+}
+
+// The list's row made current by code (no entry checks), which loads and
+// shows its opening; a row already current is loaded and shown all the same.
+void MakeCurrent(frmMain& w, int32_t row)
+{
+    VSFlexGrid& list = *w.grdGirList;
+    FlagScope selecting(w.RowSelecting, true);
+    if (list.Row() != row) {
+        list.SetRow(row);
+        return;
+    }
+    bool cancel = false;
+    w.grdGirList_BeforeRowColChange(row, list.Col(), row, list.Col(), cancel);
+}
+
+// The ring list as the run's last check left it: showing the next opening
+// reads it.
+void ShowRingText(QComboBox& box, const std::string& shown)
+{
+    const QSignalBlocker quiet(&box);
+    box.clear();
+    if (shown.empty()) return;
+    box.addItem(QString::fromStdString(shown));
+    box.setCurrentIndex(0);
+}
+
 } // namespace
 
 void frmMain::WelkorRun(QWidget* vobjFrom)
@@ -78,20 +146,37 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     MeterOnScreen shown{meter};
 
     const int32_t n = list.Rows();
-    const modDummy::EvaluationPass pass;
-    for (int32_t i = 1; i <= n - 1; ++i) {
+    const auto report = [&](int32_t i) {
+        if (i < 1 || i > n - 1) return;
         const double p = zQJComProc::RoundCur(i * 100.0 / list.Rows(), 0, 0);
         meter.MeterDisp(NumText::FromDouble(p) + "%", i, "Non", -1);
-        if (list.RowOutlineLevel(i) != 1) continue;
-        // Moved as code moves rows: the entry checks would stop at the first
-        // beam without a length and check the same opening again and again.
-        {
-            FlagScope selecting(RowSelecting, true);
-            list.SetRow(i);
+    };
+    report(1);
+    // The list's first data row is 2: row i + 2 shows the floor's row i.
+    const auto step = [&](std::size_t i, const FloorReselect::Row&) { report(static_cast<int32_t>(i) + 2); };
+    const modDummy::EvaluationPass evaluating;
+    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store, CurFloor.FloorID);
+    std::size_t last = rows.size();
+    while (last > 0 && rows[last - 1].slvId == 0) --last;
+    // Every opening but the last straight on the store; the last one is made
+    // current through the list and re-selected there, so that it ends shown
+    // with its own check on the panel.
+    FloorReselect::Pass pass{store, modMain::App().gobjWelkor, Evaluator, cboWelkorType->currentText().toStdString()};
+    const std::span<const FloorReselect::Row> all(rows);
+    FloorReselect::Run(pass, all.first(last > 0 ? last - 1 : 0), step);
+    RewriteFloorRows(*this, rows);
+    if (last > 0) {
+        step(last - 1, rows[last - 1]);
+        const int32_t row = ListRow(*this, rows, last - 1);
+        if (row >= 2) {
+            ShowRingText(*cboWelkorType, pass.shown);
+            MakeCurrent(*this, row);
+            JudgeSleeve(true, false, true);
+            RewriteGirderRows(list.Row());
         }
-        JudgeSleeve(true, false, true);
-        RewriteGirderRows(list.Row());
     }
+    for (std::size_t i = last; i < rows.size(); ++i) step(i, rows[i]);
     meter.MeterDisp("100%", n, "Non", -1);
     if (services) services->Sleep(100);
 }

@@ -339,3 +339,27 @@ TEST_F(WelkorRun, AFailureStillClosesTheMeter)
     EXPECT_FALSE(w->JudgeLock);
     EXPECT_FALSE(w->RowSelecting);
 }
+
+// Two beams: every opening row shows the ring the run stored, and the last
+// opening is current with the pages showing it as stored.
+TEST_F(WelkorRun, TheListAndThePagesShowWhatTheRunStored)
+{
+    AddOpening(3000);
+    SecondRingOnAll(StoredBeam().GirID);
+    const int32_t b = AddBeam(6000, {1500, 4000});
+    SecondRingOnAll(b);
+    Refill();
+    ASSERT_EQ(grid().Rows(), 8);  // G1 on row 2, its openings 3 and 4; G2 on 5, its openings 6 and 7
+    for (int32_t row : {3, 4, 6, 7}) ASSERT_EQ(grid().TextMatrix(row, 7), "150C") << row;
+    SelectRowByCode(3);
+
+    w->WelkorRun(w.get());
+    for (int32_t row : {3, 4, 6, 7}) EXPECT_EQ(grid().TextMatrix(row, 7), "150J") << row;
+    GirderRecord g;
+    store().GetGirder(b, g, 0);
+    EXPECT_EQ(grid().Row(), 7);
+    EXPECT_TRUE(w->CurSleeve == StoredOpening(g.SlvIDs[2]));
+    EXPECT_EQ(w->CurGirder.GirID, b);
+    EXPECT_EQ(Text(w->txtHolePos), "4000");
+    EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150J");
+}

@@ -33,6 +33,7 @@ set(folder_order
 set(qt_free_folders common platform/db data calc texts)
 # Files free of Qt inside the folders that use it.
 set(qt_free_units
+  check/FloorReselect.*
   check/NGRemedy.*
   check/OpeningCheck*
   check/SizeText.*

@@ -1,0 +1,34 @@
+#pragma once
+// Evaluations of one opening remembered for a pass that asks the same again
+// and again (the batch re-selection checks each opening twice and brings the
+// beam's other openings up to date after each check). An answer is reused
+// only when everything the evaluation reads is as it was: the beam, what the
+// engine reads of the opening, the web ranks the record brings and the
+// engine's working state before it; the engine is then left in the state
+// the evaluation left it. The beam's other openings are read for their
+// diameter and position only, which such a pass never changes.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "calc/HoleEngine.h"
+
+class HoleEngineMemo {
+public:
+    explicit HoleEngineMemo(std::size_t capacity = 64);
+    ~HoleEngineMemo();
+    HoleEngineMemo(const HoleEngineMemo&) = delete;
+    HoleEngineMemo& operator=(const HoleEngineMemo&) = delete;
+
+    // The engine with its evaluations of an opening remembered here; the
+    // memo must outlive it.
+    HoleEngine Over(const HoleEngine& inner);
+
+    int64_t Hits() const { return hits_; }
+
+private:
+    struct Entries;
+    std::unique_ptr<Entries> entries_;
+    std::size_t capacity_;
+    int64_t hits_ = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The batch re-selection of one floor without windows: every opening of the
+// floor in the order the beam list shows them (beams in the store's order,
+// each beam's openings in theirs) is made the current one and checked as
+// the window shows it, then its ring is chosen afresh, exactly as the check
+// of the current opening re-selects one; each check stores its opening, the
+// beam and the beam's other openings.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/HoleEngine.h"
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
+
+class clsWELKORData;
+class clsWelkor;
+
+namespace FloorReselect {
+
+// A row of the beam list below its two header rows: a beam's own row
+// (slvId 0) or one of its openings.
+struct Row {
+    int32_t girId = 0;
+    int32_t slvId = 0;
+};
+
+// The rows of the floor as the list shows them.
+std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId);
+
+// What the checks share from one opening to the next: the store, the ring
+// catalogue, the engine, and the ring list's text as the last check left it
+// (the entry a check with typed forces chooses as the user would).
+struct Pass {
+    clsWELKORData& store;
+    const clsWelkor& rings;
+    const HoleEngine& engine;
+    std::string shown;
+    // What the run remembers of its beams and their openings (none: every
+    // section and update made afresh).
+    struct Remembered;
+    Remembered* remembered = nullptr;
+};
+
+// The check of an opening: its ring kept (or, re-selecting, chosen afresh:
+// the first acceptable candidate that is not type 7, else none), the
+// write-back stored unmarked, the beam's other openings brought up to date
+// and the typed-forces flag stored. The beam comes with its sections
+// resolved; without a length nothing is checked. Answers whether it was
+// checked; girder and sleeve are left as the check leaves them.
+bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool reselect);
+
+// One opening made current (read from the store) and shown, then re-selected.
+void ReselectOpening(Pass& pass, int32_t slvId);
+
+// Told of each row before its turn, with its index among the rows.
+using Step = std::function<void(std::size_t index, const Row& row)>;
+
+// The openings among the rows re-selected in turn, as ReselectOpening does
+// each, evaluations and updates that would come out as before taken again.
+// The project's modified flag stays as it was: nothing here is an edit.
+void Run(Pass& pass, std::span<const Row> rows, const Step& step);
+
+} // namespace FloorReselect

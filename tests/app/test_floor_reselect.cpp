@@ -1,0 +1,229 @@
+// The batch re-selection of a floor run straight on the store gives every
+// record exactly as the window's run gives it, on copies of one project:
+// computed and typed forces, rings the check must change, openings that
+// fail, a beam without a length, a collapsed small beam and another floor
+// that must stay as it was.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+
+#include "AppFixture.h"
+#include "check/FloorReselect.h"
+
+namespace {
+
+struct Records {
+    std::vector<GirderRecord> beams;
+    std::vector<SleeveRecord> openings;
+    bool modified = false;
+};
+
+Records Read(const clsWELKORData& store)
+{
+    Records r;
+    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
+        GirderRecord g;
+        store.GetGirderByIndex(i, g);
+        r.beams.push_back(g);
+    }
+    for (int32_t i = 1; i <= store.GetSleeveCount(); ++i) {
+        SleeveRecord s;
+        store.GetSleeve(i, s, 1);
+        r.openings.push_back(s);
+    }
+    r.modified = store.GetModified();
+    return r;
+}
+
+// Puts the records back as they were read.
+void Restore(clsWELKORData& store, const Records& r)
+{
+    for (const GirderRecord& g : r.beams) store.SetGirder(g, false);
+    for (const SleeveRecord& s : r.openings) store.SetSleeve(s, nullptr, false);
+    for (const GirderRecord& g : r.beams) store.SetGirder(g, false);
+    store.SetModified(r.modified);
+}
+
+// The fields that differ, named, so that a failure tells what moved.
+std::string Differences(const SleeveRecord& a, const SleeveRecord& b)
+{
+    std::ostringstream out;
+    const auto field = [&out](const char* name, const auto& x, const auto& y) {
+        if (!(x == y)) out << name << ": " << +x << " / " << +y << "; ";
+    };
+    const auto text = [&out](const char* name, const std::string& x, const std::string& y) {
+        if (x != y) out << name << ": " << x << " / " << y << "; ";
+    };
+    field("GirID", a.GirID, b.GirID);
+    field("WelkorKind", a.WelkorKind, b.WelkorKind);
+    field("WelkorDia", a.WelkorDia, b.WelkorDia);
+    field("NGCode", a.NGCode, b.NGCode);
+    field("TempKind", a.TempKind, b.TempKind);
+    text("WelkorName", a.WelkorName, b.WelkorName);
+    const double forcesA[] = {a.MDL, a.QDL, a.MDS, a.QDS, a.MDS2, a.QDS2, a.MDU, a.QDU, a.MDU2, a.QDU2, a.Lp};
+    const double forcesB[] = {b.MDL, b.QDL, b.MDS, b.QDS, b.MDS2, b.QDS2, b.MDU, b.QDU, b.MDU2, b.QDU2, b.Lp};
+    for (std::size_t i = 0; i < std::size(forcesA); ++i) field("force", forcesA[i], forcesB[i]);
+    if (out.str().empty() && !(a == b)) out << "another field";
+    return out.str();
+}
+
+std::string Differences(const GirderRecord& a, const GirderRecord& b)
+{
+    std::ostringstream out;
+    const auto field = [&out](const char* name, const auto& x, const auto& y) {
+        if (!(x == y)) out << name << ": " << +x << " / " << +y << "; ";
+    };
+    field("WCode1", a.WCode1, b.WCode1);
+    field("W1", a.W1, b.W1);
+    field("WCode2", a.WCode2, b.WCode2);
+    field("W2", a.W2, b.W2);
+    field("WCode3", a.WCode3, b.WCode3);
+    field("W3", a.W3, b.W3);
+    field("Lp", a.Lp, b.Lp);
+    if (!(a.SlvIDs == b.SlvIDs)) out << "SlvIDs; ";
+    if (!(a.Sec == b.Sec)) out << "Sec; ";
+    if (out.str().empty() && !(a == b)) out << "another field";
+    return out.str();
+}
+
+class FloorReselectRun : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Open();
+        floor = w->CurFloor.FloorID;
+        Build();
+    }
+
+    int32_t Beam(const std::string& name, double span, const char* size, uint8_t sekkei, int32_t floorId)
+    {
+        GirderRecord g;
+        SleeveRecord first;
+        modDummy::AddDefaultGirder(g, first, floorId);
+        store().DeleteSleeve(first.SlvID, nullptr);
+        store().GetGirder(g.GirID, g, 0);
+        g.Name = name;
+        g.Span = span;
+        g.Size = g.SizeLF = size;
+        g.Sekkei = sekkei;
+        store().SetGirder(g, true);
+        return g.GirID;
+    }
+
+    // An opening carrying the given ring (none when kind is 0) and, for
+    // typed forces, the given long- and short-term forces.
+    int32_t Opening(int32_t girId, double lh, double dia, int32_t kind, const std::string& ring,
+                    std::array<double, 4> forces = {})
+    {
+        GirderRecord g;
+        store().GetGirder(girId, g, 0);
+        SleeveRecord s;
+        s.FloorID = g.FloorID;
+        s.GirID = girId;
+        s.HolePos = lh;
+        s.Dia = dia;
+        s.Henshin = 200;
+        s.WelkorKind = kind;
+        s.WelkorDia = kind > 0 ? dia : 0;
+        s.WelkorName = ring;
+        s.FigView = 1;
+        s.MDL = s.MDLManual = forces[0];
+        s.QDL = s.QDLManual = forces[1];
+        s.MDS = s.MDSManual = forces[2];
+        s.QDS = s.QDSManual = forces[3];
+        return store().AddSleeve(s, nullptr);
+    }
+
+    void Build()
+    {
+        // The window's first beam goes; the floor gets beams of every kind.
+        const GirderRecord first = w->CurGirder;
+        for (int32_t id : first.SlvIDs) store().DeleteSleeve(id, nullptr);
+        const int32_t computed = Beam("G1", 6000, "400*200*8*13", 1, floor);
+        store().DeleteGirder(first.GirID, nullptr);
+        Opening(computed, 1500, 100, 1, "UNKNOWN");
+        Opening(computed, 2000, 150, 0, "");
+        Opening(computed, 2150, 150, 0, "");  // too close to the one before
+        Opening(computed, 3500, 300, 0, "");  // too large for the section
+        const int32_t typed = Beam("G2", 7000, "500*200*10*16", 0, floor);
+        Opening(typed, 2000, 150, 0, "", {60, 40, 90, 60});
+        Opening(typed, 3500, 100, 1, "UNKNOWN", {10, 5, 15, 8});
+        // Without a ring after one of its size: shown, it takes the ring the
+        // list shows, as the user would.
+        Opening(typed, 5000, 100, 0, "", {20, 10, 30, 20});
+        Opening(typed, 6000, 100, 0, "", {400, 300, 500, 400});  // forces no ring bears
+        const int32_t noLength = Beam("G3", 0, "400*200*8*13", 1, floor);
+        Opening(noLength, 1500, 100, 1, "UNKNOWN");
+        const int32_t outside = Beam("G4", 6000, "400*200*8*13", 1, floor);
+        Opening(outside, 2500, 100, 0, "");
+        Opening(outside, 6500, 100, 0, "");  // beyond the beam's end
+        const int32_t small = Beam("B5", 5000, "300*150*6.5*9", 0, floor);
+        GirderRecord b5;
+        store().GetGirder(small, b5, 0);
+        b5.GirType = 1;
+        b5.Collapsed = 2;
+        store().SetGirder(b5, true);
+        Opening(small, 1500, 100, 0, "", {30, 25, 70, 50});
+        Opening(small, 3000, 100, 1, "UNKNOWN", {5, 5, 9, 9});
+        FloorRecord second;
+        store().GetFloor(floor, second, 0);
+        second.FloorID = 0;
+        second.FloorName = "3FL";
+        store().AddFloor(second);
+        const int32_t other = Beam("G9", 6000, "400*200*8*13", 1, second.FloorID);
+        Opening(other, 1500, 100, 1, "UNKNOWN");
+        store().SetModified(false);
+    }
+
+    int32_t floor = 0;
+};
+
+// The window's run against the openings re-selected one by one, each
+// evaluation made afresh: the same records, with fewer evaluations.
+TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
+{
+    int evaluations = 0;
+    const HoleEngine::HoleFn evaluate = w->Evaluator.EvaluateHole;
+    w->Evaluator.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+                                    modDummy::HoleEvaluation& ev) {
+        ++evaluations;
+        return evaluate(st, g, s, ev);
+    };
+    const Records before = Read(store());
+    const modWelkorCalc::State engineBefore = engine;
+    store().GetFloor(floor, w->CurFloor, 0);
+    w->RefreshGirList("");
+    const std::string shownBefore = w->cboWelkorType->currentText().toStdString();
+    ASSERT_EQ(grid().Rows(), 2 + 5 + 13);
+    w->WelkorRun(nullptr);
+    const Records window = Read(store());
+    const int windowEvaluations = evaluations;
+
+    Restore(store(), before);
+    ASSERT_EQ(Read(store()).openings, before.openings);
+    engine = engineBefore;
+    evaluations = 0;
+    FloorReselect::Pass pass{store(), app.gobjWelkor, w->Evaluator, shownBefore};
+    for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
+        if (row.slvId != 0) FloorReselect::ReselectOpening(pass, row.slvId);
+    const Records unit = Read(store());
+
+    EXPECT_LT(windowEvaluations, evaluations);
+    EXPECT_NE(window.openings, before.openings) << "the run changes rings";
+    EXPECT_EQ(unit.modified, window.modified);
+    ASSERT_EQ(unit.beams.size(), window.beams.size());
+    for (std::size_t i = 0; i < unit.beams.size(); ++i)
+        EXPECT_TRUE(unit.beams[i] == window.beams[i])
+            << unit.beams[i].Name << ": " << Differences(unit.beams[i], window.beams[i]);
+    ASSERT_EQ(unit.openings.size(), window.openings.size());
+    for (std::size_t i = 0; i < unit.openings.size(); ++i)
+        EXPECT_TRUE(unit.openings[i] == window.openings[i])
+            << "opening " << unit.openings[i].SlvID << " at " << unit.openings[i].HolePos << ": "
+            << Differences(unit.openings[i], window.openings[i]);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// An evaluation answered from memory only when everything it reads is as it
+// was, and then with the engine's state left as the evaluation left it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "calc/HoleEngineMemo.h"
+#include "calc/modWelkorCalc_state.h"
+#include "data/GirderRecord.h"
+#include "data/clsWELKORData.h"
+#include "data/SleeveRecord.h"
+
+namespace {
+
+class HoleEngineMemoTest : public ::testing::Test {
+public:
+    HoleEngineMemoTest()
+    {
+        inner.EvaluateHole = [this](const clsWELKORData&, const GirderRecord& g, const SleeveRecord& s,
+                                    modDummy::HoleEvaluation& ev) {
+            ++calls;
+            // The answer reads the beam, the opening and the state before it.
+            ev.Code = static_cast<uint8_t>(calls);
+            ev.HoleDia = s.Dia + g.Span + state.W;
+            state.W += 1.0;
+            state.gdblCurveStrength[9] = s.HolePos;
+            return calls;
+        };
+        girder.GirID = 1;
+        girder.Span = 6000;
+        sleeve.SlvID = 7;
+        sleeve.Dia = 150;
+        sleeve.HolePos = 1500;
+    }
+
+    int32_t Evaluate(const HoleEngine& e, modDummy::HoleEvaluation& ev)
+    {
+        return e.EvaluateHole(store, girder, sleeve, ev);
+    }
+
+    clsWELKORData store;
+    modWelkorCalc::State state;
+    modWelkorCalc::ScopedState installed{state};
+    HoleEngine inner;
+    int calls = 0;
+    GirderRecord girder;
+    SleeveRecord sleeve;
+};
+
+TEST_F(HoleEngineMemoTest, TheSameQuestionFromTheSameStateIsAnsweredAgain)
+{
+    HoleEngineMemo memo;
+    const HoleEngine e = memo.Over(inner);
+    const modWelkorCalc::State start = state;
+    modDummy::HoleEvaluation first, again;
+    EXPECT_EQ(Evaluate(e, first), 1);
+    const modWelkorCalc::State after = state;
+    state = start;
+    sleeve.MDL = 99;  // the forces in use are no input: the typed ones are
+    sleeve.WelkorName = "150J";
+    EXPECT_EQ(Evaluate(e, again), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(memo.Hits(), 1);
+    EXPECT_EQ(again.Code, first.Code);
+    EXPECT_EQ(again.HoleDia, first.HoleDia);
+    EXPECT_TRUE(state == after) << "left as the evaluation left it";
+}
+
+TEST_F(HoleEngineMemoTest, AnythingTheEvaluationReadsAsksTheEngineAgain)
+{
+    const struct {
+        const char* what;
+        std::function<void(HoleEngineMemoTest&)> change;
+    } cases[] = {
+        {"the engine's state", [](HoleEngineMemoTest& t) { t.state.W += 0.5; }},
+        {"the beam", [](HoleEngineMemoTest& t) { t.girder.Lp = 350; }},
+        {"the diameter", [](HoleEngineMemoTest& t) { t.sleeve.Dia = 200; }},
+        {"the position", [](HoleEngineMemoTest& t) { t.sleeve.HolePos = 1600; }},
+        {"the eccentricity", [](HoleEngineMemoTest& t) { t.sleeve.Henshin = 250; }},
+        {"a typed force", [](HoleEngineMemoTest& t) { t.sleeve.QDU2Manual = 12; }},
+        {"another opening", [](HoleEngineMemoTest& t) { t.sleeve.SlvID = 8; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoleEngineMemo memo;
+        const HoleEngine e = memo.Over(inner);
+        const modWelkorCalc::State start = state;
+        const GirderRecord g = girder;
+        const SleeveRecord s = sleeve;
+        modDummy::HoleEvaluation ev;
+        calls = 0;
+        Evaluate(e, ev);
+        state = start;
+        c.change(*this);
+        Evaluate(e, ev);
+        EXPECT_EQ(calls, 2);
+        EXPECT_EQ(memo.Hits(), 0);
+        state = start;
+        girder = g;
+        sleeve = s;
+    }
+}
+
+// A record that brings web ranks asks again: the engine hands them on.
+TEST_F(HoleEngineMemoTest, WebRanksBroughtByTheRecordCount)
+{
+    HoleEngineMemo memo;
+    const HoleEngine e = memo.Over(inner);
+    const modWelkorCalc::State start = state;
+    modDummy::HoleEvaluation fresh, ranked;
+    Evaluate(e, fresh);
+    state = start;
+    ranked.WebRank = 2;
+    Evaluate(e, ranked);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(HoleEngineMemoTest, TheOldestAnswerGivesWayWhenFull)
+{
+    HoleEngineMemo memo(2);
+    const HoleEngine e = memo.Over(inner);
+    const modWelkorCalc::State start = state;
+    modDummy::HoleEvaluation ev;
+    for (int32_t id : {1, 2, 3, 1}) {
+        state = start;
+        sleeve.SlvID = id;
+        Evaluate(e, ev);
+    }
+    EXPECT_EQ(calls, 4) << "the first was dropped for the third";
+    state = start;
+    sleeve.SlvID = 3;
+    Evaluate(e, ev);
+    EXPECT_EQ(calls, 4);
+}
+
+} // namespace
