@@ -35,6 +35,8 @@ set(qt_free_folders common platform/db data calc texts)
 set(qt_free_units
   check/NGRemedy.*
   check/OpeningCheck*
+  check/ProjectEditor.*
+  check/UndoEntry.h
   check/SizeText.*
   print/tables/QuantityColumns.*
   print/tables/QuantityCollect.*)
