@@ -20,6 +20,9 @@
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_buildh.cpp   the built-up H size dialog's call
+// The current floor, beam and opening, the last check of the opening and
+// the undo history are the editor's (check/ProjectEditor.h): the window
+// shows what it holds and hands it the user's edits.
 // Showing the current item (pages/frmMain_showitem.cpp, _showfill.cpp),
 // the check of the current opening, its panel on page 2, the commits of
 // edits, the beam page and the pages' layout, the batch re-selection and the

@@ -6,6 +6,7 @@
 // the records kept as the store has them. No Qt.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "calc/CalcResult.h"
 #include "calc/HoleEngine.h"
@@ -66,6 +67,11 @@ public:
     void UpdateOthers(bool reselect);
     // The ring the engine proposes for an opening without one.
     bool ProposeRing(SleeveRecord& sleeve) const;
+    // The window's choices that steer the judgement, set by it before each:
+    // the ring list's entry (from 0, -1 none) and the ring of the
+    // neighbouring opening the pitch is measured to.
+    int32_t RingEntry = -1;
+    std::string NeighbourRing;
     // The ten strengths (Malh … Quh, n) the check's chart was drawn with;
     // the enlarged chart draws from them, since printing overwrites the
     // engine's shared copy.

@@ -19,14 +19,16 @@
 // an edit), then the panel and the chart.
 void frmMain::ShowJudged(const OpeningCheck::Candidates& cands)
 {
+    Editor.RingEntry = cboWelkorType->currentIndex();
+    Editor.NeighbourRing = cboPMinWelkor->currentText().toStdString();
     const OpeningCheck::Input in{*modMain::App().gobjWelkorData,
                                  modMain::App().gobjWelkor,
                                  Evaluator,
                                  CurGirder,
                                  CurSleeve,
                                  cands,
-                                 cboWelkorType->currentIndex(),
-                                 cboPMinWelkor->currentText().toStdString(),
+                                 Editor.RingEntry,
+                                 Editor.NeighbourRing,
                                  modWelkorCalc::Engine().gdblCurveStrength};
     const OpeningCheck::Outcome out = OpeningCheck::Judge(in);
     CurGirder = out.girder;
