@@ -20,6 +20,9 @@
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
 //   frmMain_buildh.cpp   the built-up H size dialog's call
+// The current floor, beam and opening, the last check of the opening and
+// the undo history are the editor's (check/ProjectEditor.h): the window
+// shows what it holds and hands it the user's edits.
 // Showing the current item (pages/frmMain_showitem.cpp, _showfill.cpp),
 // the check of the current opening, its panel on page 2, the commits of
 // edits, the beam page and the pages' layout, the batch re-selection and the
@@ -42,8 +45,8 @@
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
 #include "DialogFolder.h"
-#include "UndoEntry.h"
 #include "calc/HoleEngine.h"
+#include "check/ProjectEditor.h"
 #include "common/List1.h"
 #include "controls/FormBase.h"
 #include "controls/Guarded.h"
@@ -94,10 +97,13 @@ public:
 
     // ---- form state -------------------------------------------------------
     int32_t CalcMode = 1;  // 1 strength-diagram study, 2 installation-zone study
-    FloorRecord CurFloor;
-    GirderRecord CurGirder;
-    SleeveRecord CurSleeve;
-    CalcResult CurResult;
+    // The current floor, beam and opening and the last check of the opening
+    // are the editor's: the window shows them and hands it the user's edits.
+    ProjectEditor Editor;
+    // The editor's records under the names the window's code reads.
+    FloorRecord& CurFloor = Editor.Floor();
+    GirderRecord& CurGirder = Editor.Girder();
+    SleeveRecord& CurSleeve = Editor.Sleeve();
     bool Filling = false;       // the pages are being filled by code: commits store nothing
     bool JudgeLock = false;     // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
@@ -221,11 +227,7 @@ public:
     void mobjEditBox_txtQDU2_Validate(const std::string& vstrData);
 
     // ---- commands, tool bar and project files ------------------------------------
-    // The undo history: entries 1 to UndoCount, UndoPos the last in effect.
-    List1<UndoEntry> UndoList;
-    int32_t UndoCount = 0;
-    int32_t UndoPos = 0;
-    bool UndoBusy = false;
+    // The undo history is the editor's (Editor.UndoList …).
 
     // The tool bar's events: a click on any tool, typing in a text tool, a
     // key in a tool, a change of the mode tool's choice.
@@ -331,7 +333,6 @@ private:
     void grdGirList_ValidateEdit(int32_t row, int32_t col, bool& cancel);
 
     // Pages (frmMain_pages.cpp).
-    void SelectSleeveRow(int32_t slvId);
     void RewriteGirderRows(int32_t fromRow);
 
     // ResolveGirderSection; a catalogue that cannot be read leaves the sections
@@ -375,20 +376,19 @@ private:
     // ==== The check of the current opening, the check panel and the commits
     // of edits (check/frmMain_*.cpp) ==========================================
 public:
-    // The last evaluation of the current opening. Its fields are the check's
-    // variables: CandDia HoleDia, CandKinds Types, CandCodes Codes,
-    // CandCodes2 Codes2, CandNames Marks, CandResults Results, CandResults2
-    // ResultsOut, CandResults3 ResultsIn, CandERangeA ERangesOut,
-    // CandERangeB ERangesIn, ERangeUseA OutsideFlag, EvalNGCode Code,
-    // EvalNGText NGText, EvalWebRank WebRank, TentIndex Index, InEndZone
-    // EndZone. Every list holds CandTotal items; element 0 is the empty
-    // "no candidate" and is read on purpose.
-    modDummy::HoleEvaluation CandEval;
-    int32_t CandTotal = 0;
+    // The last evaluation of the current opening is the editor's
+    // (Editor.Evaluation, its fields the check's variables: CandDia HoleDia,
+    // CandKinds Types, CandCodes Codes, CandCodes2 Codes2, CandNames Marks,
+    // CandResults Results, CandResults2 ResultsOut, CandResults3 ResultsIn,
+    // CandERangeA ERangesOut, CandERangeB ERangesIn, ERangeUseA OutsideFlag,
+    // EvalNGCode Code, EvalNGText NGText, EvalWebRank WebRank, TentIndex
+    // Index, InEndZone EndZone). Every list holds CandTotal items; element 0
+    // is the empty "no candidate" and is read on purpose.
+    int32_t& CandTotal = Editor.CandidateTotal;
     int32_t CandCount = 0;     // entries of cboWelkorType
     List1<int32_t> CandIndex;  // entry i - 1 of cboWelkorType shows candidate CandIndex[i]
     // The engine as the check asks it; tests put scripted answers in its place.
-    HoleEngine Evaluator = HoleEngine::Real();
+    HoleEngine& Evaluator = Editor.Engine;
 
     // Page 2: ring inputs, design forces, judgement and the chart.
     QGroupBox *fra設計条件, *fra設計応力, *fra判定;
@@ -440,10 +440,6 @@ public:
     // Opens the enlarged chart of the current opening.
     void pic耐力図_Click();
 
-    // The ten strengths (Malh … Quh, n) the panel chart was last drawn
-    // with; the enlarged chart draws from them, since printing overwrites
-    // the engine's shared copy.
-    std::array<double, 10> ChartStrengths{};
     // The enlarged chart and the list of failed checks, made when first
     // opened.
     QPointer<frmGraph> mfrmGraph;
@@ -475,8 +471,6 @@ public:
     void cmdNext_Click();
 
     // ---- The installation-zone view (page 1, study mode 2) --------------------
-    // The zone table of the current beam as the last ShowZoneResult got it.
-    ZoneTable CurZone;
     // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
     std::array<QPushButton*, 2> cmdSelect{};
     // Beside the list: the range table of the current beam (cmdPreview_Click).
@@ -513,13 +507,11 @@ private:
     QWidget* DesignJudgeFrame(QWidget* content);
 
     // Steps of the check: OpeningCheck decides, these show and store.
-    void EvaluateCurrent();
     std::string FillRingList(const std::vector<std::string>& marks);
     void ApplyChoice(const OpeningCheck::Choice& choice);
     int32_t SelectedCandidate() const;
     void ShowJudged(const OpeningCheck::Candidates& cands);
     void DrawChart(bool figureView);
-    void UpdateOtherSleeves(bool reselect);
     void RefillNeighbourRings(bool refill);
 
     // The panel of an opening that was not checked.
@@ -536,11 +528,13 @@ private:
     void ShowCapacities(const OpeningCheck::Panel& p);
     void ShowForceCheck(int row, bool run, bool passed);
 
-    // Stores the opening (or the window's beam) and keeps the window's copy
-    // of the beam's opening order as the store has it.
-    void StoreSleeve(const SleeveRecord& sleeve, bool markModified);
-    void StoreGirder(bool markModified);
-    void RefreshSleeveOrder();
+    // A handler of the pages run as one edit: the commits of the handlers
+    // it sets off join its own.
+    void RunEdit(const std::function<void()>& handler);
+    // The edit stored once, checked once, the beam's rows rewritten once.
+    void Commit(bool girder, bool sleeve, bool reselect);
+    // What a beam edit changed beyond its box, shown as stored.
+    void ShowStoredItem();
 
     // ==== The beam page: member data, loading, joints and end members, and
     // the layout of the input pages by study mode, structure and kind
@@ -626,7 +620,6 @@ private:
     // Steps of the handlers.
     void SetMemberSize(bool centre, const std::string& text);
     void AfterBuildH(bool centre, const std::string& size);
-    void ResetOpeningHeights();
     void ShowGradeF(bool centre);
     void TakeTypedForces();
     void RefillNeighbourList();

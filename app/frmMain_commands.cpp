@@ -158,9 +158,7 @@ void frmMain::FileOpen()
 
 void frmMain::ClearUndo()
 {
-    UndoPos = 0;
-    UndoCount = 0;
-    UndoList.Clear();
+    Editor.ClearUndo();
     tbrMain->Tools("Undo").SetEnabled(false);
     tbrMain->Tools("Redo").SetEnabled(false);
 }

@@ -81,7 +81,9 @@ cls_vemEditBox* frmMain::AttachBox(std::unique_ptr<cls_vemEditBox>& box, QWidget
     box->prpNullStringOK(nullOK);
     if (rightNum >= 0) box->prpRightNum(rightNum);
     connect(box.get(), &cls_vemEditBox::Validate, this,
-            [this, handler](const std::string& text) { Guard::Run([&] { (this->*handler)(text); }); });
+            [this, handler](const std::string& text) {
+                Guard::Run([&] { RunEdit([&] { (this->*handler)(text); }); });
+            });
     return box.get();
 }
 

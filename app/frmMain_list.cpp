@@ -49,7 +49,6 @@ int32_t frmMain::FindSleeveRow(int32_t slvId) const
 void frmMain::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, int32_t, bool& cancel)
 {
     if (newRow < 2) return;
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
     int32_t page = 1;
     if (grdGirList->RowOutlineLevel(newRow) != 0) {
         if (!RowSelecting) {
@@ -68,11 +67,7 @@ void frmMain::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, in
             }
         }
         const int32_t slvId = IdAt(*grdGirList, newRow, 19);
-        if (slvId <= 0) return;
-        store.GetSleeve(slvId, CurSleeve, 0);
-        store.GetGirder(CurSleeve.GirID, CurGirder, 0);
-        ResolveSections(CurGirder);
-        store.GetFloor(CurGirder.FloorID, CurFloor, 0);
+        if (slvId <= 0 || !Editor.SelectOpening(slvId)) return;
         page = 2;
     } else {
         if (CalcMode == 1 && !RowSelecting && txtHolePos->text().isEmpty()) {
@@ -82,12 +77,7 @@ void frmMain::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, in
             return;
         }
         const int32_t girId = IdAt(*grdGirList, newRow, 2);
-        if (girId <= 0) return;
-        store.GetGirder(girId, CurGirder, 0);
-        ResolveSections(CurGirder);
-        if (CurGirder.SlvCount() < 1) CurSleeve.SlvID = 0;
-        else store.GetSleeve(CurGirder.SlvIDs[1], CurSleeve, 0);
-        store.GetFloor(CurGirder.FloorID, CurFloor, 0);
+        if (girId <= 0 || !Editor.SelectBeam(girId)) return;
     }
     ActiveTabsInput->SetSelectedTab(page);
     ShowCurrentItem(newRow);

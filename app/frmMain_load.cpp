@@ -62,7 +62,7 @@ void frmMain::ConnectEvents()
     connect(StatusBar1, &StatusBar::Click, this, [this] { Guard::Run([&] { StatusBar1_OpenDebug(); }); });
     connect(tmr利用規約, &QTimer::timeout, this, [this] { Guard::Run([&] { tmr利用規約_Timer(); }); });
     connect(UiEvents::ControlEvents::For(cboWelkorHole), &UiEvents::ControlEvents::Click, this,
-            [this] { Guard::Run([&] { cboWelkorHole_Click(); }); });
+            [this] { Guard::Run([&] { RunEdit([&] { cboWelkorHole_Click(); }); }); });
 }
 
 void frmMain::Form_Load()

@@ -74,7 +74,7 @@ int32_t frmMain::ChosenCandidate()
     if (JudgeLock || CurGirder.Span == 0) return 0;
     JudgeSleeve(false, false, true);
     if (CurSleeve.WelkorKind == 0) return 0;
-    return modDummy::CandidateOfRing(CandEval, CandTotal, CurSleeve);
+    return modDummy::CandidateOfRing(Editor.Evaluation, CandTotal, CurSleeve);
 }
 
 // The candidate a service output writes out; 0, after saying why, when the
@@ -96,7 +96,7 @@ void frmMain::WriteCalcText()
     const int32_t k = ServiceCandidate();
     if (k == 0) return;
     const std::string folder = AppFolder::WritableDir();
-    WriteTrace(folder + kCalcText, CandEval.Results[k]);
+    WriteTrace(folder + kCalcText, Editor.Evaluation.Results[k]);
     if (!IsFile(folder + kCalcText)) return;
     modMain::OpenDocument(kCalcText, folder);
 }
@@ -105,7 +105,7 @@ void frmMain::PrintDetailCalc()
 {
     const int32_t k = ServiceCandidate();
     if (k == 0) return;
-    dlgプレビュー::PreviewSelectionGuide(CandEval.Results[k], CurGirder, CurSleeve, this);
+    dlgプレビュー::PreviewSelectionGuide(Editor.Evaluation.Results[k], CurGirder, CurSleeve, this);
 }
 
 void frmMain::cmdPreview_Click()

@@ -12,39 +12,35 @@
 
 void frmMain::PushUndo(int32_t kind, int32_t slvId, double oldValue, double newValue)
 {
-    if (UndoBusy) return;
-    ++UndoPos;
-    UndoCount = UndoPos;
-    UndoList.Resize(UndoCount);  // the undone edits after the position go
-    UndoList[UndoCount] = UndoEntry{kind, slvId, oldValue, newValue};
+    if (!Editor.PushUndo(UndoEntry{kind, slvId, oldValue, newValue})) return;
     tbrMain->Tools("Undo").SetEnabled(true);
     tbrMain->Tools("Redo").SetEnabled(false);
 }
 
 void frmMain::Undo()
 {
-    if (UndoPos < 1) return;  // the disabled tool: nothing to undo
+    if (Editor.UndoPos < 1) return;  // the disabled tool: nothing to undo
     ApplyUndo(true);
-    --UndoPos;
-    if (UndoPos == 0) tbrMain->Tools("Undo").SetEnabled(false);
+    --Editor.UndoPos;
+    if (Editor.UndoPos == 0) tbrMain->Tools("Undo").SetEnabled(false);
     tbrMain->Tools("Redo").SetEnabled(true);
 }
 
 void frmMain::Redo()
 {
-    if (UndoPos >= UndoCount) return;  // the disabled tool: nothing to redo
-    ++UndoPos;
+    if (Editor.UndoPos >= Editor.UndoCount) return;  // the disabled tool: nothing to redo
+    ++Editor.UndoPos;
     ApplyUndo(false);
     tbrMain->Tools("Undo").SetEnabled(true);
-    if (UndoPos == UndoCount) tbrMain->Tools("Redo").SetEnabled(false);
+    if (Editor.UndoPos == Editor.UndoCount) tbrMain->Tools("Redo").SetEnabled(false);
 }
 
 // An entry whose opening the list does not show (another floor, deleted,
 // the zone study) or whose row the list refuses is skipped.
 void frmMain::ApplyUndo(bool vblnOld)
 {
-    FlagScope busy(UndoBusy, true);
-    const UndoEntry e = UndoList[UndoPos];
+    FlagScope busy(Editor.UndoBusy, true);
+    const UndoEntry e = Editor.UndoList[Editor.UndoPos];
     if (CurSleeve.SlvID != e.SlvID) {
         if (const int32_t row = FindSleeveRow(e.SlvID); row > 0) grdGirList->SetRow(row);
     }

@@ -96,6 +96,8 @@ int32_t clsWELKORData::GetFloor(int32_t key, FloorRecord& floor, uint8_t byIndex
 
 int32_t clsWELKORData::SetFloor(const FloorRecord& floor, bool markModified)
 {
+    TellWrite('F', floor.FloorID, markModified);
+    const Writing writing(writing_);
     if (markModified) modified_ = true;
     const int32_t i = FloorIndex(floor.FloorID);
     if (i == 0) return 0;
@@ -222,6 +224,7 @@ int32_t clsWELKORData::GetGirder(int32_t key, GirderRecord& girder, uint8_t byIn
 
 int32_t clsWELKORData::SetGirder(const GirderRecord& girder, bool markModified)
 {
+    TellWrite('G', girder.GirID, markModified);
     if (markModified) modified_ = true;
     const int32_t i = GirderIndex(girder.GirID);
     if (i == 0) return 0;
@@ -298,6 +301,8 @@ int32_t clsWELKORData::GetSleeve(int32_t key, SleeveRecord& sleeve, uint8_t byIn
 
 int32_t clsWELKORData::SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool markModified)
 {
+    TellWrite('S', sleeve.SlvID, markModified);
+    const Writing writing(writing_);
     if (markModified) modified_ = true;
     const int32_t i = SleeveIndex(sleeve.SlvID);
     if (i == 0) return 0;
@@ -321,6 +326,7 @@ int32_t clsWELKORData::SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool
 
 int32_t clsWELKORData::SetSleeveFlag(const SleeveRecord& sleeve)
 {
+    TellWrite('S', sleeve.SlvID, false);
     const int32_t i = SleeveIndex(sleeve.SlvID);
     if (i == 0) return 0;
     sleeves_[i].NGCode = sleeve.NGCode;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,12 @@ public:
 
     void SetModified(bool value) { modified_ = value; }
     bool GetModified() const { return modified_; }
+
+    // Told of every write of a floor ('F'), beam ('G') or opening ('S') by
+    // the callers, with the record's id and whether it marks the project
+    // changed; the store's own writes inside one are not told.
+    using WriteObserver = std::function<void(char kind, int32_t id, bool marked)>;
+    void ObserveWrites(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
     // Auxiliary lines and texts (one identifier counter for both)
     int32_t AddAuxLine(AuxLineRecord& line, zKTF5* figure);
@@ -225,4 +232,17 @@ private:
     List1<DrawTargetEntry> drawTargetList1_;
     List1<DrawTargetEntry> drawTargetList2_;
     HoleArrangementCheck holeArrangement_;
+    WriteObserver writeObserver_;
+    int32_t writing_ = 0;  // depth of the writes in progress
+    void TellWrite(char kind, int32_t id, bool marked) const
+    {
+        if (writing_ == 0 && writeObserver_) writeObserver_(kind, id, marked);
+    }
+    struct Writing {
+        explicit Writing(int32_t& depth) : depth_(depth) { ++depth_; }
+        ~Writing() { --depth_; }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+        int32_t& depth_;
+    };
 };

@@ -1,11 +1,14 @@
-// Committing the edits of the input pages: the record is stored as a change
-// of the project, the opening is checked again (or the zone view shown) and
-// the beam's rows of the list rewritten. Beside them the handlers of the
-// ring list, the neighbouring ring and the re-selection buttons.
+// Committing the edits of the input pages: the editor stores the record as a
+// change of the project, the opening is checked again (or the zone view
+// shown) and the beam's rows of the list rewritten, each once per edit.
+// Beside them the handlers of the ring list, the neighbouring ring and the
+// re-selection buttons.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "check/OpeningCheck.h"
 #include "data/modMain.h"
@@ -15,47 +18,60 @@
 
 void frmMain::CommitGirder(bool reselect)
 {
-    if (Filling) return;
-    StoreGirder(true);
-    if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
-    else ShowZoneResult();
-    if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
+    if (Filling || Editor.Join(true, reselect)) return;
+    const ProjectEditor::Pending joined = Editor.TakePending();
+    Commit(true, joined.sleeve, reselect || joined.reselect);
 }
 
 void frmMain::CommitSleeve()
 {
-    if (Filling) return;
-    StoreSleeve(CurSleeve, true);
-    if (CalcMode == 1) JudgeSleeve(false, false, true);
+    if (Filling || Editor.Join(false, false)) return;
+    const ProjectEditor::Pending joined = Editor.TakePending();
+    Commit(joined.girder, true, joined.reselect);
+}
+
+void frmMain::Commit(bool girder, bool sleeve, bool reselect)
+{
+    if (sleeve) Editor.StoreSleeve(CurSleeve, true);
+    if (girder) Editor.StoreGirder(true);
+    if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
     else ShowZoneResult();
     if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
+    if (girder) ShowStoredItem();
 }
 
-// Storing an opening may move it among the beam's openings; the window's
-// copy of the beam must follow, or storing the copy would put the old order
-// back and the engine would see wrong neighbours.
-// Unmarked, the project keeps the modified flag it had: the store re-sorts
-// the beam's openings by storing the beam as an edit, and the check's own
-// stores are no edit.
-void frmMain::StoreSleeve(const SleeveRecord& sleeve, bool markModified)
+// A list set or a box ticked by a handler runs its own handler at once; its
+// commit waits for the handler that set it off, which commits them as one.
+void frmMain::RunEdit(const std::function<void()>& handler)
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const bool wasModified = store.GetModified();
-    store.SetSleeve(sleeve, nullptr, markModified);
-    if (!markModified) store.SetModified(wasModified);
-    if (sleeve.GirID == CurGirder.GirID) RefreshSleeveOrder();
+    const ProjectEditor::Handler open(Editor);
+    handler();
+    if (!Editor.Outermost()) return;
+    const ProjectEditor::Pending left = Editor.TakePending();
+    if (left.girder) Commit(true, left.sleeve, left.reselect);
+    else if (left.sleeve) Commit(false, true, left.reselect);
 }
 
-void frmMain::StoreGirder(bool markModified)
+// A beam edit may change more than its own box: a kind without the
+// start-end joint drops it, a new depth moves every opening's centre. The
+// fields the store holds otherwise than the pages show are filled again.
+void frmMain::ShowStoredItem()
 {
-    RefreshSleeveOrder();
-    modMain::App().gobjWelkorData->SetGirder(CurGirder, markModified);
-}
-
-void frmMain::RefreshSleeveOrder()
-{
-    GirderRecord stored;
-    if (modMain::App().gobjWelkorData->GetGirder(CurGirder.GirID, stored, 0) == 1) CurGirder.SlvIDs = stored.SlvIDs;
+    const GirderRecord& g = CurGirder;
+    const SleeveRecord& s = CurSleeve;
+    FlagScope filling(Filling, true);
+    if (chk端部->isChecked() != (g.JointLF == 1) || chk端部部材->isChecked() != (g.MemberLF == 1) ||
+        chkWKZJoint->isChecked() != (g.JointUse == 1)) {
+        FillBeamEnds();
+        chkWKZJoint->setChecked(g.JointUse == 1);
+    }
+    const QString height = QString::fromStdString(modMain::FormatNum3(s.Henshin));
+    if (txtHenshin->text() != height) {
+        txtHenshin->setText(height);
+        txtHenshinLabel->setText(height);
+        ShowEccentricity();
+    }
+    chkJoint->setChecked(s.JointC == 1);
 }
 
 // The candidate of the chosen entry becomes the opening's ring; with none,
@@ -65,7 +81,7 @@ void frmMain::cboWelkorType_Click()
 {
     const int32_t entry = cboWelkorType->currentIndex() + 1;
     const int32_t k = entry >= 1 && entry <= CandCount ? CandIndex[entry] : 0;
-    OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, k);
+    OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, k);
     CommitSleeve();
 }
 

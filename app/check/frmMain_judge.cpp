@@ -25,8 +25,8 @@ void frmMain::JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnR
         return;
     }
     FlagScope lock(JudgeLock, true);
-    EvaluateCurrent();
-    const OpeningCheck::Candidates cands = OpeningCheck::ListOf(CandEval, CandTotal, CurSleeve.Dia);
+    Editor.Evaluate();
+    const OpeningCheck::Candidates cands = OpeningCheck::ListOf(Editor.Evaluation, CandTotal, CurSleeve.Dia);
     const std::string previousText = FillRingList(cands.marks);
     ApplyChoice(OpeningCheck::ChooseRing(cands, CurGirder, CurSleeve, vblnReSelect, previousText));
     if (const auto on = OpeningCheck::ReselectEnabled(cands, CurGirder, CurSleeve)) {
@@ -34,19 +34,9 @@ void frmMain::JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnR
         cmd再引当[0]->setEnabled(*on);
     }
     ShowJudged(cands);
-    UpdateOtherSleeves(vblnReSelectOthers);
+    Editor.UpdateOthers(vblnReSelectOthers);
     RefillNeighbourRings(vblnRefillPitch);
     if (CurGirder.Sekkei != 1) modMain::App().gobjWelkorData->SetSleeveFlag(CurSleeve);
-}
-
-// The sections of the beam and the evaluation of the opening with every
-// candidate ring. A failing engine leaves the last evaluation as it was.
-void frmMain::EvaluateCurrent()
-{
-    ResolveSections(CurGirder);
-    modDummy::HoleEvaluation ev;
-    CandTotal = Evaluator.Evaluate(*modMain::App().gobjWelkorData, CurGirder, CurSleeve, ev);
-    CandEval = std::move(ev);
 }
 
 // One entry per candidate, none selected; answers the text shown before.
@@ -72,12 +62,12 @@ void frmMain::ApplyChoice(const OpeningCheck::Choice& choice)
         // The candidate is copied into the opening; nothing is stored.
         const QSignalBlocker quiet(cboWelkorType);
         cboWelkorType->setCurrentIndex(choice.entry);
-        OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, choice.entry + 1);
+        OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, choice.entry + 1);
         break;
     }
     case OpeningCheck::Pick::NoRing:
-        OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, 0);
-        StoreSleeve(CurSleeve, false);
+        OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, 0);
+        Editor.StoreSleeve(CurSleeve, false);
         break;
     case OpeningCheck::Pick::AsUser: {
         // Chosen as the user would: the opening takes the candidate and is
@@ -86,9 +76,9 @@ void frmMain::ApplyChoice(const OpeningCheck::Choice& choice)
             const QSignalBlocker quiet(cboWelkorType);
             cboWelkorType->setCurrentIndex(choice.entry);
         }
-        OpeningCheck::TakeRing(CurSleeve, CandEval, CandTotal, choice.entry + 1);
+        OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, choice.entry + 1);
         if (Filling) break;
-        StoreSleeve(CurSleeve, true);
+        Editor.StoreSleeve(CurSleeve, true);
         if (CalcMode != 1) ShowZoneResult();
         if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
         break;

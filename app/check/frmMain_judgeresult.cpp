@@ -19,27 +19,29 @@
 // an edit), then the panel and the chart.
 void frmMain::ShowJudged(const OpeningCheck::Candidates& cands)
 {
+    Editor.RingEntry = cboWelkorType->currentIndex();
+    Editor.NeighbourRing = cboPMinWelkor->currentText().toStdString();
     const OpeningCheck::Input in{*modMain::App().gobjWelkorData,
                                  modMain::App().gobjWelkor,
                                  Evaluator,
                                  CurGirder,
                                  CurSleeve,
                                  cands,
-                                 cboWelkorType->currentIndex(),
-                                 cboPMinWelkor->currentText().toStdString(),
+                                 Editor.RingEntry,
+                                 Editor.NeighbourRing,
                                  modWelkorCalc::Engine().gdblCurveStrength};
     const OpeningCheck::Outcome out = OpeningCheck::Judge(in);
     CurGirder = out.girder;
-    if (out.stored) StoreSleeve(*out.stored, false);
-    StoreGirder(false);
+    if (out.stored) Editor.StoreSleeve(*out.stored, false);
+    Editor.StoreGirder(false);
     CurSleeve = out.sleeve;
     ShowPanel(out.panel);
     modWelkorCalc::Engine().gdblCurveStrength = out.curve;
-    ChartStrengths = out.curve;
+    Editor.Curve = out.curve;
     auto& judge = modMain::Screen().gblnCaseJudge;
     for (std::size_t i = 0; i < judge.size(); ++i)
         if (out.caseJudge[i]) judge[i] = *out.caseJudge[i];
-    CurResult = out.result;
+    Editor.Result = out.result;
     DrawChart(out.panel.figureView);
 }
 
@@ -47,21 +49,9 @@ void frmMain::DrawChart(bool figureView)
 {
     // One pass and one settling of the labels, however the chart ends.
     const MQChartBox::Hold hold(*pic耐力図);
-    modMain::RedrawMQChart(*pic耐力図, CurGirder, CurSleeve, CurResult);
+    modMain::RedrawMQChart(*pic耐力図, CurGirder, CurSleeve, Editor.Result);
     chkFigView->setVisible(figureView);
     if (figureView && !chkFigView->isChecked()) modMain::ClearMQChart(*pic耐力図);
-}
-
-void frmMain::UpdateOtherSleeves(bool reselect)
-{
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const List1<int32_t> ids = CurGirder.SlvIDs;  // the updates may reorder the window's copy
-    for (int32_t id : ids) {
-        if (id == CurSleeve.SlvID) continue;
-        SleeveRecord other;
-        if (store.GetSleeve(id, other, 0) == 0) continue;
-        UpdateSleeveFromCalc(CurGirder, other, reselect);
-    }
 }
 
 // The rings a neighbouring opening may carry. The beam's zone table is

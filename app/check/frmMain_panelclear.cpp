@@ -35,7 +35,7 @@ void frmMain::ClearCheckPanel()
     for (QLabel* mark : {lblUse1, lblUse2, lblUse3, lblUse4}) mark->hide();
     txtToubunDummy->clear();
     for (QPushButton* button : cmd再引当) button->setEnabled(false);
-    CurResult = CalcResult{};
+    Editor.Result = CalcResult{};
     modMain::ClearMQChart(*pic耐力図);
 }
 
@@ -47,8 +47,8 @@ void frmMain::ClearCandidates()
         const QSignalBlocker quiet(cboWelkorType);
         cboWelkorType->clear();
     }
-    CandEval = modDummy::HoleEvaluation{};
-    CandTotal = HoleEngine::Normalise(CandEval, 0);
+    Editor.Evaluation = modDummy::HoleEvaluation{};
+    CandTotal = HoleEngine::Normalise(Editor.Evaluation, 0);
     CandCount = 0;
     CandIndex.Clear();
 }

@@ -9,7 +9,7 @@
 void frmMain::UpdateSleeveFromCalc(GirderRecord& girder, SleeveRecord& sleeve, bool reselect)
 {
     sleeve = OpeningCheck::UpdatedOther(Evaluator, *modMain::App().gobjWelkorData, girder, sleeve, reselect);
-    StoreSleeve(sleeve, false);
+    Editor.StoreSleeve(sleeve, false);
 }
 
 bool frmMain::PickSleeveCandidate(GirderRecord& girder, SleeveRecord& sleeve)

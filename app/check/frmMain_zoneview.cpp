@@ -56,17 +56,17 @@ void frmMain::ShowZoneResult()
     clsWELKORData& store = *modMain::App().gobjWelkorData;
     List1<double> dias;
     uint8_t rank = 0, rankOut = 0, rankIn = 0;
-    Evaluator.EvaluateGirderHoles(store, CurGirder, dias, CurZone, rank, rankOut, rankIn, CurGirder.W1,
+    Evaluator.EvaluateGirderHoles(store, CurGirder, dias, Editor.Zone, rank, rankOut, rankIn, CurGirder.W1,
                                   CurGirder.WCode1);
     if (CurGirder.Sekkei == 0)  // typed forces give no zone
-        for (int32_t i = 1; i <= CurZone.NGCode.Count(); ++i) CurZone.NGCode[i] = 13;
+        for (int32_t i = 1; i <= Editor.Zone.NGCode.Count(); ++i) Editor.Zone.NGCode[i] = 13;
     ShowZoneLoad();
-    StoreGirder(false);
+    Editor.StoreGirder(false);
 
     if (CurGirder.Kouzou == 1) ShowZoneWebRanks(rankOut, rankIn);
     FillZoneHoles(dias, selectedBefore);
     FillZoneRingLists(shownBefore, neighbourBefore);
-    if (CurZone.Count() == 0) ClearZonePanel();
+    if (Editor.Zone.Count() == 0) ClearZonePanel();
 }
 
 void frmMain::ShowZoneLoad()
@@ -81,9 +81,9 @@ void frmMain::ShowZoneWebRanks(uint8_t rankOut, uint8_t rankIn)
 {
     CalcResult reference;
     uint8_t code = 0;
-    if (CurZone.Count() > 0) {
-        reference = CurZone.Result[1];
-        code = CurZone.NGCode[1];
+    if (Editor.Zone.Count() > 0) {
+        reference = Editor.Zone.Result[1];
+        code = Editor.Zone.NGCode[1];
     }
     const bool valid = modDummy::ChkResultValid(*modMain::App().gobjWelkorData, reference, code);
     const auto show = [valid](QLineEdit* box, uint8_t rank) {
@@ -119,13 +119,13 @@ void frmMain::FillZoneHoles(const List1<double>& dias, const std::string& select
 void frmMain::FillZoneRingLists(const std::string& shownBefore, const std::string& neighbourBefore)
 {
     std::vector<std::string> types, neighbours;
-    for (int32_t i = 1; i <= CurZone.Count(); ++i) {
-        types.push_back(CurZone.Mark[i]);
-        if (CurZone.NGCode[i] == 0) neighbours.push_back(CurZone.Mark[i]);
+    for (int32_t i = 1; i <= Editor.Zone.Count(); ++i) {
+        types.push_back(Editor.Zone.Mark[i]);
+        if (Editor.Zone.NGCode[i] == 0) neighbours.push_back(Editor.Zone.Mark[i]);
     }
     FillList(cboWelkor, types);
     FillList(cboPMinWelkor, neighbours);
-    if (CurZone.Count() == 0) return;
+    if (Editor.Zone.Count() == 0) return;
     ChooseEntry(cboWelkor, shownBefore);
     ChooseEntry(cboPMinWelkor, neighbourBefore);
 }
@@ -148,12 +148,12 @@ void frmMain::ClearZonePanel()
 void frmMain::cboWelkor_Click()
 {
     const std::string shown = cboWelkor->currentText().toStdString();
-    for (int32_t i = 1; i <= CurZone.Count(); ++i) {
-        if (CurZone.Mark[i] != shown) continue;
-        std::string lh = CurZone.RangeOut[i];
-        if (CurGirder.JointLF != 0) lh = CurZone.RangeIn[i] + "\n" + CurZone.RangeOut[i];
-        std::string e = CurZone.ERangeOut[i];
-        const uint8_t code = CurZone.NGCode[i];
+    for (int32_t i = 1; i <= Editor.Zone.Count(); ++i) {
+        if (Editor.Zone.Mark[i] != shown) continue;
+        std::string lh = Editor.Zone.RangeOut[i];
+        if (CurGirder.JointLF != 0) lh = Editor.Zone.RangeIn[i] + "\n" + Editor.Zone.RangeOut[i];
+        std::string e = Editor.Zone.ERangeOut[i];
+        const uint8_t code = Editor.Zone.NGCode[i];
         if (code == 0) {
             txtウェルコル判定->setText(Q("OK"));
             SetJudgeColor(txtウェルコル判定, 1);

@@ -293,7 +293,7 @@ void frmMain::ConnectBeamEvents()
     using UiEvents::ControlEvents;
     const auto click = [this](QWidget* control, void (frmMain::*handler)()) {
         connect(ControlEvents::For(control), &ControlEvents::Click, this,
-                [this, handler] { Guard::Run([&] { (this->*handler)(); }); });
+                [this, handler] { Guard::Run([&] { RunEdit([&] { (this->*handler)(); }); }); });
     };
     click(cboKouzou, &frmMain::cboKouzou_Click);
     click(cboGirType, &frmMain::cboGirType_Click);

@@ -162,7 +162,7 @@ void frmMain::TakeTypedForces()
         SleeveRecord s;
         if (store.GetSleeve(ids[i], s, 0) != 1) continue;
         SleeveForces::UseTyped(s);
-        StoreSleeve(s, true);
+        Editor.StoreSleeve(s, true);
         if (s.SlvID == CurSleeve.SlvID) CurSleeve = s;
     }
 }
@@ -179,7 +179,7 @@ void frmMain::chk端部_Click()
             SleeveRecord s;
             if (store.GetSleeve(ids[i], s, 0) != 1) continue;
             s.JointC = CurGirder.JointLF;
-            StoreSleeve(s, true);
+            Editor.StoreSleeve(s, true);
             if (s.SlvID != CurSleeve.SlvID) continue;
             CurSleeve = s;
             chkJoint->setChecked(on);

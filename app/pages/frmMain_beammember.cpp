@@ -183,26 +183,10 @@ void frmMain::SetMemberSize(bool centre, const std::string& text)
     if (size == stored) return;
     stored = size;
     ResolveSections(CurGirder);
-    if (centre) ResetOpeningHeights();
+    // Every opening of the beam at half the new depth; the commit rewrites
+    // the beam's rows and shows the current opening's new height.
+    if (centre) Editor.CentreOpenings();
     CommitGirder(true);
-    if (!centre) return;
-    const int32_t top = grdGirList->TopRow();
-    RefreshGirList("");
-    grdGirList->SetTopRow(top);
-}
-
-// Every opening of the beam at half the new depth.
-void frmMain::ResetOpeningHeights()
-{
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const List1<int32_t> ids = CurGirder.SlvIDs;
-    for (int32_t i = 1; i <= ids.Count(); ++i) {
-        SleeveRecord s;
-        if (store.GetSleeve(ids[i], s, 0) != 1) continue;
-        s.Henshin = CurGirder.Sec.D * 0.5;
-        StoreSleeve(s, true);
-        if (s.SlvID == CurSleeve.SlvID) CurSleeve = s;
-    }
 }
 
 // A typed rolled size becomes the list's best item before the box reports
@@ -246,7 +230,7 @@ void frmMain::AfterBuildH(bool centre, const std::string& size)
     (centre ? cboSize : cboSizeLF)->setEditText(Q(size));
     (centre ? CurGirder.Size : CurGirder.SizeLF) = size;
     ResolveSections(CurGirder);
-    if (centre) ResetOpeningHeights();
+    if (centre) Editor.CentreOpenings();
     CommitGirder(true);
 }
 

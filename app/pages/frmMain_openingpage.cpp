@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "app/DesignKit.h"
@@ -63,13 +64,15 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
     PushUndo(1, id, old, CurSleeve.HolePos);
     if (!JudgeLock) ClearRing(CurSleeve);
     CommitSleeve();
-    // The store keeps the openings in position order: the row may move. The
-    // refill puts the current row back by number and so loads whichever
-    // opening now stands there; the edited one is made current again.
-    const int32_t top = grdGirList->TopRow();
-    RefreshGirList("");
-    grdGirList->SetTopRow(top);
-    SelectSleeveRow(id);
+    // The store keeps the openings in position order: the commit rewrote the
+    // beam's rows in that order, so the row may have moved. The edited
+    // opening, shown and checked already, is made the current row again
+    // without being shown anew.
+    const int32_t row = FindSleeveRow(id);
+    if (row > 0 && row != grdGirList->Row()) {
+        const QSignalBlocker quiet(grdGirList);
+        grdGirList->SetRow(row);
+    }
 }
 
 // An opening lies inside its beam: Lh below the length Lo. Without a length
@@ -97,14 +100,6 @@ void frmMain::TellLhBeyondBeam()
 std::string frmMain::LhText() const
 {
     return CurSleeve.HolePos > 0 ? modMain::FormatNum3(CurSleeve.HolePos) : std::string();
-}
-
-void frmMain::SelectSleeveRow(int32_t slvId)
-{
-    const int32_t row = FindSleeveRow(slvId);
-    if (row <= 0) return;
-    FlagScope selecting(RowSelecting, true);
-    grdGirList->SetRow(row);
 }
 
 // The order of the openings does not depend on E: the list stays.
@@ -279,7 +274,7 @@ void frmMain::ConnectOpeningEvents()
     using UiEvents::ControlEvents;
     const auto onClick = [this](QWidget* control, void (frmMain::*handler)()) {
         connect(ControlEvents::For(control), &ControlEvents::Click, this,
-                [this, handler] { Guard::Run([&] { (this->*handler)(); }); });
+                [this, handler] { Guard::Run([&] { RunEdit([&] { (this->*handler)(); }); }); });
     };
     onClick(chkJoint, &frmMain::chkJoint_Click);
     onClick(chkFigView, &frmMain::chkFigView_Click);

@@ -142,7 +142,7 @@ void frmMain::SelectStoredRing(bool checked)
     int index = -1;
     for (int32_t i = 1; i <= CandCount && index < 0; ++i) {
         const int32_t k = CandIndex[i];
-        if (k >= 0 && k <= CandEval.Marks.Count() && CandEval.Marks[k] == CurSleeve.WelkorName) index = i - 1;
+        if (k >= 0 && k <= Editor.Evaluation.Marks.Count() && Editor.Evaluation.Marks[k] == CurSleeve.WelkorName) index = i - 1;
     }
     const SleeveRecord shown = CurSleeve;
     cboWelkorType->setCurrentIndex(index);

@@ -170,6 +170,7 @@ void VSFlexGrid::SetTextMatrix(int32_t row, int32_t col, const std::string& text
     CellRec* cell = CellAt(row, col);
     if (!cell) return;
     cell->text = text;
+    ++textWrites_;
     Repaint();
 }
 

@@ -98,6 +98,8 @@ public:
 
     std::string TextMatrix(int32_t row, int32_t col) const;
     void SetTextMatrix(int32_t row, int32_t col, const std::string& text);
+    // How many cell texts were written so far (tests count rewrites).
+    int64_t TextWrites() const { return textWrites_; }
     // Text of the current cell.
     std::string Text() const { return TextMatrix(row_, col_); }
 
@@ -401,6 +403,7 @@ private:
     static constexpr int32_t kNoColor = 0x7FFFFFFF;  // a cell without its own colour
     double fontSize_ = 9;
     int32_t redraw_ = 1;
+    int64_t textWrites_ = 0;
     int32_t scrollBars_ = flexScrollBoth;
     int32_t editable_ = flexEDNone;
     int32_t outlineBar_ = flexOutlineBarNone;

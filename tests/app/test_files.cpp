@@ -65,8 +65,8 @@ protected:
         GirderRecord g = w->CurGirder;
         g.Name = "G9";
         store().SetGirder(g, true);
-        w->UndoList.Add(UndoEntry{1, w->CurSleeve.SlvID, 0, 500});
-        w->UndoCount = w->UndoPos = 1;
+        w->Editor.UndoList.Add(UndoEntry{1, w->CurSleeve.SlvID, 0, 500});
+        w->Editor.UndoCount = w->Editor.UndoPos = 1;
         tools().Tools("Undo").SetEnabled(true);
     }
 
@@ -133,7 +133,7 @@ protected:
     Seen Look()
     {
         return {store().MakeDataBytes(0), app.gstrProjectFile, w->Caption(),   store().GetModified(),
-                w->UndoCount,             w->CurFloor.FloorID, w->CurGirder.GirID, w->CurSleeve.SlvID,
+                w->Editor.UndoCount,             w->CurFloor.FloorID, w->CurGirder.GirID, w->CurSleeve.SlvID,
                 w->ActiveTabsMain->Count()};
     }
 
@@ -264,7 +264,7 @@ TEST_F(Files, OpeningWithUnsavedChangesAsksFirst)
     EXPECT_TRUE(fake.fileDialogs.empty());
     EXPECT_EQ(FirstMark(), "G9");
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
     EXPECT_TRUE(tools().Tools("Undo").Enabled());
 
     // Yes, then the dialog cancelled: nothing changes either; the changes
@@ -274,8 +274,8 @@ TEST_F(Files, OpeningWithUnsavedChangesAsksFirst)
     w->ExecToolCommand("mnuFileOpen");
     EXPECT_EQ(FirstMark(), "G9");
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(w->UndoCount, 1);
-    EXPECT_EQ(w->UndoPos, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoPos, 1);
     EXPECT_TRUE(tools().Tools("Undo").Enabled());
     EXPECT_EQ(w->Caption(), kUntitled);
     EXPECT_EQ(fake.messages.size(), 2u);
@@ -620,14 +620,14 @@ TEST_F(Files, ANewProjectAfterAQuestion)
               "データが保存されていません。新規作成してよろしいですか？\n"
               "（「はい」を選んだ場合、保存されていないデータは失われます。）");
     EXPECT_EQ(FirstMark(), "G9");
-    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
 
     fake.answers = {Services::Answer::Yes};
     w->ExecToolCommand("mnuFileNew");
     ExpectNewProject();
     EXPECT_EQ(w->CurGirder.Name, "G1");
     EXPECT_EQ(w->CurSleeve.SlvID, w->CurGirder.SlvIDs[1]);
-    EXPECT_EQ(w->UndoCount, 0);
+    EXPECT_EQ(w->Editor.UndoCount, 0);
     EXPECT_FALSE(tools().Tools("Undo").Enabled());
     EXPECT_EQ(tools().Tools("cboMode").ListIndex(), 0);
     EXPECT_EQ(tools().Tools("txtKouji").Text(), "");

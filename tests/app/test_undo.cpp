@@ -52,27 +52,27 @@ TEST_F(UndoRedo, AnLhEditIsUndoneAndRedoneThroughItsBox)
     ExpectTools(false, false);
     Enter(w->txtHolePos, "1200");
     ASSERT_EQ(Opening(a).HolePos, 1200);
-    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
     ExpectTools(true, false);
 
     Click("Undo");
     EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1000"));
     EXPECT_EQ(Opening(a).HolePos, 1000);
     EXPECT_EQ(w->CurSleeve.HolePos, 1000);
-    EXPECT_EQ(w->UndoPos, 0);
-    EXPECT_EQ(w->UndoCount, 1);  // entering the old value records nothing
+    EXPECT_EQ(w->Editor.UndoPos, 0);
+    EXPECT_EQ(w->Editor.UndoCount, 1);  // entering the old value records nothing
     ExpectTools(false, true);
 
     Click("Redo");
     EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1200"));
     EXPECT_EQ(Opening(a).HolePos, 1200);
-    EXPECT_EQ(w->UndoPos, 1);
-    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoPos, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
     ExpectTools(true, false);
 
     // The same value again is no edit.
     Enter(w->txtHolePos, "1200");
-    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
     Enter(w->txtHolePos, "1100");
     Enter(w->txtHolePos, "1200");
     Enter(w->txtHolePos, "1300");
-    ASSERT_EQ(w->UndoCount, 3);
+    ASSERT_EQ(w->Editor.UndoCount, 3);
     Click("Undo");
     Click("Undo");
     EXPECT_EQ(Opening(a).HolePos, 1100);
@@ -89,15 +89,15 @@ TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
 
     Enter(w->txtHenshin, "180");
     EXPECT_EQ(Opening(a).Henshin, 180);
-    ASSERT_EQ(w->UndoCount, 2);
-    EXPECT_EQ(w->UndoPos, 2);
+    ASSERT_EQ(w->Editor.UndoCount, 2);
+    EXPECT_EQ(w->Editor.UndoPos, 2);
     ExpectTools(true, false);
     const struct {
         int32_t kind;
         double oldValue, newValue;
     } expected[] = {{1, 1000, 1100}, {2, 200, 180}};
     for (int32_t i = 1; i <= 2; ++i) {
-        const UndoEntry& e = w->UndoList[i];
+        const UndoEntry& e = w->Editor.UndoList[i];
         EXPECT_EQ(e.Kind, expected[i - 1].kind) << i;
         EXPECT_EQ(e.SlvID, a) << i;
         EXPECT_EQ(e.OldValue, expected[i - 1].oldValue) << i;
@@ -142,14 +142,14 @@ TEST_F(UndoRedo, AnEntryOfADeletedOpeningIsPassedOver)
     const int32_t row = grid().Row();
 
     Click("Undo");
-    EXPECT_EQ(w->UndoPos, 1);
+    EXPECT_EQ(w->Editor.UndoPos, 1);
     EXPECT_EQ(store().MakeDataBytes(0), before);
     EXPECT_EQ(grid().Row(), row);
     EXPECT_EQ(w->CurSleeve.SlvID, a);
     ExpectTools(true, true);
 
     Click("Undo");
-    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(w->Editor.UndoPos, 0);
     EXPECT_EQ(Opening(a).HolePos, 1000);
 }
 
@@ -161,8 +161,8 @@ TEST_F(UndoRedo, ANewProjectEmptiesTheHistory)
     ExpectTools(false, true);
     store().SetModified(false);
     Click("mnuFileNew");
-    EXPECT_EQ(w->UndoCount, 0);
-    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(w->Editor.UndoCount, 0);
+    EXPECT_EQ(w->Editor.UndoPos, 0);
     ExpectTools(false, false);
 }
 

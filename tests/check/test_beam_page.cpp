@@ -321,6 +321,7 @@ TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
     const int32_t second = AddOpening(3000);
     const int32_t third = AddOpening(4500);
     Load(w->CurSleeve.SlvID);
+    w->RefreshGirList("");
     Show();
     const int32_t first = w->CurSleeve.SlvID;
     const int32_t top = grid().TopRow();
@@ -330,7 +331,9 @@ TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
     EXPECT_EQ(w->CurSleeve.Henshin, 250);
     EXPECT_EQ(w->CurSleeve.SlvID, first);
     EXPECT_EQ(grid().TopRow(), top);
-    EXPECT_GT(w->FindSleeveRow(third), 0) << "the list rebuilt";
+    ASSERT_GT(w->FindSleeveRow(third), 0);
+    for (int32_t id : {first, second, third})
+        EXPECT_EQ(grid().TextMatrix(w->FindSleeveRow(id), 9), "250") << "the beam's rows rewritten";
 
     // The start-end member's size leaves the openings alone.
     EditBeam([](GirderRecord& g) { g.SeriesLF = 3, g.MemberLF = 1; });

@@ -54,7 +54,7 @@ TEST_F(OpeningPage, TheSameLhIsNoEdit)
     for (const char* text : {"1500", "1500.0", "1500.0005"}) {
         SCOPED_TRACE(text);
         EnterLh(text);
-        EXPECT_EQ(w->UndoCount, 0);
+        EXPECT_EQ(w->Editor.UndoCount, 0);
         EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
         EXPECT_TRUE(calls.empty());
         EXPECT_FALSE(store().GetModified());
@@ -65,10 +65,9 @@ TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
 {
     const int32_t id = w->CurSleeve.SlvID;
     const int32_t row = w->FindSleeveRow(id);
-    MarkRow(row);
     EnterLh("1200");
-    ASSERT_EQ(w->UndoCount, 1);
-    const UndoEntry e = w->UndoList[1];
+    ASSERT_EQ(w->Editor.UndoCount, 1);
+    const UndoEntry e = w->Editor.UndoList[1];
     EXPECT_EQ(e.Kind, 1);
     EXPECT_EQ(e.SlvID, id);
     EXPECT_EQ(e.OldValue, 1500);
@@ -78,7 +77,7 @@ TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
     EXPECT_EQ(StoredOpening(id).WelkorName, "150J");
     EXPECT_EQ(StoredOpening(id).HolePos, 1200);
     EXPECT_TRUE(store().GetModified());
-    EXPECT_FALSE(Marked(row)) << "the list is refilled";
+    EXPECT_EQ(grid().TextMatrix(row, 8), "1200") << "the beam's rows rewritten";
     EXPECT_EQ(grid().Row(), row);
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -103,7 +102,7 @@ TEST_F(OpeningPage, AnLhEditUnderTheLockKeepsTheRing)
     EnterLh("1200");
     w->JudgeLock = false;
     EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150C");
-    EXPECT_EQ(w->UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
 }
 
 // Moving past the neighbour: the list follows the store's order and the
@@ -140,11 +139,11 @@ TEST_F(OpeningPage, AnEEditAndItsUndo)
     w->JudgeLock = true;
     EnterE("150");
     w->JudgeLock = false;
-    ASSERT_EQ(w->UndoCount, 1);
-    EXPECT_EQ(w->UndoList[1].Kind, 2);
-    EXPECT_EQ(w->UndoList[1].SlvID, id);
-    EXPECT_EQ(w->UndoList[1].OldValue, 200);
-    EXPECT_EQ(w->UndoList[1].NewValue, 150);
+    ASSERT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoList[1].Kind, 2);
+    EXPECT_EQ(w->Editor.UndoList[1].SlvID, id);
+    EXPECT_EQ(w->Editor.UndoList[1].OldValue, 200);
+    EXPECT_EQ(w->Editor.UndoList[1].NewValue, 150);
     EXPECT_EQ(StoredOpening(id).Henshin, 150);
     EXPECT_EQ(StoredOpening(id).WelkorKind, 0);
     EXPECT_EQ(StoredOpening(id).WelkorName, "");
@@ -155,8 +154,8 @@ TEST_F(OpeningPage, AnEEditAndItsUndo)
     w->Undo();
     EXPECT_EQ(StoredOpening(id).Henshin, 200);
     EXPECT_EQ(w->CurSleeve.Henshin, 200);
-    EXPECT_EQ(w->UndoCount, 1);
-    EXPECT_EQ(w->UndoPos, 0);
+    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.UndoPos, 0);
     EXPECT_EQ(w->lbl偏心量->text().toStdString(), "偏心量e=0mm");
 }
 
@@ -164,7 +163,7 @@ TEST_F(OpeningPage, AnEEditAndItsUndo)
 TEST_F(OpeningPage, TheSameEIsNoEdit)
 {
     EnterE("200.0004");
-    EXPECT_EQ(w->UndoCount, 0);
+    EXPECT_EQ(w->Editor.UndoCount, 0);
     EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
     EXPECT_TRUE(calls.empty());
 }

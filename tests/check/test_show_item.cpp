@@ -185,7 +185,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         if (c.mode == 2) {
             EXPECT_TRUE(calls.empty()) << "no check in the zone study";
             EXPECT_GE(zoneCalls, 1);
-            EXPECT_EQ(w->CurZone.Count(), 1) << "the zone view is filled";
+            EXPECT_EQ(w->Editor.Zone.Count(), 1) << "the zone view is filled";
         } else {
             EXPECT_GE(CallsFor(w->CurSleeve.SlvID), 1) << "the opening is checked";
         }

@@ -241,7 +241,7 @@ TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
         EXPECT_EQ(LhMin(), c.lh);
         EXPECT_EQ(Tip(w->txtLhMin), "");
         if (c.sekkei == 0) {
-            for (int32_t i = 1; i <= w->CurZone.Count(); ++i) EXPECT_EQ(w->CurZone.NGCode[i], 13);
+            for (int32_t i = 1; i <= w->Editor.Zone.Count(); ++i) EXPECT_EQ(w->Editor.Zone.NGCode[i], 13);
             EXPECT_EQ(w->cboPMinWelkor->count(), 0);
         }
     }

@@ -1,0 +1,193 @@
+// One edit, one check: an edit of the pages is stored once, the edited
+// opening evaluated once, the beam's rows of the list rewritten once; and
+// the pages show the beam and the opening as the store holds them after an
+// edit that changes more than the box typed into.
+#include <QCheckBox>
+#include <map>
+#include <utility>
+
+#include "CheckFixture.h"
+#include "app/modMain_grid.h"
+#include "common/NumText.h"
+
+namespace {
+
+class EditPath : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        if (HasFatalFailure()) return;
+        edited = OpeningId();
+        other = AddOpening(4000);
+        script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
+        w->RefreshGirList("");
+        SelectRowByCode(w->FindSleeveRow(edited));
+        ASSERT_EQ(w->CurSleeve.SlvID, edited);
+        beamRow = w->FindGirderRow(StoredBeam().GirID);
+        ASSERT_GT(beamRow, 0);
+        // The texts one rewrite of the beam's rows writes.
+        const int64_t before = grid().TextWrites();
+        modMain::FillGirderRow(grid(), beamRow, StoredBeam(), false, 0, false, -1, 1);
+        perRewrite = grid().TextWrites() - before;
+        ASSERT_GT(perRewrite, 0);
+        store().ObserveWrites([this](char kind, int32_t id, bool marked) {
+            ++(marked ? edits : checks)[{kind, id}];
+        });
+        Start();
+    }
+    void TearDown() override
+    {
+        store().ObserveWrites({});
+        CheckFixture::TearDown();
+    }
+
+    void Start()
+    {
+        calls.clear();
+        edits.clear();
+        checks.clear();
+        written = grid().TextWrites();
+    }
+
+    // The edited opening evaluated once and every other one at most once; a
+    // record stored at most once as the edit and once more by the check; the
+    // beam's rows rewritten once.
+    void ExpectOneCheck(const char* edit)
+    {
+        SCOPED_TRACE(edit);
+        EXPECT_EQ(CallsFor(edited), 1);
+        EXPECT_LE(CallsFor(other), 1);
+        for (const auto& [record, n] : edits) EXPECT_EQ(n, 1) << record.first << record.second;
+        for (const auto& [record, n] : checks) EXPECT_EQ(n, 1) << record.first << record.second;
+        EXPECT_FALSE(edits.empty());
+        EXPECT_EQ(grid().TextWrites() - written, perRewrite);
+        // The window holds the beam and the opening as the store does.
+        EXPECT_EQ(w->Editor.Girder(), StoredBeam());
+        EXPECT_EQ(w->Editor.Sleeve(), StoredOpening(edited));
+        Start();
+    }
+
+    void TypeInto(QLineEdit* box, void (frmMain::*handler)(const std::string&), const std::string& text)
+    {
+        box->setText(QString::fromStdString(text));
+        (w.get()->*handler)(text);
+    }
+
+    int32_t edited = 0;  // the opening at 1500, current
+    int32_t other = 0;   // its neighbour at 4000
+    int32_t beamRow = 0;
+    int64_t perRewrite = 0;
+    int64_t written = 0;
+    std::map<std::pair<char, int32_t>, int> edits, checks;
+};
+
+TEST_F(EditPath, EachEditStoresChecksAndRewritesOnce)
+{
+    TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "1800");
+    EXPECT_EQ(StoredOpening(edited).HolePos, 1800);
+    ExpectOneCheck("Lh");
+
+    TypeInto(w->txtHenshin, &frmMain::mobjEditBox_txtHenshin_Validate, "180");
+    EXPECT_EQ(StoredOpening(edited).Henshin, 180);
+    ExpectOneCheck("E");
+
+    const int entry = w->cboWelkorHole->findText("200");
+    ASSERT_GE(entry, 0);
+    w->cboWelkorHole->setCurrentIndex(entry);
+    EXPECT_EQ(StoredOpening(edited).Dia, 200);
+    ExpectOneCheck("diameter");
+
+    w->cboGirType->setCurrentIndex(2);
+    EXPECT_EQ(StoredBeam().GirType, 2);
+    ExpectOneCheck("kind");
+}
+
+// An Lh that moves the opening past its neighbour: the rows follow the
+// store's order, the edited opening stays current, and nothing is checked
+// twice.
+TEST_F(EditPath, AnOpeningMovedPastItsNeighbourIsCheckedOnce)
+{
+    TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "5000");
+    EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{other, edited}));
+    EXPECT_EQ(w->CurSleeve.SlvID, edited);
+    EXPECT_EQ(grid().Row(), w->FindSleeveRow(edited));
+    EXPECT_EQ(grid().TextMatrix(beamRow + 2, 8), "5000");
+    ExpectOneCheck("Lh past the neighbour");
+}
+
+class ShownAsStored : public CheckFixture {
+protected:
+    static void Choose(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(-1);
+        list->setCurrentIndex(index);
+    }
+    static std::string S(const QString& s) { return s.toStdString(); }
+};
+
+// A small beam has no start-end joint: choosing it and then a girder again
+// leaves the beam without the joint, and the pages say so.
+TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
+{
+    EditBeam([](GirderRecord& g) {
+        g.GirType = 0, g.Kata = 2;
+        g.JointLF = 1, g.JointDisLF = 800, g.JointUse = 1;
+        g.MemberLF = 1, g.SeriesLF = 3, g.SizeLF = "700*300*13*24";
+    });
+    EditOpening([](SleeveRecord& s) { s.JointC = 1; });
+    w->RefreshGirList("");
+    SelectRowByCode(w->FindGirderRow(StoredBeam().GirID));
+    ASSERT_TRUE(w->chk端部->isChecked());
+    ASSERT_TRUE(w->chkWKZJoint->isChecked());
+
+    Choose(w->cboGirType, 1);
+    Choose(w->cboGirType, 0);
+
+    const GirderRecord g = StoredBeam();
+    const SleeveRecord s = StoredOpening(OpeningId());
+    EXPECT_EQ(g.GirType, 0);
+    EXPECT_EQ(g.JointLF, 0) << "a small beam drops the joint";
+    EXPECT_EQ(w->chk端部->isChecked(), g.JointLF == 1);
+    EXPECT_EQ(w->chkWKZJoint->isChecked(), g.JointUse == 1);
+    EXPECT_EQ(w->chk端部部材->isChecked(), g.MemberLF == 1);
+    EXPECT_EQ(S(w->txtJointDisLF->text()), modMain::FormatNum3(g.JointDisLF));
+    EXPECT_EQ(w->chkJoint->isChecked(), s.JointC == 1);
+    EXPECT_FALSE(w->chkJoint->isEnabled()) << "no joint to consider";
+    EXPECT_EQ(g.Kata, 0) << "a small beam has no pin";
+    EXPECT_EQ(w->GuidePicture, "pic継手なし");
+    // What the window holds is what the store holds.
+    EXPECT_EQ(w->CurGirder.JointLF, g.JointLF);
+    EXPECT_EQ(w->CurGirder.MemberLF, g.MemberLF);
+    EXPECT_EQ(w->CurGirder.JointUse, g.JointUse);
+}
+
+// A new beam made built-up: its opening moves to half the new depth, and
+// the opening page and the guide figure show the stored height at once.
+TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
+{
+    w->AddGirder(false);
+    const GirderRecord fresh = w->CurGirder;
+    ASSERT_EQ(fresh.SlvCount(), 1);
+    const int32_t slvId = fresh.SlvIDs[1];
+    Choose(w->cboSeries, 2);
+    ASSERT_TRUE(w->cmdBH->isEnabled());
+    w->BuildHDialog = [](std::string& size, int32_t) {
+        size = "900*300*16*28";
+        return 1;
+    };
+    w->cmdBH->click();
+
+    EXPECT_EQ(StoredBeam().Size, "400*200*8*13") << "the first beam untouched";
+    SleeveRecord s;
+    ASSERT_EQ(store().GetSleeve(slvId, s, 0), 1);
+    EXPECT_EQ(s.Henshin, 450);
+    EXPECT_EQ(S(w->txtHenshin->text()), "450");
+    EXPECT_EQ(S(w->txtHenshinLabel->text()), "450");
+    EXPECT_EQ(w->CurSleeve.Henshin, 450);
+    const int32_t row = w->FindSleeveRow(slvId);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid().TextMatrix(row, 9), "450");
+}
+
+} // namespace

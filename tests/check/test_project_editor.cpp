@@ -1,0 +1,164 @@
+// The editor between the store and the window, without any window: what a
+// selection loads, what a store leaves of the project's modified flag and
+// the beam's order of openings, and how the commits of handlers set off by
+// a handler join its own.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "calc/ProgramCore.h"
+#include "calc/modDummy.h"
+#include "check/ProjectEditor.h"
+#include "data/modMain.h"
+
+namespace {
+
+class ProjectEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDummy::MakeNewProject();
+        GirderRecord g = Stored();
+        g.Series = 3;  // built up: its size needs no section table
+        g.Size = "500*200*10*16";
+        g.Span = 6000;
+        store().SetGirder(g, false);
+        first = g.SlvIDs[1];
+        SleeveRecord s = Opening(first);
+        s.HolePos = 1500;
+        s.Henshin = 200;
+        store().SetSleeve(s, nullptr, false);
+        second = Add(3000);
+        store().SetModified(false);
+        store().ObserveWrites([this](char kind, int32_t id, bool) { ++writes[{kind, id}]; });
+    }
+    void TearDown() override { store().ObserveWrites({}); }
+
+    clsWELKORData& store() { return *program.app.gobjWelkorData; }
+    GirderRecord Stored()
+    {
+        GirderRecord g;
+        store().GetGirder(1, g, 1);
+        return g;
+    }
+    SleeveRecord Opening(int32_t id)
+    {
+        SleeveRecord s;
+        store().GetSleeve(id, s, 0);
+        return s;
+    }
+    int32_t Add(double lh)
+    {
+        SleeveRecord s;
+        s.FloorID = Stored().FloorID;
+        s.GirID = Stored().GirID;
+        s.HolePos = lh;
+        s.Dia = 150;
+        s.Henshin = 200;
+        store().AddSleeve(s, nullptr);
+        return s.SlvID;
+    }
+
+    ProgramCore program;
+    ProjectEditor editor;
+    int32_t first = 0, second = 0;
+    std::map<std::pair<char, int32_t>, int> writes;
+};
+
+TEST_F(ProjectEditorTest, ASelectionLoadsTheOpeningItsBeamAndFloor)
+{
+    ASSERT_TRUE(editor.SelectOpening(second));
+    EXPECT_EQ(editor.Sleeve().SlvID, second);
+    EXPECT_EQ(editor.Girder().GirID, Stored().GirID);
+    EXPECT_EQ(editor.Girder().Sec.D, 500) << "the sections resolved";
+    EXPECT_EQ(editor.Floor().FloorID, Stored().FloorID);
+
+    EXPECT_FALSE(editor.SelectOpening(9999));
+    EXPECT_EQ(editor.Sleeve().SlvID, second) << "nothing changed";
+
+    ASSERT_TRUE(editor.SelectBeam(Stored().GirID));
+    EXPECT_EQ(editor.Sleeve().SlvID, first) << "the beam's first opening";
+    EXPECT_TRUE(writes.empty()) << "a selection stores nothing";
+}
+
+// A beam without openings leaves no opening of another beam behind.
+TEST_F(ProjectEditorTest, ABeamWithoutOpeningsHasNone)
+{
+    ASSERT_TRUE(editor.SelectOpening(first));
+    GirderRecord bare;
+    bare.FloorID = Stored().FloorID;
+    store().AddGirder(bare, nullptr, false);
+    ASSERT_TRUE(editor.SelectBeam(bare.GirID));
+    EXPECT_EQ(editor.Sleeve(), SleeveRecord{});
+}
+
+TEST_F(ProjectEditorTest, AnOpeningMovedByItsStoreReordersTheBeam)
+{
+    ASSERT_TRUE(editor.SelectOpening(first));
+    editor.Sleeve().HolePos = 4000;
+    editor.StoreSleeve(editor.Sleeve(), true);
+    EXPECT_EQ(editor.Girder().SlvIDs, (List1<int32_t>{second, first}));
+    EXPECT_TRUE(store().GetModified());
+
+    // Unmarked, the flag stays as it was; the beam keeps the store's order.
+    store().SetModified(false);
+    editor.Girder().Name = "G9";
+    editor.StoreGirder(false);
+    EXPECT_FALSE(store().GetModified());
+    EXPECT_EQ(Stored().Name, "G9");
+    EXPECT_EQ(Stored().SlvIDs, (List1<int32_t>{second, first}));
+    EXPECT_EQ((writes[{'S', first}]), 1);
+    EXPECT_EQ((writes[{'G', Stored().GirID}]), 1);
+}
+
+TEST_F(ProjectEditorTest, CentringMovesEveryOpeningToHalfTheDepth)
+{
+    ASSERT_TRUE(editor.SelectOpening(second));
+    editor.CentreOpenings();
+    EXPECT_EQ(Opening(first).Henshin, 250);
+    EXPECT_EQ(Opening(second).Henshin, 250);
+    EXPECT_EQ(editor.Sleeve().Henshin, 250);
+    EXPECT_EQ(editor.Sleeve(), Opening(second));
+}
+
+// Outside a handler, and in the outermost one, a commit is done at once;
+// in a handler set off by another it is noted, the re-selection of any of
+// them kept, and handed over once.
+TEST_F(ProjectEditorTest, CommitsOfNestedHandlersJoinTheOutermost)
+{
+    EXPECT_FALSE(editor.Join(true, true));
+    const ProjectEditor::Handler outer(editor);
+    EXPECT_TRUE(editor.Outermost());
+    EXPECT_FALSE(editor.Join(false, false));
+    {
+        const ProjectEditor::Handler inner(editor);
+        EXPECT_FALSE(editor.Outermost());
+        EXPECT_TRUE(editor.Join(true, false));
+        EXPECT_TRUE(editor.Join(false, true));
+    }
+    const ProjectEditor::Pending p = editor.TakePending();
+    EXPECT_TRUE(p.girder);
+    EXPECT_TRUE(p.sleeve);
+    EXPECT_TRUE(p.reselect);
+    const ProjectEditor::Pending none = editor.TakePending();
+    EXPECT_FALSE(none.girder || none.sleeve || none.reselect);
+}
+
+TEST_F(ProjectEditorTest, AnEditAfterUndoneOnesDropsThem)
+{
+    for (double v : {1.0, 2.0, 3.0}) EXPECT_TRUE(editor.PushUndo(UndoEntry{1, first, v - 1, v}));
+    editor.UndoPos = 1;  // two undone
+    EXPECT_TRUE(editor.PushUndo(UndoEntry{2, first, 200, 180}));
+    EXPECT_EQ(editor.UndoCount, 2);
+    EXPECT_EQ(editor.UndoPos, 2);
+    EXPECT_EQ(editor.UndoList[2].Kind, 2);
+    editor.UndoBusy = true;
+    EXPECT_FALSE(editor.PushUndo(UndoEntry{1, first, 0, 1})) << "applying an entry records nothing";
+    EXPECT_EQ(editor.UndoCount, 2);
+    editor.ClearUndo();
+    EXPECT_EQ(editor.UndoCount, 0);
+    EXPECT_EQ(editor.UndoPos, 0);
+}
+
+} // namespace
