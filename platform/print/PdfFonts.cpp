@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <array>
 #include <set>
+#include <unordered_map>
 
 #include "PdfGlyphs.h"
 #include "PdfSyntax.h"
@@ -98,6 +99,7 @@ struct PdfFontSet::Face {
     int descent = 0;
     std::map<uint32_t, QByteArray> tables;
     std::map<uint16_t, QString> used;
+    std::unordered_map<uint16_t, QChar> firstChar;
 
     int Advance(uint16_t glyph) const
     {
@@ -136,6 +138,18 @@ int PdfFontSet::FaceOf(const QRawFont& raw)
         face->italicFace = (U16(os2->second, 62) & 1) != 0;
     }
     face->psName = PostScriptName(face->tables[Tag("name")], raw.familyName());
+    // Each glyph stands for the first character the font maps to it, as Qt
+    // reads it back: a glyph serving two characters is named the same way
+    // in every document, whichever of them a text wrote.
+    QString all;
+    all.reserve(0x10000 - 0x800);
+    for (char16_t c = 1; c != 0; ++c)
+        if (c < 0xD800 || c > 0xDFFF) all += QChar(c);
+    std::vector<quint32> ids(static_cast<size_t>(all.size()));
+    int found = static_cast<int>(ids.size());
+    if (raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found))
+        for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i)
+            if (ids[size_t(i)] != 0 && ids[size_t(i)] < 0x10000) face->firstChar.emplace(uint16_t(ids[size_t(i)]), all[i]);
     face->object = newObject_();
     faces_.push_back(std::move(face));
     const int index = static_cast<int>(faces_.size()) - 1;
@@ -162,9 +176,15 @@ void PdfFontSet::Note(int face, const std::vector<uint16_t>& glyphs, const QStri
             found[uint16_t(ids[0])] = ch;
     }
     std::lock_guard lock(facesMutex_);
+    Face& f = *faces_[face];
     for (uint16_t g : fresh) {
+        const auto first = f.firstChar.find(g);
+        if (first != f.firstChar.end()) {
+            f.used.emplace(g, QString(first->second));
+            continue;
+        }
         const auto it = found.find(g);
-        faces_[face]->used.emplace(g, it == found.end() ? QString() : it->second);
+        f.used.emplace(g, it == found.end() ? QString() : it->second);
     }
 }
 
