@@ -358,19 +358,6 @@ private:
         for (const PdfRun& run : shaped->runs) Run(run, px, py);
     }
 
-    // Whether each glyph's advance in the font lands the next one exactly
-    // where the layout put it, so the run needs no place of its own per glyph.
-    bool Steady(const PdfRun& run) const
-    {
-        if (run.emboldened || run.slanted || run.size != std::floor(run.size)) return false;
-        for (size_t i = 1; i < run.glyphs.size(); ++i) {
-            const int w = fonts_.WholeWidth(run.face, run.glyphs[i - 1]);
-            const double step = run.x[i] - run.x[i - 1];
-            if (w < 0 || step != std::floor(step) || (w * 0.001) * run.size != step) return false;
-        }
-        return true;
-    }
-
     void Placed(const PdfRun& run, double px, double py, double lastX)
     {
         double lastY = 0;
@@ -403,7 +390,7 @@ private:
         }
         const char* matrix = run.slanted ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
         s_ += matrix;
-        if (Steady(run)) {
+        if (run.steady) {
             Real(s_, px + run.x[0]);
             Real(s_, -py);
             s_ += "Td <";

@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <array>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr std::array<const char*, 14> kTables{"head", "hhea", "maxp", "loca", "glyf", "hmtx", "cmap",
                                               "name", "OS/2", "post", "cvt ", "fpgm", "prep", "gasp"};
 // A cache this large is cleared: memory stays flat on any document.
-constexpr qsizetype kCacheLimit = 200000;
+constexpr qsizetype kCacheLimit = 50000;
 
 uint32_t Tag(const char* t)
 {
@@ -261,6 +262,7 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Lay(const QFont& font, const QStrin
             r.x.push_back(at[i].x());
         }
         Note(r.face, r.glyphs, text, raw);
+        r.steady = Steady(r);
         shaped->runs.push_back(std::move(r));
     }
     return shaped;
@@ -281,12 +283,21 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Shape(const QFont& font, const QStr
     return shaped;
 }
 
-int PdfFontSet::WholeWidth(int face, uint16_t glyph) const
+// A reader moves on by the width written for a glyph (a whole number of
+// thousandths of the em) times the size; Qt's steps must be those very
+// numbers for the glyphs to land alike.
+bool PdfFontSet::Steady(const PdfRun& run) const
 {
+    if (run.emboldened || run.slanted || run.size != std::floor(run.size)) return false;
     std::lock_guard lock(facesMutex_);
-    const Face& f = *faces_[face];
-    const int scaled = f.Advance(glyph) * 1000;
-    return scaled % f.upem == 0 ? scaled / f.upem : -1;
+    const Face& f = *faces_[run.face];
+    for (size_t i = 1; i < run.glyphs.size(); ++i) {
+        const int scaled = f.Advance(run.glyphs[i - 1]) * 1000;
+        if (scaled % f.upem != 0) return false;
+        const double step = run.x[i] - run.x[i - 1];
+        if (step != std::floor(step) || (scaled / f.upem * 0.001) * run.size != step) return false;
+    }
+    return true;
 }
 
 namespace {

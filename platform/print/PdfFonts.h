@@ -27,6 +27,9 @@ struct PdfRun {
     bool slanted = false;
     double boldShift = 0;        // the second drawing's shift
     double size = 0;             // pixels of the em, on the page's scale
+    // Each glyph's advance in the font lands the next one exactly where the
+    // layout put it: the run is shown at once, without a place per glyph.
+    bool steady = false;
     std::vector<uint16_t> glyphs;
     std::vector<double> x;
 };
@@ -44,8 +47,6 @@ public:
     PdfFontSet& operator=(const PdfFontSet&) = delete;
 
     std::shared_ptr<const PdfShaped> Shape(const QFont& font, const QString& text);
-    // The advance of a glyph in thousandths of the em, when a whole number.
-    int WholeWidth(int face, uint16_t glyph) const;
 
     // Each face's objects; false when a face could not be written.
     using Sink = std::function<void(int object, const std::string& body)>;
@@ -56,6 +57,7 @@ private:
     int FaceOf(const class QRawFont& raw);
     void Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const class QRawFont& raw);
     std::shared_ptr<const PdfShaped> Lay(const QFont& font, const QString& text);
+    bool Steady(const PdfRun& run) const;
 
     std::function<int()> newObject_;
     mutable std::mutex facesMutex_;

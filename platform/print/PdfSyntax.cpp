@@ -64,16 +64,6 @@ void Real(std::string& out, double value)
     out += ' ';
 }
 
-bool WritesExactly(double value)
-{
-    if (!std::isfinite(value) || std::abs(value) >= 4294967296.0) return false;
-    const Parts p = Split(value);
-    double scale = 1;
-    for (int i = 0; i < std::max(p.places, 0); ++i) scale *= 10;
-    const double frac = std::abs(value) - static_cast<double>(p.whole);
-    return frac * scale == static_cast<double>(p.fraction);
-}
-
 void Int(std::string& out, int64_t value)
 {
     if (value < 0) {

@@ -11,8 +11,6 @@ namespace PdfSyntax {
 
 // The number and one blank after it.
 void Real(std::string& out, double value);
-// Whether Real writes the value without cutting a digit off.
-bool WritesExactly(double value);
 void Int(std::string& out, int64_t value);
 // Four hex digits, as a two-byte glyph code is written.
 void Hex4(std::string& out, uint16_t value);
