@@ -41,7 +41,8 @@ void Rgb(std::string& s, const QColor& c)
     Real(s, c.blueF());
 }
 
-void Path(std::string& s, const QPainterPath& path, const char* fill, const char* stroke, bool filled, bool stroked)
+// The outline as Qt's engine writes a path: closed where it ends on its start.
+void Path(std::string& s, const QPainterPath& path)
 {
     const int n = path.elementCount();
     if (n == 0) return;
@@ -72,10 +73,14 @@ void Path(std::string& s, const QPainterPath& path, const char* fill, const char
         }
     }
     if (closes(n - 1)) s += "h\n";
+}
+
+const char* PathOperator(const QPainterPath& path, bool filled, bool stroked)
+{
     const bool winding = path.fillRule() == Qt::WindingFill;
-    if (filled && stroked) s += winding ? "B\n" : "B*\n";
-    else if (filled) s += winding ? fill : "f*\n";
-    else s += stroke;
+    if (filled && stroked) return winding ? "B\n" : "B*\n";
+    if (filled) return winding ? "f\n" : "f*\n";
+    return "S\n";
 }
 
 // A rule thinner than a device unit is drawn as the thinnest line.
@@ -280,7 +285,7 @@ private:
     {
         QPainterPath path;
         path.addRect(rect);
-        Path(s_, path, "", "", false, false);
+        Path(s_, path);
         s_ += "W* n\n";
     }
     void ClipTo(const QRectF& rect)
@@ -344,7 +349,8 @@ private:
         Base();
         if (stroked) Stroke(pen);
         if (filled) Fill(brush.color());
-        Path(s_, path, "f\n", "S\n", filled, stroked);
+        Path(s_, path);
+        s_ += PathOperator(path, filled, stroked);
     }
 
     void Glyphs(const PrintOps::Text& t)
