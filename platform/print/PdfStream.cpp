@@ -60,7 +60,7 @@ void PdfStream::Write()
 {
     bool ok = true;
     try {
-        PdfWriter sheets(QString::fromStdString(partial_));
+        PdfWriter file(QString::fromStdString(partial_));
         for (;;) {
             PrintPage page;
             {
@@ -72,9 +72,9 @@ void PdfStream::Write()
                 waiting_.pop_front();
             }
             changed_.notify_all();
-            if (ok) ok = sheets.Add(std::move(page));
+            if (ok) ok = file.Add(std::move(page));
         }
-        ok = sheets.End() && ok;
+        ok = file.End() && ok;
     } catch (...) {
         ok = false;
     }
