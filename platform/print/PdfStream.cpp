@@ -1,10 +1,10 @@
 #include "PdfStream.h"
 
 #include <QFile>
-#include <QPagedPaintDevice>
 #include <QString>
-#include <memory>
 #include <utility>
+
+#include "PdfWriter.h"
 
 
 PdfStream::PdfStream(std::string path) : path_(std::move(path)), partial_(path_ + ".part")
@@ -55,13 +55,12 @@ void PdfStream::Stop()
     if (writer_.joinable()) writer_.join();
 }
 
-// The writer's thread: its own PDF writer and painter, pages as they come.
+// The writer's thread: pages into the PDF writer as they come.
 void PdfStream::Write()
 {
     bool ok = true;
     try {
-        const std::unique_ptr<QPagedPaintDevice> device = PrintPageOut::MakePdfWriter(QString::fromStdString(partial_));
-        PrintPageOut::Sheets sheets(*device, 1440.0);
+        PdfWriter file(QString::fromStdString(partial_));
         for (;;) {
             PrintPage page;
             {
@@ -73,9 +72,9 @@ void PdfStream::Write()
                 waiting_.pop_front();
             }
             changed_.notify_all();
-            if (ok) ok = sheets.Add(page);
+            if (ok) ok = file.Add(std::move(page));
         }
-        ok = sheets.End() && ok;
+        ok = file.End() && ok;
     } catch (...) {
         ok = false;
     }

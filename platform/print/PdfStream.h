@@ -1,8 +1,9 @@
 #pragma once
 // A PDF written while its document is composed. The engine hands over each
-// page as it closes and keeps none; a thread of its own paints the pages
-// into the file meanwhile, so composing and writing go on side by side and
-// only a few pages are held at any time, however long the document.
+// page as it closes and keeps none; a thread of its own hands the pages to
+// the PDF writer (which builds them on every core) meanwhile, so composing
+// and writing go on side by side and only a few pages are held at any time,
+// however long the document.
 // The file is written under a name of its own and takes the name asked for
 // at Finish: a document given up half way leaves nothing behind and never
 // spoils a file already there.

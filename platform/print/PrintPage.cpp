@@ -1,5 +1,7 @@
 #include "PrintPage.h"
 
+#include "PdfWriter.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -289,6 +291,7 @@ std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path)
 
 bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, Painting painting)
 {
+    if (painting == Painting::Lean) return WritePdfDirect(pages, path);
     const std::unique_ptr<QPagedPaintDevice> writer = MakePdfWriter(path);
     return Render(pages, *writer, 1440.0, PageHook{}, painting) == Outcome::Done;
 }

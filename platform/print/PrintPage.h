@@ -127,6 +127,8 @@ Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, d
 // The writer of the program's PDF files: the page size follows each page,
 // the creator names the program.
 std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path);
+// Lean pages go through the program's own writer (PdfWriter), OpByOp ones
+// through Qt's PDF engine: the same pictures, Qt's far slower to write.
 bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, Painting painting = Painting::Lean);
 // Whether the printer has somewhere to put a document: a printer of the
 // system, or a file. A PDF printer without a file has none (a machine

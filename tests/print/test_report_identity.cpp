@@ -1,8 +1,9 @@
-// Every page of every report written the quick way (pages streamed into the
-// PDF as they close, the painter's state carried from step to step) against
-// the plain way (the whole document kept, then each step painted in a state
-// of its own): rendered at 150 dpi the pages must agree pixel for pixel, and
-// each font is embedded once in a document.
+// Every page of every report written the quick way (pages streamed as they
+// close into the program's own PDF writer, built on every core) against the
+// plain way (the whole document kept, then each step painted through Qt's
+// PDF engine in a state of its own): rendered at 150 dpi the pages must agree
+// pixel for pixel, each font is embedded once in a document, and the text
+// read back gives the same words at the same places.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -114,6 +115,25 @@ protected:
         EXPECT_FALSE(fonts.empty());
         for (const auto& [font, times] : fonts) EXPECT_EQ(times, 1) << font;
         EXPECT_EQ(fonts, EmbeddedFonts(plain));
+        ExpectSameWords(plain, streamed);
+    }
+
+    static void ExpectSameWords(const QString& plain, const QString& streamed)
+    {
+        const std::vector<PdfPages::Page> before = PdfPages::ReadPages(plain);
+        const std::vector<PdfPages::Page> after = PdfPages::ReadPages(streamed);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t p = 0; p < before.size(); ++p) {
+            ASSERT_FALSE(before[p].words.empty());
+            ASSERT_EQ(after[p].words.size(), before[p].words.size()) << "page " << p + 1;
+            for (size_t w = 0; w < before[p].words.size(); ++w) {
+                const PdfPages::Word& a = before[p].words[w];
+                const PdfPages::Word& b = after[p].words[w];
+                EXPECT_EQ(b.text, a.text) << PdfPages::Describe(a);
+                EXPECT_NEAR(b.xMin, a.xMin, 0.05) << PdfPages::Describe(a);
+                EXPECT_NEAR(b.xMax, a.xMax, 0.05) << PdfPages::Describe(a);
+            }
+        }
     }
 
     modPrint::State& kit = program.kit;

@@ -1,0 +1,439 @@
+#include "PdfContent.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "PdfFonts.h"
+#include "PdfSyntax.h"
+
+namespace PdfContent {
+
+namespace {
+
+using PdfSyntax::Real;
+
+// Qt places glyphs in 1/64 units, cut towards zero.
+double Fixed(double v)
+{
+    return static_cast<double>(static_cast<int>(v * 64.0)) / 64.0;
+}
+
+void Matrix(std::string& s, const QTransform& m)
+{
+    Real(s, m.m11());
+    Real(s, m.m12());
+    Real(s, m.m21());
+    Real(s, m.m22());
+    Real(s, m.dx());
+    Real(s, m.dy());
+    s += "cm\n";
+}
+
+void Rgb(std::string& s, const QColor& c)
+{
+    Real(s, c.redF());
+    Real(s, c.greenF());
+    Real(s, c.blueF());
+}
+
+// The outline as Qt's engine writes a path: closed where it ends on its start.
+void Path(std::string& s, const QPainterPath& path)
+{
+    const int n = path.elementCount();
+    if (n == 0) return;
+    int start = -1;
+    const auto closes = [&](int last) {
+        return start >= 0 && path.elementAt(start).x == path.elementAt(last).x &&
+               path.elementAt(start).y == path.elementAt(last).y;
+    };
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            if (start >= 0 && closes(i - 1)) s += "h\n";
+            Real(s, e.x);
+            Real(s, e.y);
+            s += "m\n";
+            start = i;
+        } else if (e.type == QPainterPath::LineToElement) {
+            Real(s, e.x);
+            Real(s, e.y);
+            s += "l\n";
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < n) {
+            for (int k = 0; k < 3; ++k) {
+                Real(s, path.elementAt(i + k).x);
+                Real(s, path.elementAt(i + k).y);
+            }
+            s += "c\n";
+            i += 2;
+        }
+    }
+    if (closes(n - 1)) s += "h\n";
+}
+
+const char* PathOperator(const QPainterPath& path, bool filled, bool stroked)
+{
+    const bool winding = path.fillRule() == Qt::WindingFill;
+    if (filled && stroked) return winding ? "B\n" : "B*\n";
+    if (filled) return winding ? "f\n" : "f*\n";
+    return "S\n";
+}
+
+// A rule thinner than a device unit is drawn as the thinnest line.
+QPen Fit(QPen pen)
+{
+    if (pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() < 1.0) {
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+    }
+    return pen;
+}
+
+std::string PenState(const QPen& pen)
+{
+    std::string s;
+    Rgb(s, pen.color());
+    s += "RG\n";
+    Real(s, pen.widthF());
+    s += "w ";
+    const int cap = pen.capStyle() == Qt::SquareCap ? 2 : pen.capStyle() == Qt::RoundCap ? 1 : 0;
+    PdfSyntax::Int(s, cap);
+    s += " J ";
+    int join = 0;
+    switch (pen.joinStyle()) {
+    case Qt::MiterJoin:
+    case Qt::SvgMiterJoin:
+        Real(s, std::max(1.0, pen.miterLimit()));
+        s += "M ";
+        break;
+    case Qt::BevelJoin: join = 2; break;
+    case Qt::RoundJoin: join = 1; break;
+    default: break;
+    }
+    PdfSyntax::Int(s, join);
+    s += " j [";
+    double w = pen.widthF();
+    if (w < 0.001) w = 1;
+    for (const double dash : pen.dashPattern()) Real(s, std::max(dash * w, 0.0001));
+    s += ']';
+    Real(s, pen.dashOffset() * w);
+    s += " d\n";
+    return s;
+}
+
+Image Encode(const QImage& source)
+{
+    QImage image = source;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    Image out;
+    out.width = image.width();
+    out.height = image.height();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(94);
+    writer.write(image);
+    out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
+    if (image.format() == QImage::Format_ARGB32) {
+        std::string alpha(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), '\0');
+        bool masked = false;
+        size_t k = 0;
+        for (int y = 0; y < out.height; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < out.width; ++x, ++k) {
+                alpha[k] = static_cast<char>(qAlpha(row[x]));
+                masked |= qAlpha(row[x]) < 255;
+            }
+        }
+        if (masked) out.alpha = PdfSyntax::Deflate(alpha);
+    }
+    return out;
+}
+
+struct State {
+    std::string fill;
+    std::string stroke;
+    int font = 0;
+    double size = 0;
+};
+
+class Builder {
+public:
+    Builder(PdfFontSet& fonts, Page& page) : fonts_(fonts), page_(page) {}
+
+    void Begin(double heightPoints)
+    {
+        s_.reserve(64 * 1024);
+        s_ += "/GSa gs\n";
+        Matrix(s_, QTransform(72.0 / 1440.0, 0, 0, -72.0 / 1440.0, 0, heightPoints));
+    }
+    std::string End()
+    {
+        Base();
+        return std::move(s_);
+    }
+
+    void operator()(const PrintOps::Text& t)
+    {
+        if (t.angle != 0) {
+            Base();
+            Push();
+            if (t.clip) ClipPath(*t.clip);
+            Matrix(s_, QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()).rotate(-t.angle));
+            Glyphs(t);
+            Pop();
+            return;
+        }
+        if (t.clip && !InkInside(t)) ClipTo(*t.clip);
+        else Unclip();
+        ShiftTo(t.topLeft);
+        Glyphs(t);
+    }
+    void operator()(const PrintOps::Line& l)
+    {
+        const QPen pen = Fit(l.pen);
+        if (pen.style() == Qt::NoPen) return;
+        Base();
+        Stroke(pen);
+        Real(s_, l.line.x1());
+        Real(s_, l.line.y1());
+        s_ += "m\n";
+        Real(s_, l.line.x2());
+        Real(s_, l.line.y2());
+        s_ += "l\nS\n";
+    }
+    void operator()(const PrintOps::Rect& r)
+    {
+        const QPen pen = Fit(r.pen);
+        const bool stroked = pen.style() != Qt::NoPen;
+        const bool filled = r.brush.style() != Qt::NoBrush;
+        if (!stroked && !filled) return;
+        Base();
+        if (stroked) Stroke(pen);
+        if (filled) Fill(r.brush.color());
+        Real(s_, r.rect.x());
+        Real(s_, r.rect.y());
+        Real(s_, r.rect.width());
+        Real(s_, r.rect.height());
+        s_ += "re\n";
+        s_ += stroked ? (filled ? "B\n" : "S\n") : "f\n";
+    }
+    void operator()(const PrintOps::Ellipse& e)
+    {
+        QPainterPath path;
+        path.addEllipse(e.rect);
+        Shape(path, e.pen, e.brush);
+    }
+    void operator()(const PrintOps::Polygon& g)
+    {
+        if (g.points.isEmpty()) return;
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.moveTo(g.points[0]);
+        for (qsizetype i = 1; i < g.points.size(); ++i) path.lineTo(g.points[i]);
+        path.closeSubpath();
+        Shape(path, g.pen, g.brush);
+    }
+    void operator()(const PrintOps::Picture& p)
+    {
+        if (p.image.isNull()) return;
+        Base();
+        const int index = static_cast<int>(page_.images.size());
+        page_.images.push_back(Encode(p.image));
+        const Image& im = page_.images.back();
+        Push();
+        s_ += "/GSa gs\n";
+        Matrix(s_, QTransform(p.target.width() / im.width, 0, 0, p.target.height() / im.height, p.target.x(),
+                              p.target.y()));
+        PdfSyntax::Int(s_, im.width);
+        s_ += " 0 0 ";
+        PdfSyntax::Int(s_, -im.height);
+        s_ += " 0 ";
+        PdfSyntax::Int(s_, im.height);
+        s_ += " cm /Im";
+        PdfSyntax::Int(s_, index);
+        s_ += " Do\n";
+        Pop();
+    }
+
+private:
+    // Clipping cuts nothing of a text whose ink stays clear of the clip's
+    // edges by more than a device unit rounds a clip to.
+    static bool InkInside(const PrintOps::Text& t)
+    {
+        if (!t.ink || !t.clip || t.angle != 0) return false;
+        return t.clip->adjusted(4, 4, -4, -4).contains(*t.ink);
+    }
+
+    void Push()
+    {
+        s_ += "q\n";
+        saved_.push_back(state_);
+    }
+    void Pop()
+    {
+        s_ += "Q\n";
+        state_ = saved_.back();
+        saved_.pop_back();
+    }
+    void ClipPath(const QRectF& rect)
+    {
+        QPainterPath path;
+        path.addRect(rect);
+        Path(s_, path);
+        s_ += "W* n\n";
+    }
+    void ClipTo(const QRectF& rect)
+    {
+        if (clip_ && *clip_ == rect) return;
+        Base();
+        Push();
+        ClipPath(rect);
+        clip_ = rect;
+    }
+    void Unshift()
+    {
+        if (!shift_) return;
+        Pop();
+        shift_.reset();
+    }
+    void Unclip()
+    {
+        if (!clip_) return;
+        Unshift();
+        Pop();
+        clip_.reset();
+    }
+    // Back to the page's own state, as shapes are given on the page.
+    void Base()
+    {
+        Unclip();
+        Unshift();
+    }
+    // The texts of a table row share their corner.
+    void ShiftTo(const QPointF& corner)
+    {
+        if (shift_ && *shift_ == corner) return;
+        Unshift();
+        Push();
+        Matrix(s_, QTransform::fromTranslate(corner.x(), corner.y()));
+        shift_ = corner;
+    }
+    void Fill(const QColor& c)
+    {
+        std::string f;
+        Rgb(f, c);
+        if (f == state_.fill) return;
+        s_ += f;
+        s_ += "rg\n";
+        state_.fill = std::move(f);
+    }
+    void Stroke(const QPen& pen)
+    {
+        std::string p = PenState(pen);
+        if (p == state_.stroke) return;
+        s_ += p;
+        state_.stroke = std::move(p);
+    }
+    void Shape(const QPainterPath& path, const QPen& rawPen, const QBrush& brush)
+    {
+        const QPen pen = Fit(rawPen);
+        const bool stroked = pen.style() != Qt::NoPen;
+        const bool filled = brush.style() != Qt::NoBrush;
+        if (!stroked && !filled) return;
+        Base();
+        if (stroked) Stroke(pen);
+        if (filled) Fill(brush.color());
+        Path(s_, path);
+        s_ += PathOperator(path, filled, stroked);
+    }
+
+    void Glyphs(const PrintOps::Text& t)
+    {
+        if (t.text.isEmpty()) return;
+        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(t.font, t.text);
+        if (shaped->runs.empty()) return;
+        Fill(t.color);
+        const double px = Fixed(t.offset.x());
+        const double py = Fixed(t.offset.y() + t.ascent);
+        for (const PdfRun& run : shaped->runs) Run(run, px, py);
+    }
+
+    void Placed(const PdfRun& run, double px, double py, double lastX)
+    {
+        double lastY = 0;
+        for (size_t i = 0; i < run.glyphs.size(); ++i) {
+            double x = px + run.x[i];
+            if (run.slanted) x += .3 * py;
+            Real(s_, x - lastX);
+            Real(s_, lastY - py);
+            s_ += "Td <";
+            PdfSyntax::Hex4(s_, run.glyphs[i]);
+            s_ += "> Tj\n";
+            lastX = x;
+            lastY = py;
+        }
+    }
+
+    void Run(const PdfRun& run, double px, double py)
+    {
+        if (std::find(page_.fonts.begin(), page_.fonts.end(), run.object) == page_.fonts.end())
+            page_.fonts.push_back(run.object);
+        s_ += "BT\n";
+        if (state_.font != run.object || state_.size != run.size) {
+            s_ += "/F";
+            PdfSyntax::Int(s_, run.object);
+            s_ += ' ';
+            Real(s_, run.size);
+            s_ += "Tf ";
+            state_.font = run.object;
+            state_.size = run.size;
+        }
+        const char* matrix = run.slanted ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
+        s_ += matrix;
+        if (run.steady) {
+            Real(s_, px + run.x[0]);
+            Real(s_, -py);
+            s_ += "Td <";
+            for (uint16_t g : run.glyphs) PdfSyntax::Hex4(s_, g);
+            s_ += "> Tj\n";
+        } else {
+            Placed(run, px, py, 0);
+            if (run.emboldened) {
+                s_ += matrix;
+                s_ += "/Span << /ActualText <> >> BDC\n";
+                Placed(run, px, py, run.boldShift);
+                s_ += "EMC\n";
+            }
+        }
+        s_ += "ET\n";
+    }
+
+    PdfFontSet& fonts_;
+    Page& page_;
+    std::string s_;
+    State state_;
+    std::vector<State> saved_;
+    std::optional<QRectF> clip_;
+    std::optional<QPointF> shift_;
+};
+
+} // namespace
+
+Page Build(const PrintPage& page, PdfFontSet& fonts)
+{
+    Page out;
+    out.landscape = page.Landscape;
+    Builder b(fonts, out);
+    b.Begin(page.Landscape ? 595 : 842);
+    for (const PrintOps::Op& op : page.Ops) std::visit(b, op);
+    out.stream = PdfSyntax::Deflate(b.End());
+    return out;
+}
+
+} // namespace PdfContent

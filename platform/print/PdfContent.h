@@ -1,0 +1,31 @@
+#pragma once
+// One recorded page as a PDF content stream, built on its own so that pages
+// can be built side by side. Everything is placed at the values Qt's PDF
+// engine would write for the same page, but each text is one run of glyphs
+// and the graphics state is set only when it changes.
+#include <string>
+#include <vector>
+
+#include "PrintPage.h"
+
+class PdfFontSet;
+
+namespace PdfContent {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::string data;   // JPEG
+    std::string alpha;  // deflated 8-bit soft mask, empty when opaque
+};
+
+struct Page {
+    bool landscape = false;
+    std::string stream;  // deflated
+    std::vector<int> fonts;  // font objects the page uses
+    std::vector<Image> images;  // named /Im0, /Im1… in the stream
+};
+
+Page Build(const PrintPage& page, PdfFontSet& fonts);
+
+} // namespace PdfContent

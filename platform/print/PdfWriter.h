@@ -1,0 +1,62 @@
+#pragma once
+// A PDF file written straight from recorded pages, without a painter. The
+// pages are built on every core, each on its own, and written in order as
+// they are ready; only a few are held at any time. Fonts are embedded once,
+// at the end, as subsets of the glyphs the document used.
+//
+// The pictures are the ones Qt's PDF engine gives for the same pages: the
+// same glyphs, lines and fills at the same places.
+#include <QString>
+#include <cstdio>
+#include <deque>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PdfContent.h"
+#include "PrintPage.h"
+
+class PdfFontSet;
+
+class PdfWriter {
+public:
+    explicit PdfWriter(const QString& path);
+    // Leaves a file not ended as it stands.
+    ~PdfWriter();
+    PdfWriter(const PdfWriter&) = delete;
+    PdfWriter& operator=(const PdfWriter&) = delete;
+
+    // False once the file could not be opened or written.
+    bool Add(PrintPage page);
+    int Count() const { return count_; }
+    // Writes what is left and closes the file; false when any of it failed.
+    bool End();
+
+private:
+    class Pool;
+    int NewObject();
+    void Object(int number, const std::string& body);
+    void Put(const std::string& bytes);
+    void WritePage(PdfContent::Page page);
+    void Drain(size_t keep);
+
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+    bool ended_ = false;
+    int count_ = 0;
+    int64_t offset_ = 0;
+    std::vector<int64_t> offsets_;  // by object number, from 1
+    std::vector<int> kids_;
+    std::unique_ptr<PdfFontSet> fonts_;
+    std::unique_ptr<Pool> pool_;
+    std::deque<std::future<PdfContent::Page>> pending_;
+    std::mutex numbers_;
+};
+
+namespace PrintPageOut {
+
+// The program's PDF files from recorded pages.
+bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path);
+
+} // namespace PrintPageOut

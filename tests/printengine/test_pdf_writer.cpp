@@ -1,0 +1,200 @@
+// The program's own PDF writer: numbers written as Qt's PDF engine writes
+// them, and pages of every kind of drawing step rendering to the very
+// pixels of the same pages painted through Qt's writer, in order, each
+// font embedded once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PrintTestSupport.h"
+#include "platform/print/PdfSyntax.h"
+#include "platform/print/PdfWriter.h"
+#include "platform/print/PrintFont.h"
+#include "platform/print/PrintPage.h"
+#include "support/PdfPages.h"
+
+namespace {
+
+TEST(PdfSyntax, NumbersAreWrittenAsQtWritesThem)
+{
+    // Nine digits in all, cut rather than rounded, trailing zeros kept.
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {842, "842 "},
+        {0, "0 "},
+        {0.05, "0.050000000 "},
+        {1000.5, "1000.50000 "},
+        {-171.890625, "-171.890625 "},
+        {1003.296875, "1003.29687 "},
+        {2188.828125, "2188.82812 "},
+        {0.5, "0.500000000 "},
+        {-0.25, "-0.250000000 "},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        PdfSyntax::Real(out, c.value);
+        EXPECT_EQ(out, c.text) << c.value;
+    }
+    std::string hex;
+    PdfSyntax::Hex4(hex, 0x1C76);
+    EXPECT_EQ(hex, "1C76");
+}
+
+class PdfWriterPages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
+        ASSERT_TRUE(dir_.isValid());
+    }
+
+    static PrintOps::Text Text(const QString& text, const PrintFont& font, QPointF at)
+    {
+        PrintOps::Text t;
+        t.font = PrintFontMap::MakeFont(font);
+        t.topLeft = at;
+        t.text = text;
+        t.color = Qt::black;
+        t.ascent = PrintFontMap::Ascent(t.font);
+        return t;
+    }
+
+    // A page with a step of every kind: texts in each substituted font, made
+    // bold and slanted, turned, clipped and cut, across scripts; rules thin
+    // and thick, dashed, filled shapes, a picture with and without alpha.
+    static PrintPage EveryKind(bool landscape)
+    {
+        PrintPage page;
+        page.Landscape = landscape;
+        auto& ops = page.Ops;
+        double y = 700;
+        for (const char* name : {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "Times New Roman"}) {
+            for (const bool bold : {false, true}) {
+                PrintFont f{name, 10.5, bold, false};
+                ops.push_back(Text(QStringLiteral("ウェルコルⅡ工法 Mdl 12.5kN·m φ100 Wij"), f, {1000.5, y}));
+                y += 300;
+            }
+        }
+        PrintOps::Text slanted = Text(QStringLiteral("Q dl"), {"Times New Roman", 9, false, true}, {1200, y});
+        ops.push_back(slanted);
+        PrintOps::Text turned = Text(QStringLiteral("縦の見出し 90"), {"ＭＳ 明朝", 10, false, false}, {600, 9000});
+        turned.angle = 90;
+        ops.push_back(turned);
+        PrintOps::Text cut = Text(QStringLiteral("セルからはみ出す長い文字列 0123456789"), {"ＭＳ 明朝", 10, false, false},
+                                  {1500, 5000});
+        cut.clip = QRectF(1500, 5000, 1200, 260);
+        ops.push_back(cut);
+        PrintOps::Text inside = Text(QStringLiteral("123.4"), {"ＭＳ 明朝", 10, false, false}, {3000, 5000});
+        inside.clip = QRectF(2900, 4950, 2000, 400);
+        inside.ink = QRectF(3000, 5010, 500, 180);
+        inside.offset = QPointF(37.5, 0);
+        ops.push_back(inside);
+        QPen hair(Qt::black);
+        hair.setWidth(0);
+        hair.setCosmetic(true);
+        ops.push_back(PrintOps::Line{QLineF(600, 6000, 9000, 6000), hair});
+        QPen thin(QColor(0, 0, 200), 0.5);
+        ops.push_back(PrintOps::Line{QLineF(600, 6100, 9000, 6150), thin});
+        QPen dashed(Qt::black, 15);
+        dashed.setStyle(Qt::DashDotLine);
+        dashed.setCapStyle(Qt::FlatCap);
+        ops.push_back(PrintOps::Line{QLineF(600, 6300, 9000, 6300), dashed});
+        QPen rule(Qt::black, 6);
+        rule.setCapStyle(Qt::FlatCap);
+        rule.setJoinStyle(Qt::MiterJoin);
+        ops.push_back(PrintOps::Rect{QRectF(600, 6500, 2000, 500), rule, QBrush(QColor(0xCC, 0xFF, 0xFF))});
+        ops.push_back(PrintOps::Rect{QRectF(2800, 6500, 2000, 500), QPen(Qt::NoPen), QBrush(QColor(200, 200, 0))});
+        ops.push_back(PrintOps::Ellipse{QRectF(5000, 6500, 700, 500), rule, QBrush(Qt::white)});
+        ops.push_back(PrintOps::Ellipse{QRectF(6000, 6500, 500, 500), QPen(Qt::NoPen), QBrush(Qt::red)});
+        ops.push_back(PrintOps::Polygon{QPolygonF({QPointF(600, 7200), QPointF(1400, 7300), QPointF(900, 7900)}), rule,
+                                        QBrush(Qt::NoBrush)});
+        ops.push_back(PrintOps::Polygon{QPolygonF({QPointF(1600, 7200), QPointF(2400, 7300), QPointF(1900, 7900)}),
+                                        hair, QBrush(QColor(0, 160, 0))});
+        QImage opaque(24, 16, QImage::Format_RGB32);
+        opaque.fill(QColor(30, 90, 200));
+        QImage clear(16, 16, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        {
+            QPainter p(&clear);
+            p.fillRect(4, 4, 8, 8, QColor(200, 0, 0, 128));
+        }
+        ops.push_back(PrintOps::Picture{QRectF(3000, 7200, 1440, 960), opaque});
+        ops.push_back(PrintOps::Picture{QRectF(5000, 7200, 960, 960), clear});
+        return page;
+    }
+
+    std::vector<QImage> Render(const QString& pdf, const QString& base) const
+    {
+        PdfPages::RunTool("pdftoppm", {"-r", "150", "-png", pdf, base});
+        std::vector<QImage> out;
+        const QStringList files = QDir(dir_.path()).entryList({QFileInfo(base).fileName() + "-*.png"}, QDir::Files,
+                                                              QDir::Name);
+        for (const QString& f : files)
+            out.push_back(QImage(QDir(dir_.path()).filePath(f)).convertToFormat(QImage::Format_RGB32));
+        return out;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(PdfWriterPages, EveryKindOfStepRendersAsThroughQt)
+{
+    const std::vector<PrintPage> pages{EveryKind(false), EveryKind(true)};
+    const QString ours = dir_.filePath("ours.pdf");
+    const QString qt = dir_.filePath("qt.pdf");
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, ours));
+    ASSERT_TRUE(PrintPageOut::WritePdf(pages, qt, PrintPageOut::Painting::OpByOp));
+    const std::vector<QImage> after = Render(ours, dir_.filePath("ours"));
+    const std::vector<QImage> before = Render(qt, dir_.filePath("qt"));
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t p = 0; p < before.size(); ++p) {
+        EXPECT_EQ(after[p].size(), before[p].size());
+        EXPECT_TRUE(after[p] == before[p]) << "page " << p + 1 << " differs";
+    }
+    const std::vector<PdfPages::Page> words = PdfPages::ReadPages(ours);
+    const std::vector<PdfPages::Page> qtWords = PdfPages::ReadPages(qt);
+    ASSERT_EQ(words.size(), qtWords.size());
+    for (size_t p = 0; p < words.size(); ++p) {
+        ASSERT_EQ(words[p].words.size(), qtWords[p].words.size());
+        for (size_t w = 0; w < words[p].words.size(); ++w)
+            EXPECT_EQ(words[p].words[w].text, qtWords[p].words[w].text);
+    }
+}
+
+TEST_F(PdfWriterPages, ManyPagesKeepTheirOrderAndShareTheirFonts)
+{
+    // More pages than the writer builds at once.
+    std::vector<PrintPage> pages(60);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const QString number = QStringLiteral("頁%1").arg(i + 1);
+        pages[i].Ops.push_back(Text(number, {"ＭＳ 明朝", 10, false, false}, {1440, 1440}));
+        pages[i].Ops.push_back(Text(QStringLiteral("Page"), {"Times New Roman", 10, false, false}, {1440, 2000}));
+    }
+    const QString pdf = dir_.filePath("many.pdf");
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, pdf));
+    const std::vector<PdfPages::Page> read = PdfPages::ReadPages(pdf);
+    ASSERT_EQ(read.size(), pages.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        ASSERT_FALSE(read[i].words.empty());
+        EXPECT_EQ(read[i].words.front().text, QStringLiteral("頁%1").arg(i + 1).toStdString());
+    }
+    const std::string fonts = PdfPages::RunTool("pdffonts", {pdf});
+    EXPECT_EQ(std::count(fonts.begin(), fonts.end(), '\n'), 4) << fonts;  // two heading lines, two fonts
+}
+
+TEST_F(PdfWriterPages, NoPagesNoFile)
+{
+    EXPECT_FALSE(PrintPageOut::WritePdfDirect({}, dir_.filePath("none.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("none.pdf")));
+}
+
+} // namespace
