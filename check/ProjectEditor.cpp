@@ -162,3 +162,24 @@ void ProjectEditor::ClearUndo()
     UndoCount = 0;
     UndoList.Clear();
 }
+
+std::size_t ProjectEditor::LastOpening(const std::vector<FloorReselect::Row>& rows)
+{
+    for (std::size_t i = rows.size(); i > 0; --i)
+        if (rows[i - 1].slvId != 0) return i - 1;
+    return rows.size();
+}
+
+std::vector<FloorReselect::Row> ProjectEditor::ReselectFloor(int32_t floorId, std::string& shown,
+                                                             const FloorReselect::Step& step)
+{
+    clsWELKORData& store = Store();
+    std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store, floorId);
+    const std::size_t last = LastOpening(rows);
+    FloorReselect::Pass pass{store, modMain::App().gobjWelkor, Engine, shown};
+    const std::span<const FloorReselect::Row> all(rows);
+    FloorReselect::Run(pass, all.first(last < rows.size() ? last : rows.size()), step);
+    shown = pass.shown;
+    if (last < rows.size()) SelectOpening(rows[last].slvId);
+    return rows;
+}

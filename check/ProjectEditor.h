@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/CalcResult.h"
 #include "calc/HoleEngine.h"
@@ -16,6 +17,7 @@
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
+#include "FloorReselect.h"
 #include "UndoEntry.h"
 
 class clsWELKORData;
@@ -78,6 +80,17 @@ public:
     std::array<double, 10> Curve{};
     // The zone table of the current beam as the zone study last got it.
     ZoneTable Zone;
+
+    // ---- the batch re-selection of a floor ----------------------------------------
+    // Every opening of the floor in the list's order re-selected on the
+    // store but the last, which is loaded as the current opening for the
+    // window to re-select where it shows it. shown: the ring list's text
+    // before, afterwards as the last check left it. Answers the floor's rows;
+    // step is told of each row before its turn.
+    std::vector<FloorReselect::Row> ReselectFloor(int32_t floorId, std::string& shown,
+                                                  const FloorReselect::Step& step);
+    // The last opening among the rows (its index; rows.size() when none).
+    static std::size_t LastOpening(const std::vector<FloorReselect::Row>& rows);
 
     // ---- undo and redo of an opening's Lh (kind 1) and E (kind 2) ----------
     // Entries 1 to UndoCount, UndoPos the last in effect; UndoBusy while an

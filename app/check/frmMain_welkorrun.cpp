@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -155,28 +154,24 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     // The list's first data row is 2: row i + 2 shows the floor's row i.
     const auto step = [&](std::size_t i, const FloorReselect::Row&) { report(static_cast<int32_t>(i) + 2); };
     const modDummy::EvaluationPass evaluating;
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store, CurFloor.FloorID);
-    std::size_t last = rows.size();
-    while (last > 0 && rows[last - 1].slvId == 0) --last;
-    // Every opening but the last straight on the store; the last one is made
-    // current through the list and re-selected there, so that it ends shown
-    // with its own check on the panel.
-    FloorReselect::Pass pass{store, modMain::App().gobjWelkor, Evaluator, cboWelkorType->currentText().toStdString()};
-    const std::span<const FloorReselect::Row> all(rows);
-    FloorReselect::Run(pass, all.first(last > 0 ? last - 1 : 0), step);
+    // Every opening but the last goes straight through the store; the last
+    // one is made current through the list and re-selected there, so that
+    // it ends shown with its own check on the panel.
+    std::string shownRing = cboWelkorType->currentText().toStdString();
+    const std::vector<FloorReselect::Row> rows = Editor.ReselectFloor(CurFloor.FloorID, shownRing, step);
+    const std::size_t last = ProjectEditor::LastOpening(rows);
     RewriteFloorRows(*this, rows);
-    if (last > 0) {
-        step(last - 1, rows[last - 1]);
-        const int32_t row = ListRow(*this, rows, last - 1);
+    if (last < rows.size()) {
+        step(last, rows[last]);
+        const int32_t row = ListRow(*this, rows, last);
         if (row >= 2) {
-            ShowRingText(*cboWelkorType, pass.shown);
+            ShowRingText(*cboWelkorType, shownRing);
             MakeCurrent(*this, row);
             JudgeSleeve(true, false, true);
             RewriteGirderRows(list.Row());
         }
+        for (std::size_t i = last + 1; i < rows.size(); ++i) step(i, rows[i]);
     }
-    for (std::size_t i = last; i < rows.size(); ++i) step(i, rows[i]);
     meter.MeterDisp("100%", n, "Non", -1);
     if (services) services->Sleep(100);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "calc/ProgramCore.h"
@@ -159,6 +161,30 @@ TEST_F(ProjectEditorTest, AnEditAfterUndoneOnesDropsThem)
     editor.ClearUndo();
     EXPECT_EQ(editor.UndoCount, 0);
     EXPECT_EQ(editor.UndoPos, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The floor's openings but the last go through the store in the list's
+// order; the last one is left current for the window, the project unmarked.
+TEST_F(ProjectEditorTest, AFloorsReselectionLeavesItsLastOpeningCurrent)
+{
+    ASSERT_TRUE(editor.SelectOpening(first));
+    std::vector<std::size_t> stepped;
+    std::string shown;
+    const auto rows = editor.ReselectFloor(Stored().FloorID, shown,
+                                           [&](std::size_t i, const FloorReselect::Row&) { stepped.push_back(i); });
+    ASSERT_EQ(rows.size(), 3u) << "the beam's row and its two openings";
+    EXPECT_EQ(rows[0].slvId, 0);
+    EXPECT_EQ(rows[1].slvId, first);
+    EXPECT_EQ(rows[2].slvId, second);
+    EXPECT_EQ(ProjectEditor::LastOpening(rows), 2u);
+    EXPECT_EQ(stepped, (std::vector<std::size_t>{0, 1})) << "the last row is the window's to step";
+    EXPECT_EQ(editor.Sleeve().SlvID, second);
+    EXPECT_EQ(editor.Sleeve(), Opening(second)) << "loaded as stored";
+    EXPECT_FALSE(store().GetModified()) << "a re-selection is no edit";
 }
 
 } // namespace
