@@ -13,6 +13,7 @@
 #include "calc/modDummy.h"
 #include "check/ProjectEditor.h"
 #include "data/modMain.h"
+#include "tests/support/StoreRecords.h"
 
 namespace {
 
@@ -38,18 +39,8 @@ protected:
     void TearDown() override { store().ObserveWrites({}); }
 
     clsWELKORData& store() { return *program.app.gobjWelkorData; }
-    GirderRecord Stored()
-    {
-        GirderRecord g;
-        store().GetGirder(1, g, 1);
-        return g;
-    }
-    SleeveRecord Opening(int32_t id)
-    {
-        SleeveRecord s;
-        store().GetSleeve(id, s, 0);
-        return s;
-    }
+    GirderRecord Stored() { return StoreRecords::Girder(store(), 1, 1); }
+    SleeveRecord Opening(int32_t id) { return StoreRecords::Sleeve(store(), id); }
     int32_t Add(double lh)
     {
         SleeveRecord s;
