@@ -100,10 +100,6 @@ public:
     // The current floor, beam and opening and the last check of the opening
     // are the editor's: the window shows them and hands it the user's edits.
     ProjectEditor Editor;
-    // The editor's records under the names the window's code reads.
-    FloorRecord& CurFloor = Editor.Floor();
-    GirderRecord& CurGirder = Editor.Girder();
-    SleeveRecord& CurSleeve = Editor.Sleeve();
     bool Filling = false;       // the pages are being filled by code: commits store nothing
     bool JudgeLock = false;     // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
@@ -382,13 +378,10 @@ public:
     // CandResults Results, CandResults2 ResultsOut, CandResults3 ResultsIn,
     // CandERangeA ERangesOut, CandERangeB ERangesIn, ERangeUseA OutsideFlag,
     // EvalNGCode Code, EvalNGText NGText, EvalWebRank WebRank, TentIndex
-    // Index, InEndZone EndZone). Every list holds CandTotal items; element 0
-    // is the empty "no candidate" and is read on purpose.
-    int32_t& CandTotal = Editor.CandidateTotal;
+    // Index, InEndZone EndZone). Every list holds Editor.CandidateTotal
+    // items; element 0 is the empty "no candidate" and is read on purpose.
     int32_t CandCount = 0;     // entries of cboWelkorType
     List1<int32_t> CandIndex;  // entry i - 1 of cboWelkorType shows candidate CandIndex[i]
-    // The engine as the check asks it; tests put scripted answers in its place.
-    HoleEngine& Evaluator = Editor.Engine;
 
     // Page 2: ring inputs, design forces, judgement and the chart.
     QGroupBox *fra設計条件, *fra設計応力, *fra判定;

@@ -108,14 +108,14 @@ void frmMain::tbrMain_ToolTextChanged(const std::string& id)
         if (store.GetFloor(1, project, 1) != 1) return;
         project.Bukken = text;
         store.SetFloor(project, true);
-        store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+        store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
     } else if (id == "txtFloor") {
         FloorRecord floor;
-        if (store.GetFloor(CurFloor.FloorID, floor, 0) != 1) return;
+        if (store.GetFloor(Editor.Floor().FloorID, floor, 0) != 1) return;
         floor.FloorName = text;
         if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, text);
         store.SetFloor(floor, true);
-        store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+        store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
         ShowCurrentItem(grdGirList->Row());
     }
 }
@@ -166,7 +166,7 @@ void frmMain::ClearUndo()
 void frmMain::DesignConditions()
 {
     if (CallDesignConditions() != 1) return;
-    modDummy::SelectAllRings(*modMain::App().gobjWelkorData, CurGirder.Sekkei);
+    modDummy::SelectAllRings(*modMain::App().gobjWelkorData, Editor.Girder().Sekkei);
     const int32_t top = grdGirList->TopRow();
     RefreshGirList(ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()));
     grdGirList->SetTopRow(top);
@@ -180,16 +180,16 @@ void frmMain::ProjectDetail()
     if (CallProjectDetail(project) != 1) return;
     store.SetFloor(project, true);
     tbrMain->Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
-    store.GetFloor(CurFloor.FloorID, CurFloor, 0);
+    store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
 }
 
 void frmMain::FloorDetail()
 {
     clsWELKORData& store = *modMain::App().gobjWelkorData;
-    FloorRecord floor = CurFloor;
+    FloorRecord floor = Editor.Floor();
     if (CallFloorDetail(floor) != 1) return;
     store.SetFloor(floor, true);
-    CurFloor = floor;
+    Editor.Floor() = floor;
     tbrMain->Tools("txtFloor").SetText(floor.FloorName);
     if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, floor.FloorName);
     ShowCurrentItem(grdGirList->Row());
@@ -204,7 +204,7 @@ void frmMain::RenameAllGirders()
     for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
         GirderRecord g;
         store.GetGirderByIndex(i, g);
-        if (g.FloorID != CurFloor.FloorID) continue;
+        if (g.FloorID != Editor.Floor().FloorID) continue;
         marks.Add(g.Name);
         beams.Add(g);
     }
@@ -228,9 +228,9 @@ void frmMain::MoveCurrentGirder(uint8_t direction)
 {
     clsWELKORData& store = *modMain::App().gobjWelkorData;
     // Each place in the store keeps its identifier: the beam takes its partner's.
-    const int32_t movedId = store.GirderNeighbourId(CurGirder.GirID, direction);
-    if (!store.MoveGirder(CurGirder.GirID, direction)) return;
-    const int32_t slvId = CurSleeve.SlvID;
+    const int32_t movedId = store.GirderNeighbourId(Editor.Girder().GirID, direction);
+    if (!store.MoveGirder(Editor.Girder().GirID, direction)) return;
+    const int32_t slvId = Editor.Sleeve().SlvID;
     RefreshGirList("");
     int32_t row = slvId > 0 ? FindSleeveRow(slvId) : 0;
     if (row <= 0) row = FindGirderRow(movedId);
@@ -245,16 +245,16 @@ void frmMain::MoveCurrentGirder(uint8_t direction)
 void frmMain::SetAllCollapsed(uint8_t state)
 {
     clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (int32_t id : CurFloor.GirIDs) {
+    for (int32_t id : Editor.Floor().GirIDs) {
         GirderRecord g;
         if (store.GetGirder(id, g, 0) != 1) continue;
         g.Collapsed = state;
         store.SetGirder(g, false);  // a view state, not an edit
     }
-    store.GetGirder(CurGirder.GirID, CurGirder, 0);
-    ResolveSections(CurGirder);
+    store.GetGirder(Editor.Girder().GirID, Editor.Girder(), 0);
+    ResolveSections(Editor.Girder());
     grdGirList->Outline(state == 0 ? 1 : 0);
-    SelectRowById(CurGirder.GirID);
+    SelectRowById(Editor.Girder().GirID);
 }
 
 void frmMain::SortAllFloors(uint8_t key)
@@ -311,11 +311,11 @@ void frmMain::SelectHoles(bool select)
         const int32_t row = g.SelectedRow(i);
         const int32_t state = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, 0));
         const std::string dia = g.TextMatrix(row, 1);
-        const bool excluded = HoleExclude::Contains(CurGirder.HoleExclude, dia);
+        const bool excluded = HoleExclude::Contains(Editor.Girder().HoleExclude, dia);
         if (select && state == VSFlexGrid::flexUnchecked && excluded)
-            CurGirder.HoleExclude = HoleExclude::Remove(CurGirder.HoleExclude, dia);
+            Editor.Girder().HoleExclude = HoleExclude::Remove(Editor.Girder().HoleExclude, dia);
         else if (!select && state == VSFlexGrid::flexChecked && !excluded)
-            CurGirder.HoleExclude = HoleExclude::Append(CurGirder.HoleExclude, dia);
+            Editor.Girder().HoleExclude = HoleExclude::Append(Editor.Girder().HoleExclude, dia);
     }
     CommitGirder(true);
 }

@@ -156,7 +156,7 @@ void frmMain::ShowOpenedProject()
     clsWELKORData& store = *modMain::App().gobjWelkorData;
     ReduceFloorTabs();
     const int32_t first = BuildFloorTabs();
-    store.GetFloor(first, CurFloor, 0);
+    store.GetFloor(first, Editor.Floor(), 0);
     SetFloorArrows();
     {
         FlagScope selecting(RowSelecting, true);
@@ -178,19 +178,19 @@ void frmMain::NewProject()
     modMain::InitProjectData();
 
     clsWELKORData& store = *app.gobjWelkorData;
-    store.GetFloor(1, CurFloor, 1);
+    store.GetFloor(1, Editor.Floor(), 1);
     SetCaption(std::string("無題 - ") + modMain::kTitle);
     store.prpExamineSys(true);
     ReduceFloorTabs();
-    store.GetFloor(BuildFloorTabs(), CurFloor, 0);
+    store.GetFloor(BuildFloorTabs(), Editor.Floor(), 0);
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
         grdGirList->SetRow(2);
     }
-    store.GetGirder(1, CurGirder, 0);
-    ResolveSections(CurGirder);
-    if (CurGirder.SlvCount() >= 1) store.GetSleeve(CurGirder.SlvIDs[1], CurSleeve, 0);
+    store.GetGirder(1, Editor.Girder(), 0);
+    ResolveSections(Editor.Girder());
+    if (Editor.Girder().SlvCount() >= 1) store.GetSleeve(Editor.Girder().SlvIDs[1], Editor.Sleeve(), 0);
     ShowCurrentItem(1);
     // The new project stores the strength-diagram study: the window follows.
     tbrMain->Tools("cboMode").SetListIndex(0);
@@ -221,7 +221,7 @@ void frmMain::InsertFromFile()
         }
         busy.Set(false);
         ConvertOldData(*file.store, file.version);
-        if (CallInsertDialog(*file.store, CurFloor.FloorID) != 1) return;
+        if (CallInsertDialog(*file.store, Editor.Floor().FloorID) != 1) return;
         BuildFloorTabs();
         RefreshGirList("");
         FlagScope selecting(RowSelecting, true);
@@ -302,7 +302,7 @@ void frmMain::ReduceFloorTabs()
 void frmMain::SetFloorArrows()
 {
     const int32_t n = modMain::App().gobjWelkorData->GetFloorCount();
-    const int32_t p = CurFloor.DispOrder;
+    const int32_t p = Editor.Floor().DispOrder;
     tbrMain->Tools("cmdFloorLeft").SetEnabled(n > 1 && p != 1);
     tbrMain->Tools("cmdFloorRight").SetEnabled(n > 1 && p != n);
 }

@@ -39,7 +39,7 @@ FloorRecord CopiedFloor(const std::string& name, const FloorRecord& project)
 void frmMain::AddFloor()
 {
     const int32_t floorId = modDummy::MakeNewProject();
-    Store().GetFloor(floorId, CurFloor, 0);
+    Store().GetFloor(floorId, Editor.Floor(), 0);
     BuildFloorTabs();
     ActiveTabsMain->SetSelectedTab(ActiveTabsMain->Count());
     RefreshGirList("");
@@ -51,17 +51,17 @@ void frmMain::CopyFloor()
     Services* services = modMain::App().services;
     if (services == nullptr) return;
     const std::optional<std::string> answer =
-        services->InputBox("新しい階名を入力して下さい。", "階コピー", CurFloor.FloorName);
+        services->InputBox("新しい階名を入力して下さい。", "階コピー", Editor.Floor().FloorName);
     if (!answer || answer->empty()) return;
 
     clsWELKORData& store = Store();
-    const int32_t source = CurFloor.FloorID;
+    const int32_t source = Editor.Floor().FloorID;
     FloorRecord floor = CopiedFloor(*answer, store.GetProjectFloor());
     store.AddFloor(floor);
-    CurFloor.FloorID = floor.FloorID;
+    Editor.Floor().FloorID = floor.FloorID;
     CopyFloorGirders(source, floor.FloorID);
 
-    store.GetFloor(floor.FloorID, CurFloor, 0);
+    store.GetFloor(floor.FloorID, Editor.Floor(), 0);
     BuildFloorTabs();
     ActiveTabsMain->SetSelectedTab(ActiveTabsMain->Count());
     RefreshGirList("");
@@ -96,8 +96,8 @@ void frmMain::DeleteFloor()
         modMain::MsgError("1番目の階は削除できません");
         return;
     }
-    if (modMain::MsgQuestion("階名「" + CurFloor.FloorName + "」 を削除してもよろしいですか？") == 7) return;
-    Store().DeleteFloor(CurFloor.FloorID);
+    if (modMain::MsgQuestion("階名「" + Editor.Floor().FloorName + "」 を削除してもよろしいですか？") == 7) return;
+    Store().DeleteFloor(Editor.Floor().FloorID);
     ActiveTabsMain->Remove(ActiveTabsMain->SelectedTab());
     ActiveTabsMain_FloorSelected(ActiveTabsMain->SelectedTab());
     BuildFloorTabs();
@@ -109,7 +109,7 @@ void frmMain::MoveFloor(bool right)
 {
     clsWELKORData& store = Store();
     const int32_t n = store.GetFloorCount();
-    const int32_t p = CurFloor.DispOrder;
+    const int32_t p = Editor.Floor().DispOrder;
     if (right ? p + 1 > n : p < 2) return;
     const int32_t target = right ? p + 1 : p - 1;
     for (int32_t i = 1; i <= n; ++i) {
@@ -119,9 +119,9 @@ void frmMain::MoveFloor(bool right)
         other.DispOrder = p;
         store.SetFloor(other, true);
         // The stored floor, not the window's copy: only the place changes.
-        store.GetFloor(CurFloor.FloorID, CurFloor, 0);
-        CurFloor.DispOrder = target;
-        store.SetFloor(CurFloor, true);
+        store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
+        Editor.Floor().DispOrder = target;
+        store.SetFloor(Editor.Floor(), true);
         break;
     }
 
@@ -132,7 +132,7 @@ void frmMain::MoveFloor(bool right)
         for (int32_t i = tabs.Count(); i >= 2; --i) tabs.Remove(i);
     }
     BuildFloorTabs();
-    tabs.SetSelectedTab(tabs.IndexOf(TabKeyOf(CurFloor.FloorID)));
+    tabs.SetSelectedTab(tabs.IndexOf(TabKeyOf(Editor.Floor().FloorID)));
     tabs.SetRedraw(true);
 }
 

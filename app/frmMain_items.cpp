@@ -62,19 +62,19 @@ void frmMain::AddGirder(bool copy)
 {
     clsWELKORData& store = Store();
     if (copy) {
-        const GirderRecord source = CurGirder;
-        CurGirder.SlvIDs.Clear();
-        store.AddGirder(CurGirder, nullptr, false);
+        const GirderRecord source = Editor.Girder();
+        Editor.Girder().SlvIDs.Clear();
+        store.AddGirder(Editor.Girder(), nullptr, false);
         for (int32_t slvId : source.SlvIDs) {
             SleeveRecord sleeve;
             if (store.GetSleeve(slvId, sleeve, 0) != 1) continue;
-            sleeve.GirID = CurGirder.GirID;
+            sleeve.GirID = Editor.Girder().GirID;
             store.AddSleeve(sleeve, nullptr);
         }
     } else {
-        modDummy::AddDefaultGirder(CurGirder, CurSleeve, CurFloor.FloorID);
+        modDummy::AddDefaultGirder(Editor.Girder(), Editor.Sleeve(), Editor.Floor().FloorID);
     }
-    const int32_t girId = CurGirder.GirID;  // refilling the list loads the row it keeps
+    const int32_t girId = Editor.Girder().GirID;  // refilling the list loads the row it keeps
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -89,25 +89,25 @@ void frmMain::AddSleeve(bool copy)
     VSFlexGrid& g = *grdGirList;
     const int32_t top = g.TopRow();
     if (copy) {
-        store.AddSleeve(CurSleeve, nullptr);
+        store.AddSleeve(Editor.Sleeve(), nullptr);
     } else {
         SleeveRecord fresh;
-        fresh.FloorID = CurFloor.FloorID;
-        fresh.GirID = CurGirder.GirID;
+        fresh.FloorID = Editor.Floor().FloorID;
+        fresh.GirID = Editor.Girder().GirID;
         fresh.FigView = 1;
         fresh.HolePos = 0;
-        fresh.Henshin = CurGirder.Sec.D * 0.5;  // the centre at mid-depth
+        fresh.Henshin = Editor.Girder().Sec.D * 0.5;  // the centre at mid-depth
         fresh.JointC = chk端部->isChecked() ? 1 : 0;
-        CurSleeve = fresh;
-        if (CurSleeve.JointC == 1) {
-            CurGirder.JointUse = 1;
+        Editor.Sleeve() = fresh;
+        if (Editor.Sleeve().JointC == 1) {
+            Editor.Girder().JointUse = 1;
             CommitGirder(true);
         }
-        store.AddSleeve(CurSleeve, nullptr);
+        store.AddSleeve(Editor.Sleeve(), nullptr);
     }
     // Refilling the list loads the row it keeps: the new ids are taken first.
-    const int32_t slvId = CurSleeve.SlvID;
-    const int32_t girId = CurGirder.GirID;
+    const int32_t slvId = Editor.Sleeve().SlvID;
+    const int32_t girId = Editor.Girder().GirID;
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -128,8 +128,8 @@ void frmMain::DeleteGirders()
     VSFlexGrid& g = *grdGirList;
     List1<int32_t> ids;
     if (g.SelectedRows() < 2) {
-        if (modMain::MsgQuestion("梁 「" + CurGirder.Name + "」 を削除してもよろしいですか？") == 7) return;
-        ids.Add(CurGirder.GirID);
+        if (modMain::MsgQuestion("梁 「" + Editor.Girder().Name + "」 を削除してもよろしいですか？") == 7) return;
+        ids.Add(Editor.Girder().GirID);
     } else {
         for (int32_t i = 0; i < g.SelectedRows(); ++i) {
             const int32_t row = g.SelectedRow(i);
@@ -143,7 +143,7 @@ void frmMain::DeleteGirders()
         none.Add(0);
         zQJComProc::RemoveLngList(ids, none);
         FloorRecord floor;
-        store.GetFloor(CurFloor.FloorID, floor, 0);
+        store.GetFloor(Editor.Floor().FloorID, floor, 0);
         if (ids.Count() == floor.GirCount()) {
             modMain::MsgError("すべての梁は削除できません。");
             return;
@@ -169,7 +169,7 @@ void frmMain::DeleteSleeves()
     List1<int32_t> ids;
     if (g.SelectedRows() <= 1) {
         if (modMain::MsgQuestion("現在選択しているウェルコルを削除してもよろしいですか？") == 7) return;
-        ids.Add(CurSleeve.SlvID);
+        ids.Add(Editor.Sleeve().SlvID);
     } else {
         SleeveGroups groups;
         for (int32_t i = 0; i < g.SelectedRows(); ++i) {

@@ -28,7 +28,7 @@ int32_t IdAt(const VSFlexGrid& g, int32_t row, int32_t col)
 void frmMain::RefreshGirList(const std::string& tabKey)
 {
     FlagScope selecting(RowSelecting, true);
-    modMain::FillGirderGrid(*grdGirList, CurFloor.FloorID, false, CalcMode);
+    modMain::FillGirderGrid(*grdGirList, Editor.Floor().FloorID, false, CalcMode);
     ShowFloorName(tabKey);
 }
 
@@ -59,7 +59,7 @@ void frmMain::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, in
                 cancel = true;
                 return;
             }
-            if (CurGirder.Sekkei == 1 && CurGirder.ToubunOn != 0 && txtToubun->text().isEmpty()) {
+            if (Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn != 0 && txtToubun->text().isEmpty()) {
                 modMain::MsgError("等分布荷重を入力して下さい。");
                 zQJCtlProc::SafeSetFocus(txtToubun);
                 cancel = true;
@@ -172,7 +172,7 @@ void frmMain::grdGirList_BeforeCollapse(int32_t row, int32_t state, bool&)
     if (girder.Collapsed == state) return;
     girder.Collapsed = static_cast<uint8_t>(state);
     store.SetGirder(girder, false);  // a view state, not an edit
-    if (girder.GirID == CurGirder.GirID) CurGirder.Collapsed = girder.Collapsed;
+    if (girder.GirID == Editor.Girder().GirID) Editor.Girder().Collapsed = girder.Collapsed;
 }
 
 void frmMain::grdGirList_MouseUp(int button, int shift, float, float)

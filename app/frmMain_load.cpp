@@ -84,15 +84,15 @@ void frmMain::Form_Load()
     BuildFloorTabs();
 
     clsWELKORData& store = *app.gobjWelkorData;
-    store.GetFloor(1, CurFloor, 1);
+    store.GetFloor(1, Editor.Floor(), 1);
     RefreshGirList("");
     {
         FlagScope selecting(RowSelecting, true);
         grdGirList->SetRow(2);
     }
-    store.GetGirder(1, CurGirder, 0);
-    ResolveSections(CurGirder);
-    if (CurGirder.SlvCount() >= 1) store.GetSleeve(CurGirder.SlvIDs[1], CurSleeve, 0);
+    store.GetGirder(1, Editor.Girder(), 0);
+    ResolveSections(Editor.Girder());
+    if (Editor.Girder().SlvCount() >= 1) store.GetSleeve(Editor.Girder().SlvIDs[1], Editor.Sleeve(), 0);
     ShowCurrentItem(1);
     store.SetModified(false);
     OpenCommandLineFile();

@@ -14,5 +14,5 @@ bool frmMain::IsSameNumber(double value, const std::string& text)
 
 void frmMain::RewriteGirderRows(int32_t fromRow)
 {
-    modMain::FillGirderRow(*grdGirList, fromRow, CurGirder, false, 0, false, -1, CalcMode);
+    modMain::FillGirderRow(*grdGirList, fromRow, Editor.Girder(), false, 0, false, -1, CalcMode);
 }

@@ -58,8 +58,8 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
         project.Mode = static_cast<uint8_t>(mode - 1);
         store.SetFloor(project, false);  // a view of the project, not an edit
     }
-    store.GetFloor(CurFloor.FloorID, CurFloor, 0);
-    const int32_t girId = CurGirder.GirID;
+    store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
+    const int32_t girId = Editor.Girder().GirID;
     if (mode == 1) ShowStrengthModeInputs();
     else ShowZoneModeInputs();
     RefreshGirList("");
@@ -71,10 +71,10 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
 // candidates are not the opening's own.
 int32_t frmMain::ChosenCandidate()
 {
-    if (JudgeLock || CurGirder.Span == 0) return 0;
+    if (JudgeLock || Editor.Girder().Span == 0) return 0;
     JudgeSleeve(false, false, true);
-    if (CurSleeve.WelkorKind == 0) return 0;
-    return modDummy::CandidateOfRing(Editor.Evaluation, CandTotal, CurSleeve);
+    if (Editor.Sleeve().WelkorKind == 0) return 0;
+    return modDummy::CandidateOfRing(Editor.Evaluation, Editor.CandidateTotal, Editor.Sleeve());
 }
 
 // The candidate a service output writes out; 0, after saying why, when the
@@ -105,7 +105,7 @@ void frmMain::PrintDetailCalc()
 {
     const int32_t k = ServiceCandidate();
     if (k == 0) return;
-    dlgプレビュー::PreviewSelectionGuide(Editor.Evaluation.Results[k], CurGirder, CurSleeve, this);
+    dlgプレビュー::PreviewSelectionGuide(Editor.Evaluation.Results[k], Editor.Girder(), Editor.Sleeve(), this);
 }
 
 void frmMain::cmdPreview_Click()
@@ -129,7 +129,7 @@ void frmMain::cmdPreview_Click()
     settings.QtySum = 0;
     settings.SelOutput = 0;
     List1<int32_t> ids;
-    ids.Add(CurGirder.GirID);
+    ids.Add(Editor.Girder().GirID);
     dlgプレビュー::PreviewRangeTable(settings, 1, ids, this);
     for (FormBase* form : Forms::Loaded())
         if (form->Name() == "dlg印刷") modNale::UnloadForm(form);

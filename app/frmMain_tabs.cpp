@@ -45,7 +45,7 @@ int32_t frmMain::BuildFloorTabs()
             }
         }
     }
-    const int32_t p = CurFloor.DispOrder;
+    const int32_t p = Editor.Floor().DispOrder;
     const bool left = n > 1 && p != 1;
     const bool right = n > 1 && p != n;
     tbrMain->Tools("cmdFloorLeft").SetEnabled(left);
@@ -58,8 +58,8 @@ void frmMain::ShowFloorName(const std::string& tabKey)
     const std::string key = tabKey.empty() ? ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()) : tabKey;
     const int32_t floorId = FloorIdOf(key);
     if (floorId <= 0) return;
-    modMain::App().gobjWelkorData->GetFloor(floorId, CurFloor, 0);
-    tbrMain->Tools("txtFloor").SetText(CurFloor.FloorName);
+    modMain::App().gobjWelkorData->GetFloor(floorId, Editor.Floor(), 0);
+    tbrMain->Tools("txtFloor").SetText(Editor.Floor().FloorName);
 }
 
 // A failing step is skipped and the next one runs.
@@ -76,7 +76,7 @@ void frmMain::ActiveTabsMain_FloorSelected(int32_t tabIndex)
         } catch (...) {
         }
     };
-    step([&] { modMain::App().gobjWelkorData->GetFloor(floorId, CurFloor, 0); });
+    step([&] { modMain::App().gobjWelkorData->GetFloor(floorId, Editor.Floor(), 0); });
     step([&] { BuildFloorTabs(); });
     step([&] { RefreshGirList(key); });
     step([&] { grdGirList->SetRow(2); });

@@ -41,10 +41,10 @@ void frmMain::ApplyUndo(bool vblnOld)
 {
     FlagScope busy(Editor.UndoBusy, true);
     const UndoEntry e = Editor.UndoList[Editor.UndoPos];
-    if (CurSleeve.SlvID != e.SlvID) {
+    if (Editor.Sleeve().SlvID != e.SlvID) {
         if (const int32_t row = FindSleeveRow(e.SlvID); row > 0) grdGirList->SetRow(row);
     }
-    if (CurSleeve.SlvID != e.SlvID) return;
+    if (Editor.Sleeve().SlvID != e.SlvID) return;
     const QString text = QString::fromStdString(NumText::FromDouble(vblnOld ? e.OldValue : e.NewValue));
     if (e.Kind == 1) {
         txtHolePos->setText(text);

@@ -66,7 +66,7 @@ void FillSampleFloor(frmMain& w)
     for (int i = 2; i <= 5; ++i) {
         GirderRecord g;
         SleeveRecord s;
-        modDummy::AddDefaultGirder(g, s, w.CurFloor.FloorID);
+        modDummy::AddDefaultGirder(g, s, w.Editor.Floor().FloorID);
         g.Name = "G" + std::to_string(i);
         g.Tori = "X" + std::to_string(i) + "Y1";
         g.Span = 6000 + 600 * i;

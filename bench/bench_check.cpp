@@ -23,11 +23,11 @@ void BM_CheckOpening(benchmark::State& st)
     bool moved = false;
     for (auto _ : st) {
         moved = !moved;
-        w.CurSleeve.HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
+        w.Editor.Sleeve().HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
         w.CommitSleeve();
-        benchmark::DoNotOptimize(w.CandTotal);
+        benchmark::DoNotOptimize(w.Editor.CandidateTotal);
     }
-    st.counters["candidates"] = w.CandTotal;
+    st.counters["candidates"] = w.Editor.CandidateTotal;
 }
 BENCHMARK(BM_CheckOpening)->Unit(benchmark::kMillisecond);
 
@@ -49,11 +49,11 @@ void BM_ShowOpening(benchmark::State& st)
         w.grdGirList->SetRow(-1);
         w.grdGirList->SetRow(w.FindSleeveRow(slvId));
         // An edit that keeps the order of the openings.
-        w.CurSleeve.HolePos += moved ? 1 : -1;
+        w.Editor.Sleeve().HolePos += moved ? 1 : -1;
         w.CommitSleeve();
-        benchmark::DoNotOptimize(w.CandTotal);
+        benchmark::DoNotOptimize(w.Editor.CandidateTotal);
     }
-    st.counters["candidates"] = w.CandTotal;
+    st.counters["candidates"] = w.Editor.CandidateTotal;
 }
 BENCHMARK(BM_ShowOpening)->Unit(benchmark::kMillisecond);
 

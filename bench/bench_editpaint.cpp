@@ -98,7 +98,7 @@ void BM_LhEditToPaintedChart(benchmark::State& st)
 
         const PaintWatch watch(w.pic耐力図);
         if (!ShowChart(w, watch)) st.SkipWithError("the chart cannot be seen on this display");
-        const double base = w.CurSleeve.HolePos;
+        const double base = w.Editor.Sleeve().HolePos;
         std::vector<double> ms;
         bool moved = false;
         for (auto _ : st) {

@@ -178,8 +178,8 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
     w->OpenProjectFile(path, result);
     int64_t evaluations = 0;
     std::chrono::steady_clock::duration evaluating{};
-    const HoleEngine::HoleFn evaluate = w->Evaluator.EvaluateHole;
-    w->Evaluator.EvaluateHole = [&](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
+    const HoleEngine::HoleFn evaluate = w->Editor.Engine.EvaluateHole;
+    w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
                                     modDummy::HoleEvaluation& ev) {
         const auto start = std::chrono::steady_clock::now();
         const int32_t n = evaluate(store, g, s, ev);
@@ -191,7 +191,7 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
         for (auto _ : st) {
             clsWELKORData& store = program->Store();
             for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
-                store.GetFloor(f, w->CurFloor, 1);
+                store.GetFloor(f, w->Editor.Floor(), 1);
                 w->RefreshGirList("");
                 w->WelkorRun(nullptr);
             }

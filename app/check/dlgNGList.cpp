@@ -174,8 +174,8 @@ void dlgNGリスト::FitToColumns()
 void dlgNGリスト::ListFailedOpenings()
 {
     if (owner_->CalcMode != 1) return;
-    const auto rows = OpeningCheck::FailedOpenings(*modMain::App().gobjWelkorData, owner_->CurFloor.FloorID,
-                                                   owner_->Evaluator);
+    const auto rows = OpeningCheck::FailedOpenings(*modMain::App().gobjWelkorData, owner_->Editor.Floor().FloorID,
+                                                   owner_->Editor.Engine);
     for (const OpeningCheck::FailedRow& row : rows) ListRow(row);
 }
 

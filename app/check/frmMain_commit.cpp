@@ -32,7 +32,7 @@ void frmMain::CommitSleeve()
 
 void frmMain::Commit(bool girder, bool sleeve, bool reselect)
 {
-    if (sleeve) Editor.StoreSleeve(CurSleeve, true);
+    if (sleeve) Editor.StoreSleeve(Editor.Sleeve(), true);
     if (girder) Editor.StoreGirder(true);
     if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
     else ShowZoneResult();
@@ -57,8 +57,8 @@ void frmMain::RunEdit(const std::function<void()>& handler)
 // fields the store holds otherwise than the pages show are filled again.
 void frmMain::ShowStoredItem()
 {
-    const GirderRecord& g = CurGirder;
-    const SleeveRecord& s = CurSleeve;
+    const GirderRecord& g = Editor.Girder();
+    const SleeveRecord& s = Editor.Sleeve();
     FlagScope filling(Filling, true);
     if (chk端部->isChecked() != (g.JointLF == 1) || chk端部部材->isChecked() != (g.MemberLF == 1) ||
         chkWKZJoint->isChecked() != (g.JointUse == 1)) {
@@ -81,7 +81,7 @@ void frmMain::cboWelkorType_Click()
 {
     const int32_t entry = cboWelkorType->currentIndex() + 1;
     const int32_t k = entry >= 1 && entry <= CandCount ? CandIndex[entry] : 0;
-    OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, k);
+    OpeningCheck::TakeRing(Editor.Sleeve(), Editor.Evaluation, Editor.CandidateTotal, k);
     CommitSleeve();
 }
 
@@ -96,19 +96,19 @@ void frmMain::ShowPitchToNeighbour()
 {
     std::string own;
     if (CalcMode == 1) {
-        const auto kind = static_cast<uint8_t>(std::clamp(CurSleeve.WelkorKind, 0, 255));
-        own = modWelkor::GetRingMark(CurSleeve.WelkorDia, kind, CurSleeve.WelkorName);
+        const auto kind = static_cast<uint8_t>(std::clamp(Editor.Sleeve().WelkorKind, 0, 255));
+        own = modWelkor::GetRingMark(Editor.Sleeve().WelkorDia, kind, Editor.Sleeve().WelkorName);
     } else {
         own = cboWelkor->currentText().toStdString();
     }
     const std::string neighbour = cboPMinWelkor->currentText().toStdString();
-    txtPMin->setText(QString::fromStdString(modMain::GetMinHolePitch(own, neighbour, CurGirder.Kouzou)));
+    txtPMin->setText(QString::fromStdString(modMain::GetMinHolePitch(own, neighbour, Editor.Girder().Kouzou)));
 }
 
 void frmMain::cmd再引当_Click(int16_t)
 {
     JudgeSleeve(true, false, true);
     RewriteGirderRows(grdGirList->Row());
-    const int32_t row = FindGirderRow(CurGirder.GirID);
+    const int32_t row = FindGirderRow(Editor.Girder().GirID);
     if (row > 0) grdGirList->SetIsCollapsed(row, 0);
 }

@@ -20,23 +20,23 @@ void frmMain::JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnR
     if (JudgeLock) return;
     // Without a length there is nothing to check, and nothing of the opening
     // shown before may stay on the panel.
-    if (!(CurGirder.Span > 0)) {
+    if (!(Editor.Girder().Span > 0)) {
         ClearCheckPanel();
         return;
     }
     FlagScope lock(JudgeLock, true);
     Editor.Evaluate();
-    const OpeningCheck::Candidates cands = OpeningCheck::ListOf(Editor.Evaluation, CandTotal, CurSleeve.Dia);
+    const OpeningCheck::Candidates cands = OpeningCheck::ListOf(Editor.Evaluation, Editor.CandidateTotal, Editor.Sleeve().Dia);
     const std::string previousText = FillRingList(cands.marks);
-    ApplyChoice(OpeningCheck::ChooseRing(cands, CurGirder, CurSleeve, vblnReSelect, previousText));
-    if (const auto on = OpeningCheck::ReselectEnabled(cands, CurGirder, CurSleeve)) {
+    ApplyChoice(OpeningCheck::ChooseRing(cands, Editor.Girder(), Editor.Sleeve(), vblnReSelect, previousText));
+    if (const auto on = OpeningCheck::ReselectEnabled(cands, Editor.Girder(), Editor.Sleeve())) {
         cmd再引当[1]->setEnabled(*on);
         cmd再引当[0]->setEnabled(*on);
     }
     ShowJudged(cands);
     Editor.UpdateOthers(vblnReSelectOthers);
     RefillNeighbourRings(vblnRefillPitch);
-    if (CurGirder.Sekkei != 1) modMain::App().gobjWelkorData->SetSleeveFlag(CurSleeve);
+    if (Editor.Girder().Sekkei != 1) modMain::App().gobjWelkorData->SetSleeveFlag(Editor.Sleeve());
 }
 
 // One entry per candidate, none selected; answers the text shown before.
@@ -62,12 +62,12 @@ void frmMain::ApplyChoice(const OpeningCheck::Choice& choice)
         // The candidate is copied into the opening; nothing is stored.
         const QSignalBlocker quiet(cboWelkorType);
         cboWelkorType->setCurrentIndex(choice.entry);
-        OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, choice.entry + 1);
+        OpeningCheck::TakeRing(Editor.Sleeve(), Editor.Evaluation, Editor.CandidateTotal, choice.entry + 1);
         break;
     }
     case OpeningCheck::Pick::NoRing:
-        OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, 0);
-        Editor.StoreSleeve(CurSleeve, false);
+        OpeningCheck::TakeRing(Editor.Sleeve(), Editor.Evaluation, Editor.CandidateTotal, 0);
+        Editor.StoreSleeve(Editor.Sleeve(), false);
         break;
     case OpeningCheck::Pick::AsUser: {
         // Chosen as the user would: the opening takes the candidate and is
@@ -76,9 +76,9 @@ void frmMain::ApplyChoice(const OpeningCheck::Choice& choice)
             const QSignalBlocker quiet(cboWelkorType);
             cboWelkorType->setCurrentIndex(choice.entry);
         }
-        OpeningCheck::TakeRing(CurSleeve, Editor.Evaluation, CandTotal, choice.entry + 1);
+        OpeningCheck::TakeRing(Editor.Sleeve(), Editor.Evaluation, Editor.CandidateTotal, choice.entry + 1);
         if (Filling) break;
-        Editor.StoreSleeve(CurSleeve, true);
+        Editor.StoreSleeve(Editor.Sleeve(), true);
         if (CalcMode != 1) ShowZoneResult();
         if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
         break;

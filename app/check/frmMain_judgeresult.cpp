@@ -23,18 +23,18 @@ void frmMain::ShowJudged(const OpeningCheck::Candidates& cands)
     Editor.NeighbourRing = cboPMinWelkor->currentText().toStdString();
     const OpeningCheck::Input in{*modMain::App().gobjWelkorData,
                                  modMain::App().gobjWelkor,
-                                 Evaluator,
-                                 CurGirder,
-                                 CurSleeve,
+                                 Editor.Engine,
+                                 Editor.Girder(),
+                                 Editor.Sleeve(),
                                  cands,
                                  Editor.RingEntry,
                                  Editor.NeighbourRing,
                                  modWelkorCalc::Engine().gdblCurveStrength};
     const OpeningCheck::Outcome out = OpeningCheck::Judge(in);
-    CurGirder = out.girder;
+    Editor.Girder() = out.girder;
     if (out.stored) Editor.StoreSleeve(*out.stored, false);
     Editor.StoreGirder(false);
-    CurSleeve = out.sleeve;
+    Editor.Sleeve() = out.sleeve;
     ShowPanel(out.panel);
     modWelkorCalc::Engine().gdblCurveStrength = out.curve;
     Editor.Curve = out.curve;
@@ -49,7 +49,7 @@ void frmMain::DrawChart(bool figureView)
 {
     // One pass and one settling of the labels, however the chart ends.
     const MQChartBox::Hold hold(*pic耐力図);
-    modMain::RedrawMQChart(*pic耐力図, CurGirder, CurSleeve, Editor.Result);
+    modMain::RedrawMQChart(*pic耐力図, Editor.Girder(), Editor.Sleeve(), Editor.Result);
     chkFigView->setVisible(figureView);
     if (figureView && !chkFigView->isChecked()) modMain::ClearMQChart(*pic耐力図);
 }
@@ -64,7 +64,7 @@ void frmMain::RefillNeighbourRings(bool refill)
     uint8_t rank = 0, rankOut = 0, rankIn = 0;
     double w = 0.0;
     int16_t lhNo = 0;
-    Evaluator.EvaluateGirderHoles(*modMain::App().gobjWelkorData, CurGirder, dias, table, rank, rankOut, rankIn, w,
+    Editor.Engine.EvaluateGirderHoles(*modMain::App().gobjWelkorData, Editor.Girder(), dias, table, rank, rankOut, rankIn, w,
                                   lhNo);
     const QString previous = cboPMinWelkor->currentText();
     int found = -1;

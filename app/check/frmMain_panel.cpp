@@ -40,14 +40,14 @@ void frmMain::SetInputLocked(QWidget* box, bool editable)
     PanelColor::SetBack(box, editable ? PanelColor::kWindow : PanelColor::kButtonFace);
 }
 
-double frmMain::GetHoleLimitSteel() const { return OpeningCheck::HoleLimitSteel(CurGirder.Sec); }
-double frmMain::GetHoleLimitSteelEnd() const { return OpeningCheck::HoleLimitSteel(CurGirder.SecLF); }
-double frmMain::GetHoleLimitRC() const { return OpeningCheck::HoleLimitRC(CurGirder, CurSleeve, CurGirder.RCHarisei); }
+double frmMain::GetHoleLimitSteel() const { return OpeningCheck::HoleLimitSteel(Editor.Girder().Sec); }
+double frmMain::GetHoleLimitSteelEnd() const { return OpeningCheck::HoleLimitSteel(Editor.Girder().SecLF); }
+double frmMain::GetHoleLimitRC() const { return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHarisei); }
 double frmMain::GetHoleLimitRCEnd() const
 {
-    return OpeningCheck::HoleLimitRC(CurGirder, CurSleeve, CurGirder.RCHariseiLF);
+    return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHariseiLF);
 }
-bool frmMain::ChkHoleFitsSteel() const { return CurSleeve.Dia <= GetHoleLimitSteel(); }
-bool frmMain::ChkHoleFitsSteelEnd() const { return CurSleeve.Dia <= GetHoleLimitSteelEnd(); }
-bool frmMain::ChkHoleFitsRC() const { return CurSleeve.Dia <= GetHoleLimitRC(); }
-bool frmMain::ChkHoleFitsRCEnd() const { return CurSleeve.Dia <= GetHoleLimitRCEnd(); }
+bool frmMain::ChkHoleFitsSteel() const { return Editor.Sleeve().Dia <= GetHoleLimitSteel(); }
+bool frmMain::ChkHoleFitsSteelEnd() const { return Editor.Sleeve().Dia <= GetHoleLimitSteelEnd(); }
+bool frmMain::ChkHoleFitsRC() const { return Editor.Sleeve().Dia <= GetHoleLimitRC(); }
+bool frmMain::ChkHoleFitsRCEnd() const { return Editor.Sleeve().Dia <= GetHoleLimitRCEnd(); }

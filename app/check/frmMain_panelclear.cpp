@@ -48,14 +48,14 @@ void frmMain::ClearCandidates()
         cboWelkorType->clear();
     }
     Editor.Evaluation = modDummy::HoleEvaluation{};
-    CandTotal = HoleEngine::Normalise(Editor.Evaluation, 0);
+    Editor.CandidateTotal = HoleEngine::Normalise(Editor.Evaluation, 0);
     CandCount = 0;
     CandIndex.Clear();
 }
 
 void frmMain::ClearForceBoxes()
 {
-    const bool computed = CurGirder.Sekkei == 1;
+    const bool computed = Editor.Girder().Sekkei == 1;
     QLineEdit* const forces[] = {txtMDL, txtQDL, txtMDS, txtQDS, txtMDS2, txtQDS2, txtMDU, txtQDU, txtMDU2, txtQDU2};
     for (QLineEdit* box : forces) {
         if (computed) box->clear();

@@ -8,13 +8,13 @@
 
 void frmMain::UpdateSleeveFromCalc(GirderRecord& girder, SleeveRecord& sleeve, bool reselect)
 {
-    sleeve = OpeningCheck::UpdatedOther(Evaluator, *modMain::App().gobjWelkorData, girder, sleeve, reselect);
+    sleeve = OpeningCheck::UpdatedOther(Editor.Engine, *modMain::App().gobjWelkorData, girder, sleeve, reselect);
     Editor.StoreSleeve(sleeve, false);
 }
 
 bool frmMain::PickSleeveCandidate(GirderRecord& girder, SleeveRecord& sleeve)
 {
-    return OpeningCheck::ProposeRing(Evaluator, *modMain::App().gobjWelkorData, girder, sleeve);
+    return OpeningCheck::ProposeRing(Editor.Engine, *modMain::App().gobjWelkorData, girder, sleeve);
 }
 
 std::string frmMain::FormatOneDecimal(double value) { return modPrint::FormatRound1Fixed(value); }

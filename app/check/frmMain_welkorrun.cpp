@@ -158,7 +158,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     // one is made current through the list and re-selected there, so that
     // it ends shown with its own check on the panel.
     std::string shownRing = cboWelkorType->currentText().toStdString();
-    const std::vector<FloorReselect::Row> rows = Editor.ReselectFloor(CurFloor.FloorID, shownRing, step);
+    const std::vector<FloorReselect::Row> rows = Editor.ReselectFloor(Editor.Floor().FloorID, shownRing, step);
     const std::size_t last = ProjectEditor::LastOpening(rows);
     RewriteFloorRows(*this, rows);
     if (last < rows.size()) {

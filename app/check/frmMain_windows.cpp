@@ -9,7 +9,7 @@
 void frmMain::pic耐力図_Click()
 {
     if (!mfrmGraph) mfrmGraph = new frmGraph(this, *pic耐力図);
-    mfrmGraph->pmtd_CallMain(CurGirder, CurSleeve, Editor.Result, Editor.Curve);
+    mfrmGraph->pmtd_CallMain(Editor.Girder(), Editor.Sleeve(), Editor.Result, Editor.Curve);
 }
 
 void frmMain::ShowNGList()

@@ -46,7 +46,7 @@ void frmMain::grdHole_AfterEdit(int32_t row, int32_t col)
         VSFlexGrid& g = *grdHole;
         const std::string dia = g.TextMatrix(row, 1);
         const bool ticked = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, col)) == VSFlexGrid::flexChecked;
-        std::string& list = CurGirder.HoleExclude;
+        std::string& list = Editor.Girder().HoleExclude;
         const bool listed = HoleExclude::Contains(list, dia);
         if (ticked && listed) list = HoleExclude::Remove(list, dia);
         else if (!ticked && !listed) list = HoleExclude::Append(list, dia);
@@ -64,12 +64,12 @@ void frmMain::cmdSelect_Click(int16_t index)
 {
     EditHoleList([&] {
         if (index == 0) {
-            CurGirder.HoleExclude.clear();
+            Editor.Girder().HoleExclude.clear();
             return;
         }
         const VSFlexGrid& g = *grdHole;
         for (int32_t r = 1; r < g.Rows(); ++r)
-            CurGirder.HoleExclude = HoleExclude::AppendAgain(CurGirder.HoleExclude, g.TextMatrix(r, 1));
+            Editor.Girder().HoleExclude = HoleExclude::AppendAgain(Editor.Girder().HoleExclude, g.TextMatrix(r, 1));
     });
 }
 

@@ -56,14 +56,14 @@ void frmMain::ShowZoneResult()
     clsWELKORData& store = *modMain::App().gobjWelkorData;
     List1<double> dias;
     uint8_t rank = 0, rankOut = 0, rankIn = 0;
-    Evaluator.EvaluateGirderHoles(store, CurGirder, dias, Editor.Zone, rank, rankOut, rankIn, CurGirder.W1,
-                                  CurGirder.WCode1);
-    if (CurGirder.Sekkei == 0)  // typed forces give no zone
+    Editor.Engine.EvaluateGirderHoles(store, Editor.Girder(), dias, Editor.Zone, rank, rankOut, rankIn, Editor.Girder().W1,
+                                  Editor.Girder().WCode1);
+    if (Editor.Girder().Sekkei == 0)  // typed forces give no zone
         for (int32_t i = 1; i <= Editor.Zone.NGCode.Count(); ++i) Editor.Zone.NGCode[i] = 13;
     ShowZoneLoad();
     Editor.StoreGirder(false);
 
-    if (CurGirder.Kouzou == 1) ShowZoneWebRanks(rankOut, rankIn);
+    if (Editor.Girder().Kouzou == 1) ShowZoneWebRanks(rankOut, rankIn);
     FillZoneHoles(dias, selectedBefore);
     FillZoneRingLists(shownBefore, neighbourBefore);
     if (Editor.Zone.Count() == 0) ClearZonePanel();
@@ -71,9 +71,9 @@ void frmMain::ShowZoneResult()
 
 void frmMain::ShowZoneLoad()
 {
-    txtToubunDummy->setText(Q(FormatOneDecimal(CurGirder.W1)));
+    txtToubunDummy->setText(Q(FormatOneDecimal(Editor.Girder().W1)));
     QLabel* marks[] = {lblUse1, lblUse2, lblUse3, lblUse4};
-    for (int i = 0; i < 4; ++i) marks[i]->setVisible(CurGirder.WCode1 == i + 1);
+    for (int i = 0; i < 4; ++i) marks[i]->setVisible(Editor.Girder().WCode1 == i + 1);
 }
 
 // The S beam's web ranks, judged by the first ring type's result.
@@ -108,7 +108,7 @@ void frmMain::FillZoneHoles(const List1<double>& dias, const std::string& select
         const std::string dia = g.TextMatrix(r, 1);
         g.SetCell(VSFlexGrid::flexcpPictureAlignment, r, 0, VSFlexGrid::flexAlignCenterCenter);
         g.SetCell(VSFlexGrid::flexcpChecked, r, 0,
-                  HoleExclude::Contains(CurGirder.HoleExclude, dia) ? VSFlexGrid::flexUnchecked
+                  HoleExclude::Contains(Editor.Girder().HoleExclude, dia) ? VSFlexGrid::flexUnchecked
                                                                       : VSFlexGrid::flexChecked);
         if (HoleExclude::Contains(selectedBefore, dia)) g.SetIsSelected(r, true);
     }
@@ -139,7 +139,7 @@ void frmMain::ClearZonePanel()
     txtウェルコル判定->clear();
     SetJudgeColor(txtウェルコル判定, 0);
     txtPMin->clear();
-    if (CurGirder.Kouzou != 1) {
+    if (Editor.Girder().Kouzou != 1) {
         txt幅厚比1->clear();
         txt幅厚比2->clear();
     }
@@ -151,7 +151,7 @@ void frmMain::cboWelkor_Click()
     for (int32_t i = 1; i <= Editor.Zone.Count(); ++i) {
         if (Editor.Zone.Mark[i] != shown) continue;
         std::string lh = Editor.Zone.RangeOut[i];
-        if (CurGirder.JointLF != 0) lh = Editor.Zone.RangeIn[i] + "\n" + Editor.Zone.RangeOut[i];
+        if (Editor.Girder().JointLF != 0) lh = Editor.Zone.RangeIn[i] + "\n" + Editor.Zone.RangeOut[i];
         std::string e = Editor.Zone.ERangeOut[i];
         const uint8_t code = Editor.Zone.NGCode[i];
         if (code == 0) {
@@ -162,11 +162,11 @@ void frmMain::cboWelkor_Click()
             SetJudgeColor(txtウェルコル判定, 2);
             if (code != 14) e = lh = "-";
         }
-        if (CurGirder.Sekkei == 0) lh = "-";
+        if (Editor.Girder().Sekkei == 0) lh = "-";
         txteMax->setText(Q(e));
         txtLhMin->setPlainText(Q(lh));
     }
     txtLhMin->setToolTip(QString());
     txtPMin->setText(Q(modMain::GetMinHolePitch(shown, cboPMinWelkor->currentText().toStdString(),
-                                                CurGirder.Kouzou)));
+                                                Editor.Girder().Kouzou)));
 }

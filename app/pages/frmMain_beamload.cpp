@@ -32,14 +32,14 @@ uint8_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 void frmMain::mobjEditBox_txtSpan_Validate(const std::string& vstrData)
 {
     const double v = Value(vstrData);
-    if (v == CurGirder.Span) return;
+    if (v == Editor.Girder().Span) return;
     txtSpanLabel->setText(txtSpan->text());
-    CurGirder.Span = v;
-    if (CurGirder.GirType != 1) {  // a small beam keeps its load width
-        CurGirder.Lw = v;
+    Editor.Girder().Span = v;
+    if (Editor.Girder().GirType != 1) {  // a small beam keeps its load width
+        Editor.Girder().Lw = v;
         txtLw->setText(Q(NumText::FromDouble(v)));
     }
-    SetDefaultLoadWidth(CurGirder);
+    SetDefaultLoadWidth(Editor.Girder());
     CommitGirder(true);
 }
 
@@ -54,8 +54,8 @@ void frmMain::SetDefaultLoadWidth(GirderRecord& girder)
 
 void frmMain::mobjEditBox_txtFutanHaba_Validate(const std::string& vstrData)
 {
-    CurGirder.FutanHaba = Value(vstrData);
-    if (zQJCADProc::IsEqualTol(CurGirder.FutanHaba, 0, 0.001) && !vstrData.empty()) SetDefaultLoadWidth(CurGirder);
+    Editor.Girder().FutanHaba = Value(vstrData);
+    if (zQJCADProc::IsEqualTol(Editor.Girder().FutanHaba, 0, 0.001) && !vstrData.empty()) SetDefaultLoadWidth(Editor.Girder());
     CommitGirder(true);
 }
 
@@ -64,69 +64,69 @@ void frmMain::chktxtYukaKajyu_Click()
     const bool on = chktxtYukaKajyu->isChecked();
     SetInputEnabled(txtYukaKajyu, on);
     SetInputEnabled(txtLw, on);
-    CurGirder.YukaKajyuOn = on ? 1 : 0;
+    Editor.Girder().YukaKajyuOn = on ? 1 : 0;
     CommitGirder(true);
 }
 
 void frmMain::chkDirectLambda_Click()
 {
     SetInputEnabled(txtDirectLambda, chkDirectLambda->isChecked());
-    CurGirder.DirectLambdaOn = Flag(chkDirectLambda);
+    Editor.Girder().DirectLambdaOn = Flag(chkDirectLambda);
     CommitGirder(true);
 }
 
 void frmMain::chkDirectDelta_Click()
 {
     SetInputEnabled(txtDirectDelta, chkDirectDelta->isChecked());
-    CurGirder.DirectDeltaOn = Flag(chkDirectDelta);
+    Editor.Girder().DirectDeltaOn = Flag(chkDirectDelta);
     CommitGirder(true);
 }
 
 void frmMain::chkUse4_Click()
 {
-    CurGirder.Use4 = Flag(chkUse4);
+    Editor.Girder().Use4 = Flag(chkUse4);
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtYukaKajyu_Validate(const std::string& vstrData)
 {
     const double v = Value(vstrData);
-    if (v == CurGirder.YukaKajyu) return;
-    CurGirder.YukaKajyu = v;
+    if (v == Editor.Girder().YukaKajyu) return;
+    Editor.Girder().YukaKajyu = v;
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtLw_Validate(const std::string& vstrData)
 {
     const double v = Value(vstrData);
-    if (v == CurGirder.Lw) return;
-    CurGirder.Lw = v;
-    SetDefaultLoadWidth(CurGirder);
+    if (v == Editor.Girder().Lw) return;
+    Editor.Girder().Lw = v;
+    SetDefaultLoadWidth(Editor.Girder());
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtDirectLambda_Validate(const std::string& vstrData)
 {
     const double v = Value(vstrData);
-    if (v == CurGirder.DirectLambda) return;
-    CurGirder.DirectLambda = v;
-    SetDefaultLoadWidth(CurGirder);
+    if (v == Editor.Girder().DirectLambda) return;
+    Editor.Girder().DirectLambda = v;
+    SetDefaultLoadWidth(Editor.Girder());
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtDirectDelta_Validate(const std::string& vstrData)
 {
     const double v = Value(vstrData);
-    if (v == CurGirder.DirectDelta) return;
-    CurGirder.DirectDelta = v;
-    SetDefaultLoadWidth(CurGirder);
+    if (v == Editor.Girder().DirectDelta) return;
+    Editor.Girder().DirectDelta = v;
+    SetDefaultLoadWidth(Editor.Girder());
     CommitGirder(true);
 }
 
 void frmMain::chk等分布荷重_Click()
 {
-    CurGirder.ToubunOn = Flag(chk等分布荷重);
-    if (!Filling && CurGirder.ToubunOn == 1) txtToubun->setText(Q(modMain::FormatNum3(CurGirder.Toubun)));
+    Editor.Girder().ToubunOn = Flag(chk等分布荷重);
+    if (!Filling && Editor.Girder().ToubunOn == 1) txtToubun->setText(Q(modMain::FormatNum3(Editor.Girder().Toubun)));
     UpdateUniformLoadInputs();
     CommitGirder(true);
 }
@@ -134,18 +134,18 @@ void frmMain::chk等分布荷重_Click()
 void frmMain::mobjEditBox_txtToubun_Validate(const std::string& vstrData)
 {
     const double v = Value(vstrData);
-    if (v == CurGirder.Toubun) return;
-    CurGirder.Toubun = v;
+    if (v == Editor.Girder().Toubun) return;
+    Editor.Girder().Toubun = v;
     CommitGirder(true);
 }
 
 void frmMain::chkSekkei_Click()
 {
-    const uint8_t was = CurGirder.Sekkei;
-    CurGirder.Sekkei = Flag(chkSekkei);
+    const uint8_t was = Editor.Girder().Sekkei;
+    Editor.Girder().Sekkei = Flag(chkSekkei);
     UpdateLoadInputs();
     UpdateGirTypeOptions();
-    if (was == 1 && CurGirder.Sekkei == 0) TakeTypedForces();
+    if (was == 1 && Editor.Girder().Sekkei == 0) TakeTypedForces();
     CommitGirder(true);
     if (CalcMode == 1) JudgeSleeve(false, false, true);
     else ShowZoneResult();
@@ -157,31 +157,31 @@ void frmMain::chkSekkei_Click()
 void frmMain::TakeTypedForces()
 {
     clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const List1<int32_t> ids = CurGirder.SlvIDs;
+    const List1<int32_t> ids = Editor.Girder().SlvIDs;
     for (int32_t i = 1; i <= ids.Count(); ++i) {
         SleeveRecord s;
         if (store.GetSleeve(ids[i], s, 0) != 1) continue;
         SleeveForces::UseTyped(s);
         Editor.StoreSleeve(s, true);
-        if (s.SlvID == CurSleeve.SlvID) CurSleeve = s;
+        if (s.SlvID == Editor.Sleeve().SlvID) Editor.Sleeve() = s;
     }
 }
 
 void frmMain::chk端部_Click()
 {
     const bool on = chk端部->isChecked();
-    CurGirder.JointLF = on ? 1 : 0;
-    if (!Filling) CurGirder.JointUse = CurGirder.JointLF;
+    Editor.Girder().JointLF = on ? 1 : 0;
+    if (!Filling) Editor.Girder().JointUse = Editor.Girder().JointLF;
     if (!Filling && CalcMode == 1) {
         clsWELKORData& store = *modMain::App().gobjWelkorData;
-        const List1<int32_t> ids = CurGirder.SlvIDs;
+        const List1<int32_t> ids = Editor.Girder().SlvIDs;
         for (int32_t i = 1; i <= ids.Count(); ++i) {
             SleeveRecord s;
             if (store.GetSleeve(ids[i], s, 0) != 1) continue;
-            s.JointC = CurGirder.JointLF;
+            s.JointC = Editor.Girder().JointLF;
             Editor.StoreSleeve(s, true);
-            if (s.SlvID != CurSleeve.SlvID) continue;
-            CurSleeve = s;
+            if (s.SlvID != Editor.Sleeve().SlvID) continue;
+            Editor.Sleeve() = s;
             chkJoint->setChecked(on);
         }
     }
@@ -209,14 +209,14 @@ void frmMain::chk端部_Click()
 void frmMain::mobjEditBox_txtJointDisLF_Validate(const std::string& vstrData)
 {
     txtLtLabel->setText(txtJointDisLF->text());
-    CurGirder.JointDisLF = Value(vstrData);
+    Editor.Girder().JointDisLF = Value(vstrData);
     CommitGirder(true);
 }
 
 void frmMain::chk右端部継手距離_Click()
 {
     const bool on = chk右端部継手距離->isChecked();
-    CurGirder.JointRG = on ? 1 : 0;
+    Editor.Girder().JointRG = on ? 1 : 0;
     txtJointDisRG->setVisible(on);
     lbl継手距離->setText(QString::fromUtf8(on ? "左端部継手距離" : "端部継手距離 Lt"));
     CommitGirder(true);
@@ -224,21 +224,21 @@ void frmMain::chk右端部継手距離_Click()
 
 void frmMain::mobjEditBox_txtJointDisRG_Validate(const std::string& vstrData)
 {
-    CurGirder.JointDisRG = Value(vstrData);
+    Editor.Girder().JointDisRG = Value(vstrData);
     CommitGirder(true);
 }
 
 void frmMain::chkWKZJoint_Click()
 {
     if (Filling) return;
-    CurGirder.JointUse = Flag(chkWKZJoint);
+    Editor.Girder().JointUse = Flag(chkWKZJoint);
     CommitGirder(true);
 }
 
 void frmMain::chk端部部材_Click()
 {
     const bool on = chk端部部材->isChecked();
-    CurGirder.MemberLF = on ? 1 : 0;
+    Editor.Girder().MemberLF = on ? 1 : 0;
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF, txtRCHariseiLF,
                                                       lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF, lblZaiLFF,
                                                       lblRCHariseiLFUnit, txt幅厚比2, lbl判定[6]})
@@ -250,7 +250,7 @@ void frmMain::chk端部部材_Click()
 void frmMain::chk右端部部材_Click()
 {
     const bool on = chk右端部部材->isChecked();
-    CurGirder.MemberRG = on ? 1 : 0;
+    Editor.Girder().MemberRG = on ? 1 : 0;
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesRG, cboSizeRG, cmdBHRG, cboZaiRG, txtRCHariseiRG,
                                                       lbl右端部部材[0], lbl右端部部材[1], lblRCHariseiRG})
         w->setVisible(on);

@@ -56,7 +56,7 @@ void SelectEntry(QComboBox* list, int32_t index)
 
 void frmMain::cboKouzou_Click()
 {
-    CurGirder.Kouzou = cboKouzou->currentIndex() == 1 ? 2 : 1;
+    Editor.Girder().Kouzou = cboKouzou->currentIndex() == 1 ? 2 : 1;
     SetupKouzouInputs();
     CommitGirder(true);
 }
@@ -64,7 +64,7 @@ void frmMain::cboKouzou_Click()
 void frmMain::cboGirType_Click()
 {
     const int32_t i = cboGirType->currentIndex();
-    GirderRecord& g = CurGirder;
+    GirderRecord& g = Editor.Girder();
     const auto showLoadDefaults = [this, &g](double lw, double delta) {
         g.Lw = lw;
         txtLw->setText(Q(NumText::FromDouble(lw)));
@@ -105,50 +105,50 @@ void frmMain::cboGirType_Click()
 void frmMain::cboKata_Click()
 {
     const int32_t i = cboKata->currentIndex();
-    CurGirder.Kata = static_cast<uint8_t>(i == 1 || i == 2 ? i : 0);
+    Editor.Girder().Kata = static_cast<uint8_t>(i == 1 || i == 2 ? i : 0);
     ShowGuidePicture();
     CommitGirder(true);
 }
 
 void frmMain::ShowGuidePicture()
 {
-    GuidePicture = BeamGuide::PictureFor(CurGirder.Kata, CurGirder.GirType, CurGirder.JointLF);
+    GuidePicture = BeamGuide::PictureFor(Editor.Girder().Kata, Editor.Girder().GirType, Editor.Girder().JointLF);
     if (guideImage_) guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, guideImage_->size()));
 }
 
 void frmMain::mobjEditBox_txtName_Validate(const std::string& vstrData)
 {
-    CurGirder.Name = vstrData;
+    Editor.Girder().Name = vstrData;
     CommitGirder(false);
 }
 
 void frmMain::mobjEditBox_txtTori_Validate(const std::string& vstrData)
 {
-    CurGirder.Tori = vstrData;
+    Editor.Girder().Tori = vstrData;
     CommitGirder(false);
 }
 
 void frmMain::cboSeries_Click()
 {
-    CurGirder.Series = SeriesOf(cboSeries);
-    if (!SeriesSetting) CurGirder.Size.clear();
-    UpdateSeriesInputs(cboSeries, cmdBH, cboSize, CurGirder.Series);
+    Editor.Girder().Series = SeriesOf(cboSeries);
+    if (!SeriesSetting) Editor.Girder().Size.clear();
+    UpdateSeriesInputs(cboSeries, cmdBH, cboSize, Editor.Girder().Series);
     CommitGirder(true);
 }
 
 void frmMain::cboSeriesLF_Click()
 {
-    CurGirder.SeriesLF = SeriesOf(cboSeriesLF);
-    if (!SeriesLFSetting) CurGirder.SizeLF.clear();
-    UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, CurGirder.SeriesLF);
+    Editor.Girder().SeriesLF = SeriesOf(cboSeriesLF);
+    if (!SeriesLFSetting) Editor.Girder().SizeLF.clear();
+    UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, Editor.Girder().SeriesLF);
     CommitGirder(true);
 }
 
 // The far-end size stays: its member is not resolved.
 void frmMain::cboSeriesRG_Click()
 {
-    CurGirder.SeriesRG = SeriesOf(cboSeriesRG);
-    UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, CurGirder.SeriesRG);
+    Editor.Girder().SeriesRG = SeriesOf(cboSeriesRG);
+    UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, Editor.Girder().SeriesRG);
     CommitGirder(true);
 }
 
@@ -164,7 +164,7 @@ void frmMain::mobjEditBox_cboSizeLF_Validate(const std::string& vstrData) { SetM
 
 void frmMain::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 {
-    CurGirder.SizeRG = vstrData;
+    Editor.Girder().SizeRG = vstrData;
     CommitGirder(true);
 }
 
@@ -173,16 +173,16 @@ void frmMain::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 void frmMain::SetMemberSize(bool centre, const std::string& text)
 {
     QComboBox* box = centre ? cboSize : cboSizeLF;
-    const int32_t series = centre ? CurGirder.Series : CurGirder.SeriesLF;
+    const int32_t series = centre ? Editor.Girder().Series : Editor.Girder().SeriesLF;
     std::string size = text;
     if (series == 3) {
         size = ParseSizeText(size);
         box->setEditText(Q(size));
     }
-    std::string& stored = centre ? CurGirder.Size : CurGirder.SizeLF;
+    std::string& stored = centre ? Editor.Girder().Size : Editor.Girder().SizeLF;
     if (size == stored) return;
     stored = size;
-    ResolveSections(CurGirder);
+    ResolveSections(Editor.Girder());
     // Every opening of the beam at half the new depth; the commit rewrites
     // the beam's rows and shows the current opening's new height.
     if (centre) Editor.CentreOpenings();
@@ -211,16 +211,16 @@ void frmMain::cboSizeLF_LostFocus()
 
 void frmMain::cmdBH_Click()
 {
-    std::string size = CurGirder.Size;
-    const int32_t answer = BuildHDialog ? BuildHDialog(size, CurGirder.Kouzou) : CallBuildH(size, CurGirder.Kouzou);
+    std::string size = Editor.Girder().Size;
+    const int32_t answer = BuildHDialog ? BuildHDialog(size, Editor.Girder().Kouzou) : CallBuildH(size, Editor.Girder().Kouzou);
     if (answer == 1) AfterBuildH(true, size);
     zQJCtlProc::SafeSetFocus(cboZai);
 }
 
 void frmMain::cmdBHLF_Click()
 {
-    std::string size = CurGirder.SizeLF;
-    const int32_t answer = BuildHDialog ? BuildHDialog(size, CurGirder.Kouzou) : CallBuildH(size, CurGirder.Kouzou);
+    std::string size = Editor.Girder().SizeLF;
+    const int32_t answer = BuildHDialog ? BuildHDialog(size, Editor.Girder().Kouzou) : CallBuildH(size, Editor.Girder().Kouzou);
     if (answer == 1) AfterBuildH(false, size);
     zQJCtlProc::SafeSetFocus(cboZaiLF);
 }
@@ -228,8 +228,8 @@ void frmMain::cmdBHLF_Click()
 void frmMain::AfterBuildH(bool centre, const std::string& size)
 {
     (centre ? cboSize : cboSizeLF)->setEditText(Q(size));
-    (centre ? CurGirder.Size : CurGirder.SizeLF) = size;
-    ResolveSections(CurGirder);
+    (centre ? Editor.Girder().Size : Editor.Girder().SizeLF) = size;
+    ResolveSections(Editor.Girder());
     if (centre) Editor.CentreOpenings();
     CommitGirder(true);
 }
@@ -242,29 +242,29 @@ void frmMain::cmdBHRG_Click()
 
 void frmMain::cboZai_Click()
 {
-    if (!Filling) CurGirder.Zai = GradeOf(cboZai);
-    ResolveSections(CurGirder);
+    if (!Filling) Editor.Girder().Zai = GradeOf(cboZai);
+    ResolveSections(Editor.Girder());
     ShowGradeF(true);
     CommitGirder(true);
 }
 
 void frmMain::cboZaiLF_Click()
 {
-    if (!Filling) CurGirder.ZaiLF = GradeOf(cboZaiLF);
-    ResolveSections(CurGirder);
+    if (!Filling) Editor.Girder().ZaiLF = GradeOf(cboZaiLF);
+    ResolveSections(Editor.Girder());
     ShowGradeF(false);
     CommitGirder(true);
 }
 
 void frmMain::cboZaiRG_Click()
 {
-    CurGirder.ZaiRG = GradeOf(cboZaiRG);
+    Editor.Girder().ZaiRG = GradeOf(cboZaiRG);
     CommitGirder(true);
 }
 
 void frmMain::ShowGradeF(bool centre)
 {
-    const SectionData& sec = centre ? CurGirder.Sec : CurGirder.SecLF;
+    const SectionData& sec = centre ? Editor.Girder().Sec : Editor.Girder().SecLF;
     double f = 0;
     modWelkorCalc::GetSteelF(static_cast<int16_t>(sec.WebMat), f);
     (centre ? lblZaiF : lblZaiLFF)->setText(Q("F値=" + NumText::FromDouble(f) + "N/ｍ㎡"));
@@ -272,19 +272,19 @@ void frmMain::ShowGradeF(bool centre)
 
 void frmMain::mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData)
 {
-    CurGirder.RCHarisei = zQJComProc::SafeCDbl(Variant(vstrData));
+    Editor.Girder().RCHarisei = zQJComProc::SafeCDbl(Variant(vstrData));
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData)
 {
-    CurGirder.RCHariseiLF = zQJComProc::SafeCDbl(Variant(vstrData));
+    Editor.Girder().RCHariseiLF = zQJComProc::SafeCDbl(Variant(vstrData));
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData)
 {
-    CurGirder.RCHariseiRG = zQJComProc::SafeCDbl(Variant(vstrData));
+    Editor.Girder().RCHariseiRG = zQJComProc::SafeCDbl(Variant(vstrData));
     CommitGirder(true);
 }
 

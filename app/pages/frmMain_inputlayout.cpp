@@ -69,7 +69,7 @@ void frmMain::UpdateGirTypeOptions()
 {
     const bool girder = cboGirType->currentIndex() == 0;
     fra梁端部->setVisible(girder);
-    if (CurGirder.Sekkei == 1 && CurGirder.ToubunOn == 0) {
+    if (Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn == 0) {
         chkUse4->setEnabled(girder);
         chkUse4Dummy->setVisible(!girder);
     }
@@ -150,9 +150,9 @@ void frmMain::UpdateUniformLoadInputs()
     SetVisible({txtYukaKajyu, txtLw, txtDirectDelta, txtDirectLambda}, !typed);
     SetVisible({txtYukaKajyuDummy, txtLwDummy, txtDirectDeltaDummy, txtDirectLambdaDummy}, typed);
     for (QCheckBox* c : {chktxtYukaKajyu, chkDirectLambda, chkDirectDelta, chkUse4}) c->setEnabled(!typed);
-    if (CurGirder.GirType == 0) chkUse4Dummy->setVisible(typed);
+    if (Editor.Girder().GirType == 0) chkUse4Dummy->setVisible(typed);
     else if (!typed) chkUse4Dummy->hide();
-    if (CurGirder.GirType != 0 && CurGirder.Sekkei == 1 && CurGirder.ToubunOn == 0) {
+    if (Editor.Girder().GirType != 0 && Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn == 0) {
         chkUse4->setEnabled(false);
         chkUse4Dummy->show();
     }

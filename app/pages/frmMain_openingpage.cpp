@@ -51,18 +51,18 @@ constexpr double SleeveRecord::* kTyped[] = {
 
 void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
-    if (IsSameNumber(CurSleeve.HolePos, vstrData)) return;
+    if (IsSameNumber(Editor.Sleeve().HolePos, vstrData)) return;
     if (!LhInsideBeam(vstrData)) {
         RefuseLhBeyondBeam();
         if (mobjEditBox_txtHolePos) mobjEditBox_txtHolePos->Refuse();
         return;
     }
     txtHolePosLabel->setText(txtHolePos->text());
-    const double old = CurSleeve.HolePos;
-    const int32_t id = CurSleeve.SlvID;
-    CurSleeve.HolePos = Number(vstrData);
-    PushUndo(1, id, old, CurSleeve.HolePos);
-    if (!JudgeLock) ClearRing(CurSleeve);
+    const double old = Editor.Sleeve().HolePos;
+    const int32_t id = Editor.Sleeve().SlvID;
+    Editor.Sleeve().HolePos = Number(vstrData);
+    PushUndo(1, id, old, Editor.Sleeve().HolePos);
+    if (!JudgeLock) ClearRing(Editor.Sleeve());
     CommitSleeve();
     // The store keeps the openings in position order: the commit rewrote the
     // beam's rows in that order, so the row may have moved. The edited
@@ -79,7 +79,7 @@ void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 // there is nothing to measure against.
 bool frmMain::LhInsideBeam(const std::string& text) const
 {
-    return !(CurGirder.Span > 0) || Number(text) < CurGirder.Span;
+    return !(Editor.Girder().Span > 0) || Number(text) < Editor.Girder().Span;
 }
 
 // As an empty Lh is refused: a message naming the limit, the stored value
@@ -93,23 +93,23 @@ void frmMain::RefuseLhBeyondBeam()
 
 void frmMain::TellLhBeyondBeam()
 {
-    modMain::MsgError("孔位置寸法Lhは、梁の長さLo（" + modMain::FormatNum3(CurGirder.Span) +
+    modMain::MsgError("孔位置寸法Lhは、梁の長さLo（" + modMain::FormatNum3(Editor.Girder().Span) +
                       "mm）より小さい値を入力して下さい。");
 }
 
 std::string frmMain::LhText() const
 {
-    return CurSleeve.HolePos > 0 ? modMain::FormatNum3(CurSleeve.HolePos) : std::string();
+    return Editor.Sleeve().HolePos > 0 ? modMain::FormatNum3(Editor.Sleeve().HolePos) : std::string();
 }
 
 // The order of the openings does not depend on E: the list stays.
 void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
-    if (IsSameNumber(CurSleeve.Henshin, vstrData)) return;
-    const double old = CurSleeve.Henshin;
-    CurSleeve.Henshin = Number(vstrData);
-    PushUndo(2, CurSleeve.SlvID, old, CurSleeve.Henshin);
-    ClearRing(CurSleeve);
+    if (IsSameNumber(Editor.Sleeve().Henshin, vstrData)) return;
+    const double old = Editor.Sleeve().Henshin;
+    Editor.Sleeve().Henshin = Number(vstrData);
+    PushUndo(2, Editor.Sleeve().SlvID, old, Editor.Sleeve().Henshin);
+    ClearRing(Editor.Sleeve());
     txtHenshinLabel->setText(txtHenshin->text());
     ShowEccentricity();
     CommitSleeve();
@@ -117,10 +117,10 @@ void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 
 void frmMain::ShowEccentricity()
 {
-    const GirderRecord& g = CurGirder;
-    const bool endMember = g.GirType == 0 && g.MemberLF == 1 && modDummy::ChkHoleEndZone(g, CurSleeve);
+    const GirderRecord& g = Editor.Girder();
+    const bool endMember = g.GirType == 0 && g.MemberLF == 1 && modDummy::ChkHoleEndZone(g, Editor.Sleeve());
     const double d = endMember ? g.SecLF.D : g.Sec.D;
-    lbl偏心量->setText(QString::fromStdString("偏心量e=" + modMain::FormatNum3(std::abs(d / 2 - CurSleeve.Henshin)) +
+    lbl偏心量->setText(QString::fromStdString("偏心量e=" + modMain::FormatNum3(std::abs(d / 2 - Editor.Sleeve().Henshin)) +
                                               "mm"));
 }
 
@@ -128,8 +128,8 @@ void frmMain::ShowEccentricity()
 void frmMain::cboWelkorHole_Click()
 {
     if (!Filling) {
-        CurSleeve.Dia = Number(cboWelkorHole->currentText().toStdString());
-        ClearRing(CurSleeve);
+        Editor.Sleeve().Dia = Number(cboWelkorHole->currentText().toStdString());
+        ClearRing(Editor.Sleeve());
     }
     CommitSleeve();
 }
@@ -175,7 +175,7 @@ int frmMain::HoleDiameterEntry(const std::string& typed) const
 void frmMain::ShowHoleDiameter()
 {
     FlagScope filling(Filling, true);
-    const int entry = cboWelkorHole->findText(QString::fromStdString(modMain::FormatNum3(CurSleeve.Dia)),
+    const int entry = cboWelkorHole->findText(QString::fromStdString(modMain::FormatNum3(Editor.Sleeve().Dia)),
                                               Qt::MatchExactly);
     cboWelkorHole->setCurrentIndex(entry);
     if (entry < 0) cboWelkorHole->setEditText(QString());
@@ -186,10 +186,10 @@ void frmMain::ShowHoleDiameter()
 // the typed value. With computed forces the shown value goes into both sets.
 void frmMain::TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData)
 {
-    if (CurGirder.Sekkei == 0 && box && !box->Rules().Modified()) return;
+    if (Editor.Girder().Sekkei == 0 && box && !box->Rules().Modified()) return;
     const double v = Number(vstrData);
-    CurSleeve.*kInUse[index] = v;
-    CurSleeve.*kTyped[index] = v;
+    Editor.Sleeve().*kInUse[index] = v;
+    Editor.Sleeve().*kTyped[index] = v;
     CommitSleeve();
 }
 
@@ -207,26 +207,26 @@ void frmMain::mobjEditBox_txtQDU2_Validate(const std::string& v) { TypeForce(9, 
 void frmMain::chkJoint_Click()
 {
     if (Filling) return;
-    CurSleeve.JointC = chkJoint->isChecked() ? 1 : 0;
+    Editor.Sleeve().JointC = chkJoint->isChecked() ? 1 : 0;
     CommitSleeve();
-    if (CurSleeve.JointC == 1) {
-        CurGirder.JointUse = 1;
+    if (Editor.Sleeve().JointC == 1) {
+        Editor.Girder().JointUse = 1;
         CommitGirder(true);
         return;
     }
-    if (CurGirder.JointUse != 1) return;
+    if (Editor.Girder().JointUse != 1) return;
     const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (const int32_t id : CurGirder.SlvIDs) {
+    for (const int32_t id : Editor.Girder().SlvIDs) {
         SleeveRecord s;
         if (store.GetSleeve(id, s, 0) == 1 && s.JointC == 1) return;  // another opening still has it
     }
-    CurGirder.JointUse = 0;
+    Editor.Girder().JointUse = 0;
     CommitGirder(true);
 }
 
 void frmMain::chkFigView_Click()
 {
-    CurSleeve.FigView = chkFigView->isChecked() ? 1 : 0;
+    Editor.Sleeve().FigView = chkFigView->isChecked() ? 1 : 0;
     CommitSleeve();
 }
 
@@ -240,7 +240,7 @@ void frmMain::cmdBack_Click()
 {
     VSFlexGrid& g = *grdGirList;
     for (int32_t r = 2; r < g.Rows(); ++r) {
-        if (zQJComProc::SafeCLng(Variant(g.TextMatrix(r, 2))) == CurSleeve.GirID) {
+        if (zQJComProc::SafeCLng(Variant(g.TextMatrix(r, 2))) == Editor.Sleeve().GirID) {
             g.SetRow(r);
             break;
         }

@@ -51,7 +51,7 @@ void frmMain::FillBeamPage()
 
 void frmMain::FillMemberData()
 {
-    const GirderRecord& g = CurGirder;
+    const GirderRecord& g = Editor.Girder();
     SetIndex(cboGirType, g.GirType, 0, 2);
     SetIndex(cboKouzou, g.Kouzou, 1, 2);
     txtName->setText(Q(g.Name));
@@ -64,7 +64,7 @@ void frmMain::FillMemberData()
     // The list's click resolves and relabels only when the entry changes;
     // the shown beam needs both in any case.
     if (SelectGrade(cboZai, g.Zai)) {
-        ResolveSections(CurGirder);
+        ResolveSections(Editor.Girder());
         ShowGradeF(true);
     }
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));
@@ -72,7 +72,7 @@ void frmMain::FillMemberData()
 
 void frmMain::FillBeamEnds()
 {
-    const GirderRecord& g = CurGirder;
+    const GirderRecord& g = Editor.Girder();
     txtJointDisLF->setText(Q(Num3(g.JointDisLF)));
     txtLtLabel->setText(txtJointDisLF->text());
     SetCheck(chk右端部継手距離, g.JointRG);
@@ -97,7 +97,7 @@ void frmMain::FillBeamEnds()
 
 void frmMain::FillLoading()
 {
-    const GirderRecord& g = CurGirder;
+    const GirderRecord& g = Editor.Girder();
     txtSpan->setText(Q(Num3OrEmpty(g.Span)));
     txtSpanLabel->setText(txtSpan->text());
     SetIndex(cboKata, g.Kata, 0, 2);
@@ -116,7 +116,7 @@ void frmMain::FillLoading()
 
 void frmMain::FillOpeningPage()
 {
-    const SleeveRecord& s = CurSleeve;
+    const SleeveRecord& s = Editor.Sleeve();
     txtHolePos->setText(Q(Num3OrEmpty(s.HolePos)));
     txtHolePosLabel->setText(txtHolePos->text());
     txtHenshin->setText(Q(Num3(s.Henshin)));
@@ -124,19 +124,19 @@ void frmMain::FillOpeningPage()
     ShowEccentricity();
     SetCheck(chkJoint, s.JointC);
     SetCheck(chkFigView, s.FigView);
-    SetCheck(chkWKZJoint, CurGirder.JointUse);
+    SetCheck(chkWKZJoint, Editor.Girder().JointUse);
     cboWelkorHole->setCurrentIndex(-1);
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
-    SetCheck(chkSekkei, CurGirder.Sekkei);
-    SetCheck(chkSekkei2, CurGirder.Sekkei);
+    SetCheck(chkSekkei, Editor.Girder().Sekkei);
+    SetCheck(chkSekkei2, Editor.Girder().Sekkei);
     FillForceBoxes();
 }
 
 // Computed forces show the set in use, typed forces the typed set.
 void frmMain::FillForceBoxes()
 {
-    const SleeveRecord& s = CurSleeve;
-    const bool computed = CurGirder.Sekkei == 1;
+    const SleeveRecord& s = Editor.Sleeve();
+    const bool computed = Editor.Girder().Sekkei == 1;
     const double forces[] = {
         computed ? s.MDL : s.MDLManual,   computed ? s.QDL : s.QDLManual,   computed ? s.MDS : s.MDSManual,
         computed ? s.QDS : s.QDSManual,   computed ? s.MDS2 : s.MDS2Manual, computed ? s.QDS2 : s.QDS2Manual,

@@ -50,7 +50,7 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
         ShowPageButtons();
     }
     // Without a length there is nothing to check.
-    const bool checked = CalcMode == 1 && CurGirder.Span > 0;
+    const bool checked = CalcMode == 1 && Editor.Girder().Span > 0;
     if (CalcMode == 1) {
         JudgeSleeve(false, false, true);
         RewriteGirderRows(grdGirList->Rows() - 1);
@@ -67,10 +67,10 @@ void frmMain::SetEditTools()
     // to pass, whichever of its rows is current.
     const clsWELKORData& store = *modMain::App().gobjWelkorData;
     ToolBarHost& t = *tbrMain;
-    t.Tools("mnuEditMoveLeft").SetEnabled(store.GirderNeighbourId(CurGirder.GirID, 1) != 0);
-    t.Tools("mnuEditMoveRight").SetEnabled(store.GirderNeighbourId(CurGirder.GirID, 2) != 0);
-    t.Tools("mnuEditDeleteGir").SetEnabled(CurFloor.GirCount() >= 2);
-    t.Tools("mnuEditDeleteWK").SetEnabled(CurGirder.SlvCount() >= 2 && ActiveTabsInput->SelectedTab() != 1);
+    t.Tools("mnuEditMoveLeft").SetEnabled(store.GirderNeighbourId(Editor.Girder().GirID, 1) != 0);
+    t.Tools("mnuEditMoveRight").SetEnabled(store.GirderNeighbourId(Editor.Girder().GirID, 2) != 0);
+    t.Tools("mnuEditDeleteGir").SetEnabled(Editor.Floor().GirCount() >= 2);
+    t.Tools("mnuEditDeleteWK").SetEnabled(Editor.Girder().SlvCount() >= 2 && ActiveTabsInput->SelectedTab() != 1);
     const bool zone = CalcMode == 2;
     for (const char* id : {"mnuEditAddWK", "mnuEditCopyWK", "mnuEditNGList"}) t.Tools(id).SetEnabled(!zone);
     if (zone) t.Tools("mnuEditDeleteWK").SetEnabled(false);
@@ -95,8 +95,8 @@ void frmMain::ShowPageButtons()
 // the engine would give it.
 void frmMain::ShowNeighbourRing()
 {
-    const List1<int32_t>& ids = CurGirder.SlvIDs;
-    const int32_t n = CurGirder.SlvCount();
+    const List1<int32_t>& ids = Editor.Girder().SlvIDs;
+    const int32_t n = Editor.Girder().SlvCount();
     if (n < 2) {
         // No neighbour: neither a neighbour's ring nor a pitch to it.
         FlagScope lock(JudgeLock, true);
@@ -106,7 +106,7 @@ void frmMain::ShowNeighbourRing()
     }
     int32_t k = 0;
     for (int32_t i = 1; i <= n && k == 0; ++i)
-        if (ids[i] == CurSleeve.SlvID) k = i;
+        if (ids[i] == Editor.Sleeve().SlvID) k = i;
     if (k == 0) return;
     const std::optional<SleeveRecord> previous = k > 1 ? RingedNeighbour(ids[k - 1]) : std::nullopt;
     const std::optional<SleeveRecord> next = k < n ? RingedNeighbour(ids[k + 1]) : std::nullopt;
@@ -129,7 +129,7 @@ std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
 {
     SleeveRecord s;
     if (modMain::App().gobjWelkorData->GetSleeve(slvId, s, 0) != 1) return std::nullopt;
-    if (s.WelkorKind >= 1 || PickSleeveCandidate(CurGirder, s)) return s;
+    if (s.WelkorKind >= 1 || PickSleeveCandidate(Editor.Girder(), s)) return s;
     return std::nullopt;
 }
 
@@ -142,19 +142,19 @@ void frmMain::SelectStoredRing(bool checked)
     int index = -1;
     for (int32_t i = 1; i <= CandCount && index < 0; ++i) {
         const int32_t k = CandIndex[i];
-        if (k >= 0 && k <= Editor.Evaluation.Marks.Count() && Editor.Evaluation.Marks[k] == CurSleeve.WelkorName) index = i - 1;
+        if (k >= 0 && k <= Editor.Evaluation.Marks.Count() && Editor.Evaluation.Marks[k] == Editor.Sleeve().WelkorName) index = i - 1;
     }
-    const SleeveRecord shown = CurSleeve;
+    const SleeveRecord shown = Editor.Sleeve();
     cboWelkorType->setCurrentIndex(index);
-    if (!checked) CurSleeve = shown;
+    if (!checked) Editor.Sleeve() = shown;
 }
 
 // The opening rows are the list's rows less the beam rows and the two
 // header rows.
 void frmMain::ShowStatusText()
 {
-    const int32_t beams = CurFloor.GirCount();
+    const int32_t beams = Editor.Floor().GirCount();
     const int32_t openings = grdGirList->Rows() - beams - 2;
-    StatusBar1->SetPanelText(1, "階名：" + CurFloor.FloorName + "　梁：" + Count(beams) + "本　ウェルコル：" +
+    StatusBar1->SetPanelText(1, "階名：" + Editor.Floor().FloorName + "　梁：" + Count(beams) + "本　ウェルコル：" +
                                     Count(openings) + "個");
 }

@@ -97,7 +97,7 @@ TEST_F(Commands, AnEditedPositionIsStoredOnceBeforeAnyCommand)
         const char* tool;
         std::function<bool()> ran;  // the command's effect is there
     } cases[] = {
-        {"mnuViewClose", [&] { return w->CurGirder.Collapsed == 2; }},
+        {"mnuViewClose", [&] { return w->Editor.Girder().Collapsed == 2; }},
         {"mnuHelpPDF", [&] { return !fake.opened.empty(); }},
         {"mnuFileSaveReName", [&] { return QFile::exists(QString::fromStdString(saved)); }},
         {"mnuServiceOutput", [&] { return w->ServiceMode(); }},
@@ -130,7 +130,7 @@ TEST_F(Commands, AnEditedPositionIsStoredOnceBeforeAnyCommand)
         EXPECT_FALSE(ranBefore);
         EXPECT_TRUE(c.ran());
         SleeveRecord s;
-        store().GetSleeve(w->CurSleeve.SlvID, s, 0);
+        store().GetSleeve(w->Editor.Sleeve().SlvID, s, 0);
         EXPECT_EQ(s.HolePos, typed);
         Close();
     }
@@ -232,8 +232,8 @@ TEST_F(Commands, MovingABeamKeepsItsOpeningCurrentAndInView)
     EXPECT_EQ(Marks(1), expected);
     const int32_t row = w->FindSleeveRow(slv);
     EXPECT_EQ(grid().Row(), row);
-    EXPECT_EQ(w->CurSleeve.SlvID, slv);
-    EXPECT_EQ(w->CurGirder.Name, "G24");
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, slv);
+    EXPECT_EQ(w->Editor.Girder().Name, "G24");
     EXPECT_GE(row, grid().TopRow());
     EXPECT_LE(row, grid().BottomRow());
     EXPECT_TRUE(store().GetModified());
@@ -254,13 +254,13 @@ TEST_F(Commands, InTheZoneStudyTheMovedBeamStaysCurrent)
     w->CalcMode = 2;
     w->RefreshGirList("");
     SelectRowByCode(2);
-    ASSERT_EQ(w->CurGirder.Name, "G1");
+    ASSERT_EQ(w->Editor.Girder().Name, "G1");
     Click("mnuEditMoveRight");
     EXPECT_EQ(ListedMarks(), (std::vector<std::string>{"G2", "G1", "G3"}));
     EXPECT_EQ(grid().Row(), 3);
     EXPECT_EQ(grid().TextMatrix(3, 6), "G1");
-    EXPECT_EQ(w->CurGirder.Name, "G1");
-    EXPECT_EQ(w->CurGirder.GirID, zQJComProc::SafeCLng(Variant(grid().TextMatrix(3, 2))));
+    EXPECT_EQ(w->Editor.Girder().Name, "G1");
+    EXPECT_EQ(w->Editor.Girder().GirID, zQJComProc::SafeCLng(Variant(grid().TextMatrix(3, 2))));
 }
 
 // The first beam up and the last down are not offered, whichever of the
@@ -292,10 +292,10 @@ TEST_F(Commands, MovesStopAtTheFloorsEndsAndPassOtherFloors)
         SCOPED_TRACE(std::string(c.mark) + " " + c.tool + (c.beamRow ? " from the beam's row" : ""));
         const int32_t slv = SleeveOf(c.mark);
         SelectRowByCode(w->FindSleeveRow(slv));
-        const int32_t girId = w->CurGirder.GirID;
+        const int32_t girId = w->Editor.Girder().GirID;
         const auto current = [&] { return c.beamRow ? w->FindGirderRow(girId) : w->FindSleeveRow(slv); };
         if (c.beamRow) SelectRowByCode(current());
-        ASSERT_EQ(w->CurGirder.Name, c.mark);
+        ASSERT_EQ(w->Editor.Girder().Name, c.mark);
         store().SetModified(false);
         const std::string before = store().MakeDataBytes(0);
         EXPECT_EQ(tools().Tools(c.tool).Enabled(), c.offered);
@@ -322,7 +322,7 @@ TEST_F(Commands, CollapsingAllIsKeptWithTheProjectButIsNoEdit)
     Click("mnuViewClose");
     EXPECT_FALSE(store().GetModified());
     const auto expectAll = [&](int32_t state) {
-        for (int32_t id : w->CurFloor.GirIDs) {
+        for (int32_t id : w->Editor.Floor().GirIDs) {
             GirderRecord g;
             store().GetGirder(id, g, 0);
             EXPECT_EQ(g.Collapsed, state) << g.Name;
@@ -330,7 +330,7 @@ TEST_F(Commands, CollapsingAllIsKeptWithTheProjectButIsNoEdit)
         }
     };
     expectAll(2);
-    EXPECT_EQ(grid().Row(), w->FindGirderRow(w->CurGirder.GirID));
+    EXPECT_EQ(grid().Row(), w->FindGirderRow(w->Editor.Girder().GirID));
 
     fake.fileNames = {path};
     Click("mnuFileSave");
@@ -349,7 +349,7 @@ TEST_F(Commands, CollapsingAllIsKeptWithTheProjectButIsNoEdit)
 TEST_F(Commands, SortingReordersTheBeamsOfEveryFloor)
 {
     Open();
-    GirderRecord g1 = w->CurGirder;
+    GirderRecord g1 = w->Editor.Girder();
     g1.Name = "G10";
     g1.Tori = "X2";
     store().SetGirder(g1, true);
@@ -367,7 +367,7 @@ TEST_F(Commands, SortingReordersTheBeamsOfEveryFloor)
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"G1", "G2", "G10"}));
     EXPECT_EQ(Marks(floor2), (std::vector<std::string>{"B1", "B3"}));
     EXPECT_EQ(ListedMarks(), (std::vector<std::string>{"G1", "G2", "G10"}));
-    EXPECT_EQ(w->CurGirder.FloorID, 1);
+    EXPECT_EQ(w->Editor.Girder().FloorID, 1);
 
     Click("mnuViewSortTori");
     EXPECT_EQ(Marks(1), (std::vector<std::string>{"G1", "G10", "G2"}));  // X1, X2, X10
@@ -398,10 +398,10 @@ TEST_F(Commands, ZoneListExclusionsAreWholeDiameters)
     holes.SetRows(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.dia + " on \"" + c.list + "\"");
-        GirderRecord g = w->CurGirder;
+        GirderRecord g = w->Editor.Girder();
         g.HoleExclude = c.list;
         store().SetGirder(g, false);
-        w->CurGirder.HoleExclude = c.list;
+        w->Editor.Girder().HoleExclude = c.list;
         holes.SetTextMatrix(1, 1, c.dia);
         holes.SetCell(VSFlexGrid::flexcpChecked, 1, 0, c.check);
         holes.SetIsSelected(1, true);  // the list selects several rows at once
@@ -435,16 +435,16 @@ TEST_F(Commands, TypingTheNamesMarksTheProjectModifiedAndATabClickDoesNot)
     FloorRecord project;
     store().GetFloor(1, project, 1);
     EXPECT_EQ(project.Bukken, "ABC");
-    EXPECT_EQ(w->CurFloor.Bukken, "ABC");
+    EXPECT_EQ(w->Editor.Floor().Bukken, "ABC");
 
     auto* floor = qobject_cast<QLineEdit*>(tools().Tools("txtFloor").Widget());
     ASSERT_NE(floor, nullptr);
     floor->selectAll();
     QTest::keyClicks(floor, QStringLiteral("3F"));
-    store().GetFloor(w->CurFloor.FloorID, project, 0);
+    store().GetFloor(w->Editor.Floor().FloorID, project, 0);
     EXPECT_EQ(project.FloorName, "3F");
     EXPECT_EQ(w->ActiveTabsMain->Caption(1), "3F");
-    EXPECT_EQ(w->CurFloor.FloorName, "3F");
+    EXPECT_EQ(w->Editor.Floor().FloorName, "3F");
     EXPECT_TRUE(fake.messages.empty());
 }
 

@@ -418,7 +418,7 @@ TEST_F(Conditions, TheCommandReselectsTheRingsAndKeepsTheFirstVisibleRow)
     for (int i = 0; i < 30; ++i) {
         GirderRecord g;
         SleeveRecord s;
-        modDummy::AddDefaultGirder(g, s, w->CurFloor.FloorID);
+        modDummy::AddDefaultGirder(g, s, w->Editor.Floor().FloorID);
     }
     // A stale code on every opening; the re-selection replaces it.
     for (int32_t i = 1; i <= store().GetSleeveCount(); ++i) {
@@ -439,7 +439,7 @@ TEST_F(Conditions, TheCommandReselectsTheRingsAndKeepsTheFirstVisibleRow)
     w->RefreshGirList("");
     SelectRowByCode(2);
     w->ShowCurrentItem(2);
-    ASSERT_EQ(w->CurGirder.Sekkei, 1);
+    ASSERT_EQ(w->Editor.Girder().Sekkei, 1);
     grid().SetTopRow(9);
     ASSERT_EQ(grid().TopRow(), 9);
     Answer<dlg設計条件>("dlg設計条件", [](dlg設計条件& d) { d.cmdOK->click(); });

@@ -203,7 +203,7 @@ TEST_F(Details, TheProjectCommandStoresTheTextsAndShowsTheName)
     EXPECT_EQ(project.Person, "佐藤");
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(w->tbrMain->Tools("txtKouji").Text(), "本社ビル　新築工事");
-    EXPECT_EQ(w->CurFloor.Bukken, "本社ビル\r\n新築工事");
+    EXPECT_EQ(w->Editor.Floor().Bukken, "本社ビル\r\n新築工事");
 
     // Cancel: nothing changes.
     store().SetModified(false);
@@ -227,9 +227,9 @@ TEST_F(Details, TheFloorCommandPutsTheNameOnTheSelectedTab)
     });
     w->ExecToolCommand("cmd階");
     FloorRecord f;
-    store().GetFloor(w->CurFloor.FloorID, f, 0);
+    store().GetFloor(w->Editor.Floor().FloorID, f, 0);
     EXPECT_EQ(f.FloorName, "屋上階");
-    EXPECT_EQ(w->CurFloor.FloorName, "屋上階");
+    EXPECT_EQ(w->Editor.Floor().FloorName, "屋上階");
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(w->tbrMain->Tools("txtFloor").Text(), "屋上階");
     EXPECT_EQ(w->ActiveTabsMain->Caption(w->ActiveTabsMain->SelectedTab()), "屋上階");

@@ -99,7 +99,7 @@ protected:
         Answer<dlg挿入>("dlg挿入", std::move(body));
         dlg挿入 d(w.get());
         int32_t result = 0;
-        d.pmtd_CallMain(source, w->CurFloor.FloorID, result);
+        d.pmtd_CallMain(source, w->Editor.Floor().FloorID, result);
         EXPECT_FALSE(d.IsLoaded());
         return result;
     }
@@ -256,7 +256,7 @@ TEST_F(Insert, EachTickedFloorBecomesANewFloorOfTheOpenProject)
 TEST_F(Insert, IntoTheCurrentFloorTheBeamsAreAppendedUpperRowFirst)
 {
     Source src;
-    const int32_t floorId = w->CurFloor.FloorID;
+    const int32_t floorId = w->Editor.Floor().FloorID;
     const std::vector<std::string> own = Names(Beams(floorId));
     const int32_t result = Run(src.store, [](dlg挿入& d) {
         d.optMode[1]->setChecked(true);

@@ -241,7 +241,7 @@ TEST_F(Rename, EnterWalksTheInputsAndIsThenDiscarded)
 // marks that changed.
 TEST_F(Rename, TheCommandWritesBackTheChangedMarks)
 {
-    const int32_t floorId = w->CurFloor.FloorID;
+    const int32_t floorId = w->Editor.Floor().FloorID;
     for (const char* mark : {"X", "Y"}) {
         GirderRecord g;
         SleeveRecord s;

@@ -62,10 +62,10 @@ protected:
     // The open project changed by the user, with an undo history.
     void EditProject()
     {
-        GirderRecord g = w->CurGirder;
+        GirderRecord g = w->Editor.Girder();
         g.Name = "G9";
         store().SetGirder(g, true);
-        w->Editor.UndoList.Add(UndoEntry{1, w->CurSleeve.SlvID, 0, 500});
+        w->Editor.UndoList.Add(UndoEntry{1, w->Editor.Sleeve().SlvID, 0, 500});
         w->Editor.UndoCount = w->Editor.UndoPos = 1;
         tools().Tools("Undo").SetEnabled(true);
     }
@@ -89,7 +89,7 @@ protected:
         const std::string path = WriteProject(name);
         fake.fileNames = {path};
         w->ExecToolCommand("mnuFileOpen");
-        GirderRecord g = w->CurGirder;
+        GirderRecord g = w->Editor.Girder();
         g.Name = "B9";
         store().SetGirder(g, true);
         return path;
@@ -133,7 +133,7 @@ protected:
     Seen Look()
     {
         return {store().MakeDataBytes(0), app.gstrProjectFile, w->Caption(),   store().GetModified(),
-                w->Editor.UndoCount,             w->CurFloor.FloorID, w->CurGirder.GirID, w->CurSleeve.SlvID,
+                w->Editor.UndoCount,             w->Editor.Floor().FloorID, w->Editor.Girder().GirID, w->Editor.Sleeve().SlvID,
                 w->ActiveTabsMain->Count()};
     }
 
@@ -222,7 +222,7 @@ TEST_F(Files, ACommandLinePathInQuotesOpensAtStart)
     EXPECT_FALSE(tools().Tools("Undo").Enabled());
     EXPECT_FALSE(tools().Tools("Redo").Enabled());
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(w->CurGirder.Name, "B7");
+    EXPECT_EQ(w->Editor.Girder().Name, "B7");
 }
 
 TEST_F(Files, AMissingCommandLineFileIsNamedAndTheNewProjectStays)
@@ -293,7 +293,7 @@ TEST_F(Files, ACancelledOpenKeepsTheFileToSaveTo)
     w->ExecToolCommand("mnuFileOpen");
     EXPECT_EQ(app.gstrProjectFile, path);
     EXPECT_EQ(FirstMark(), "B7");
-    GirderRecord g = w->CurGirder;
+    GirderRecord g = w->Editor.Girder();
     g.Name = "B8";
     store().SetGirder(g, true);
     const std::size_t dialogs = fake.fileDialogs.size();
@@ -485,7 +485,7 @@ TEST_F(Files, SavedOpenedAndSavedAgainUnderAnotherNameGivesTheSameBytes)
     const std::string first = Writable() + "first.WKR";
     const std::string second = Writable() + "second.WKR";
     // The beam gets a far-end grade: an empty one is read back as "490".
-    GirderRecord g = w->CurGirder;
+    GirderRecord g = w->Editor.Girder();
     g.ZaiRG = "400";
     store().SetGirder(g, true);
     fake.fileNames = {first};
@@ -593,7 +593,7 @@ TEST_F(Files, ASaveIntoAReadOnlyFolderSaysWhichFile)
     ASSERT_FALSE(before.empty());
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    GirderRecord g = w->CurGirder;
+    GirderRecord g = w->Editor.Girder();
     g.Name = "B9";
     store().SetGirder(g, true);
     DropPrivileges::Run(Writable(), [&] {
@@ -625,8 +625,8 @@ TEST_F(Files, ANewProjectAfterAQuestion)
     fake.answers = {Services::Answer::Yes};
     w->ExecToolCommand("mnuFileNew");
     ExpectNewProject();
-    EXPECT_EQ(w->CurGirder.Name, "G1");
-    EXPECT_EQ(w->CurSleeve.SlvID, w->CurGirder.SlvIDs[1]);
+    EXPECT_EQ(w->Editor.Girder().Name, "G1");
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, w->Editor.Girder().SlvIDs[1]);
     EXPECT_EQ(w->Editor.UndoCount, 0);
     EXPECT_FALSE(tools().Tools("Undo").Enabled());
     EXPECT_EQ(tools().Tools("cboMode").ListIndex(), 0);
@@ -644,7 +644,7 @@ TEST_F(Files, FloorTabsAndArrowsOfAnOpenedProject)
     w->ExecToolCommand("mnuFileOpen");
     ASSERT_EQ(w->ActiveTabsMain->Count(), 3);
     EXPECT_EQ(w->ActiveTabsMain->SelectedTab(), 1);
-    EXPECT_EQ(w->CurFloor.DispOrder, 1);
+    EXPECT_EQ(w->Editor.Floor().DispOrder, 1);
     EXPECT_FALSE(tools().Tools("cmdFloorLeft").Enabled());
     EXPECT_TRUE(tools().Tools("cmdFloorRight").Enabled());
 

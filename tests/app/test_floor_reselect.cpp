@@ -95,7 +95,7 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure()) return;
         Open();
-        floor = w->CurFloor.FloorID;
+        floor = w->Editor.Floor().FloorID;
         Build();
     }
 
@@ -141,7 +141,7 @@ protected:
     void Build()
     {
         // The window's first beam goes; the floor gets beams of every kind.
-        const GirderRecord first = w->CurGirder;
+        const GirderRecord first = w->Editor.Girder();
         for (int32_t id : first.SlvIDs) store().DeleteSleeve(id, nullptr);
         const int32_t computed = Beam("G1", 6000, "400*200*8*13", 1, floor);
         store().DeleteGirder(first.GirID, nullptr);
@@ -187,15 +187,15 @@ protected:
 TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
 {
     int evaluations = 0;
-    const HoleEngine::HoleFn evaluate = w->Evaluator.EvaluateHole;
-    w->Evaluator.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+    const HoleEngine::HoleFn evaluate = w->Editor.Engine.EvaluateHole;
+    w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
                                     modDummy::HoleEvaluation& ev) {
         ++evaluations;
         return evaluate(st, g, s, ev);
     };
     const Records before = Read(store());
     const modWelkorCalc::State engineBefore = engine;
-    store().GetFloor(floor, w->CurFloor, 0);
+    store().GetFloor(floor, w->Editor.Floor(), 0);
     w->RefreshGirList("");
     const std::string shownBefore = w->cboWelkorType->currentText().toStdString();
     ASSERT_EQ(grid().Rows(), 2 + 5 + 13);
@@ -207,7 +207,7 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
     ASSERT_EQ(Read(store()).openings, before.openings);
     engine = engineBefore;
     evaluations = 0;
-    FloorReselect::Pass pass{store(), app.gobjWelkor, w->Evaluator, shownBefore};
+    FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine, shownBefore};
     for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
         if (row.slvId != 0) FloorReselect::ReselectOpening(pass, row.slvId);
     const Records unit = Read(store());

@@ -83,8 +83,8 @@ TEST_F(Floors, AddedFloorsAreTwoFLEachWithG1AndOneOpening)
         store().GetFloor(3, last, 1);
         EXPECT_EQ(tabs().SelectedTab(), 3);
         EXPECT_EQ(tabs().Key(3), "ID=" + std::to_string(last.FloorID));
-        EXPECT_EQ(w->CurFloor.FloorID, last.FloorID);
-        EXPECT_EQ(w->CurGirder.GirID, last.GirIDs[1]);
+        EXPECT_EQ(w->Editor.Floor().FloorID, last.FloorID);
+        EXPECT_EQ(w->Editor.Girder().GirID, last.GirIDs[1]);
         EXPECT_EQ(grid().Row(), w->FindGirderRow(last.GirIDs[1]));
         EXPECT_TRUE(Enabled("cmdFloorLeft"));
         EXPECT_FALSE(Enabled("cmdFloorRight"));
@@ -97,7 +97,7 @@ TEST_F(Floors, MovedFloorsKeepTheTabsInDisplayOrder)
 {
     Open();
     MakeFloors({"1F", "2F", "3F"});
-    const int32_t id1 = w->CurFloor.FloorID;
+    const int32_t id1 = w->Editor.Floor().FloorID;
     const struct {
         const char* tool;
         std::vector<std::string> order;
@@ -117,8 +117,8 @@ TEST_F(Floors, MovedFloorsKeepTheTabsInDisplayOrder)
         EXPECT_EQ(TabCaptions(), c.order);
         EXPECT_EQ(tabs().SelectedTab(), c.tab);
         EXPECT_EQ(tabs().Key(c.tab), "ID=" + std::to_string(id1));
-        EXPECT_EQ(w->CurFloor.FloorID, id1);
-        EXPECT_EQ(w->CurFloor.DispOrder, c.tab);
+        EXPECT_EQ(w->Editor.Floor().FloorID, id1);
+        EXPECT_EQ(w->Editor.Floor().DispOrder, c.tab);
         EXPECT_EQ(Enabled("cmdFloorLeft"), c.left);
         EXPECT_EQ(Enabled("cmdFloorRight"), c.right);
     }
@@ -130,7 +130,7 @@ TEST_F(Floors, CopyingAsksForTheNameAndCopiesBeamsAndOpeningsUnderNewIds)
     Open();
     // The source floor: G1 with a chosen ring, a check code and typed
     // forces, G2 with two openings.
-    GirderRecord g1 = Beam(w->CurGirder.GirID);
+    GirderRecord g1 = Beam(w->Editor.Girder().GirID);
     SleeveRecord s1 = Opening(g1.SlvIDs[1]);
     s1.HolePos = 1500;
     s1.Dia = 150;
@@ -144,8 +144,8 @@ TEST_F(Floors, CopyingAsksForTheNameAndCopiesBeamsAndOpeningsUnderNewIds)
     SetPosition(g2.SlvIDs[1], 2000);
     AddOpening(g2.GirID, 1000);
     w->RefreshGirList("");
-    w->CurFloor.FloorName = "1F";
-    store().SetFloor(w->CurFloor, true);
+    w->Editor.Floor().FloorName = "1F";
+    store().SetFloor(w->Editor.Floor(), true);
     store().SetModified(false);
     const std::string before = store().MakeDataBytes(0);
 
@@ -170,8 +170,8 @@ TEST_F(Floors, CopyingAsksForTheNameAndCopiesBeamsAndOpeningsUnderNewIds)
     EXPECT_EQ(tabs().Count(), 2);
     EXPECT_EQ(tabs().Caption(2), " 1F ");
     EXPECT_EQ(tabs().SelectedTab(), 2);
-    EXPECT_EQ(w->CurFloor.FloorID, copy.FloorID);
-    EXPECT_EQ(w->CurGirder.FloorID, copy.FloorID);
+    EXPECT_EQ(w->Editor.Floor().FloorID, copy.FloorID);
+    EXPECT_EQ(w->Editor.Girder().FloorID, copy.FloorID);
 
     ASSERT_EQ(copy.GirCount(), 2);
     const GirderRecord c1 = Beam(copy.GirIDs[1]), c2 = Beam(copy.GirIDs[2]);
@@ -226,7 +226,7 @@ TEST_F(Floors, ACopyTakesSevenValuesOfTheProjectFloorAndLeavesTheOthersZero)
     second.PrintFlag = 0;
     store().SetFloor(second, true);
     ChooseTab(2);
-    ASSERT_EQ(w->CurFloor.FloorID, second.FloorID);
+    ASSERT_EQ(w->Editor.Floor().FloorID, second.FloorID);
 
     fake.inputs = {std::string("3F")};
     Click("mnuEditCopyFloor");
@@ -263,8 +263,8 @@ TEST_F(Floors, DeletingTheFloorOnTabThreeOfFourAsksFirst)
     Open();
     MakeFloors({"1F", "2F", "3F", "4F"});
     ChooseTab(3);
-    ASSERT_EQ(w->CurFloor.FloorName, "3F");
-    const int32_t gone = w->CurFloor.FloorID;
+    ASSERT_EQ(w->Editor.Floor().FloorName, "3F");
+    const int32_t gone = w->Editor.Floor().FloorID;
     const int32_t beams = store().GetGirderCount();
 
     Answer({A::No});
@@ -285,8 +285,8 @@ TEST_F(Floors, DeletingTheFloorOnTabThreeOfFourAsksFirst)
     // The floor now selected is the one shown and current.
     const int32_t selected = tabs().SelectedTab();
     ASSERT_GT(selected, 0);
-    EXPECT_EQ(tabs().Key(selected), "ID=" + std::to_string(w->CurFloor.FloorID));
-    EXPECT_EQ(w->CurGirder.FloorID, w->CurFloor.FloorID);
+    EXPECT_EQ(tabs().Key(selected), "ID=" + std::to_string(w->Editor.Floor().FloorID));
+    EXPECT_EQ(w->Editor.Girder().FloorID, w->Editor.Floor().FloorID);
     EXPECT_EQ(grid().Row(), grid().Rows() - 1);
 }
 

@@ -18,7 +18,7 @@ protected:
     void TwoBeams()
     {
         Open();
-        g1 = w->CurGirder.GirID;
+        g1 = w->Editor.Girder().GirID;
         GirderRecord g = Beam(g1);
         g.Span = 6000;
         store().SetGirder(g, true);
@@ -162,8 +162,8 @@ TEST_F(Items, ANewOpeningStandsAtMidDepthInTheListAsItWas)
     const int32_t girId = Beam(Floor(1).GirIDs[8]).GirID;
     grid().SetTopRow(10);
     SelectRowByCode(w->FindGirderRow(girId));
-    ASSERT_EQ(w->CurGirder.GirID, girId);
-    ASSERT_EQ(w->CurGirder.Sec.D, 400);
+    ASSERT_EQ(w->Editor.Girder().GirID, girId);
+    ASSERT_EQ(w->Editor.Girder().Sec.D, 400);
     const int32_t top = grid().TopRow();
 
     for (const bool joint : {false, true}) {
@@ -181,7 +181,7 @@ TEST_F(Items, ANewOpeningStandsAtMidDepthInTheListAsItWas)
         EXPECT_EQ(s.FigView, 1);
         EXPECT_EQ(s.JointC, joint ? 1 : 0);
         EXPECT_EQ(Beam(girId).JointUse, joint ? 1 : 0);
-        EXPECT_EQ(w->CurSleeve.SlvID, s.SlvID);
+        EXPECT_EQ(w->Editor.Sleeve().SlvID, s.SlvID);
         EXPECT_EQ(grid().Row(), w->FindSleeveRow(s.SlvID));
         EXPECT_EQ(grid().IsCollapsed(w->FindGirderRow(girId)), 0);
         EXPECT_EQ(grid().TopRow(), top);
@@ -228,7 +228,7 @@ TEST_F(Items, ACopiedBeamKeepsItsNameAndStandsLastWithItsOpenings)
     for (int32_t id : copy.SlvIDs) EXPECT_EQ(Opening(id).GirID, copy.GirID);
     EXPECT_EQ(Positions(g1), (std::vector<double>{1000, 2000, 3000}));
     EXPECT_EQ(store().GetSleeveCount(), 8);
-    EXPECT_EQ(w->CurGirder.GirID, copy.GirID);
+    EXPECT_EQ(w->Editor.Girder().GirID, copy.GirID);
     EXPECT_EQ(grid().Row(), w->FindGirderRow(copy.GirID));
 
     // A new beam: the default one, last and current.
@@ -237,7 +237,7 @@ TEST_F(Items, ACopiedBeamKeepsItsNameAndStandsLastWithItsOpenings)
     EXPECT_EQ(added.Name, "G1");
     EXPECT_EQ(added.Size, "400*200*8*13");
     EXPECT_EQ(added.SlvCount(), 1);
-    EXPECT_EQ(w->CurGirder.GirID, added.GirID);
+    EXPECT_EQ(w->Editor.Girder().GirID, added.GirID);
     EXPECT_TRUE(fake.messages.empty());
 }
 

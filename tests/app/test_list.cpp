@@ -199,8 +199,8 @@ TEST_F(List, MovingToAnotherRowChecksTheShownItemsEntries)
     EXPECT_EQ(fake.messages.size(), asked);
     // A typed uniform load must be there when the forces are computed.
     w->txtSpan->setText("6000");
-    w->CurGirder.Sekkei = 1;
-    w->CurGirder.ToubunOn = 1;
+    w->Editor.Girder().Sekkei = 1;
+    w->Editor.Girder().ToubunOn = 1;
     w->txtToubun->clear();
     ClickCell(3, 8);
     EXPECT_EQ(Texts().back(), "等分布荷重を入力して下さい。");
@@ -213,15 +213,15 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
     Activate();
     w->txtSpan->setText("6000");
     w->mobjEditBox_txtSpan_Validate("6000");
-    EXPECT_EQ(w->CurGirder.Span, 6000);
-    const int32_t slvId = w->CurSleeve.SlvID;
+    EXPECT_EQ(w->Editor.Girder().Span, 6000);
+    const int32_t slvId = w->Editor.Sleeve().SlvID;
     ClickCell(3, 8);
     ASSERT_EQ(grid().Row(), 3);
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
     TypeIntoCell("512.3");
     const int32_t row = w->FindSleeveRow(slvId);
     EXPECT_EQ(grid().TextMatrix(row, 8), "512.3");
-    EXPECT_EQ(NumText::FromDouble(w->CurSleeve.HolePos), "512.3");
+    EXPECT_EQ(NumText::FromDouble(w->Editor.Sleeve().HolePos), "512.3");
     SleeveRecord stored;
     store().GetSleeve(slvId, stored, 0);
     EXPECT_EQ(NumText::FromDouble(stored.HolePos), "512.3");
@@ -242,7 +242,7 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
     QTest::keyClick(&grid(), '7');
     EXPECT_TRUE(grid().IsEditing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(w->CurGirder.Span, 6000);
+    EXPECT_EQ(w->Editor.Girder().Span, 6000);
 
     // The position box's rules hold in the cell: letters and a second
     // decimal are refused with a beep, and the position stays.
@@ -252,7 +252,7 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
         ClickCell(w->FindSleeveRow(slvId), 8);
         TypeIntoCell(typed);
         EXPECT_EQ(grid().TextMatrix(w->FindSleeveRow(slvId), 8), "512.3");
-        EXPECT_EQ(NumText::FromDouble(w->CurSleeve.HolePos), "512.3");
+        EXPECT_EQ(NumText::FromDouble(w->Editor.Sleeve().HolePos), "512.3");
         EXPECT_EQ(fake.beeps - beeps, 1);
     }
     EXPECT_TRUE(Texts().empty());
@@ -265,7 +265,7 @@ TEST_F(List, CollapsingStoresTheNodeStateWithoutMarkingTheProject)
     GirderRecord g;
     store().GetGirder(1, g, 0);
     EXPECT_EQ(g.Collapsed, 2);
-    EXPECT_EQ(w->CurGirder.Collapsed, 2);
+    EXPECT_EQ(w->Editor.Girder().Collapsed, 2);
     EXPECT_FALSE(store().GetModified());
     w->RefreshGirList("");
     EXPECT_EQ(grid().IsCollapsed(2), VSFlexGrid::flexOutlineCollapsed);

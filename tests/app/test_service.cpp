@@ -25,7 +25,7 @@ protected:
     void ReferenceBeam()
     {
         Open();
-        GirderRecord g = Beam(w->CurGirder.GirID);
+        GirderRecord g = Beam(w->Editor.Girder().GirID);
         g.Span = 6000;
         store().SetGirder(g, true);
         SleeveRecord s = Opening(g.SlvIDs[1]);
@@ -38,8 +38,8 @@ protected:
         modDummy::SelectAllRings(store(), 1);
         w->RefreshGirList("");
         SelectRowByCode(w->FindSleeveRow(slv));
-        ASSERT_EQ(w->CurSleeve.SlvID, slv);
-        ASSERT_NE(w->CurSleeve.WelkorKind, 0) << "the reference opening passes with a ring";
+        ASSERT_EQ(w->Editor.Sleeve().SlvID, slv);
+        ASSERT_NE(w->Editor.Sleeve().WelkorKind, 0) << "the reference opening passes with a ring";
     }
 
     // The file as the trace of the chosen ring's candidate gives it: each
@@ -47,7 +47,7 @@ protected:
     std::string ExpectedTrace()
     {
         modDummy::HoleEvaluation ev;
-        const int32_t n = modDummy::EvaluateHole(store(), w->CurGirder, Opening(slv), false, 0, ev);
+        const int32_t n = modDummy::EvaluateHole(store(), w->Editor.Girder(), Opening(slv), false, 0, ev);
         for (int32_t k = 1; k <= n; ++k) {
             if (ev.Types[k] != Opening(slv).WelkorKind) continue;
             std::string bytes;
@@ -86,9 +86,9 @@ TEST_F(Service, TheZoneStudyIsStoredOnTheProjectFloorWithoutAnEdit)
     combo->setCurrentIndex(1);  // "設置可否ゾーンによる検討"
     EXPECT_EQ(w->CalcMode, 2);
     EXPECT_EQ(store().GetProjectFloor().Mode, 1);
-    EXPECT_EQ(w->CurFloor.Mode, 1);
+    EXPECT_EQ(w->Editor.Floor().Mode, 1);
     EXPECT_FALSE(ListHasOpeningRows());
-    EXPECT_EQ(w->CurGirder.GirID, g2);
+    EXPECT_EQ(w->Editor.Girder().GirID, g2);
     EXPECT_EQ(grid().Row(), w->FindGirderRow(g2));
     EXPECT_FALSE(store().GetModified());
     EXPECT_FALSE(Enabled("mnuEditAddWK"));
@@ -104,7 +104,7 @@ TEST_F(Service, TheZoneStudyIsStoredOnTheProjectFloorWithoutAnEdit)
     EXPECT_EQ(w->CalcMode, 1);
     EXPECT_EQ(store().GetProjectFloor().Mode, 0);
     EXPECT_TRUE(ListHasOpeningRows());
-    EXPECT_EQ(w->CurGirder.GirID, g2);
+    EXPECT_EQ(w->Editor.Girder().GirID, g2);
     EXPECT_FALSE(store().GetModified());
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -216,7 +216,7 @@ TEST_F(Service, OutputsAreRefusedInTheZoneStudyAndWithoutAChosenRing)
     ReferenceBeam();
     ServiceModeOn();
     // An opening no ring fits: no diameter.
-    const int32_t bare = AddOpening(w->CurGirder.GirID, 4000);
+    const int32_t bare = AddOpening(w->Editor.Girder().GirID, 4000);
     // A beam without length: its opening keeps a ring of the reference's
     // kind, but the check cannot run and the last candidates are another
     // opening's.
@@ -239,7 +239,7 @@ TEST_F(Service, OutputsAreRefusedInTheZoneStudyAndWithoutAChosenRing)
          [&] {
              SelectRowByCode(w->FindSleeveRow(slv));
              SelectRowByCode(w->FindGirderRow(unmeasured.GirID));
-             ASSERT_EQ(w->CurSleeve.SlvID, kept.SlvID);
+             ASSERT_EQ(w->Editor.Sleeve().SlvID, kept.SlvID);
          },
          kNoRing},
         {"zone study", [&] { tools().Tools("cboMode").SetListIndex(1); }, kZoneOnly},
@@ -321,7 +321,7 @@ TEST_F(Service, TheRangeTablePreviewReadsThePrintOptions)
         w->cmdPreview_Click();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].first, c.expected);
-        EXPECT_EQ(calls[0].second, std::vector<int32_t>{w->CurGirder.GirID});
+        EXPECT_EQ(calls[0].second, std::vector<int32_t>{w->Editor.Girder().GirID});
     }
     poll.stop();
     EXPECT_TRUE(fake.messages.empty());

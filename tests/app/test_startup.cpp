@@ -80,10 +80,10 @@ TEST_F(StartupTest, EmptyCommandLineShowsTheNewProjectAndArmsTheTerms)
     EXPECT_EQ(g.TextMatrix(2, 6), "G1");
     EXPECT_EQ(g.TextMatrix(2, 8), "H-400x200x8x13");
     EXPECT_EQ(g.TextMatrix(2, 9), "400N/m㎡");
-    EXPECT_EQ(w.CurFloor.FloorID, 1);
-    EXPECT_EQ(w.CurGirder.GirID, 1);
-    ASSERT_EQ(w.CurGirder.SlvCount(), 1);
-    EXPECT_EQ(w.CurSleeve.SlvID, w.CurGirder.SlvIDs[1]);
+    EXPECT_EQ(w.Editor.Floor().FloorID, 1);
+    EXPECT_EQ(w.Editor.Girder().GirID, 1);
+    ASSERT_EQ(w.Editor.Girder().SlvCount(), 1);
+    EXPECT_EQ(w.Editor.Sleeve().SlvID, w.Editor.Girder().SlvIDs[1]);
     EXPECT_FALSE(app.gobjWelkorData->GetModified());
     EXPECT_EQ(w.tbrMain->Tools("txtFloor").Text(), "2FL");
     EXPECT_EQ(w.StatusBar1->PanelText(1), "階名：2FL　梁：1本　ウェルコル：1個");

@@ -164,7 +164,7 @@ TEST_F(TermsAtStart, RefusingAfterAChangeAsksFirst)
         SCOPED_TRACE(c.ends ? "Yes" : "No");
         fake.messages.clear();
         Open();
-        GirderRecord g = w->CurGirder;
+        GirderRecord g = w->Editor.Girder();
         g.Name = "G9";
         store().SetGirder(g, true);
         fake.answers = {c.answer};

@@ -65,9 +65,9 @@ protected:
         s.Henshin = 300;
         store().SetSleeve(s, nullptr, false);
         w->RefreshGirList("");
-        w->CurGirder = g;
-        modMain::ResolveGirderSection(w->CurGirder);
-        w->CurSleeve = s;
+        w->Editor.Girder() = g;
+        modMain::ResolveGirderSection(w->Editor.Girder());
+        w->Editor.Sleeve() = s;
         w->ShowCurrentItem(w->FindGirderRow(g.GirID));
         store().SetModified(false);
     }
@@ -396,7 +396,7 @@ TEST_F(TextFitTest, DialogsHoldTheirTexts)
     SampleBeam(1);
     // A floor of 44 beams: the print dialog numbers its rows up to 44.
     for (int32_t i = 2; i <= 44; ++i) {
-        GirderRecord g = w->CurGirder;
+        GirderRecord g = w->Editor.Girder();
         g.Name = "G" + std::to_string(i);
         store().AddGirder(g, nullptr, false);
     }
@@ -480,11 +480,11 @@ TEST_F(TextFitTest, FailedChecksListHoldsItsRemedies)
     Open();
     SampleBeam(1);
     // An opening too close to the beam end fails; its remedy is listed.
-    SleeveRecord s = w->CurSleeve;
+    SleeveRecord s = w->Editor.Sleeve();
     s.HolePos = 100;
     store().SetSleeve(s, nullptr, false);
-    w->CurSleeve = s;
-    w->ShowCurrentItem(w->FindGirderRow(w->CurGirder.GirID));
+    w->Editor.Sleeve() = s;
+    w->ShowCurrentItem(w->FindGirderRow(w->Editor.Girder().GirID));
     w->ExecToolCommand("mnuEditNGList");
     QApplication::processEvents();
     FormBase* list = nullptr;

@@ -16,7 +16,7 @@ protected:
         EditFixture::SetUp();
         Open();
         Activate();
-        GirderRecord g = Beam(w->CurGirder.GirID);
+        GirderRecord g = Beam(w->Editor.Girder().GirID);
         g.Span = 6000;
         store().SetGirder(g, true);
         a = g.SlvIDs[1];
@@ -24,7 +24,7 @@ protected:
         b = AddOpening(g.GirID, 3000);
         w->RefreshGirList("");
         SelectRowByCode(w->FindSleeveRow(a));
-        ASSERT_EQ(w->CurSleeve.SlvID, a);
+        ASSERT_EQ(w->Editor.Sleeve().SlvID, a);
     }
 
     // Types the value into the box and leaves it, as the user does.
@@ -58,7 +58,7 @@ TEST_F(UndoRedo, AnLhEditIsUndoneAndRedoneThroughItsBox)
     Click("Undo");
     EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1000"));
     EXPECT_EQ(Opening(a).HolePos, 1000);
-    EXPECT_EQ(w->CurSleeve.HolePos, 1000);
+    EXPECT_EQ(w->Editor.Sleeve().HolePos, 1000);
     EXPECT_EQ(w->Editor.UndoPos, 0);
     EXPECT_EQ(w->Editor.UndoCount, 1);  // entering the old value records nothing
     ExpectTools(false, true);
@@ -116,9 +116,9 @@ TEST_F(UndoRedo, UndoingAnotherOpeningsEditFirstMakesItsRowCurrent)
 {
     Enter(w->txtHolePos, "1500");
     SelectRowByCode(w->FindSleeveRow(b));
-    ASSERT_EQ(w->CurSleeve.SlvID, b);
+    ASSERT_EQ(w->Editor.Sleeve().SlvID, b);
     Click("Undo");
-    EXPECT_EQ(w->CurSleeve.SlvID, a);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, a);
     EXPECT_EQ(grid().Row(), w->FindSleeveRow(a));
     EXPECT_EQ(Opening(a).HolePos, 1000);
     EXPECT_EQ(Opening(b).HolePos, 3000);
@@ -145,7 +145,7 @@ TEST_F(UndoRedo, AnEntryOfADeletedOpeningIsPassedOver)
     EXPECT_EQ(w->Editor.UndoPos, 1);
     EXPECT_EQ(store().MakeDataBytes(0), before);
     EXPECT_EQ(grid().Row(), row);
-    EXPECT_EQ(w->CurSleeve.SlvID, a);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, a);
     ExpectTools(true, true);
 
     Click("Undo");

@@ -158,7 +158,7 @@ TEST_F(Window, TheLaterStemOfASharedColumnWins)
 TEST_F(Window, ClosingWithUnsavedChangesAsksAndNoKeepsEverything)
 {
     Open();
-    GirderRecord g = w->CurGirder;
+    GirderRecord g = w->Editor.Girder();
     g.Name = "G7";
     store().SetGirder(g, true);
     fake.answers = {Services::Answer::No};
@@ -206,10 +206,10 @@ TEST_F(Window, FloorTabsFollowTheDisplayOrder)
 
     ClickTab(2);
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(w->CurFloor.FloorID, third);
+    EXPECT_EQ(w->Editor.Floor().FloorID, third);
     EXPECT_EQ(grid().Row(), 2);
-    EXPECT_EQ(w->CurGirder.FloorID, third);
-    EXPECT_EQ(grid().TextMatrix(2, 2), std::to_string(w->CurGirder.GirID));
+    EXPECT_EQ(w->Editor.Girder().FloorID, third);
+    EXPECT_EQ(grid().TextMatrix(2, 2), std::to_string(w->Editor.Girder().GirID));
     EXPECT_EQ(grid().Rows(), 4);  // one beam with one opening
     EXPECT_EQ(w->tbrMain->Tools("txtFloor").Text(), "RFL");
 
@@ -217,11 +217,11 @@ TEST_F(Window, FloorTabsFollowTheDisplayOrder)
     const std::string before = grid().TextMatrix(2, 2);
     w->JudgeLock = true;
     w->ActiveTabsMain_FloorSelected(3);
-    EXPECT_EQ(w->CurFloor.FloorID, third);
+    EXPECT_EQ(w->Editor.Floor().FloorID, third);
     EXPECT_EQ(grid().TextMatrix(2, 2), before);
     w->JudgeLock = false;
     w->ActiveTabsMain_FloorSelected(3);
-    EXPECT_EQ(w->CurFloor.FloorID, second);
+    EXPECT_EQ(w->Editor.Floor().FloorID, second);
 }
 
 } // namespace

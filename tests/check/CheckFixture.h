@@ -37,7 +37,7 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure()) return;
         Open();
-        w->Evaluator.EvaluateHole = [this](const clsWELKORData&, const GirderRecord& g, const SleeveRecord& s,
+        w->Editor.Engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord& g, const SleeveRecord& s,
                                            modDummy::HoleEvaluation& out) {
             calls.push_back({g, s});
             if (nested) nested();
@@ -48,7 +48,7 @@ protected:
             else out = script;
             return out.Types.Count();
         };
-        w->Evaluator.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
+        w->Editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
                                                   ZoneTable& table, uint8_t&, uint8_t&, uint8_t&, double&,
                                                   int16_t&) {
             ++zoneCalls;
@@ -88,9 +88,9 @@ protected:
     // The window's copies from the store, as the list's row change loads them.
     void Load(int32_t slvId = 0)
     {
-        w->CurGirder = StoredBeam();
-        modMain::ResolveGirderSection(w->CurGirder);
-        w->CurSleeve = StoredOpening(slvId ? slvId : w->CurGirder.SlvIDs[1]);
+        w->Editor.Girder() = StoredBeam();
+        modMain::ResolveGirderSection(w->Editor.Girder());
+        w->Editor.Sleeve() = StoredOpening(slvId ? slvId : w->Editor.Girder().SlvIDs[1]);
     }
 
     // Changes the stored beam (or opening) and loads the window's copies
@@ -101,13 +101,13 @@ protected:
         GirderRecord g = StoredBeam();
         f(g);
         store().SetGirder(g, false);
-        Load(w->CurSleeve.SlvID);
+        Load(w->Editor.Sleeve().SlvID);
         store().SetModified(false);
     }
     template <class F>
     void EditOpening(F&& f)
     {
-        SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+        SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
         f(s);
         store().SetSleeve(s, nullptr, false);
         Load(s.SlvID);

@@ -27,7 +27,7 @@ protected:
     void Show()
     {
         w->ActiveTabsInput->SetSelectedTab(1);
-        w->ShowCurrentItem(w->FindGirderRow(w->CurGirder.GirID));
+        w->ShowCurrentItem(w->FindGirderRow(w->Editor.Girder().GirID));
         calls.clear();
         store().SetModified(false);
     }
@@ -163,11 +163,11 @@ TEST_F(BeamPage, TypedNumberMatchesTheListNumerically)
 TEST_F(BeamPage, BuiltUpSizeIsNormalisedAndRetypingIsNoEdit)
 {
     Show();
-    ASSERT_EQ(w->CurGirder.Series, 3);
+    ASSERT_EQ(w->Editor.Girder().Series, 3);
     w->mobjEditBox_cboSize_Validate("600*250*12");
     EXPECT_EQ(S(w->cboSize->currentText()), "600*250*12*0");
     EXPECT_EQ(StoredBeam().Size, "600*250*12*0");
-    EXPECT_EQ(w->CurGirder.Sec.D, 600);
+    EXPECT_EQ(w->Editor.Girder().Sec.D, 600);
     EXPECT_TRUE(store().GetModified());
     EXPECT_FALSE(calls.empty());
 
@@ -248,11 +248,11 @@ TEST_F(BeamPage, BeamKindSetsItsDefaults)
     w->Filling = true;
     Choose(w->cboGirType, 1);
     w->Filling = false;
-    EXPECT_EQ(w->CurGirder.GirType, 1);
-    EXPECT_EQ(w->CurGirder.JointLF, 0);
-    EXPECT_EQ(w->CurGirder.Lw, 5000);
-    EXPECT_EQ(w->CurGirder.DirectDelta, 200);
-    EXPECT_EQ(w->CurGirder.FutanHaba, 1);
+    EXPECT_EQ(w->Editor.Girder().GirType, 1);
+    EXPECT_EQ(w->Editor.Girder().JointLF, 0);
+    EXPECT_EQ(w->Editor.Girder().Lw, 5000);
+    EXPECT_EQ(w->Editor.Girder().DirectDelta, 200);
+    EXPECT_EQ(w->Editor.Girder().FutanHaba, 1);
     EXPECT_EQ(StoredBeam().GirType, 0) << "nothing stored while filling";
 }
 
@@ -270,7 +270,7 @@ TEST_F(BeamPage, GuidePictureFollowsPinKindAndJoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        w->CurGirder.JointLF = c.joint;
+        w->Editor.Girder().JointLF = c.joint;
         Choose(w->cboGirType, c.kind);
         if (c.kind == 0) Choose(w->cboKata, c.kata);
         EXPECT_EQ(w->GuidePicture, c.picture);
@@ -288,8 +288,8 @@ TEST_F(BeamPage, SeriesEmptiesTheSizeOfItsMember)
         g.MemberLF = 1;
     });
     Show();
-    ASSERT_EQ(w->CurGirder.Size, "400*200*8*13") << "the filling keeps the stored size";
-    ASSERT_EQ(w->CurGirder.SizeLF, "396*199*7*11");
+    ASSERT_EQ(w->Editor.Girder().Size, "400*200*8*13") << "the filling keeps the stored size";
+    ASSERT_EQ(w->Editor.Girder().SizeLF, "396*199*7*11");
     struct Case {
         QComboBox* series;
         QPushButton* button;
@@ -320,16 +320,16 @@ TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
 {
     const int32_t second = AddOpening(3000);
     const int32_t third = AddOpening(4500);
-    Load(w->CurSleeve.SlvID);
+    Load(w->Editor.Sleeve().SlvID);
     w->RefreshGirList("");
     Show();
-    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t top = grid().TopRow();
     w->mobjEditBox_cboSize_Validate("500*200*10*16");
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).Henshin, 250) << id;
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(w->CurSleeve.Henshin, 250);
-    EXPECT_EQ(w->CurSleeve.SlvID, first);
+    EXPECT_EQ(w->Editor.Sleeve().Henshin, 250);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, first);
     EXPECT_EQ(grid().TopRow(), top);
     ASSERT_GT(w->FindSleeveRow(third), 0);
     for (int32_t id : {first, second, third})
@@ -345,7 +345,7 @@ TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
     Load(first);
     w->mobjEditBox_cboSizeLF_Validate("600*200*10*16");
     EXPECT_EQ(StoredBeam().SizeLF, "600*200*10*16");
-    EXPECT_EQ(w->CurGirder.SecLF.D, 600);
+    EXPECT_EQ(w->Editor.Girder().SecLF.D, 600);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).Henshin, 180) << id;
 }
 
@@ -365,7 +365,7 @@ TEST_F(BeamPage, BuiltUpDialogOkAndCancel)
     ASSERT_TRUE(w->cmdBH->isEnabled());
     w->cmdBH->click();
     EXPECT_EQ(asked, "400*200*8*13");
-    EXPECT_EQ(askedKouzou, w->CurGirder.Kouzou);
+    EXPECT_EQ(askedKouzou, w->Editor.Girder().Kouzou);
     EXPECT_FALSE(store().GetModified()) << "cancelled: nothing changes";
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(QApplication::focusWidget(), w->cboZai);
@@ -375,7 +375,7 @@ TEST_F(BeamPage, BuiltUpDialogOkAndCancel)
     w->cmdBH->click();
     EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
     EXPECT_EQ(S(w->cboSize->currentText()), "500*250*9*16");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Henshin, 250);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Henshin, 250);
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(QApplication::focusWidget(), w->cboZai);
 }
@@ -395,7 +395,7 @@ TEST_F(BeamPage, BuiltUpButtonOpensTheSizeDialog)
     });
     w->cmdBH->click();
     EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Henshin, 250);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Henshin, 250);
 
     store().SetModified(false);
     WhenShown("dlgビルドH", [](FormBase& f) { static_cast<dlgビルドH&>(f).cmdCancel->click(); });
@@ -531,7 +531,7 @@ TEST_F(BeamPage, StartEndJointReachesEveryOpening)
     const int32_t third = AddOpening(4500);
     EditBeam([](GirderRecord& g) { g.JointLF = 0, g.JointUse = 0; });
     Show();
-    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t first = w->Editor.Sleeve().SlvID;
     Tick(w->chk端部, true);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).JointC, 1) << id;
     EXPECT_TRUE(w->chkJoint->isChecked());
@@ -588,9 +588,9 @@ TEST_F(BeamPage, TypedForcesEachOpeningTakesItsOwnSet)
         s.MDLManual = 20, s.QDUManual = 21, s.MDL = 0;
         store().SetSleeve(s, nullptr, false);
     }
-    Load(w->CurSleeve.SlvID);
+    Load(w->Editor.Sleeve().SlvID);
     Show();
-    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t first = w->Editor.Sleeve().SlvID;
     // What the store holds when the switch asks for the first check.
     std::vector<SleeveRecord> seen;
     nested = [&] {

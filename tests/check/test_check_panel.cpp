@@ -19,7 +19,7 @@ TEST_F(CheckPanel, CaseBWritesTheSelectedCandidateBack)
     Ring(2, "150C");
     w->JudgeSleeve(false, false, true);
     ASSERT_EQ(w->cboWelkorType->currentIndex(), 1);
-    const SleeveRecord& s = w->CurSleeve;
+    const SleeveRecord& s = w->Editor.Sleeve();
     const CalcResult r = Result(2);
     // The ten forces in use, by the table.
     const struct {
@@ -33,7 +33,7 @@ TEST_F(CheckPanel, CaseBWritesTheSelectedCandidateBack)
     };
     for (const auto& f : forces) EXPECT_EQ(f.got, f.want) << f.name;
     EXPECT_EQ(s.Lp, 1002);
-    EXPECT_EQ(w->CurGirder.Lp, 1002);
+    EXPECT_EQ(w->Editor.Girder().Lp, 1002);
     const GirderRecord g = StoredBeam();
     EXPECT_EQ(g.Lp, 1002);
     // The three governing-load pairs from the three result lists.
@@ -78,7 +78,7 @@ TEST_F(CheckPanel, CaseAWithoutCandidatesZeroesForcesAndLoads)
     });
     w->txtToubunDummy->setText(QStringLiteral("30.0"));
     w->JudgeSleeve(false, false, true);
-    const SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     for (double f : {s.MDL, s.QDL, s.MDS, s.QDS, s.MDS2, s.QDS2, s.MDU, s.QDU, s.MDU2, s.QDU2}) EXPECT_EQ(f, 0);
     EXPECT_EQ(s.Lp, 0);
     const GirderRecord g = StoredBeam();
@@ -96,7 +96,7 @@ TEST_F(CheckPanel, CaseAWithATentativeRingTakesItsForces)
     // No acceptable ring: the engine proposes candidate 2.
     script = Eval({{1, 1, "150J"}, {2, 1, "150C"}, {3, 1, "150S"}}, 1, 2);
     w->JudgeSleeve(false, false, true);
-    const SleeveRecord& s = w->CurSleeve;
+    const SleeveRecord& s = w->Editor.Sleeve();
     EXPECT_EQ(s.WelkorKind, 0);
     EXPECT_EQ(s.MDU2, Result(2).MduDir[2]);
     EXPECT_EQ(s.Lp, 1002);
@@ -111,8 +111,8 @@ TEST_F(CheckPanel, CaseAWithATentativeRingTakesItsForces)
     EXPECT_EQ(Text(w->txt仮型式), "");
     EXPECT_EQ(Back(w->txt仮型式), PanelColor::kButtonFace);
     EXPECT_FALSE(w->lbl仮型式->isEnabled());
-    EXPECT_EQ(w->CurSleeve.Lp, 1001) << "the last candidate's plastic zone";
-    EXPECT_EQ(w->CurSleeve.MDL, Result(1).Mdl) << "the first candidate's forces";
+    EXPECT_EQ(w->Editor.Sleeve().Lp, 1001) << "the last candidate's plastic zone";
+    EXPECT_EQ(w->Editor.Sleeve().MDL, Result(1).Mdl) << "the first candidate's forces";
 }
 
 TEST_F(CheckPanel, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
@@ -124,15 +124,15 @@ TEST_F(CheckPanel, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
     w->cboWelkorType->clear();
     script = Eval({{1, 0, "150J"}});
     probe = Eval({{1, 11, "100J"}, {2, 11, "100C"}}, 11, 2, 100);
-    w->CurSleeve.Henshin = 321;  // not stored: case C stores nothing
+    w->Editor.Sleeve().Henshin = 321;  // not stored: case C stores nothing
     w->JudgeSleeve(false, false, true);
     ASSERT_EQ(w->cboWelkorType->currentIndex(), -1);
     const auto probes = std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
-        return c.sleeve.SlvID == w->CurSleeve.SlvID && c.sleeve.Dia == 100 && c.sleeve.HolePos == 0
+        return c.sleeve.SlvID == w->Editor.Sleeve().SlvID && c.sleeve.Dia == 100 && c.sleeve.HolePos == 0
                && c.sleeve.Henshin == 321;
     });
     EXPECT_EQ(probes, 1);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Henshin, 200);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Henshin, 200);
     EXPECT_EQ(Text(w->txt判定), "");
     EXPECT_EQ(Back(w->txt判定), kNeutralBack);
     EXPECT_EQ(Text(w->txteMax), "");
@@ -185,7 +185,7 @@ TEST_F(CheckPanel, HoleRatiosOfAnSBeam)
     } cases[] = {{200, "0.5", kPassBack}, {250, "0.625", kFailBack}};
     for (const auto& c : cases) {
         w->txtdDrc->setText(QStringLiteral("x"));
-        w->CurSleeve.Dia = c.d;
+        w->Editor.Sleeve().Dia = c.d;
         w->JudgeSleeve(false, false, true);
         EXPECT_EQ(Text(w->txtdD), c.text);
         EXPECT_EQ(Back(w->txtdD), c.back);
@@ -215,19 +215,19 @@ TEST_F(CheckPanel, HoleRatiosOfAnSrcBeam)
         {1001, 240, kPassBack, kPassBack, "0.4"},
     };
     for (const auto& c : cases) {
-        w->CurSleeve.HolePos = c.lh;
-        w->CurSleeve.Dia = c.d;
+        w->Editor.Sleeve().HolePos = c.lh;
+        w->Editor.Sleeve().Dia = c.d;
         w->JudgeSleeve(false, false, true);
         EXPECT_EQ(Back(w->txtdD), c.steel) << c.lh << " " << c.d;
         EXPECT_EQ(Back(w->txtdDrc), c.rc) << c.lh << " " << c.d;
         EXPECT_EQ(Text(w->txtdDrc), c.rcText) << c.lh << " " << c.d;
         EXPECT_EQ(Tip(w->txtdDrc), c.rcText);
     }
-    w->CurSleeve.HolePos = 1000;
+    w->Editor.Sleeve().HolePos = 1000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
-    w->CurSleeve.HolePos = 5000;
+    w->Editor.Sleeve().HolePos = 5000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
-    w->CurSleeve.HolePos = 3000;
+    w->Editor.Sleeve().HolePos = 3000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 240);
     EXPECT_DOUBLE_EQ(w->GetHoleLimitSteel(), 280);
 
@@ -240,7 +240,7 @@ TEST_F(CheckPanel, HoleRatiosOfAnSrcBeam)
 TEST_F(CheckPanel, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
 {
     script = Eval({{1, 0, "150J"}});
-    w->CurSleeve.Dia = 0;
+    w->Editor.Sleeve().Dia = 0;
     w->txtdDrc->setText(QStringLiteral("kept"));
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(Text(w->txtdD), "");
@@ -371,7 +371,7 @@ TEST_F(CheckPanel, TypedForcesFailingTheirCheck)
         EXPECT_EQ(Back(w->txtQDL), c.forceBack) << c.m;
         EXPECT_EQ(Text(w->txtJudgeLong), c.judged);
         EXPECT_EQ(Text(w->txt判定), c.judged);
-        EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).NGCode, c.code);
+        EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).NGCode, c.code);
         EXPECT_EQ(screen.gblnCaseJudge[0], c.code == 0);
         EXPECT_FALSE(store().GetModified());
         EXPECT_EQ(!w->chkFigView->isHidden(), c.code != 0) << "the option shows beside a red judgement";

@@ -48,7 +48,7 @@ private:
 
 TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
 {
-    w->Evaluator = HoleEngine::Real();
+    w->Editor.Engine = HoleEngine::Real();
     EditBeam([&](GirderRecord& g) { ReferenceBeam(g); });
     w->RefreshGirList("");
     const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
@@ -86,7 +86,7 @@ TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
 
 TEST_F(CheckPanel, PicturesOfThePanel)
 {
-    w->Evaluator = HoleEngine::Real();
+    w->Editor.Engine = HoleEngine::Real();
     w->ActiveTabsInput->SetSelectedTab(2);
     QWidget* page = w->fra判定->parentWidget();
     Pictures pictures;

@@ -11,13 +11,13 @@ TEST_F(CommitEdits, NothingWhileThePagesAreFilled)
 {
     script = Eval({{1, 0, "150J"}});
     w->Filling = true;
-    w->CurSleeve.HolePos = 2500;
-    w->CurGirder.Span = 7000;
+    w->Editor.Sleeve().HolePos = 2500;
+    w->Editor.Girder().Span = 7000;
     w->CommitSleeve();
     w->CommitGirder(true);
     w->Filling = false;
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).HolePos, 1500);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 1500);
     EXPECT_EQ(StoredBeam().Span, 6000);
     EXPECT_FALSE(store().GetModified());
 }
@@ -25,7 +25,7 @@ TEST_F(CommitEdits, NothingWhileThePagesAreFilled)
 TEST_F(CommitEdits, StoredCheckedAndTheRowsRewritten)
 {
     script = Eval({{1, 0, "150J"}});
-    const int32_t row = w->FindSleeveRow(w->CurSleeve.SlvID);
+    const int32_t row = w->FindSleeveRow(w->Editor.Sleeve().SlvID);
     ASSERT_GT(row, 0);
     ASSERT_EQ(grid().TextMatrix(row, 7), "") << "as the list showed it at load";
 
@@ -33,8 +33,8 @@ TEST_F(CommitEdits, StoredCheckedAndTheRowsRewritten)
     SelectRowByCode(0);
     w->CommitSleeve();
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150J");
-    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150J");
+    EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
     EXPECT_EQ(grid().TextMatrix(row, 7), "");
 
     // With one the beam's rows show the ring chosen anew.
@@ -43,42 +43,42 @@ TEST_F(CommitEdits, StoredCheckedAndTheRowsRewritten)
     script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
     calls.clear();
     w->CommitGirder(true);
-    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+    EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
     EXPECT_EQ(grid().TextMatrix(row, 7), "150C");
 }
 
 TEST_F(CommitEdits, ABeamEditChoosesEveryRingAnewAnOpeningEditKeepsThem)
 {
     const int32_t other = AddOpening(4000);
-    Load(w->CurSleeve.SlvID);
-    for (int32_t id : {w->CurSleeve.SlvID, other}) {
+    Load(w->Editor.Sleeve().SlvID);
+    for (int32_t id : {w->Editor.Sleeve().SlvID, other}) {
         SleeveRecord s = StoredOpening(id);
         s.WelkorKind = 2, s.WelkorDia = 150, s.WelkorName = "150C";
         store().SetSleeve(s, nullptr, false);
     }
-    Load(w->CurSleeve.SlvID);
+    Load(w->Editor.Sleeve().SlvID);
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     w->CommitSleeve();
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_EQ(StoredOpening(other).WelkorName, "150C");
     w->CommitGirder(true);
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150J");
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150J");
     EXPECT_EQ(StoredOpening(other).WelkorName, "150J");
     EXPECT_TRUE(store().GetModified());
 }
 
 TEST_F(CommitEdits, AnOpeningMovedPastItsNeighbourStaysInPlace)
 {
-    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t first = w->Editor.Sleeve().SlvID;
     EditOpening([](SleeveRecord& s) { s.HolePos = 300; });
     const int32_t second = AddOpening(600);
     script = Eval({{1, 0, "150J"}});
     Load(first);
     w->RefreshGirList("");
     SelectRowByCode(w->FindSleeveRow(first));
-    ASSERT_EQ(w->CurGirder.SlvIDs, (List1<int32_t>{first, second}));
+    ASSERT_EQ(w->Editor.Girder().SlvIDs, (List1<int32_t>{first, second}));
 
-    w->CurSleeve.HolePos = 900;
+    w->Editor.Sleeve().HolePos = 900;
     calls.clear();
     w->CommitSleeve();
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
@@ -133,9 +133,9 @@ TEST_F(CommitEdits, TheListsInCellEditsReachTheCheck)
 {
     script = Eval({{1, 0, "150J"}});
     w->RefreshGirList("");
-    const int32_t row = w->FindSleeveRow(w->CurSleeve.SlvID);
+    const int32_t row = w->FindSleeveRow(w->Editor.Sleeve().SlvID);
     SelectRowByCode(row);
-    ASSERT_EQ(w->CurSleeve.SlvID, OpeningId());
+    ASSERT_EQ(w->Editor.Sleeve().SlvID, OpeningId());
     store().SetModified(false);
     const struct {
         int32_t col;
@@ -146,10 +146,10 @@ TEST_F(CommitEdits, TheListsInCellEditsReachTheCheck)
         TypeIntoCell(row, e.col, e.text);
         EXPECT_EQ(grid().TextMatrix(row, e.col), e.text) << e.col;
         // The list may show the item again, which checks it once more.
-        EXPECT_GE(CallsFor(w->CurSleeve.SlvID), 1) << e.col;
+        EXPECT_GE(CallsFor(w->Editor.Sleeve().SlvID), 1) << e.col;
         EXPECT_TRUE(store().GetModified());
     }
-    const SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     EXPECT_EQ(s.HolePos, 2000);
     EXPECT_EQ(s.Henshin, 180);
     EXPECT_EQ(s.Dia, 200);
@@ -160,13 +160,13 @@ TEST_F(CommitEdits, TheZoneStudyShowsItsViewInsteadOfTheCheck)
 {
     script = Eval({{1, 0, "150J"}});
     w->CalcMode = 2;
-    w->CurSleeve.HolePos = 2500;
+    w->Editor.Sleeve().HolePos = 2500;
     w->CommitSleeve();
     w->CommitGirder(true);
     w->CalcMode = 1;
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).HolePos, 2500);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorKind, 0) << "no ring is chosen";
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 2500);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorKind, 0) << "no ring is chosen";
     EXPECT_TRUE(store().GetModified());
 }
 

@@ -23,7 +23,7 @@ protected:
         script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
         w->RefreshGirList("");
         SelectRowByCode(w->FindSleeveRow(edited));
-        ASSERT_EQ(w->CurSleeve.SlvID, edited);
+        ASSERT_EQ(w->Editor.Sleeve().SlvID, edited);
         beamRow = w->FindGirderRow(StoredBeam().GirID);
         ASSERT_GT(beamRow, 0);
         // The texts one rewrite of the beam's rows writes.
@@ -110,7 +110,7 @@ TEST_F(EditPath, AnOpeningMovedPastItsNeighbourIsCheckedOnce)
 {
     TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "5000");
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{other, edited}));
-    EXPECT_EQ(w->CurSleeve.SlvID, edited);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, edited);
     EXPECT_EQ(grid().Row(), w->FindSleeveRow(edited));
     EXPECT_EQ(grid().TextMatrix(beamRow + 2, 8), "5000");
     ExpectOneCheck("Lh past the neighbour");
@@ -157,9 +157,9 @@ TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
     EXPECT_EQ(g.Kata, 0) << "a small beam has no pin";
     EXPECT_EQ(w->GuidePicture, "pic継手なし");
     // What the window holds is what the store holds.
-    EXPECT_EQ(w->CurGirder.JointLF, g.JointLF);
-    EXPECT_EQ(w->CurGirder.MemberLF, g.MemberLF);
-    EXPECT_EQ(w->CurGirder.JointUse, g.JointUse);
+    EXPECT_EQ(w->Editor.Girder().JointLF, g.JointLF);
+    EXPECT_EQ(w->Editor.Girder().MemberLF, g.MemberLF);
+    EXPECT_EQ(w->Editor.Girder().JointUse, g.JointUse);
 }
 
 // A new beam made built-up: its opening moves to half the new depth, and
@@ -167,7 +167,7 @@ TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
 TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
 {
     w->AddGirder(false);
-    const GirderRecord fresh = w->CurGirder;
+    const GirderRecord fresh = w->Editor.Girder();
     ASSERT_EQ(fresh.SlvCount(), 1);
     const int32_t slvId = fresh.SlvIDs[1];
     Choose(w->cboSeries, 2);
@@ -184,7 +184,7 @@ TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
     EXPECT_EQ(s.Henshin, 450);
     EXPECT_EQ(S(w->txtHenshin->text()), "450");
     EXPECT_EQ(S(w->txtHenshinLabel->text()), "450");
-    EXPECT_EQ(w->CurSleeve.Henshin, 450);
+    EXPECT_EQ(w->Editor.Sleeve().Henshin, 450);
     const int32_t row = w->FindSleeveRow(slvId);
     ASSERT_GT(row, 0);
     EXPECT_EQ(grid().TextMatrix(row, 9), "450");

@@ -31,7 +31,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->Editor.Floor().FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         Activate();
     }
@@ -98,7 +98,7 @@ TEST_F(Escape, EveryDialogClosesAsItsCancelButtonDoes)
         {"dlg挿入", In<dlg挿入>([](dlg挿入& d) { return d.grdList; }),
          [&] {
              dlg挿入 d(w.get());
-             d.pmtd_CallMain(source, w->CurFloor.FloorID, result);
+             d.pmtd_CallMain(source, w->Editor.Floor().FloorID, result);
          }},
         {"dlg印刷", In<dlg印刷>([](dlg印刷& d) { return d.grdGirList; }), [&] { w->ExecToolCommand("mnuFilePrint"); }},
         {"dlg印刷", In<dlg印刷>([](dlg印刷& d) { return d.txtPage; }), [&] { w->ExecToolCommand("mnuFilePrint"); }},

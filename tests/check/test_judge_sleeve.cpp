@@ -9,7 +9,7 @@ TEST_F(JudgeSleeve, ListsEveryCandidateByItsMark)
     script = Eval({{1, 0, "150J"}, {2, 3, "150C"}, {7, 0, "WX-150"}});
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
-    EXPECT_EQ(w->CandTotal, 3);
+    EXPECT_EQ(w->Editor.CandidateTotal, 3);
     EXPECT_EQ(w->CandCount, 3);
     EXPECT_EQ(w->CandIndex, (List1<int32_t>{1, 2, 3}));
     EXPECT_FALSE(w->JudgeLock);
@@ -22,7 +22,7 @@ TEST_F(JudgeSleeve, ReselectionTakesTheFirstAcceptableRingThatIsNotKind7)
     Ring(3, "150S");
     w->JudgeSleeve(true, false, true);
     EXPECT_EQ(w->cboWelkorType->currentIndex(), 1);
-    const SleeveRecord& s = w->CurSleeve;
+    const SleeveRecord& s = w->Editor.Sleeve();
     EXPECT_EQ(s.WelkorDia, 150);
     EXPECT_EQ(s.WelkorKind, 1);
     EXPECT_EQ(s.NGCode, 14);
@@ -52,7 +52,7 @@ TEST_F(JudgeSleeve, OnlyKind7AcceptableClearsTheRingOnReselection)
     for (const auto& c : cases) {
         Ring(1, c.storedName);
         w->JudgeSleeve(c.reselect, false, true);
-        const SleeveRecord& s = w->CurSleeve;
+        const SleeveRecord& s = w->Editor.Sleeve();
         EXPECT_EQ(w->cboWelkorType->currentIndex(), c.entry) << c.storedName;
         EXPECT_EQ(s.WelkorKind, c.kind) << c.storedName;
         EXPECT_EQ(s.NGCode, c.code) << c.storedName;
@@ -74,8 +74,8 @@ TEST_F(JudgeSleeve, StoredRingStaysWhileItIsACandidate)
     Ring(3, "150S");
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(w->cboWelkorType->currentIndex(), 2);
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150S");
-    EXPECT_EQ(w->CurSleeve.NGCode, 5) << "the code is the candidate's now";
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150S");
+    EXPECT_EQ(w->Editor.Sleeve().NGCode, 5) << "the code is the candidate's now";
     EXPECT_FALSE(store().GetModified());
 }
 
@@ -85,9 +85,9 @@ TEST_F(JudgeSleeve, NoCandidatesClearsTheRingWithComputedForces)
     Ring(1, "150J");
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(w->cboWelkorType->count(), 0);
-    EXPECT_EQ(w->CurSleeve.WelkorKind, 0);
-    EXPECT_EQ(w->CurSleeve.NGCode, 2);
-    EXPECT_EQ(w->CurSleeve.TempKind, 0);
+    EXPECT_EQ(w->Editor.Sleeve().WelkorKind, 0);
+    EXPECT_EQ(w->Editor.Sleeve().NGCode, 2);
+    EXPECT_EQ(w->Editor.Sleeve().TempKind, 0);
 }
 
 TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
@@ -99,15 +99,15 @@ TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
     ASSERT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
 
     // The stored ring is no candidate any more; the entry "150C" stands first now.
-    w->CurSleeve.WelkorName = "OLD-NAME";
+    w->Editor.Sleeve().WelkorName = "OLD-NAME";
     script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
     calls.clear();
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(w->cboWelkorType->currentIndex(), 0);
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150C") << "stored by the commit";
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150C") << "stored by the commit";
     EXPECT_TRUE(store().GetModified()) << "a commit marks the project";
-    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1) << "the commit's own check is refused";
+    EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1) << "the commit's own check is refused";
     EXPECT_FALSE(w->JudgeLock);
 }
 
@@ -119,9 +119,9 @@ TEST_F(JudgeSleeve, TypedForcesWithoutAMatchingEntryKeepTheRing)
     w->cboWelkorType->clear();
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(w->cboWelkorType->currentIndex(), -1);
-    EXPECT_EQ(w->CurSleeve.WelkorKind, 2);
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
-    EXPECT_EQ(w->CurSleeve.WelkorDia, 150);
+    EXPECT_EQ(w->Editor.Sleeve().WelkorKind, 2);
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
+    EXPECT_EQ(w->Editor.Sleeve().WelkorDia, 150);
     EXPECT_FALSE(store().GetModified());
 }
 
@@ -168,8 +168,8 @@ TEST_F(JudgeSleeve, ReselectButtonChoosesAnew)
     w->JudgeSleeve(false, false, true);
     ASSERT_TRUE(w->cmd再引当[1]->isEnabled());
     w->cmd再引当[1]->click();
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150J");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150J");
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150J");
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150J");
     EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
 }
 
@@ -228,7 +228,7 @@ TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
     engineFails = false;
     calls.clear();
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1) << "the next check runs";
+    EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1) << "the next check runs";
 }
 
 TEST_F(JudgeSleeve, NeighbourRingsAreTheInstallableTypesOfTheBeam)

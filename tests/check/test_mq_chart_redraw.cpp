@@ -206,7 +206,7 @@ protected:
         if (HasFatalFailure()) return;
         script = Eval({{1, 0, "150J"}});
         Ring(1, "150J");
-        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->Editor.Floor().FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         w->JudgeSleeve(false, false, true);
     }
@@ -230,19 +230,19 @@ TEST_F(ChartRedraw, AnLhEditDrawsTheFrameOnce)
     } edits[] = {{"1600", 1600, 0, 0}, {"1700", 1700, 1, 12}, {"1800", 1800, 1, 0}, {"1900", 1900, 0, 12}};
     for (const auto& e : edits) {
         SCOPED_TRACE(e.lh);
-        if (w->CurGirder.GirType != e.girType) {
+        if (w->Editor.Girder().GirType != e.girType) {
             GirderRecord g = StoredBeam();
             g.GirType = e.girType;
             store().SetGirder(g, false);
-            w->CurGirder.GirType = e.girType;
+            w->Editor.Girder().GirType = e.girType;
         }
         const int before = seen.Total();
         const int64_t erased = Chart().Erasures();
-        const int checked = CallsFor(w->CurSleeve.SlvID);
+        const int checked = CallsFor(w->Editor.Sleeve().SlvID);
         EnterLh(e.lh);
-        EXPECT_EQ(w->CurSleeve.HolePos, e.holePos);
+        EXPECT_EQ(w->Editor.Sleeve().HolePos, e.holePos);
         // Each check of the opening redraws the chart: one erasure apiece.
-        const int checks = CallsFor(w->CurSleeve.SlvID) - checked;
+        const int checks = CallsFor(w->Editor.Sleeve().SlvID) - checked;
         EXPECT_GE(checks, 1);
         EXPECT_EQ(Chart().Erasures() - erased, checks) << "one frame per redraw";
         std::size_t black = 0;

@@ -302,7 +302,7 @@ TEST_F(NGList, JumpExpandsAndScrolls)
         grid().SetTopRow(2);
         d.grdGirList->SetRow(listRow);
         EXPECT_EQ(grid().Row(), m) << listRow;
-        EXPECT_EQ(w->CurSleeve.SlvID, target) << listRow;
+        EXPECT_EQ(w->Editor.Sleeve().SlvID, target) << listRow;
         EXPECT_EQ(grid().IsCollapsed(beamRow), 0) << listRow;
         EXPECT_EQ(grid().TopRow(), m) << listRow;
         d.grdGirList->SetRow(-1);
@@ -340,7 +340,7 @@ TEST_F(NGList, JumpFindsTheListedOpening)
     ASSERT_EQ(zQJComProc::SafeCLng(Variant(grid().TextMatrix(3, 19))), added);
     d.grdGirList->SetRow(1);
     EXPECT_EQ(grid().Row(), 4);
-    EXPECT_EQ(w->CurSleeve.SlvID, listed);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, listed);
     d.grdGirList->SetRow(-1);
 
     // A second floor with a beam and an opening on the same rows.
@@ -362,15 +362,15 @@ TEST_F(NGList, JumpFindsTheListedOpening)
     s.Dia = 150;
     s.Henshin = 200;
     store().AddSleeve(s, nullptr);
-    w->CurFloor = floor;
+    w->Editor.Floor() = floor;
     w->RefreshGirList("ID=" + std::to_string(floor.FloorID));
     SelectRowByCode(2);
     ASSERT_EQ(grid().Rows(), 4);
-    const int32_t shown = w->CurSleeve.SlvID;
+    const int32_t shown = w->Editor.Sleeve().SlvID;
     fake.messages.clear();
     d.grdGirList->SetRow(1);
     EXPECT_EQ(grid().Row(), 2);
-    EXPECT_EQ(w->CurSleeve.SlvID, shown);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, shown);
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -468,7 +468,7 @@ TEST_F(NGList, Screenshot)
 // what the main list judged them, each with a remedy, and nothing is asked.
 TEST_F(NGList, RealEngine)
 {
-    w->Evaluator = HoleEngine::Real();
+    w->Editor.Engine = HoleEngine::Real();
     AddOpening(1550);
     CheckAll();
     std::vector<std::string> judged;

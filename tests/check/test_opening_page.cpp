@@ -26,9 +26,9 @@ protected:
     // The list as the window shows it, the current opening's row current.
     void ShowList()
     {
-        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->Editor.Floor().FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
-        SelectRowByCode(w->FindSleeveRow(w->CurSleeve.SlvID));
+        SelectRowByCode(w->FindSleeveRow(w->Editor.Sleeve().SlvID));
         calls.clear();
         store().SetModified(false);
     }
@@ -55,7 +55,7 @@ TEST_F(OpeningPage, TheSameLhIsNoEdit)
         SCOPED_TRACE(text);
         EnterLh(text);
         EXPECT_EQ(w->Editor.UndoCount, 0);
-        EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+        EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
         EXPECT_TRUE(calls.empty());
         EXPECT_FALSE(store().GetModified());
     }
@@ -63,7 +63,7 @@ TEST_F(OpeningPage, TheSameLhIsNoEdit)
 
 TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
 {
-    const int32_t id = w->CurSleeve.SlvID;
+    const int32_t id = w->Editor.Sleeve().SlvID;
     const int32_t row = w->FindSleeveRow(id);
     EnterLh("1200");
     ASSERT_EQ(w->Editor.UndoCount, 1);
@@ -86,13 +86,13 @@ TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
 TEST_F(OpeningPage, AnLhEditKeepsTheListsFirstVisibleRow)
 {
     for (int i = 0; i < 40; ++i) AddOpening(2000 + 50 * i);
-    Load(w->CurSleeve.SlvID);
+    Load(w->Editor.Sleeve().SlvID);
     ShowList();
     grid().SetTopRow(2);
     ASSERT_EQ(grid().TopRow(), 2);
     EnterLh("1200");
     EXPECT_EQ(grid().TopRow(), 2);
-    EXPECT_EQ(grid().Row(), w->FindSleeveRow(w->CurSleeve.SlvID));
+    EXPECT_EQ(grid().Row(), w->FindSleeveRow(w->Editor.Sleeve().SlvID));
 }
 
 // The ring of an Lh edit stays while a check may not run.
@@ -101,7 +101,7 @@ TEST_F(OpeningPage, AnLhEditUnderTheLockKeepsTheRing)
     w->JudgeLock = true;
     EnterLh("1200");
     w->JudgeLock = false;
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150C");
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150C");
     EXPECT_EQ(w->Editor.UndoCount, 1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(OpeningPage, AnLhEditUnderTheLockKeepsTheRing)
 // (an empty Lo would refuse a move made by the user).
 TEST_F(OpeningPage, AnLhPastTheNeighbourMovesTheCurrentRow)
 {
-    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t second = AddOpening(3000);
     Load(first);
     ShowList();
@@ -119,11 +119,11 @@ TEST_F(OpeningPage, AnLhPastTheNeighbourMovesTheCurrentRow)
     w->txtSpan->clear();
     EnterLh("4000");
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
-    EXPECT_EQ(w->CurGirder.SlvIDs, (List1<int32_t>{second, first}));
+    EXPECT_EQ(w->Editor.Girder().SlvIDs, (List1<int32_t>{second, first}));
     EXPECT_EQ(w->FindSleeveRow(second), rowBefore);
     EXPECT_EQ(w->FindSleeveRow(first), rowBefore + 1);
     EXPECT_EQ(grid().Row(), rowBefore + 1);
-    EXPECT_EQ(w->CurSleeve.SlvID, first);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, first);
     EXPECT_FALSE(w->RowSelecting);
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -133,7 +133,7 @@ TEST_F(OpeningPage, AnLhPastTheNeighbourMovesTheCurrentRow)
 // record of its own.
 TEST_F(OpeningPage, AnEEditAndItsUndo)
 {
-    const int32_t id = w->CurSleeve.SlvID;
+    const int32_t id = w->Editor.Sleeve().SlvID;
     const int32_t row = w->FindSleeveRow(id);
     MarkRow(row);
     w->JudgeLock = true;
@@ -153,7 +153,7 @@ TEST_F(OpeningPage, AnEEditAndItsUndo)
 
     w->Undo();
     EXPECT_EQ(StoredOpening(id).Henshin, 200);
-    EXPECT_EQ(w->CurSleeve.Henshin, 200);
+    EXPECT_EQ(w->Editor.Sleeve().Henshin, 200);
     EXPECT_EQ(w->Editor.UndoCount, 1);
     EXPECT_EQ(w->Editor.UndoPos, 0);
     EXPECT_EQ(w->lbl偏心量->text().toStdString(), "偏心量e=0mm");
@@ -164,7 +164,7 @@ TEST_F(OpeningPage, TheSameEIsNoEdit)
 {
     EnterE("200.0004");
     EXPECT_EQ(w->Editor.UndoCount, 0);
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_TRUE(calls.empty());
 }
 
@@ -174,9 +174,9 @@ TEST_F(OpeningPage, TheSameDiameterChosenAgainChecksAnew)
     w->cboWelkorHole->setCurrentIndex(w->cboWelkorHole->findText("150"));
     calls.clear();
     w->cboWelkorHole_Click();
-    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).WelkorName, "150J");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 150);
+    EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150J");
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Dia, 150);
 }
 
 // While the pages are filled the diameter is not taken.
@@ -186,8 +186,8 @@ TEST_F(OpeningPage, TheDiameterIsNotTakenWhileFilling)
     w->cboWelkorHole->setCurrentIndex(w->cboWelkorHole->findText("200"));
     w->cboWelkorHole_Click();
     w->Filling = false;
-    EXPECT_EQ(w->CurSleeve.Dia, 150);
-    EXPECT_EQ(w->CurSleeve.WelkorName, "150C");
+    EXPECT_EQ(w->Editor.Sleeve().Dia, 150);
+    EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
 }
 
 TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
@@ -196,13 +196,13 @@ TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
     c->setCurrentIndex(-1);
     TypeIntoHoleBox("125");
     EXPECT_EQ(c->currentIndex(), c->findText("125"));
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 125) << "the matched entry is chosen";
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Dia, 125) << "the matched entry is chosen";
     // Typing over a chosen entry is matched too: the box never shows a
     // diameter that was not checked.
     c->setCurrentIndex(c->findText("200"));
     TypeIntoHoleBox("130");
     EXPECT_EQ(c->currentText().toStdString(), "150");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).Dia, 150);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Dia, 150);
 }
 
 // The ring list: an entry gives its candidate; no entry, or one beyond the
@@ -230,18 +230,18 @@ TEST_F(OpeningPage, TheRingListCopiesTheCandidate)
         SCOPED_TRACE(c.name);
         script = Eval({{1, 0, "150J"}, {2, 7, "150C"}}, 8, c.tentative);
         w->JudgeSleeve(false, false, true);
-        ASSERT_EQ(w->CandTotal, 2);
+        ASSERT_EQ(w->Editor.CandidateTotal, 2);
         {
             const QSignalBlocker quiet(w->cboWelkorType);
             if (c.entry == 2) w->cboWelkorType->addItem("extra");
             w->cboWelkorType->setCurrentIndex(c.entry);
         }
-        w->CurSleeve.TempKind = 9;
+        w->Editor.Sleeve().TempKind = 9;
         w->JudgeLock = true;
         w->cboWelkorType_Click();
         w->JudgeLock = false;
-        const SleeveRecord stored = StoredOpening(w->CurSleeve.SlvID);
-        for (const SleeveRecord& s : {w->CurSleeve, stored}) {
+        const SleeveRecord stored = StoredOpening(w->Editor.Sleeve().SlvID);
+        for (const SleeveRecord& s : {w->Editor.Sleeve(), stored}) {
             EXPECT_EQ(s.WelkorDia, c.dia);
             EXPECT_EQ(s.WelkorKind, c.kind);
             EXPECT_EQ(s.NGCode, c.code);
@@ -280,7 +280,7 @@ TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
         }
         calls.clear();
         w->cboPMinWelkor_Click();
-        EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+        EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
         const std::string expected = *c.own ? modMain::GetMinHolePitch(c.own, "150J", 1) : "";
         EXPECT_EQ(Text(w->txtPMin), expected);
         if (*c.own) {
@@ -294,7 +294,7 @@ TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
 // last opening that had it.
 TEST_F(OpeningPage, TheJointOptionFollowsTheOpenings)
 {
-    const int32_t first = w->CurSleeve.SlvID;
+    const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t second = AddOpening(3000);
     const int32_t third = AddOpening(4500);
     for (int32_t id : {second, third}) {
@@ -337,16 +337,16 @@ TEST_F(OpeningPage, TheJointBoxStoresNothingWhileFilling)
     w->Filling = true;
     w->chkJoint->setChecked(true);
     w->Filling = false;
-    EXPECT_EQ(w->CurSleeve.JointC, 0);
+    EXPECT_EQ(w->Editor.Sleeve().JointC, 0);
     EXPECT_EQ(StoredBeam().JointUse, 0);
 }
 
 TEST_F(OpeningPage, TheNGChartAndForceModeOptions)
 {
     w->chkFigView->setChecked(true);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).FigView, 1);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).FigView, 1);
     w->chkFigView->setChecked(false);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).FigView, 0);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).FigView, 0);
 
     ASSERT_TRUE(w->chkSekkei->isChecked());
     w->chkSekkei2->setChecked(false);
@@ -360,7 +360,7 @@ TEST_F(OpeningPage, TheNGChartAndForceModeOptions)
 TEST_F(OpeningPage, ThePageButtonsMoveBetweenBeamAndOpening)
 {
     Activate();
-    const int32_t beamRow = w->FindGirderRow(w->CurGirder.GirID);
+    const int32_t beamRow = w->FindGirderRow(w->Editor.Girder().GirID);
     w->cmdBack_Click();
     EXPECT_EQ(grid().Row(), beamRow);
     EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
@@ -371,7 +371,7 @@ TEST_F(OpeningPage, ThePageButtonsMoveBetweenBeamAndOpening)
     w->cmdNext_Click();
     EXPECT_EQ(grid().IsCollapsed(beamRow), 0);
     EXPECT_EQ(grid().Row(), beamRow + 1);
-    EXPECT_EQ(w->CurSleeve.SlvID, w->CurGirder.SlvIDs[1]);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, w->Editor.Girder().SlvIDs[1]);
     EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
     EXPECT_EQ(QApplication::focusWidget(), w->txtHolePos);
     EXPECT_TRUE(fake.messages.empty());
@@ -430,7 +430,7 @@ TEST_F(OpeningPage, EnteringTheLhBoxSelectsItsText)
         EXPECT_EQ(w->txtHolePos->text().toStdString(), c.typed);
     }
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin));
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).HolePos, 2000);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 2000);
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -448,15 +448,15 @@ TEST_F(OpeningPage, PassingATypedForceBoxKeepsTheTypedValue)
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtMDL, Qt::TabFocusReason));
     QTest::keyClick(w->txtMDL, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), w->txtMDL);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).MDLManual, 12.34);
-    EXPECT_EQ(w->CurSleeve.MDLManual, 12.34);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).MDLManual, 12.34);
+    EXPECT_EQ(w->Editor.Sleeve().MDLManual, 12.34);
     EXPECT_FALSE(store().GetModified());
 
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtMDL, Qt::TabFocusReason));
     w->txtMDL->selectAll();
     QTest::keyClicks(w->txtMDL, "15");
     QTest::keyClick(w->txtMDL, Qt::Key_Tab);
-    const SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     EXPECT_EQ(s.MDL, 15);
     EXPECT_EQ(s.MDLManual, 15);
     EXPECT_TRUE(store().GetModified());
@@ -467,13 +467,13 @@ TEST_F(OpeningPage, LeavingAComputedForceBoxCopiesItsDisplay)
 {
     w->txtMDL->setText("30.0");
     w->mobjEditBox_txtMDL_Validate("30.0");
-    const SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     EXPECT_EQ(s.MDLManual, 30);
     EXPECT_TRUE(store().GetModified());
     // The last box of the table writes its own pair.
     w->mobjEditBox_txtQDU2_Validate("7.5");
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).QDU2Manual, 7.5);
-    EXPECT_EQ(StoredOpening(w->CurSleeve.SlvID).MDLManual, 30);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).QDU2Manual, 7.5);
+    EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).MDLManual, 30);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
             s.HolePos = 1200;
             s.Henshin = 250;
         });
-        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->Editor.Floor().FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         Activate();
         w->ActiveTabsInput->SetSelectedTab(2);

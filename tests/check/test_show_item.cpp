@@ -27,7 +27,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->Editor.Floor().FloorID = StoredBeam().FloorID;
     }
 
     // The list as the window shows it after the store was changed.
@@ -187,7 +187,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
             EXPECT_GE(zoneCalls, 1);
             EXPECT_EQ(w->Editor.Zone.Count(), 1) << "the zone view is filled";
         } else {
-            EXPECT_GE(CallsFor(w->CurSleeve.SlvID), 1) << "the opening is checked";
+            EXPECT_GE(CallsFor(w->Editor.Sleeve().SlvID), 1) << "the opening is checked";
         }
     }
 }
@@ -332,7 +332,7 @@ TEST_F(ShowCurrentItem, SeriesKeepTheStoredSizes)
     EXPECT_EQ(w->cboSeriesLF->currentIndex(), 2);
     EXPECT_EQ(w->cboSize->currentText().toStdString(), "400*200*8*13");
     EXPECT_EQ(w->cboSizeLF->currentText().toStdString(), "500*200*9*16");
-    EXPECT_EQ(w->CurGirder.Size, "400*200*8*13");
+    EXPECT_EQ(w->Editor.Girder().Size, "400*200*8*13");
     EXPECT_EQ(StoredBeam().Size, "400*200*8*13");
     EXPECT_EQ(StoredBeam().SizeLF, "500*200*9*16");
     EXPECT_FALSE(w->SeriesSetting);
@@ -448,7 +448,7 @@ TEST_F(ShowCurrentItem, RingOfTheNeighbourForThePitch)
         w->cboPMinWelkor->setCurrentIndex(0);
         w->txtPMin->setText(QStringLiteral("x"));
         ShowOpening(shown);
-        ASSERT_EQ(w->CurSleeve.SlvID, shown);
+        ASSERT_EQ(w->Editor.Sleeve().SlvID, shown);
         EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), c.chosen);
         if (*c.chosen == 0) {
             EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
@@ -497,7 +497,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, c.mark) << "nothing stored";
         // The candidates are another showing's: the opening in hand keeps
         // its own ring and code, so a later commit stores them unchanged.
-        EXPECT_EQ(w->CurSleeve, StoredOpening(OpeningId()));
+        EXPECT_EQ(w->Editor.Sleeve(), StoredOpening(OpeningId()));
         w->CommitSleeve();
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, c.mark);
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorKind, 1);
@@ -507,7 +507,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
 
 TEST_F(ShowCurrentItem, ShowingIsNoEdit)
 {
-    w->Evaluator = HoleEngine::Real();
+    w->Editor.Engine = HoleEngine::Real();
     AddOpening(3000);
     Relist();
     for (const bool modified : {false, true}) {
@@ -569,7 +569,7 @@ TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
 // engine checking each opening; pictures of both pages for a look by eye.
 TEST_F(ShowCurrentItem, ClickingThroughTheList)
 {
-    w->Evaluator = HoleEngine::Real();
+    w->Editor.Engine = HoleEngine::Real();
     EditBeam([](GirderRecord& g) {
         g.Name = "G1";
         g.GirType = 0;
@@ -597,10 +597,10 @@ TEST_F(ShowCurrentItem, ClickingThroughTheList)
         if (!beamRow) {
             const SleeveRecord s = StoredOpening(zQJComProc::SafeCLng(Variant(grid().TextMatrix(row, 19))));
             EXPECT_EQ(Text(w->txtHolePos), modMain::FormatNum3(s.HolePos));
-            EXPECT_EQ(w->CurSleeve.SlvID, s.SlvID);
+            EXPECT_EQ(w->Editor.Sleeve().SlvID, s.SlvID);
             EXPECT_FALSE(Text(w->txt判定).empty()) << "the opening was checked";
         }
-        EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：" + w->CurFloor.FloorName + "　梁：3本　ウェルコル：7個");
+        EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：" + w->Editor.Floor().FloorName + "　梁：3本　ウェルコル：7個");
         EXPECT_FALSE(store().GetModified());
         if (row == 6 || row == 7) {
             QApplication::processEvents();

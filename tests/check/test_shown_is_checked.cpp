@@ -36,10 +36,10 @@ protected:
     // current again as the window does after a change.
     void ShowList()
     {
-        w->CurFloor.FloorID = StoredBeam().FloorID;
+        w->Editor.Floor().FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         grid().SetRow(-1);
-        SelectRowByCode(w->FindSleeveRow(w->CurSleeve.SlvID));
+        SelectRowByCode(w->FindSleeveRow(w->Editor.Sleeve().SlvID));
         calls.clear();
         store().SetModified(false);
     }
@@ -109,7 +109,7 @@ TEST_F(ShownIsChecked, TheDiameterBoxShowsTheCheckedDiameter)
         }
         EXPECT_EQ(Hole(), c.shown);
         EXPECT_EQ(w->cboWelkorHole->currentIndex(), w->cboWelkorHole->findText(QString::fromUtf8(c.shown)));
-        EXPECT_EQ(w->CurSleeve.Dia, c.dia);
+        EXPECT_EQ(w->Editor.Sleeve().Dia, c.dia);
         EXPECT_EQ(StoredOpening(OpeningId()).Dia, c.dia);
         EXPECT_EQ(fake.beeps - beeps, c.beeps);
         if (c.dia != 150) {
@@ -188,7 +188,7 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
             for (QLineEdit* box : {w->txt収まり, w->txtdDrc, w->txtPMin}) ASSERT_FALSE(Text(box).empty());
         }
         ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
-        ASSERT_EQ(w->CurSleeve.SlvID, other.SlvIDs[1]);
+        ASSERT_EQ(w->Editor.Sleeve().SlvID, other.SlvIDs[1]);
         EXPECT_EQ(CallsFor(other.SlvIDs[1]), 0);
         const struct {
             const char* name;
@@ -222,7 +222,7 @@ TEST_F(ShownIsChecked, AnEditOnABeamWithoutALengthChoosesNoNeighbour)
     ShowList();
     ASSERT_GE(w->cboPMinWelkor->count(), 1);
     ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
-    ASSERT_EQ(w->CurSleeve.SlvID, other.SlvIDs[1]);
+    ASSERT_EQ(w->Editor.Sleeve().SlvID, other.SlvIDs[1]);
     ASSERT_GE(w->cboPMinWelkor->count(), 1);
     ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin, Qt::TabFocusReason));
     w->txtHenshin->selectAll();
@@ -364,7 +364,7 @@ TEST_F(ShownIsChecked, ANewProjectShowsNothingOfTheOldOne)
     ASSERT_FALSE(Text(w->txtPMin).empty());
     store().SetModified(false);
     w->tbrMain->Tools("mnuFileNew").Action()->trigger();
-    ASSERT_EQ(w->CurGirder.Span, 0);
+    ASSERT_EQ(w->Editor.Girder().Span, 0);
     EXPECT_EQ(Text(w->txtToubunDummy), "");
     EXPECT_EQ(Text(w->txtPMin), "");
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
@@ -559,17 +559,17 @@ TEST_F(ShownIsChecked, BeamsMovePastOtherFloors)
     const int32_t g1Opening = OpeningId();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " " + c.tool);
-        w->CurFloor.FloorID = floor1;
+        w->Editor.Floor().FloorID = floor1;
         w->RefreshGirList("");
         const int32_t slv = std::string(c.mark) == "G2" ? g2Opening : g1Opening;
         ShowRow(w->FindSleeveRow(slv));
-        ASSERT_EQ(w->CurGirder.Name, c.mark);
+        ASSERT_EQ(w->Editor.Girder().Name, c.mark);
         EXPECT_EQ(Enabled("mnuEditMoveLeft"), c.up);
         EXPECT_EQ(Enabled("mnuEditMoveRight"), c.down);
         w->tbrMain->Tools(c.tool).Action()->trigger();
         EXPECT_EQ(marks(floor1), c.after);
         EXPECT_EQ(marks(second.FloorID), Marks{"U1"});
-        EXPECT_EQ(w->CurSleeve.SlvID, slv);
+        EXPECT_EQ(w->Editor.Sleeve().SlvID, slv);
         EXPECT_EQ(grid().Row(), w->FindSleeveRow(slv));
         EXPECT_TRUE(store().GetModified());
         EXPECT_TRUE(fake.messages.empty());

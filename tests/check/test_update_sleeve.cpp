@@ -48,7 +48,7 @@ TEST_F(UpdateSleeve, RingAndForcesOfAnotherOpening)
         scripts[other] = c.ev;
         scripts[other].HoleDia = 151;
 
-        w->UpdateSleeveFromCalc(w->CurGirder, s, c.reselect);
+        w->UpdateSleeveFromCalc(w->Editor.Girder(), s, c.reselect);
         const SleeveRecord stored = StoredOpening(other);
         EXPECT_EQ(stored, s) << c.what;
         EXPECT_EQ(stored.WelkorKind, c.wantKind) << c.what;
@@ -68,7 +68,7 @@ TEST_F(UpdateSleeve, RingAndForcesOfAnotherOpening)
 TEST_F(UpdateSleeve, EveryOtherOpeningIsUpdatedOnEveryCheck)
 {
     const int32_t a = AddOpening(3000), b = AddOpening(4500);
-    Load(w->CurSleeve.SlvID);
+    Load(w->Editor.Sleeve().SlvID);
     script = Eval({{1, 0, "150J"}});
     scripts[a] = Eval({{2, 0, "150C"}});
     scripts[b] = Eval({{3, 0, "150S"}});
@@ -77,28 +77,28 @@ TEST_F(UpdateSleeve, EveryOtherOpeningIsUpdatedOnEveryCheck)
     EXPECT_EQ(StoredOpening(b).WelkorName, "150S");
     EXPECT_EQ(CallsFor(a), 1);
     EXPECT_EQ(CallsFor(b), 1);
-    EXPECT_EQ(CallsFor(w->CurSleeve.SlvID), 1);
+    EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
 }
 
 TEST_F(UpdateSleeve, TheRingANeighbourWouldGet)
 {
-    SleeveRecord s = StoredOpening(w->CurSleeve.SlvID);
+    SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     s.Dia = 0;
     s.WelkorName = "kept";
     calls.clear();
-    EXPECT_FALSE(w->PickSleeveCandidate(w->CurGirder, s));
+    EXPECT_FALSE(w->PickSleeveCandidate(w->Editor.Girder(), s));
     EXPECT_TRUE(calls.empty()) << "no diameter, no evaluation";
 
     s.Dia = 150;
     script = Eval({{1, 3, "150J"}, {2, 3, "150C"}}, 3, 2, 151);
-    EXPECT_TRUE(w->PickSleeveCandidate(w->CurGirder, s));
+    EXPECT_TRUE(w->PickSleeveCandidate(w->Editor.Girder(), s));
     EXPECT_EQ(s.WelkorDia, 151);
     EXPECT_EQ(s.WelkorKind, 2);
     EXPECT_EQ(s.WelkorName, "kept");
 
     script = Eval({{1, 0, "150J"}}, 0, 0);
     s.WelkorKind = 0;
-    EXPECT_FALSE(w->PickSleeveCandidate(w->CurGirder, s));
+    EXPECT_FALSE(w->PickSleeveCandidate(w->Editor.Girder(), s));
     EXPECT_EQ(s.WelkorKind, 0);
     EXPECT_NE(StoredOpening(s.SlvID).WelkorName, "kept") << "nothing is stored";
 }

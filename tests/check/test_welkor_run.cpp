@@ -242,7 +242,7 @@ TEST_F(WelkorRun, EveryOpeningRowIsReselected)
                                       {"100%", 8}}));
     EXPECT_EQ(RingsOf(StoredBeam().GirID), (std::vector<std::string>(5, "150J")));
     EXPECT_EQ(grid().Row(), 7);
-    EXPECT_EQ(w->CurSleeve.SlvID, StoredBeam().SlvIDs[5]);
+    EXPECT_EQ(w->Editor.Sleeve().SlvID, StoredBeam().SlvIDs[5]);
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -313,7 +313,7 @@ TEST_F(WelkorRun, ReselectButtons)
         EditBeam([](GirderRecord& g) { g.Collapsed = 2; });
         Refill();
         SelectRowByCode(3);
-        ASSERT_EQ(w->CurSleeve.SlvID, OpeningId());
+        ASSERT_EQ(w->Editor.Sleeve().SlvID, OpeningId());
         ASSERT_EQ(grid().TextMatrix(3, 7), "150C");
         ASSERT_TRUE(w->cmd再引当[index]->isEnabled());
         calls.clear();
@@ -358,8 +358,8 @@ TEST_F(WelkorRun, TheListAndThePagesShowWhatTheRunStored)
     GirderRecord g;
     store().GetGirder(b, g, 0);
     EXPECT_EQ(grid().Row(), 7);
-    EXPECT_TRUE(w->CurSleeve == StoredOpening(g.SlvIDs[2]));
-    EXPECT_EQ(w->CurGirder.GirID, b);
+    EXPECT_TRUE(w->Editor.Sleeve() == StoredOpening(g.SlvIDs[2]));
+    EXPECT_EQ(w->Editor.Girder().GirID, b);
     EXPECT_EQ(Text(w->txtHolePos), "4000");
     EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150J");
 }

@@ -20,7 +20,7 @@ protected:
     {
         Activate();
         w->ActiveTabsInput->SetSelectedTab(page);
-        const int32_t row = page == 1 ? w->FindGirderRow(w->CurGirder.GirID) : w->FindSleeveRow(w->CurSleeve.SlvID);
+        const int32_t row = page == 1 ? w->FindGirderRow(w->Editor.Girder().GirID) : w->FindSleeveRow(w->Editor.Sleeve().SlvID);
         w->ShowCurrentItem(row);
         QApplication::processEvents();
         store().SetModified(false);
@@ -133,7 +133,7 @@ TEST_F(Wheel, TheFocusedDropDownTakesTheWheel)
 // The panel of the zone study: 左の図に表示する型式 stays on the type shown.
 TEST_F(Wheel, TheZonePanelsTypeStays)
 {
-    w->Evaluator.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
+    w->Editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
                                               ZoneTable& table, uint8_t&, uint8_t&, uint8_t&, double&, int16_t&) {
         table = zone;
         dias = {};

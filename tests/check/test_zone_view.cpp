@@ -23,7 +23,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->Evaluator.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
+        w->Editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
                                                   ZoneTable& table, uint8_t&, uint8_t& rankOut, uint8_t& rankIn,
                                                   double& load, int16_t& loadCode) {
             ++zoneCalls;
@@ -356,7 +356,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
 // the ring marks by diameter, then type.
 TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
 {
-    w->Evaluator = HoleEngine::Real();
+    w->Editor.Engine = HoleEngine::Real();
     EditBeam([](GirderRecord& g) {
         g.Series = 1;
         g.Size = "400*200*8*13";
