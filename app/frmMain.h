@@ -526,6 +526,8 @@ private:
     void RunEdit(const std::function<void()>& handler);
     // The edit stored once, checked once, the beam's rows rewritten once.
     void Commit(bool girder, bool sleeve, bool reselect);
+    // Shows what the editor says the edit changed.
+    void ShowChanges(const ProjectEditor::Changes& changes);
     // What a beam edit changed beyond its box, shown as stored.
     void ShowStoredItem();
 

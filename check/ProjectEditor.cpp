@@ -2,6 +2,7 @@
 // questions to the engine.
 #include "ProjectEditor.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -67,12 +68,21 @@ void ProjectEditor::StoreSleeve(const SleeveRecord& sleeve, bool marked)
     store.SetSleeve(sleeve, nullptr, marked);
     if (!marked) store.SetModified(wasModified);
     if (sleeve.GirID == girder_.GirID) RefreshOrder();
+    NoteChange(sleeve.GirID);
 }
 
 void ProjectEditor::StoreGirder(bool marked)
 {
     RefreshOrder();
     Store().SetGirder(girder_, marked);
+    NoteChange(girder_.GirID);
+    changes_.beamEdited = changes_.beamEdited || marked;
+}
+
+void ProjectEditor::NoteChange(int32_t girId)
+{
+    std::vector<int32_t>& beams = changes_.beams;
+    if (std::find(beams.begin(), beams.end(), girId) == beams.end()) beams.push_back(girId);
 }
 
 // Storing the beam must not put an old order of its openings back, or the

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcResult.h"
@@ -50,6 +51,16 @@ public:
     // openings; the current beam follows the store's order.
     void StoreSleeve(const SleeveRecord& sleeve, bool marked);
     void StoreGirder(bool marked);
+    // What the stores since the last TakeChanges changed: the beams whose
+    // record or openings were stored (their rows of the list to rewrite),
+    // and whether the current beam was stored as an edit (its pages' fields
+    // to show again as stored).
+    struct Changes {
+        std::vector<int32_t> beams;
+        bool beamEdited = false;
+    };
+    Changes TakeChanges() { return std::exchange(changes_, Changes{}); }
+
     // Every opening of the current beam at half the depth of its section.
     void CentreOpenings();
     // Every opening of the current beam considering the start-end joint
@@ -134,10 +145,12 @@ private:
     static clsWELKORData& Store();
     static void Resolve(GirderRecord& girder);
     void RefreshOrder();
+    void NoteChange(int32_t girId);
 
     FloorRecord floor_;
     GirderRecord girder_;
     SleeveRecord sleeve_;
     int32_t depth_ = 0;
     Pending pending_;
+    Changes changes_;
 };

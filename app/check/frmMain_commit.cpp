@@ -10,7 +10,9 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/modMain_grid.h"
 #include "check/OpeningCheck.h"
+#include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "data/modWelkor.h"
@@ -32,12 +34,31 @@ void frmMain::CommitSleeve()
 
 void frmMain::Commit(bool girder, bool sleeve, bool reselect)
 {
+    Editor.TakeChanges();
     if (sleeve) Editor.StoreSleeve(Editor.Sleeve(), true);
     if (girder) Editor.StoreGirder(true);
     if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
     else ShowZoneResult();
-    if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
-    if (girder) ShowStoredItem();
+    ShowChanges(Editor.TakeChanges());
+}
+
+// The list's rows of every beam the edit stored, each rewritten once; the
+// pages' fields of an edited beam as the store holds them.
+void frmMain::ShowChanges(const ProjectEditor::Changes& changes)
+{
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    for (int32_t girId : changes.beams) {
+        if (Filling) break;
+        if (girId == Editor.Girder().GirID) {
+            if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
+            continue;
+        }
+        GirderRecord other;
+        const int32_t row = FindGirderRow(girId);
+        if (row < 1 || store.GetGirder(girId, other, 0) != 1) continue;
+        modMain::FillGirderRow(*grdGirList, row, other, false, 0, false, -1, CalcMode);
+    }
+    if (changes.beamEdited) ShowStoredItem();
 }
 
 // A list set or a box ticked by a handler runs its own handler at once; its

@@ -179,3 +179,28 @@ TEST_F(ProjectEditorTest, AFloorsReselectionLeavesItsLastOpeningCurrent)
 }
 
 } // namespace
+
+namespace {
+
+// What the window refreshes after an edit: the beams stored, each named
+// once, and the beam's pages only when the beam itself was edited.
+TEST_F(ProjectEditorTest, TheChangesNameEachStoredBeamOnce)
+{
+    ASSERT_TRUE(editor.SelectOpening(first));
+    editor.TakeChanges();
+    editor.Sleeve().HolePos = 1600;
+    editor.StoreSleeve(editor.Sleeve(), true);
+    editor.StoreGirder(false);  // the check's write-back is no edit of the beam
+    editor.StoreSleeve(Opening(second), false);
+    ProjectEditor::Changes c = editor.TakeChanges();
+    EXPECT_EQ(c.beams, (std::vector<int32_t>{Stored().GirID}));
+    EXPECT_FALSE(c.beamEdited);
+
+    editor.StoreGirder(true);
+    c = editor.TakeChanges();
+    EXPECT_EQ(c.beams, (std::vector<int32_t>{Stored().GirID}));
+    EXPECT_TRUE(c.beamEdited);
+    EXPECT_TRUE(editor.TakeChanges().beams.empty()) << "taken once";
+}
+
+} // namespace
