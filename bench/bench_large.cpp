@@ -161,7 +161,8 @@ BENCHMARK(BM_OpenInWindow)->Apply(Sizes);
 // The window's batch re-selection (一括再引当て) run on every floor of the
 // opened project in turn, each floor's list shown first. Counters: the
 // engine's evaluations of an opening per pass and the seconds they took,
-// the part of the time no other work can save.
+// the part of the time no other work can save, and the seconds of the
+// re-selections alone.
 void BM_WelkorRunEveryFloor(benchmark::State& st)
 {
     const std::string& path = program->FileOf(st.range(0));
@@ -178,6 +179,7 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
     w->OpenProjectFile(path, result);
     int64_t evaluations = 0;
     std::chrono::steady_clock::duration evaluating{};
+    std::chrono::steady_clock::duration running{};  // the re-selections alone, without showing each floor
     const HoleEngine::HoleFn evaluate = w->Editor.Engine.EvaluateHole;
     w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
                                     modDummy::HoleEvaluation& ev) {
@@ -193,12 +195,15 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
             for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
                 store.GetFloor(f, w->Editor.Floor(), 1);
                 w->RefreshGirList("");
+                const auto start = std::chrono::steady_clock::now();
                 w->WelkorRun(nullptr);
+                running += std::chrono::steady_clock::now() - start;
             }
         }
         const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
         st.counters["evaluations"] = static_cast<double>(evaluations) / passes;
         st.counters["evaluating_s"] = std::chrono::duration<double>(evaluating).count() / passes;
+        st.counters["reselecting_s"] = std::chrono::duration<double>(running).count() / passes;
         const int32_t passing = LargeProject::PassingCount(program->Store());
         st.counters["passing"] = passing;
         if (passing * 2 < program->Store().GetSleeveCount()) st.SkipWithError("most openings should pass");

@@ -277,7 +277,11 @@ void zQJMeter::Draw()
         if (b.message != kKeep) b.shown = b.message;
         MeterPicture::Drawing d;
         d.text = QString::fromStdString(b.shown);
-        const double textWidth = QFontMetrics(b.picture->font()).horizontalAdvance(d.text) * Twips::PerPixelX(this);
+        if (b.measured != d.text || b.measured.isNull()) {
+            b.measured = d.text;
+            b.measuredWidth = QFontMetrics(b.picture->font()).horizontalAdvance(d.text) * Twips::PerPixelX(this);
+        }
+        const double textWidth = b.measuredWidth;
         d.textX = drawWidth_ / 2.0 - textWidth / 2.0;
         d.textY = drawHeight_ / 2.0 - textHeight_ / 2.0 - pixelHeight_;
         d.height = drawHeight_;

@@ -88,6 +88,9 @@ private:
         std::string shown;    // message last drawn
         std::string message;  // message of the last report ("Non" keeps shown)
         MeterPicture* picture = nullptr;
+        // The width of the text last measured: most steps keep their text.
+        QString measured;
+        double measuredWidth = 0;
     };
 
     void Report(const std::string& mes1, int32_t n1, const std::string& mes2, int32_t n2, bool add);

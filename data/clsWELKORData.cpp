@@ -257,6 +257,18 @@ int32_t clsWELKORData::DeleteGirder(int32_t girId, zKTF5* figure)
 
 void clsWELKORData::SortSleeveIds(GirderRecord& girder) const
 {
+    // The sort rounds its keys, which keeps their order, and moves no key
+    // that is not below one before it: openings already in order of
+    // position stay as they are, without the sort's cost on every store.
+    bool inOrder = true;
+    double before = 0;
+    for (int32_t n = 1; n <= girder.SlvCount() && inOrder; ++n) {
+        const int32_t k = SleeveIndex(girder.SlvIDs[n]);
+        const double key = k > 0 ? sleeves_[k].HolePos : 0.0;
+        inOrder = key == key && (n == 1 || !(key < before));  // a NaN key is left to the sort
+        before = key;
+    }
+    if (inOrder) return;
     zQJSortProc::Lists lists;
     for (int32_t id : girder.SlvIDs) {
         const int32_t k = SleeveIndex(id);
