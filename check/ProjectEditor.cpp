@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "OpeningCheck.h"
@@ -95,25 +96,24 @@ void ProjectEditor::RefreshOrder()
 
 void ProjectEditor::CentreOpenings()
 {
-    const clsWELKORData& store = Store();
-    const List1<int32_t> ids = girder_.SlvIDs;
-    for (int32_t id : ids) {
-        SleeveRecord s;
-        if (store.GetSleeve(id, s, 0) != 1) continue;
-        s.Henshin = girder_.Sec.D * 0.5;
-        StoreSleeve(s, true);
-        if (s.SlvID == sleeve_.SlvID) sleeve_ = s;
-    }
+    EditEachOpening([this](SleeveRecord& s) { s.Henshin = girder_.Sec.D * 0.5; });
 }
 
 void ProjectEditor::JoinOpenings()
+{
+    EditEachOpening([this](SleeveRecord& s) { s.JointC = girder_.JointLF; });
+}
+
+// Every opening of the current beam changed and stored as an edit; the
+// current opening follows.
+void ProjectEditor::EditEachOpening(const std::function<void(SleeveRecord&)>& change)
 {
     const clsWELKORData& store = Store();
     const List1<int32_t> ids = girder_.SlvIDs;
     for (int32_t id : ids) {
         SleeveRecord s;
         if (store.GetSleeve(id, s, 0) != 1) continue;
-        s.JointC = girder_.JointLF;
+        change(s);
         StoreSleeve(s, true);
         if (s.SlvID == sleeve_.SlvID) sleeve_ = s;
     }

@@ -6,6 +6,7 @@
 // the records kept as the store has them. No Qt.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,7 @@ private:
     static void Resolve(GirderRecord& girder);
     void RefreshOrder();
     void NoteChange(int32_t girId);
+    void EditEachOpening(const std::function<void(SleeveRecord&)>& change);
 
     FloorRecord floor_;
     GirderRecord girder_;
