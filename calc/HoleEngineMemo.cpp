@@ -10,9 +10,11 @@
 
 namespace {
 
-// What the evaluation reads of the opening itself.
+// What the evaluation reads of the opening itself; the ring's kind tells
+// typed forces which family's limits they are checked against.
 struct OpeningKey {
     int32_t slvId = 0;
+    int32_t ringKind = 0;
     double dia = 0.0, pos = 0.0, henshin = 0.0;
     std::array<double, 10> typed{};
     std::array<uint8_t, 3> ranks{};
@@ -23,6 +25,7 @@ struct OpeningKey {
 OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev)
 {
     return {s.SlvID,
+            s.WelkorKind,
             s.Dia,
             s.HolePos,
             s.Henshin,

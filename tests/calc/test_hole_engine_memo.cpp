@@ -79,6 +79,7 @@ TEST_F(HoleEngineMemoTest, AnythingTheEvaluationReadsAsksTheEngineAgain)
         {"the eccentricity", [](HoleEngineMemoTest& t) { t.sleeve.Henshin = 250; }},
         {"a typed force", [](HoleEngineMemoTest& t) { t.sleeve.QDU2Manual = 12; }},
         {"another opening", [](HoleEngineMemoTest& t) { t.sleeve.SlvID = 8; }},
+        {"the ring's kind", [](HoleEngineMemoTest& t) { t.sleeve.WelkorKind = 5; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
