@@ -26,7 +26,8 @@ void frmMain::JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnR
     }
     FlagScope lock(JudgeLock, true);
     Editor.Evaluate();
-    const OpeningCheck::Candidates cands = OpeningCheck::ListOf(Editor.Evaluation, Editor.CandidateTotal, Editor.Sleeve().Dia);
+    const OpeningCheck::Candidates cands =
+        OpeningCheck::ListOf(Editor.Evaluation, Editor.CandidateTotal, Editor.Sleeve().Dia);
     const std::string previousText = FillRingList(cands.marks);
     ApplyChoice(OpeningCheck::ChooseRing(cands, Editor.Girder(), Editor.Sleeve(), vblnReSelect, previousText));
     if (const auto on = OpeningCheck::ReselectEnabled(cands, Editor.Girder(), Editor.Sleeve())) {

@@ -64,8 +64,8 @@ void frmMain::RefillNeighbourRings(bool refill)
     uint8_t rank = 0, rankOut = 0, rankIn = 0;
     double w = 0.0;
     int16_t lhNo = 0;
-    Editor.Engine.EvaluateGirderHoles(*modMain::App().gobjWelkorData, Editor.Girder(), dias, table, rank, rankOut, rankIn, w,
-                                  lhNo);
+    Editor.Engine.EvaluateGirderHoles(*modMain::App().gobjWelkorData, Editor.Girder(), dias, table, rank, rankOut,
+                                      rankIn, w, lhNo);
     const QString previous = cboPMinWelkor->currentText();
     int found = -1;
     {

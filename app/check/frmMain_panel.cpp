@@ -42,7 +42,10 @@ void frmMain::SetInputLocked(QWidget* box, bool editable)
 
 double frmMain::GetHoleLimitSteel() const { return OpeningCheck::HoleLimitSteel(Editor.Girder().Sec); }
 double frmMain::GetHoleLimitSteelEnd() const { return OpeningCheck::HoleLimitSteel(Editor.Girder().SecLF); }
-double frmMain::GetHoleLimitRC() const { return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHarisei); }
+double frmMain::GetHoleLimitRC() const
+{
+    return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHarisei);
+}
 double frmMain::GetHoleLimitRCEnd() const
 {
     return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHariseiLF);

@@ -56,8 +56,8 @@ void frmMain::ShowZoneResult()
     clsWELKORData& store = *modMain::App().gobjWelkorData;
     List1<double> dias;
     uint8_t rank = 0, rankOut = 0, rankIn = 0;
-    Editor.Engine.EvaluateGirderHoles(store, Editor.Girder(), dias, Editor.Zone, rank, rankOut, rankIn, Editor.Girder().W1,
-                                  Editor.Girder().WCode1);
+    GirderRecord& g = Editor.Girder();
+    Editor.Engine.EvaluateGirderHoles(store, g, dias, Editor.Zone, rank, rankOut, rankIn, g.W1, g.WCode1);
     if (Editor.Girder().Sekkei == 0)  // typed forces give no zone
         for (int32_t i = 1; i <= Editor.Zone.NGCode.Count(); ++i) Editor.Zone.NGCode[i] = 13;
     ShowZoneLoad();

@@ -55,7 +55,8 @@ void frmMain::SetDefaultLoadWidth(GirderRecord& girder)
 void frmMain::mobjEditBox_txtFutanHaba_Validate(const std::string& vstrData)
 {
     Editor.Girder().FutanHaba = Value(vstrData);
-    if (zQJCADProc::IsEqualTol(Editor.Girder().FutanHaba, 0, 0.001) && !vstrData.empty()) SetDefaultLoadWidth(Editor.Girder());
+    if (zQJCADProc::IsEqualTol(Editor.Girder().FutanHaba, 0, 0.001) && !vstrData.empty())
+        SetDefaultLoadWidth(Editor.Girder());
     CommitGirder(true);
 }
 

@@ -212,7 +212,8 @@ void frmMain::cboSizeLF_LostFocus()
 void frmMain::cmdBH_Click()
 {
     std::string size = Editor.Girder().Size;
-    const int32_t answer = BuildHDialog ? BuildHDialog(size, Editor.Girder().Kouzou) : CallBuildH(size, Editor.Girder().Kouzou);
+    const int32_t kouzou = Editor.Girder().Kouzou;
+    const int32_t answer = BuildHDialog ? BuildHDialog(size, kouzou) : CallBuildH(size, kouzou);
     if (answer == 1) AfterBuildH(true, size);
     zQJCtlProc::SafeSetFocus(cboZai);
 }
@@ -220,7 +221,8 @@ void frmMain::cmdBH_Click()
 void frmMain::cmdBHLF_Click()
 {
     std::string size = Editor.Girder().SizeLF;
-    const int32_t answer = BuildHDialog ? BuildHDialog(size, Editor.Girder().Kouzou) : CallBuildH(size, Editor.Girder().Kouzou);
+    const int32_t kouzou = Editor.Girder().Kouzou;
+    const int32_t answer = BuildHDialog ? BuildHDialog(size, kouzou) : CallBuildH(size, kouzou);
     if (answer == 1) AfterBuildH(false, size);
     zQJCtlProc::SafeSetFocus(cboZaiLF);
 }

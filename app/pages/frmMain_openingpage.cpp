@@ -120,8 +120,8 @@ void frmMain::ShowEccentricity()
     const GirderRecord& g = Editor.Girder();
     const bool endMember = g.GirType == 0 && g.MemberLF == 1 && modDummy::ChkHoleEndZone(g, Editor.Sleeve());
     const double d = endMember ? g.SecLF.D : g.Sec.D;
-    lbl偏心量->setText(QString::fromStdString("偏心量e=" + modMain::FormatNum3(std::abs(d / 2 - Editor.Sleeve().Henshin)) +
-                                              "mm"));
+    const double e = std::abs(d / 2 - Editor.Sleeve().Henshin);
+    lbl偏心量->setText(QString::fromStdString("偏心量e=" + modMain::FormatNum3(e) + "mm"));
 }
 
 // The diameter shown chosen again still clears the ring and checks anew.

@@ -142,7 +142,8 @@ void frmMain::SelectStoredRing(bool checked)
     int index = -1;
     for (int32_t i = 1; i <= CandCount && index < 0; ++i) {
         const int32_t k = CandIndex[i];
-        if (k >= 0 && k <= Editor.Evaluation.Marks.Count() && Editor.Evaluation.Marks[k] == Editor.Sleeve().WelkorName) index = i - 1;
+        const List1<std::string>& marks = Editor.Evaluation.Marks;
+        if (k >= 0 && k <= marks.Count() && marks[k] == Editor.Sleeve().WelkorName) index = i - 1;
     }
     const SleeveRecord shown = Editor.Sleeve();
     cboWelkorType->setCurrentIndex(index);
@@ -155,6 +156,6 @@ void frmMain::ShowStatusText()
 {
     const int32_t beams = Editor.Floor().GirCount();
     const int32_t openings = grdGirList->Rows() - beams - 2;
-    StatusBar1->SetPanelText(1, "階名：" + Editor.Floor().FloorName + "　梁：" + Count(beams) + "本　ウェルコル：" +
-                                    Count(openings) + "個");
+    StatusBar1->SetPanelText(1, "階名：" + Editor.Floor().FloorName + "　梁：" + Count(beams) +
+                                    "本　ウェルコル：" + Count(openings) + "個");
 }
