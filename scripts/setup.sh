@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation
-  poppler-utils
+  poppler-utils qpdf
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
