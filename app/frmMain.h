@@ -457,6 +457,8 @@ public:
     std::string LhText() const;
     // lbl偏心量 from E and the depth of the section at the opening.
     void ShowEccentricity();
+    // chkJoint from the opening's switch and whether the check considers the joint.
+    void ShowJointConsidered();
     void chkJoint_Click();
     void chkFigView_Click();
     void chkSekkei2_Click();

@@ -14,6 +14,7 @@
 #include "data/modMain.h"
 #include "modDummy.h"
 #include "modDummy_range.h"
+#include "SectionInEffect.h"
 
 namespace modDummy {
 namespace {
@@ -60,14 +61,10 @@ CalcInput MakeCalcInput(const clsWELKORData& store, const GirderRecord& g, const
     in.WebRatioChk = store.GetWebTHRatioChk();
     in.HariseiChk = store.GetHariseiChk();
     in.RingFamily = store.GetUseTypeBySize(s.Dia);
-    in.Lt = g.JointLF == 1 ? g.JointDisLF : 0.0;
-    if (g.JointLF == 1 && (g.GirType == 0 || g.GirType == 2) && g.MemberLF == 1) {
-        in.EndSec = g.SecLF;
-        in.DrcEnd = g.RCHariseiLF;
-    } else {
-        in.EndSec = g.Sec;
-        in.DrcEnd = g.RCHarisei;
-    }
+    const BeamEnds ends = EndsOf(g);
+    in.Lt = ends.Lt;
+    in.EndSec = ends.endSection;
+    in.DrcEnd = ends.endDrc;
     in.JointUse = g.JointUse;
     in.IsSRC = g.Kouzou == 2 ? 1 : 0;
     in.Drc = g.RCHarisei;
@@ -292,10 +289,11 @@ int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const S
 {
     LookAtParaFile();
     CalcInput in = MakeCalcInput(store, girder, sleeve, callerFlag);
+    const BeamEnds ends = EndsOf(girder);
     if (zoneEvaluation) {
         // Keeps the zone view working while the span or joint distance is still 0.
         if (zQJCADProc::IsEqualTol(in.Lo, 0.0, 0.001)) in.Lo = 1.0;
-        if (girder.JointLF == 1 && zQJCADProc::IsEqualTol(in.Lt, 0.0, 0.001)) in.Lt = 0.000001;
+        if (ends.joint && zQJCADProc::IsEqualTol(in.Lt, 0.0, 0.001)) in.Lt = 0.000001;
     }
 
     modWelkorCalc::RingCandidates list1;
@@ -307,13 +305,14 @@ int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const S
     out.Codes2 = list1.codes2;
     out.Marks = list1.marks;
     out.EndZone = false;
-    if (girder.JointLF != 1) {
+    if (!ends.joint) {
         WithoutJoint(list1, out);
         return count;
     }
 
-    if (zoneEvaluation && (girder.GirType == 0 || girder.GirType == 2) && girder.MemberLF == 1)
-        in.E = -(in.EndSec.D) / 2.0;
+    if (zoneEvaluation && ends.endMember) in.E = -(in.EndSec.D) / 2.0;
+    // The end zone as SectionAt tells it, on the span and distance the zone
+    // view may have adjusted.
     out.EndZone = ChkEndZone(in.Lh, in.Lt, in.Lo, in.PinMode);
     const JointCase jc{girder, in.Lt, zoneEvaluation};
     const int32_t jointCount =

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "OpeningCheck.h"
+#include "calc/SectionInEffect.h"
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
@@ -39,7 +40,8 @@ struct Run {
     // A ring checked: a candidate is chosen and the opening carries it. A
     // stored ring the evaluation no longer offers was not checked.
     bool ringChecked() const { return k > 0 && out.sleeve.WelkorKind > 0; }
-    bool endMember() const { return ev().EndZone && out.girder.MemberLF == 1; }
+    // The section the engine checked the opening in.
+    SectionInEffect at() const { return SectionAt(out.girder, out.sleeve); }
 };
 
 void RingFit(Run& r)
@@ -51,7 +53,7 @@ void RingFit(Run& r)
         r.p().fit = {"", kNoRing, Tone::Neutral};
         return;
     }
-    const bool fits = modDummy::ChkRingFit(r.endMember() ? r.g().SecLF : r.g().Sec, ring);
+    const bool fits = modDummy::ChkRingFit(r.at().section, ring);
     const std::string text = fits ? "OK" : "NG";
     r.p().fit = {text, text, Judged(fits)};
 }
@@ -211,15 +213,14 @@ int16_t WriteBack(Run& r, Case judgeCase)
     return governing;
 }
 
-// d/D and d/Drc. A start-end member governs an opening in the end zone only
-// when the beam has one (MemberLF 1), as in the engine; otherwise the centre
-// section and RC depth give ratio, limits and colours alike.
+// d/D and d/Drc in the section the engine checked the opening in: ratio,
+// limits and colours alike.
 void HoleRatios(Run& r)
 {
     const GirderRecord& g = r.g();
     const double d = r.s().Dia;
-    const bool endMember = r.endMember();
-    const double depth = endMember ? g.SecLF.D : g.Sec.D;
+    const SectionInEffect at = r.at();
+    const double depth = at.section.D;
     Panel& p = r.p();
     if (!(d > 0 && depth > 0)) {
         // Nor a ratio to the RC depth: no number of another opening stays.
@@ -231,8 +232,8 @@ void HoleRatios(Run& r)
     std::string rcText;
     std::optional<Tone> rcTone;
     if (g.Kouzou == 2) {
-        p.ratio.tone = Judged(d <= HoleLimitSteel(endMember ? g.SecLF : g.Sec));
-        const double drc = endMember ? g.RCHariseiLF : g.RCHarisei;
+        p.ratio.tone = Judged(d <= HoleLimitSteel(at.section));
+        const double drc = at.drc;
         rcTone = Judged(d <= HoleLimitRC(g, r.s(), drc));
         rcText = drc == 0 ? std::string("0") : modMain::FormatNum3(d / drc);
     } else {
@@ -266,8 +267,8 @@ void PositionRange(Run& r)
     if (r.in.entry >= 0 && r.s().WelkorKind > 0) j = r.k;
     else if (r.n() > 0) j = r.ev().Index;
     if (j >= 0)
-        r.p().lhRange = r.g().JointLF == 0 ? r.ev().Results[j].RangeText
-                                           : r.ev().ResultsIn[j].RangeText + "\r\n" + r.ev().ResultsOut[j].RangeText;
+        r.p().lhRange = !EndsOf(r.g()).joint ? r.ev().Results[j].RangeText
+                                             : r.ev().ResultsIn[j].RangeText + "\r\n" + r.ev().ResultsOut[j].RangeText;
     // With computed forces a failed strength leaves no admissible place.
     const std::string& judged = r.p().judgement.text;
     r.p().noPlace = r.computed() && (judged == "NG" || judged == "Q_NG" || judged == "はり成NG");

@@ -40,6 +40,9 @@ void frmMain::Commit(bool girder, bool sleeve, bool reselect)
     if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
     else ShowZoneResult();
     ShowChanges(Editor.TakeChanges());
+    // Lh, E, the kind, the joint, the end member or a size may each move the
+    // section in effect.
+    ShowEccentricity();
 }
 
 // The list's rows of every beam the edit stored, each rewritten once; the
@@ -90,9 +93,8 @@ void frmMain::ShowStoredItem()
     if (txtHenshin->text() != height) {
         txtHenshin->setText(height);
         txtHenshinLabel->setText(height);
-        ShowEccentricity();
     }
-    chkJoint->setChecked(s.JointC == 1);
+    ShowJointConsidered();
 }
 
 // The candidate of the chosen entry becomes the opening's ring; with none,

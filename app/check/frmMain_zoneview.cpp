@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/frmMain.h"
+#include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/NumText.h"
@@ -151,7 +152,7 @@ void frmMain::cboWelkor_Click()
     for (int32_t i = 1; i <= Editor.Zone.Count(); ++i) {
         if (Editor.Zone.Mark[i] != shown) continue;
         std::string lh = Editor.Zone.RangeOut[i];
-        if (Editor.Girder().JointLF != 0) lh = Editor.Zone.RangeIn[i] + "\n" + Editor.Zone.RangeOut[i];
+        if (EndsOf(Editor.Girder()).joint) lh = Editor.Zone.RangeIn[i] + "\n" + Editor.Zone.RangeOut[i];
         std::string e = Editor.Zone.ERangeOut[i];
         const uint8_t code = Editor.Zone.NGCode[i];
         if (code == 0) {

@@ -12,7 +12,7 @@
 #include "app/DesignKit.h"
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
-#include "calc/modDummy.h"
+#include "calc/SectionInEffect.h"
 #include "common/zQJComProc.h"
 #include "common/NumText.h"
 #include "common/Text.h"
@@ -117,11 +117,15 @@ void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 
 void frmMain::ShowEccentricity()
 {
-    const GirderRecord& g = Editor.Girder();
-    const bool endMember = g.GirType == 0 && g.MemberLF == 1 && modDummy::ChkHoleEndZone(g, Editor.Sleeve());
-    const double d = endMember ? g.SecLF.D : g.Sec.D;
-    const double e = std::abs(d / 2 - Editor.Sleeve().Henshin);
+    const double e = SectionAt(Editor.Girder(), Editor.Sleeve()).e;
     lbl偏心量->setText(QString::fromStdString("偏心量e=" + modMain::FormatNum3(e) + "mm"));
+}
+
+// A kind that drops the joint leaves the opening's switch as it was; the box
+// shows the joint only while the check considers it.
+void frmMain::ShowJointConsidered()
+{
+    chkJoint->setChecked(Editor.Sleeve().JointC == 1 && EndsOf(Editor.Girder()).jointConsidered);
 }
 
 // The diameter shown chosen again still clears the ring and checks anew.

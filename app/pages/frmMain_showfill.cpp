@@ -122,7 +122,7 @@ void frmMain::FillOpeningPage()
     txtHenshin->setText(Q(Num3(s.Henshin)));
     txtHenshinLabel->setText(txtHenshin->text());
     ShowEccentricity();
-    SetCheck(chkJoint, s.JointC);
+    ShowJointConsidered();
     SetCheck(chkFigView, s.FigView);
     SetCheck(chkWKZJoint, Editor.Girder().JointUse);
     cboWelkorHole->setCurrentIndex(-1);

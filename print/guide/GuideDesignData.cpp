@@ -3,6 +3,7 @@
 
 #include "GuideBlocks.h"
 #include "calc/CalcResult.h"
+#include "calc/SectionInEffect.h"
 #include "calc/modWelkorCalc.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
@@ -65,7 +66,7 @@ void DesignDataTable(const Sheet& s, const GirderRecord& girder)
 // band without rules when the beam has none.
 void EndMemberTable(const Sheet& s, const GirderRecord& girder)
 {
-    const bool endMember = girder.JointLF == 1 && girder.MemberLF == 1;
+    const bool endMember = EndsOf(girder).endMember;
     Table t(s, "1000|1800|600", 1, 7, endMember ? 7 : 0);
     t.Setting(VSPrinter::CellIndent, 1000).Height(300);
     if (endMember) t.Row(1, {"端部", SectionText(girder.SecLF), WebF(girder.SecLF)});

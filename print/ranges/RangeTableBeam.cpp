@@ -4,6 +4,7 @@
 
 #include "RangeCellText.h"
 #include "RangeTablePage.h"
+#include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
@@ -88,7 +89,7 @@ void SizeLines(RangePage& p)
     DepthMark(p, p.lngRow, g.Series, g.Sec);
     if (g.Kouzou == 2) RightCell(vs, p.lngRow, lngBX3 + 150, "RC梁成(mm)", GetRound1Text(g.RCHarisei));
     p.lngEndSizeRow = 0;
-    if (g.JointLF != 1 || g.MemberLF != 1) return;
+    if (!EndsOf(g).endMember) return;
     p.lngRow += 1;
     p.lngEndSizeRow = p.lngRow;
     LeftLine(vs, p.lngRow, "端部梁サイズ (材質)", GetEndBeamSizeText(g) + " (" + g.ZaiLF + "N/m㎡)");
@@ -136,7 +137,7 @@ void PrintRangeBeamData(RangePage& p)
     SizeLines(p);
     p.lngRow += 1;
     LeftLine(vs, p.lngRow, "梁内法寸法Lo(mm)", PadDecimalColumn(GetRound1Text(g.Span)));
-    if (g.JointDisLF > 0 && g.JointLF == 1) {
+    if (g.JointDisLF > 0 && EndsOf(g).joint) {
         p.lngRow += 1;
         const char* use = g.JointUse == 1 ? "      継手位置を考慮する" : "      継手位置を考慮しない";
         LeftLine(vs, p.lngRow, "端部継手距離Lt(mm)", GetRound1Text(g.JointDisLF) + use);
@@ -157,7 +158,7 @@ void PrintRangeWebLine(RangePage& p)
     // The end member's rank stands beside the end member's size: on the web
     // line of a beam with a joint distance its cell would lie on the
     // elevation sketch. An S beam has no RC depth cell there.
-    if (g.JointLF == 1 && g.MemberLF == 1 && p.bytWebRankEnd != 0 && p.lngEndSizeRow > 0) {
+    if (EndsOf(g).endMember && p.bytWebRankEnd != 0 && p.lngEndSizeRow > 0) {
         Body(vs);
         const bool red = p.bytWebRankEnd == 4 && p.Store.GetWebTHRatioChk() == 1 && p.Settings.ColorPrint;
         RightCell(vs, p.lngEndSizeRow, lngBX3 + 75, "端部ウェブの幅厚比", "");

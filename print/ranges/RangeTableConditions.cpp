@@ -6,6 +6,7 @@
 
 #include "RangeCellText.h"
 #include "RangeTablePage.h"
+#include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/zQJCADProc.h"
 #include "platform/print/VSPrinter.h"
@@ -87,7 +88,7 @@ void Sketch(RangePage& p)
 {
     VSPrinter& vs = p.Vs;
     const GirderRecord& g = p.udtGirder;
-    const bool joint = g.JointLF == 1 && g.JointDisLF > 0;
+    const bool joint = EndsOf(g).joint && g.JointDisLF > 0;
     dlg印刷用画像::DrawPicture(vs, joint ? "pic継手あり別紙" : "pic継手なし別紙", 5700, 3150, 5500, 2200);
     if (joint) SketchLabels(vs, kJointLabels, kJointSymbols);
     else SketchLabels(vs, kPlainLabels, kPlainSymbols);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RangeTablePage.h"
+#include "calc/SectionInEffect.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_page.h"
 #include "print/kit/modPrint_state.h"
@@ -50,7 +51,7 @@ void At(VSPrinter& vs, int32_t x, int32_t y, const std::string& text)
 
 void SetColumns(RangePage& p)
 {
-    p.blnJointCol = p.udtGirder.JointLF == 1;
+    p.blnJointCol = EndsOf(p.udtGirder).joint;
     p.lngColLeft = 1100;
     p.lngColJoint = p.blnJointCol ? p.lngColLeft + 1000 : p.lngColLeft;
     p.lngColJLh = p.lngColJoint + 1000;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RangeTablePage.h"
+#include "calc/SectionInEffect.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_page.h"
 #include "print/kit/modPrint_textat.h"
@@ -52,7 +53,7 @@ void TableNotes(RangePage& p)
     if (p.blnNotApplicable && g.Sekkei == 1)
         Note(vs, y, "適用不可：梁とウェルコルの納まり又は性能上、ウェルコルを使用できない組合せ");
     if (g.Sekkei == 0) Note(vs, y, "注)孔位置設計応力が直接入力されているので、設置可能範囲が表示できません。");
-    if (g.JointDisLF > 0 && g.JointLF == 1) {
+    if (g.JointDisLF > 0 && EndsOf(g).joint) {
         Note(vs, y,
              "注)表中の継手内の各Lh寸法最大値は端部継手距離Ltの寸法となっていますので、設置の際はウェルコル端から"
              "ガセット、スプライスプレート端までの距離Gを50mm以上");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/HoleEngine.h"
+#include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "data/FloorRecord.h"
@@ -82,8 +83,7 @@ std::string RingFault(const GirderRecord& g, const SleeveRecord& s, const modDum
 {
     RingRecord ring;
     if (modMain::HasApp() && modMain::App().gobjWelkor.GetDataByMark(mark, ring) > 0) {
-        const SectionData& section = ev.EndZone && g.MemberLF == 1 ? g.SecLF : g.Sec;
-        if (!modDummy::ChkRingFit(section, ring)) return " (納まりNG)";
+        if (!modDummy::ChkRingFit(SectionAt(g, s).section, ring)) return " (納まりNG)";
     }
     const std::string ng = modWelkorCalc::GetNGText(s.NGCode);
     std::string text = " (" + ng + ")";
@@ -127,18 +127,19 @@ void SizeRows(BeamBlock& b, const GirderRecord& g)
     b.Size = GetBeamSizeText(g) + " (" + g.Zai + "N/m㎡)";
     const bool src = g.Kouzou == 2;
     if (src) b.RcDepth = GetRound1Text(g.RCHarisei);
-    if (g.JointLF == 1 && g.MemberLF == 1) {
+    const BeamEnds ends = EndsOf(g);
+    if (ends.endMember) {
         b.EndSize = GetEndBeamSizeText(g) + " (" + g.ZaiLF + "N/m㎡)";
         if (src) b.EndRcDepth = GetRound1Text(g.RCHariseiLF);
     }
-    if (g.JointLF == 1) b.JointDistance = GetRound1Text(g.JointDisLF);
+    if (ends.joint) b.JointDistance = GetRound1Text(ends.Lt);
 }
 
 void Conditions(BeamBlock& b, const GirderRecord& g, const SleeveRecord& s, const PrintSettings& settings)
 {
     b.Conditions = g.Sekkei == 1 && settings.SekkeiPrint;
     if (!b.Conditions) return;
-    const bool endZone = modDummy::ChkHoleEndZone(g, s);
+    const bool endZone = SectionAt(g, s).inEndZone;
     const int16_t code = endZone ? g.WCode3 : g.WCode2;
     b.Load = GetRound1Text(endZone ? g.W3 : g.W2);
     b.Decision = GetLoadDecisionText(g, code);

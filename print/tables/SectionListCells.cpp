@@ -2,6 +2,7 @@
 #include "SectionListColumn.h"
 #include "SelectionTableText.h"
 #include "calc/HoleEngine.h"
+#include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/Text.h"
 #include "data/FloorRecord.h"
@@ -59,11 +60,12 @@ void BeamCells(SecColumn& c, const clsWELKORData& store, const GirderRecord& g, 
     Put(c, kSecMark, g.Name);
     PutShrunk(c, kSecSize, GetBeamSizeText(g), kSizeBytes);
     Put(c, kSecF, SelFValueText(g.Zai));
-    const bool endMember = g.JointLF == 1 && g.MemberLF == 1;
+    const BeamEnds ends = EndsOf(g);
+    const bool endMember = ends.endMember;
     if (endMember) PutShrunk(c, kSecEndSize, GetEndBeamSizeText(g), kSizeBytes);
     else Put(c, kSecEndSize, "-");
     Put(c, kSecEndF, endMember ? SelFValueText(g.ZaiLF) : "-");
-    Put(c, kSecLt, g.JointLF == 1 ? GetRound1Text(g.JointDisLF) : "-");
+    Put(c, kSecLt, ends.joint ? GetRound1Text(ends.Lt) : "-");
     Put(c, kSecLo, GetRound1Text(g.Span));
     Put(c, kSecW, g.Sekkei == 1 ? FormatSignificant(g.W1, g.ToubunOn) : "-");
     Put(c, kSecWDecision, DecisionText(g));

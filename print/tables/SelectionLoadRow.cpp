@@ -5,7 +5,7 @@
 
 #include "SelectionLoadTable.h"
 #include "SelectionTableText.h"
-#include "calc/modDummy.h"
+#include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/Text.h"
 #include "data/FloorRecord.h"
@@ -36,7 +36,7 @@ LoadChoice ChooseLoad(const clsWELKORData& store, const GirderRecord& b)
     for (const int32_t slvId : b.SlvIDs) {
         SleeveRecord s;
         if (store.GetSleeve(slvId, s, 0) != 1) continue;
-        if (modDummy::ChkHoleEndZone(b, s)) ++inside;
+        if (SectionAt(b, s).inEndZone) ++inside;
         else ++outside;
     }
     if (outside > 0 && inside == 0) return {false, b.WCode2, b.W2};
@@ -105,16 +105,17 @@ void FillTyped(const Row& row)
 
 void FillSize(const Row& row, const GirderRecord& b, std::vector<int32_t>& twoLineRows)
 {
-    if (b.JointLF == 0) {
+    const BeamEnds ends = EndsOf(b);
+    if (!ends.joint) {
         row.Set(5, GetBeamSizeText(b));
     } else {
         twoLineRows.push_back(row.R);
-        const std::string end = (b.MemberLF == 0 ? GetBeamSizeText(b) : GetEndBeamSizeText(b)) + "(端部)";
+        const std::string end = (ends.endMember ? GetEndBeamSizeText(b) : GetBeamSizeText(b)) + "(端部)";
         if (Text::Len(end) >= 21) row.Vs.TableCell(VSPrinter::CellFontSize, row.R, 5) = 7;
         row.Set(5, end + kCrLf + GetBeamSizeText(b));
     }
     std::string f = SelFValueText(b.Zai);
-    if (b.JointLF == 1) f = SelFValueText(b.ZaiLF) + kCrLf + f;
+    if (ends.joint) f = SelFValueText(ends.endMember ? b.ZaiLF : b.Zai) + kCrLf + f;
     row.Set(6, f);
 }
 
@@ -186,7 +187,7 @@ void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord&
     const LoadChoice load = ChooseLoad(store, beam);
     // Two loads take two lines, as two sizes do: the row is made tall
     // enough for them.
-    if (load.TwoLines && beam.JointLF == 0) twoLineRows.push_back(r);
+    if (load.TwoLines && !EndsOf(beam).joint) twoLineRows.push_back(r);
     FillComputed(row, beam, load);
 }
 

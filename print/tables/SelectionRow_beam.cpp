@@ -6,6 +6,7 @@
 
 #include "SelectionRowSteps.h"
 #include "SelectionTableText.h"
+#include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/Text.h"
 #include "data/FloorRecord.h"
@@ -28,7 +29,7 @@ void BeginNote(Work& w)
         const char* pin = b.Kata == 1 ? "片ピン/始端固定" : b.Kata == 2 ? "片ピン/終端固定" : "片ピン";
         w.Other = w.Other.empty() ? std::string(pin) : w.Other + "/" + pin;
     }
-    if (b.JointLF == 1 && b.JointDisLF > 0) AddNote(w, "Lt=" + GetRound1Text(b.JointDisLF));
+    if (EndsOf(b).joint && b.JointDisLF > 0) AddNote(w, "Lt=" + GetRound1Text(b.JointDisLF));
 }
 
 void SetAlignments(SelectionRow& row)
@@ -64,7 +65,8 @@ void FillSize(Work& w)
 {
     const GirderRecord& b = w.Beam;
     SelectionRow& row = w.Row;
-    if (b.JointLF == 0) {
+    const BeamEnds ends = EndsOf(b);
+    if (!ends.joint) {
         row.Height = 230;
         row.Lines = 1;
         const std::string size = GetBeamSizeText(b);
@@ -74,10 +76,10 @@ void FillSize(Work& w)
     }
     row.Height = 460;
     row.Lines = 2;
-    const std::string end = (b.MemberLF == 0 ? GetBeamSizeText(b) : GetEndBeamSizeText(b)) + "(端部)";
+    const std::string end = (ends.endMember ? GetEndBeamSizeText(b) : GetBeamSizeText(b)) + "(端部)";
     if (Text::Len(end) > 11) row[5].FontSize = 7;
     row[5].Text = end + kCrLf + GetBeamSizeText(b);
-    row[6].Text = SelFValueText(b.MemberLF != 0 ? b.ZaiLF : b.Zai) + kCrLf + SelFValueText(b.Zai);
+    row[6].Text = SelFValueText(ends.endMember ? b.ZaiLF : b.Zai) + kCrLf + SelFValueText(b.Zai);
 }
 
 void FillOpening(Work& w)

@@ -7,6 +7,7 @@
 
 #include "SelectionGroups.h"
 #include "SelectionRowSteps.h"
+#include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/Text.h"
@@ -31,7 +32,7 @@ std::string StoredRingMark(const SleeveRecord& s)
 void SetRangeCells(Work& w, int32_t i, bool eRangeRule)
 {
     SelectionRow& row = w.Row;
-    if (w.Beam.JointLF == 0) {
+    if (!EndsOf(w.Beam).joint) {
         SetERangeCellText(row, w.ERangeOwn(i));
         const CalcResult* own = w.ResultOwn(i);
         row[14].Text = own ? own->RangeText : std::string();

@@ -1,0 +1,179 @@
+// The one rule of the section an opening is checked in: the joint applies
+// only with its switch on, the end member only for a 大梁 or 片持梁 that has
+// one, and only within Lt of a fixed end. The engine asks the same rule.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EvaluateFixture.h"
+#include "calc/SectionInEffect.h"
+
+namespace {
+
+// The centre H-400×200×8×13 with an RC depth of 800; the end member
+// 500×200×10×16 with 900; span 6000, Lt 800.
+GirderRecord Beam(uint8_t kind, uint8_t joint, uint8_t member, uint8_t pin = 0)
+{
+    GirderRecord g;
+    g.GirType = kind;
+    g.Kata = pin;
+    g.Span = 6000;
+    g.JointLF = joint;
+    g.JointDisLF = 800;
+    g.JointUse = 1;
+    g.MemberLF = member;
+    g.Sec.D = 400;
+    g.Sec.B = 200;
+    g.Sec.Tw = 8;
+    g.Sec.Tf = 13;
+    g.SecLF.D = 500;
+    g.SecLF.B = 200;
+    g.SecLF.Tw = 10;
+    g.SecLF.Tf = 16;
+    g.RCHarisei = 800;
+    g.RCHariseiLF = 900;
+    return g;
+}
+
+SleeveRecord Opening(double lh, double e)
+{
+    SleeveRecord s;
+    s.HolePos = lh;
+    s.Henshin = e;
+    s.Dia = 150;
+    return s;
+}
+
+enum Kind : uint8_t { kGirder = 0, kSmall = 1, kCantilever = 2 };
+
+struct Case {
+    const char* name;
+    uint8_t kind, joint, member, pin;
+    double lh, e;
+    // expected
+    bool joint_, endMember, inZone;
+    double depth, drc, ecc;
+};
+
+// Depth 500 and RC 900 where the end member governs, else 400 and 800;
+// e = |D/2 − E|.
+const Case kCases[] = {
+    {"大梁, joint and member, inside", kGirder, 1, 1, 0, 500, 200, true, true, true, 500, 900, 50},
+    {"大梁, joint and member, outside", kGirder, 1, 1, 0, 3000, 200, true, true, false, 400, 800, 0},
+    {"大梁, inside at the far end", kGirder, 1, 1, 0, 5500, 230, true, true, true, 500, 900, 20},
+    {"大梁, at Lt itself", kGirder, 1, 1, 0, 800, 180, true, true, true, 500, 900, 70},
+    {"大梁, at Lo − Lt itself", kGirder, 1, 1, 0, 5200, 200, true, true, true, 500, 900, 50},
+    {"大梁, just past Lt", kGirder, 1, 1, 0, 801, 200, true, true, false, 400, 800, 0},
+    {"大梁, joint without member, inside", kGirder, 1, 0, 0, 500, 230, true, false, true, 400, 800, 30},
+    // The kind went 大梁 → 小梁 → 大梁: the joint went, the member stayed.
+    {"大梁, member left without joint", kGirder, 0, 1, 0, 500, 200, false, false, false, 400, 800, 0},
+    {"大梁, member left without joint, E 230", kGirder, 0, 1, 0, 500, 230, false, false, false, 400, 800, 30},
+    {"大梁, member left without joint, E 180", kGirder, 0, 1, 0, 5500, 180, false, false, false, 400, 800, 20},
+    {"大梁, neither", kGirder, 0, 0, 0, 500, 200, false, false, false, 400, 800, 0},
+    {"小梁 with a joint and member of a file", kSmall, 1, 1, 0, 500, 200, true, false, true, 400, 800, 0},
+    {"小梁 without joint", kSmall, 0, 1, 0, 500, 200, false, false, false, 400, 800, 0},
+    {"片持梁, joint and member, inside", kCantilever, 1, 1, 0, 500, 200, true, true, true, 500, 900, 50},
+    {"片持梁, joint and member, outside", kCantilever, 1, 1, 0, 3000, 200, true, true, false, 400, 800, 0},
+    {"片持梁, member without joint", kCantilever, 0, 1, 0, 500, 200, false, false, false, 400, 800, 0},
+    {"始端固定: the start end counts", kGirder, 1, 1, 1, 500, 200, true, true, true, 500, 900, 50},
+    {"始端固定: the far end is pinned", kGirder, 1, 1, 1, 5500, 200, true, true, false, 400, 800, 0},
+    {"終端固定: the start end is pinned", kGirder, 1, 1, 2, 500, 200, true, true, false, 400, 800, 0},
+    {"終端固定: the far end counts", kGirder, 1, 1, 2, 5500, 200, true, true, true, 500, 900, 50},
+};
+
+TEST(SectionInEffect, TableOfCases)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const GirderRecord g = Beam(c.kind, c.joint, c.member, c.pin);
+        const SectionInEffect at = SectionAt(g, Opening(c.lh, c.e));
+        EXPECT_EQ(at.ends.joint, c.joint_);
+        EXPECT_EQ(at.ends.Lt, c.joint_ ? 800.0 : 0.0);
+        EXPECT_EQ(at.ends.endMember, c.endMember);
+        EXPECT_EQ(at.ends.endSection.D, c.endMember ? 500.0 : 400.0);
+        EXPECT_EQ(at.ends.endDrc, c.endMember ? 900.0 : 800.0);
+        EXPECT_EQ(at.inEndZone, c.inZone);
+        EXPECT_EQ(at.endGoverns, c.depth == 500);
+        EXPECT_EQ(at.section.D, c.depth);
+        EXPECT_EQ(at.section.Tw, c.depth == 500 ? 10.0 : 8.0);
+        EXPECT_EQ(at.drc, c.drc);
+        EXPECT_EQ(at.e, c.ecc);
+    }
+}
+
+// An end member whose size was never entered has no depth: the engine takes
+// the centre section at the opening, and so does the rule.
+TEST(SectionInEffect, EndMemberWithoutDepthFallsBackToTheCentre)
+{
+    GirderRecord g = Beam(kGirder, 1, 1);
+    g.SecLF = SectionData{};
+    const SectionInEffect at = SectionAt(g, Opening(500, 230));
+    EXPECT_TRUE(at.ends.endMember);
+    EXPECT_TRUE(at.inEndZone);
+    EXPECT_FALSE(at.endGoverns);
+    EXPECT_EQ(at.section.D, 400);
+    EXPECT_EQ(at.drc, 800);
+    EXPECT_EQ(at.e, 30);
+}
+
+TEST(SectionInEffect, JointConsideredNeedsTheJointAndItsOption)
+{
+    struct JointCase {
+        uint8_t joint, use;
+        double lt;
+        bool considered, inZone;
+    };
+    const JointCase cases[] = {
+        {1, 1, 800, true, true}, {1, 0, 800, false, true}, {0, 1, 800, false, false},
+        {0, 0, 800, false, false}, {1, 1, 0, true, false},  // a distance of 0 makes no zone
+    };
+    for (const JointCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "JointLF " << int(c.joint) << " JointUse " << int(c.use) << " Lt " << c.lt);
+        GirderRecord g = Beam(kGirder, c.joint, 1);
+        g.JointUse = c.use;
+        g.JointDisLF = c.lt;
+        const SectionInEffect at = SectionAt(g, Opening(500, 200));
+        EXPECT_EQ(at.ends.jointConsidered, c.considered);
+        EXPECT_EQ(at.inEndZone, c.inZone);
+    }
+}
+
+// The engine checks the opening in the section the rule names, and reports
+// the same end zone. Pin mode 0 only: with one pinned end the engine places
+// the opening on a doubled span of its own.
+TEST_F(EvaluateTest, EngineChecksInTheSectionOfTheRule)
+{
+    Reference();
+    GirderRecord g = Beam();
+    g.SizeLF = "500*200*10*16";
+    g.JointDisLF = 800;
+    store().SetGirder(g, true);
+    struct EngineCase {
+        const char* name;
+        uint8_t kind, joint, member;
+        double lh;
+    };
+    const EngineCase cases[] = {
+        {"大梁 inside", 0, 1, 1, 500},        {"大梁 outside", 0, 1, 1, 3000},
+        {"大梁 without joint", 0, 0, 1, 500}, {"大梁 without member", 0, 1, 0, 500},
+        {"小梁 with joint", 1, 1, 1, 500},    {"片持梁 inside", 2, 1, 1, 500},
+    };
+    for (const EngineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GirderRecord b = Beam();
+        ASSERT_EQ(b.SecLF.D, 500);
+        b.GirType = c.kind;
+        b.JointLF = c.joint;
+        b.MemberLF = c.member;
+        SleeveRecord s = Opening(b.SlvIDs[1]);
+        s.HolePos = c.lh;
+        modDummy::HoleEvaluation ev;
+        const int32_t n = modDummy::EvaluateHole(store(), b, s, false, 0, ev);
+        ASSERT_GT(n, 0);
+        const SectionInEffect at = SectionAt(b, s);
+        EXPECT_EQ(ev.EndZone, at.inEndZone);
+        for (int32_t i = 1; i <= n; ++i) EXPECT_EQ(ev.Results[i].Center.D, at.section.D) << "candidate " << i;
+    }
+}
+
+} // namespace
