@@ -465,24 +465,34 @@ TEST_F(StrengthSheets, RingNotFittingTheWeb)
     EXPECT_EQ(line[1].second, kRed);
 }
 
-// In the end zone of a separate start-end member the fit is that member's.
+// In the end zone of a separate start-end member the fit is that member's;
+// outside it, or with the joint switched off (a 小梁 drops it and leaves the
+// member), the centre's.
 TEST_F(StrengthSheets, RingFitIsTestedOnTheEndMemberInItsZone)
 {
-    EditBeam([](GirderRecord& g) {
-        g.JointLF = 1;
-        g.MemberLF = 1;
-        g.JointDisLF = 2000;
-        g.SeriesLF = 3;
-        g.SizeLF = "400*200*19*13";
-    });
-    EditOpening([](SleeveRecord& s) { s.NGCode = 1; });
-    for (const bool endZone : {true, false}) {
+    const struct {
+        uint8_t jointLF;
+        double lh;
+        bool endZone;
+    } cases[] = {{1, 1500, true}, {1, 3000, false}, {0, 1500, false}};
+    for (const auto& c : cases) {
+        EditBeam([&](GirderRecord& g) {
+            g.JointLF = c.jointLF;
+            g.MemberLF = 1;
+            g.JointDisLF = 2000;
+            g.SeriesLF = 3;
+            g.SizeLF = "400*200*19*13";
+        });
+        EditOpening([&](SleeveRecord& s) {
+            s.NGCode = 1;
+            s.HolePos = c.lh;
+        });
         modDummy::HoleEvaluation ev = Evaluation({{1, 0, "150J", Capacities(200)}});
-        ev.EndZone = endZone;
+        ev.EndZone = c.endZone;
         Print({firstBeam}, Scripted(ev));
-        const auto line = RingLine(7);
-        ASSERT_EQ(line.size(), 2u) << endZone;
-        EXPECT_EQ(line[1].first, endZone ? " (納まりNG)" : " (Lh_NG)") << endZone;
+        const auto line = RingLine(c.jointLF == 1 ? 7 : 5);
+        ASSERT_EQ(line.size(), 2u) << c.jointLF << " " << c.lh;
+        EXPECT_EQ(line[1].first, c.endZone ? " (納まりNG)" : " (Lh_NG)") << c.jointLF << " " << c.lh;
     }
 }
 
