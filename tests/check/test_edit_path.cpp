@@ -152,7 +152,10 @@ TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
     EXPECT_EQ(w->chkWKZJoint->isChecked(), g.JointUse == 1);
     EXPECT_EQ(w->chk端部部材->isChecked(), g.MemberLF == 1);
     EXPECT_EQ(S(w->txtJointDisLF->text()), modMain::FormatNum3(g.JointDisLF));
-    EXPECT_EQ(w->chkJoint->isChecked(), s.JointC == 1);
+    // The opening keeps its switch, but the check considers no joint: the
+    // box says what the check used.
+    EXPECT_EQ(s.JointC, 1);
+    EXPECT_FALSE(w->chkJoint->isChecked());
     EXPECT_FALSE(w->chkJoint->isEnabled()) << "no joint to consider";
     EXPECT_EQ(g.Kata, 0) << "a small beam has no pin";
     EXPECT_EQ(w->GuidePicture, "pic継手なし");

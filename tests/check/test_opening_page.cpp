@@ -291,12 +291,16 @@ TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
 
 // The joint box: ticked on one opening the beam takes the joint and every
 // ring is chosen anew; unticked it clears the beam's option only on the
-// last opening that had it.
+// last opening that had it. The box is offered with the start-end joint.
 TEST_F(OpeningPage, TheJointOptionFollowsTheOpenings)
 {
     const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t second = AddOpening(3000);
     const int32_t third = AddOpening(4500);
+    EditBeam([](GirderRecord& g) {
+        g.JointLF = 1;
+        g.JointDisLF = 800;
+    });
     for (int32_t id : {second, third}) {
         SleeveRecord s = StoredOpening(id);
         s.WelkorKind = 2, s.WelkorDia = 150, s.WelkorName = "150C";

@@ -339,23 +339,28 @@ TEST_F(ShowCurrentItem, SeriesKeepTheStoredSizes)
     EXPECT_FALSE(w->SeriesLFSetting);
 }
 
-// Centre depth 400, end member 500, E 200, end zone up to Lt 1000.
+// Centre depth 400, end member 500, E 200, end zone up to Lt 1000: the end
+// member governs with the joint on, for a 大梁 or a 片持梁 as in the engine;
+// a member left behind without the joint counts for nothing.
 TEST_F(ShowCurrentItem, EccentricityFromTheDepthAtTheOpening)
 {
     Relist();
     const struct {
-        uint8_t girType, memberLF;
+        uint8_t girType, jointLF, memberLF;
         double lh;
         const char* shown;
     } cases[] = {
-        {0, 1, 500, "偏心量e=50mm"}, {0, 1, 3000, "偏心量e=0mm"}, {1, 1, 500, "偏心量e=0mm"},
-        {0, 0, 500, "偏心量e=0mm"},  {2, 1, 500, "偏心量e=0mm"},
+        {0, 1, 1, 500, "偏心量e=50mm"}, {0, 1, 1, 3000, "偏心量e=0mm"}, {1, 1, 1, 500, "偏心量e=0mm"},
+        {0, 1, 0, 500, "偏心量e=0mm"},  {2, 1, 1, 500, "偏心量e=50mm"}, {0, 0, 1, 500, "偏心量e=0mm"},
+        {2, 0, 1, 500, "偏心量e=0mm"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.girType) + " " + std::to_string(c.memberLF) + " " + std::to_string(c.lh));
+        SCOPED_TRACE(std::to_string(c.girType) + " " + std::to_string(c.jointLF) + " " + std::to_string(c.memberLF) +
+                     " " + std::to_string(c.lh));
         EditBeam([&](GirderRecord& g) {
             g.GirType = c.girType;
             g.Kata = 0;
+            g.JointLF = c.jointLF;
             g.MemberLF = c.memberLF;
             g.SeriesLF = 3;
             g.SizeLF = "500*200*9*16";

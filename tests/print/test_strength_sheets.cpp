@@ -689,16 +689,20 @@ TEST_F(StrengthSheets, DesignConditions)
         bool print;
         double lh;
         const char *load, *decision, *suffix;  // nullptr: none printed
+        uint8_t jointLF;
     } cases[] = {
-        {"not printed", 1, false, 3000, nullptr, nullptr, nullptr},
-        {"typed forces", 0, true, 3000, nullptr, nullptr, nullptr},
-        {"outside the end zone", 1, true, 3000, "12.3", "床荷重 10000 N/㎡、", "負担幅 3000㎜ による"},
-        {"in the end zone", 1, true, 500, "45.7", "梁のたわみが 1/300 ", "となる荷重"},
+        {"not printed", 1, false, 3000, nullptr, nullptr, nullptr, 1},
+        {"typed forces", 0, true, 3000, nullptr, nullptr, nullptr, 1},
+        {"outside the end zone", 1, true, 3000, "12.3", "床荷重 10000 N/㎡、", "負担幅 3000㎜ による", 1},
+        {"in the end zone", 1, true, 500, "45.7", "梁のたわみが 1/300 ", "となる荷重", 1},
+        // A joint distance left behind without the joint makes no end zone.
+        {"joint switched off", 1, true, 500, "12.3", "床荷重 10000 N/㎡、", "負担幅 3000㎜ による", 0},
     };
     for (const auto& c : cases) {
         settings.SekkeiPrint = c.print;
         EditBeam([&](GirderRecord& g) {
             g.Sekkei = c.sekkei;
+            g.JointLF = c.jointLF;
             g.JointDisLF = 1000;
             g.WCode2 = 1;
             g.W2 = 12.34;
