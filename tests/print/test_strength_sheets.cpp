@@ -711,34 +711,38 @@ TEST_F(StrengthSheets, DesignConditions)
         });
         EditOpening([&](SleeveRecord& s) { s.HolePos = c.lh; });
         Print({firstBeam}, Passing());
+        const int32_t r = c.jointLF == 1 ? 6 : 5;  // below the joint distance's row
         const auto title = Find("設計条件");
         const auto label = Find("等分布荷重(kN/ｍ)");
         EXPECT_EQ(title.has_value(), c.load != nullptr) << c.name;
         EXPECT_EQ(label.has_value(), c.load != nullptr) << c.name;
         if (c.load == nullptr) {
-            EXPECT_FALSE(HasLine(7800, RuleRow(7), 10900, RuleRow(7))) << c.name;
+            EXPECT_FALSE(HasLine(7800, RuleRow(r + 2), 10900, RuleRow(r + 2))) << c.name;
             continue;
         }
         ASSERT_TRUE(title && label);
         EXPECT_EQ(title->x, 7950);
-        EXPECT_EQ(title->y, TextRow(5));
+        EXPECT_EQ(title->y, TextRow(r));
         EXPECT_EQ(label->x, 7950);
-        EXPECT_EQ(label->y, TextRow(6));
+        EXPECT_EQ(label->y, TextRow(r + 1));
         const auto load = Find(c.load);
         ASSERT_TRUE(load.has_value()) << c.name;
         EXPECT_EQ(load->x, 9850);
-        EXPECT_EQ(load->y, TextRow(6));
+        EXPECT_EQ(load->y, TextRow(r + 1));
         const auto decision = Find(c.decision);
         const auto suffix = Find(c.suffix);
         ASSERT_TRUE(decision && suffix) << c.name;
         EXPECT_EQ(decision->x, 7950);
-        EXPECT_EQ(decision->y, TextRow(7));
+        EXPECT_EQ(decision->y, TextRow(r + 2));
         EXPECT_EQ(suffix->x, 7950);
-        EXPECT_EQ(suffix->y, TextRow(8));
+        EXPECT_EQ(suffix->y, TextRow(r + 3));
         // The load's box and the decision's box.
-        for (const QLineF& l : {QLineF(9700, RuleRow(6), 9700, RuleRow(7)), QLineF(10900, RuleRow(6), 10900, RuleRow(7)),
-                                QLineF(7800, RuleRow(6), 10900, RuleRow(6)), QLineF(7800, RuleRow(7), 10900, RuleRow(7)),
-                                QLineF(10900, RuleRow(7), 10900, RuleRow(9)), QLineF(7800, RuleRow(9), 10900, RuleRow(9))})
+        for (const QLineF& l : {QLineF(9700, RuleRow(r + 1), 9700, RuleRow(r + 2)),
+                                QLineF(10900, RuleRow(r + 1), 10900, RuleRow(r + 2)),
+                                QLineF(7800, RuleRow(r + 1), 10900, RuleRow(r + 1)),
+                                QLineF(7800, RuleRow(r + 2), 10900, RuleRow(r + 2)),
+                                QLineF(10900, RuleRow(r + 2), 10900, RuleRow(r + 4)),
+                                QLineF(7800, RuleRow(r + 4), 10900, RuleRow(r + 4))})
             EXPECT_TRUE(HasLine(l.x1(), l.y1(), l.x2(), l.y2())) << c.name << " " << l.x1() << "," << l.y1();
     }
 }
