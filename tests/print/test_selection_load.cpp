@@ -196,6 +196,22 @@ TEST_F(SelectionTableLoad, OpeningsOnBothSidesOfTheJointZoneShowTwoLines)
     EXPECT_FALSE(Has(LoadPage(), "24.3"));
 }
 
+// A joint distance left behind when the joint was switched off (a 小梁 drops
+// it) makes no end zone: the check used one load, and one line shows it.
+TEST_F(SelectionTableLoad, AJointDistanceWithoutTheJointGivesOneLoad)
+{
+    GirderRecord g = Beam(G1);
+    g.JointLF = 0;
+    g.JointDisLF = 1000;
+    g.W3 = 30.5;
+    g.WCode3 = 3;
+    store().SetGirder(g, false);  // openings at 1500 and 5900
+    Print(List1<int32_t>{G1});
+    const int p = LoadPage();
+    EXPECT_TRUE(Has(p, "24.3"));
+    EXPECT_FALSE(Has(p, "30.5"));
+}
+
 TEST_F(SelectionTableLoad, ABeamWithoutOpeningsShowsBothLoads)
 {
     const int32_t bare = AddBeam(FloorOf(G1), "G8", "X8", 1, 0, "400", 6000, 1);
