@@ -52,10 +52,11 @@ Box WidgetBox(const MQChartBox& box, const ChartLabel& label)
 }
 
 // Whether the boundary label i standing at `label` meets another shown
-// label: another boundary label, a tick value or an axis title.
-bool MeetsOtherLabel(const MQChartBox& box, std::size_t i, const Box& label)
+// label: another boundary label (of those before `upTo`), a tick value or
+// an axis title.
+bool MeetsOtherLabel(const MQChartBox& box, std::size_t i, const Box& label, std::size_t upTo = 9)
 {
-    for (std::size_t j = 0; j < box.lblQMhf.size(); ++j) {
+    for (std::size_t j = 0; j < box.lblQMhf.size() && j < upTo; ++j) {
         const ChartLabel& other = *box.lblQMhf[j];
         if (j != i && other.Visible() && label.Meets(LabelBox(box, j, other.Left(), other.Top()))) return true;
     }
@@ -103,15 +104,16 @@ void TryOthers(MQChartBox& box, std::size_t i, std::span<const Spot> markers)
     }
 }
 
-// Where a boundary label that meets another label may go instead: above
-// that label, under it, to its right or to its left.
+// Where a boundary label that meets an earlier one (or a tick value or
+// title) may go instead: above that label, under it, to its right or to
+// its left.
 void StepApart(MQChartBox& box, std::size_t i, const Area& area)
 {
     const ChartLabel& letter = *box.lblQMhf[i];
     const Box here = LabelBox(box, i, letter.Left(), letter.Top());
     const double width = here.right - here.left, height = here.bottom - here.top;
     std::vector<Box> met;
-    for (std::size_t j = 0; j < box.lblQMhf.size(); ++j) {
+    for (std::size_t j = 0; j < i; ++j) {
         const ChartLabel& other = *box.lblQMhf[j];
         if (j == i || !other.Visible()) continue;
         const Box o = LabelBox(box, j, other.Left(), other.Top());
@@ -148,12 +150,13 @@ void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers)
     }
 }
 
+// The earlier label stays: the allowable boundaries before the ultimate.
 void KeepLabelsApart(MQChartBox& box, const Area& area)
 {
     for (std::size_t i = 0; i < box.lblQMhf.size(); ++i) {
         const ChartLabel& letter = *box.lblQMhf[i];
         if (!letter.Visible()) continue;
-        if (MeetsOtherLabel(box, i, LabelBox(box, i, letter.Left(), letter.Top()))) StepApart(box, i, area);
+        if (MeetsOtherLabel(box, i, LabelBox(box, i, letter.Left(), letter.Top()), i)) StepApart(box, i, area);
     }
 }
 

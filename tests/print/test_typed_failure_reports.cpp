@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ProgramContext.h"
+#include "common/Text.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/ReportTable.h"
@@ -44,8 +45,8 @@ protected:
         return id;
     }
 
-    // The texts of every page of the report of one beam that read as a
-    // failed judgement.
+    // The texts of every page of the report of one beam that tell a
+    // failed judgement: a cell "NG" (padded or not), or a fault " (NG)".
     int FailedTexts(uint8_t kind, int32_t girId)
     {
         VSPrinter vs;
@@ -53,7 +54,8 @@ protected:
         EXPECT_TRUE(kit.Reports.Run(kind, {.store = store(), .printer = vs, .settings = settings, .count = 1, .ids = ids}));
         int n = 0;
         for (int p = 1; p <= vs.PageCount(); ++p)
-            for (const PrintTest::PlacedText& t : PrintTest::Texts(vs, p)) n += t.text == "NG" ? 1 : 0;
+            for (const PrintTest::PlacedText& t : PrintTest::Texts(vs, p))
+                n += Text::Trim(t.text) == "NG" || t.text.find("(NG)") != std::string::npos ? 1 : 0;
         return n;
     }
 
