@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
+#include <vector>
 
 #include "app/check/dlgNGList.h"
 #include "app/dlgDesignConditions.h"
@@ -149,6 +150,52 @@ TEST_F(TypedForcesFail, OneByOneAndAfterTheBatchTheFailureStays)
     // The batch again on the reopened project changes nothing.
     RunBatch();
     ExpectEveryViewShowsTheFailure("the batch again");
+}
+
+// Every opening of a beam walked through the window, the batch and the NG
+// list: forces beyond every ring in the ultimate shear (2000 kN over a Quh
+// below it) or in the long-term moment (5000 kN·m over a Malh below it)
+// fail, small forces pass; no failure is lost on the way and none is added.
+TEST_F(TypedForcesFail, EveryOpeningOfTheBeamKeepsItsJudgementOnEveryRoad)
+{
+    GirderRecord g;
+    store().GetGirder(1, g, 1);
+    SleeveRecord longTerm = TypedForcesBeam::Passing(TypedForcesBeam::Opening(g, 5500));
+    longTerm.MDLManual = 5000;
+    store().AddSleeve(longTerm, nullptr);
+    SleeveRecord small = TypedForcesBeam::Passing(TypedForcesBeam::Opening(g, 10000));
+    store().AddSleeve(small, nullptr);
+    w->RefreshGirList("");
+    store().SetModified(false);
+    ASSERT_EQ(grid().Rows(), 7);
+    // Rows 3 to 6: Lh 3000 (ultimate shear), 5500 (long-term moment), 8000, 10000.
+    const std::vector<std::string> expected{"NG", "NG", "", ""};
+    modDummy::HoleEvaluation ev;
+    GirderRecord resolved = g;
+    modMain::ResolveGirderSection(resolved);
+    const int32_t n = modDummy::EvaluateHole(store(), resolved, longTerm, false, 0, ev);
+    ASSERT_GT(n, 0);
+    for (int32_t k = 1; k <= n; ++k) ASSERT_LT(ev.Results[k].Malh, longTerm.MDLManual) << ev.Marks[k];
+
+    const auto walk = [&](const std::string& road) {
+        SCOPED_TRACE(road);
+        std::vector<std::string> cells, panel;
+        for (int32_t row = 3; row <= 6; ++row) {
+            Show(row);
+            panel.push_back(Judgement() == "OK" ? "" : Judgement());
+        }
+        for (int32_t row = 3; row <= 6; ++row) cells.push_back(grid().TextMatrix(row, kJudgementCol));
+        EXPECT_EQ(panel, expected) << "the check panel";
+        EXPECT_EQ(cells, expected) << "the list";
+        const auto listed = NGListRows();
+        EXPECT_EQ(listed.size(), 2u) << "the NG list";
+        for (const auto& [judgement, remedy] : listed) EXPECT_EQ(judgement, "NG");
+    };
+    walk("one by one");
+    RunBatch();
+    walk("after the batch");
+    RunBatch();
+    walk("the batch again");
 }
 
 } // namespace
