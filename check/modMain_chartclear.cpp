@@ -115,7 +115,7 @@ void StepApart(MQChartBox& box, std::size_t i, const Area& area)
     std::vector<Box> met;
     for (std::size_t j = 0; j < i; ++j) {
         const ChartLabel& other = *box.lblQMhf[j];
-        if (j == i || !other.Visible()) continue;
+        if (!other.Visible()) continue;
         const Box o = LabelBox(box, j, other.Left(), other.Top());
         if (here.Meets(o)) met.push_back(o);
     }
