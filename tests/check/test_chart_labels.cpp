@@ -4,7 +4,9 @@
 // axis title clear of all the others. Boundaries that end close together
 // (M_ashf and M_uhf, Q_ash and Q_uh of 450B on BH-900×300×16×28) step
 // their labels apart.
+#include <QDir>
 #include <QRect>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "check/modMain_chart.h"
 #include "common/NumText.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/KeptFolder.h"
 #include "tests/support/SampleProject.h"
 
 namespace {
@@ -49,6 +52,19 @@ std::vector<std::string> Overlaps(const MQChartBox& box)
         for (std::size_t b = a + 1; b < shown.size(); ++b)
             if (shown[a].rect.intersects(shown[b].rect)) out.push_back(shown[a].name + " on " + shown[b].name);
     return out;
+}
+
+// The picture of a chart, kept for a look by eye.
+void Keep(QWidget& chart, const QString& name)
+{
+    static QTemporaryDir tmp;
+    const QImage picture = chart.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
+    const QString keep = KeptFolder();
+    if (keep.isEmpty()) return;
+    QDir().mkpath(keep);
+    EXPECT_TRUE(picture.save(keep + "/" + name));
 }
 
 struct BeamCase {
@@ -139,7 +155,10 @@ TEST_F(ChartLabels, NoTwoLabelsOverlapForAnyRingOnThreeBeams)
                 EXPECT_EQ(Overlaps(*w->pic耐力図), std::vector<std::string>{}) << "the check panel's chart";
                 EXPECT_EQ(Overlaps(*graph->Picture1), std::vector<std::string>{}) << "the enlarged chart";
                 ++charts;
-                saw450B = saw450B || (std::string(b.name) == "BH-900x300x16x28" && ev.Marks[k] == "450B");
+                if (std::string(b.name) != "BH-900x300x16x28" || ev.Marks[k] != "450B") continue;
+                saw450B = true;
+                Keep(*w->pic耐力図, "chart-450B-small.png");
+                Keep(*graph->Picture1, "chart-450B-enlarged.png");
             }
         }
     }
