@@ -133,16 +133,23 @@ int32_t SelectList1(const clsWELKORData& store, CalcInput& in, HoleEvaluation& o
     return SelectRingByType(store, in, out.HoleDia, list1, out.WebRank, out.Code, out.Index);
 }
 
+constexpr uint8_t kTypedForcesFail = 13;
+
 // A passing candidate that cannot carry the typed forces gets code 13.
-void RecheckTypedForces(const GirderRecord& girder, const SleeveRecord& sleeve, int32_t count,
+// Answers whether no candidate passes any more: the overall code was chosen
+// before the re-check, so it still says the opening passes.
+bool RecheckTypedForces(const GirderRecord& girder, const SleeveRecord& sleeve, int32_t count,
                         modWelkorCalc::RingCandidates& list1)
 {
     const int32_t kind = sleeve.WelkorKind;
     const bool power = kind >= 0 && kind <= 255 && clsWELKORData::GetRingFamily(static_cast<uint8_t>(kind)) != 0;
+    bool anyPasses = false;
     for (int32_t i = 1; i <= count; ++i) {
         if (list1.codes[i] != 0) continue;
-        if (!PassesTypedForces(sleeve, list1.results[i], girder.GirType, power)) list1.codes[i] = 13;
+        if (!PassesTypedForces(sleeve, list1.results[i], girder.GirType, power)) list1.codes[i] = kTypedForcesFail;
+        else anyPasses = true;
     }
+    return count > 0 && !anyPasses;
 }
 
 // Without the joint lists 2 and 3 are list 1.
@@ -298,7 +305,9 @@ int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const S
 
     modWelkorCalc::RingCandidates list1;
     const int32_t count = SelectList1(store, in, out, list1);
-    if (girder.Sekkei == 0) RecheckTypedForces(girder, sleeve, count, list1);
+    // Typed forces no ring carries fail the opening, ring or none.
+    if (girder.Sekkei == 0 && RecheckTypedForces(girder, sleeve, count, list1) && out.Code == 0)
+        out.Code = kTypedForcesFail;
     out.NGText = modWelkorCalc::GetNGText(out.Code);
     out.Types = list1.types;
     out.Codes = list1.codes;

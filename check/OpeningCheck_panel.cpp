@@ -179,7 +179,10 @@ int16_t WriteBack(Run& r, Case judgeCase)
     Judgement(r, judgeCase);
     switch (judgeCase) {
     case Case::A: {
-        // No ring: the proposed candidate speaks for the opening.
+        // No ring: the opening carries the evaluation's failure (a kept
+        // ringless opening may hold an older code), and the proposed
+        // candidate speaks for it.
+        r.s().NGCode = r.ev().Code;
         r.s().Lp = t > 0 ? results[t].Lp : (n > 0 ? results[n].Lp : 0.0);
         if (r.computed()) {
             const int32_t s = t > 0 ? t : (n > 0 ? 1 : 0);

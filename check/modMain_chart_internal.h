@@ -31,4 +31,14 @@ struct Spot {
 // labels; a label with no free place keeps its own.
 void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers);
 
+// The part of the box labels may take, twips.
+struct Area {
+    double left, top, right, bottom;
+};
+// Steps each shown boundary label that meets another shown label (an
+// earlier boundary label, 0 to 8, a tick value, an axis title) to a free
+// place beside that label, above, under, right or left, inside the area;
+// a label with no free place keeps its own.
+void KeepLabelsApart(MQChartBox& box, const Area& area);
+
 } // namespace modMain::ChartSteps

@@ -1,7 +1,9 @@
 // Boundary labels step aside from the design markers, so that a marker
-// never hides the label of the boundary it is checked against.
+// never hides the label of the boundary it is checked against, and from
+// each other, where two boundaries end close together.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "MQChartBox.h"
 #include "modMain_chart.h"
@@ -41,15 +43,39 @@ bool UnderMarker(const Box& label, std::span<const Spot> markers)
     return std::any_of(markers.begin(), markers.end(), [&](const Spot& s) { return label.Meets(MarkerBox(s)); });
 }
 
-// Clear of every marker and of the other shown boundary labels.
+// A tick or title label as it stands (grown by its caption), twips.
+Box WidgetBox(const MQChartBox& box, const ChartLabel& label)
+{
+    const double perX = Twips::PerPixelX(&box), perY = Twips::PerPixelY(&box);
+    const QRect r = label.geometry();
+    return {r.x() * perX, r.y() * perY, (r.x() + r.width()) * perX, (r.y() + r.height()) * perY};
+}
+
+// Whether the boundary label i standing at `label` meets another shown
+// label: another boundary label (of those before `upTo`), a tick value or
+// an axis title.
+bool MeetsOtherLabel(const MQChartBox& box, std::size_t i, const Box& label, std::size_t upTo = 9)
+{
+    for (std::size_t j = 0; j < box.lblQMhf.size() && j < upTo; ++j) {
+        const ChartLabel& other = *box.lblQMhf[j];
+        if (j != i && other.Visible() && label.Meets(LabelBox(box, j, other.Left(), other.Top()))) return true;
+    }
+    for (const auto* labels : {&box.lblQ, &box.lblM})
+        for (const ChartLabel* other : *labels)
+            if (other->Visible() && label.Meets(WidgetBox(box, *other))) return true;
+    return false;
+}
+
+// Clear of every marker and of the other shown labels.
 bool Free(const MQChartBox& box, std::size_t i, const Box& label, std::span<const Spot> markers)
 {
-    if (UnderMarker(label, markers)) return false;
-    for (std::size_t j = 0; j < box.lblQMhf.size(); ++j) {
-        const ChartLabel& other = *box.lblQMhf[j];
-        if (j != i && other.Visible() && label.Meets(LabelBox(box, j, other.Left(), other.Top()))) return false;
-    }
-    return true;
+    return !UnderMarker(label, markers) && !MeetsOtherLabel(box, i, label);
+}
+
+void MoveLabel(MQChartBox& box, std::size_t i, double x, double y)
+{
+    box.lblQMhf[i]->Move(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    box.lblQMhfwith[i]->Move(static_cast<int32_t>(x) + 150, static_cast<int32_t>(y) + 75);
 }
 
 // Where the label may go instead: under the markers it meets, to their
@@ -73,9 +99,43 @@ void TryOthers(MQChartBox& box, std::size_t i, std::span<const Spot> markers)
     for (const auto& [x, y] : places) {
         if (x < plotLeft || x + width > box.Width() || y + height > plotBottom) continue;
         if (!Free(box, i, LabelBox(box, i, x, y), markers)) continue;
-        letter.Move(static_cast<int32_t>(x), static_cast<int32_t>(y));
-        box.lblQMhfwith[i]->Move(static_cast<int32_t>(x) + 150, static_cast<int32_t>(y) + 75);
+        MoveLabel(box, i, x, y);
         return;
+    }
+}
+
+// Where a boundary label that meets an earlier one (or a tick value or
+// title) may go instead: above that label, under it, to its right or to
+// its left.
+void StepApart(MQChartBox& box, std::size_t i, const Area& area)
+{
+    const ChartLabel& letter = *box.lblQMhf[i];
+    const Box here = LabelBox(box, i, letter.Left(), letter.Top());
+    const double width = here.right - here.left, height = here.bottom - here.top;
+    std::vector<Box> met;
+    for (std::size_t j = 0; j < i; ++j) {
+        const ChartLabel& other = *box.lblQMhf[j];
+        if (!other.Visible()) continue;
+        const Box o = LabelBox(box, j, other.Left(), other.Top());
+        if (here.Meets(o)) met.push_back(o);
+    }
+    for (const auto* labels : {&box.lblQ, &box.lblM})
+        for (const ChartLabel* other : *labels)
+            if (other->Visible() && here.Meets(WidgetBox(box, *other))) met.push_back(WidgetBox(box, *other));
+    for (const Box& o : met) {
+        const std::array<std::array<double, 2>, 4> places{{{here.left, o.top - kGap - height},
+                                                           {here.left, o.bottom + kGap},
+                                                           {o.right + kGap, here.top},
+                                                           {o.left - kGap - width, here.top}}};
+        for (const auto& [x, y] : places) {
+            const Box there = LabelBox(box, i, x, y);
+            if (there.left < area.left || there.top < area.top || there.right > area.right ||
+                there.bottom > area.bottom)
+                continue;
+            if (MeetsOtherLabel(box, i, there)) continue;
+            MoveLabel(box, i, x, y);
+            return;
+        }
     }
 }
 
@@ -87,6 +147,16 @@ void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers)
         if (!box.lblQMhf[i]->Visible()) continue;
         if (!UnderMarker(LabelBox(box, i, box.lblQMhf[i]->Left(), box.lblQMhf[i]->Top()), markers)) continue;
         TryOthers(box, i, markers);
+    }
+}
+
+// The earlier label stays: the allowable boundaries before the ultimate.
+void KeepLabelsApart(MQChartBox& box, const Area& area)
+{
+    for (std::size_t i = 0; i < box.lblQMhf.size(); ++i) {
+        const ChartLabel& letter = *box.lblQMhf[i];
+        if (!letter.Visible()) continue;
+        if (MeetsOtherLabel(box, i, LabelBox(box, i, letter.Left(), letter.Top()), i)) StepApart(box, i, area);
     }
 }
 

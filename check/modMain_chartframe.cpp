@@ -148,6 +148,8 @@ void DrawFrame(MQChartBox& box, const GirderRecord& girder, const SleeveRecord& 
     ClearMQChart(box);
     DrawAxesAndGrid(box, axes);
     DrawBoundaries(box, girder, sleeve, result, strengths);
+    // Boundaries that end close together would print their labels on each other.
+    KeepLabelsApart(box, {ChartX(box, 0.0), 0.0, static_cast<double>(box.Width()), ChartY(0.0)});
 }
 
 int32_t IntOf(double x)

@@ -50,6 +50,10 @@ void frmGraph::Form_Resize()
     Step([&] { Picture1->BackColor(0xFFFFFF); });
     Step([&] { DrawAxes(); });
     Step([&] { DrawBoundaries(); });
+    Step([&] {
+        modMain::ChartSteps::KeepLabelsApart(*Picture1, {ToScreenX(0.0), 0.0, static_cast<double>(PicWidth),
+                                                         ToScreenY(0.0)});
+    });
     Step([&] { DrawDesignPoints(); });
 }
 

@@ -112,6 +112,8 @@ std::vector<TextRun> RingRuns(const GirderRecord& g, const SleeveRecord& s, cons
         runs.push_back({fault, true});
     } else {
         runs.push_back({"φ" + dia});
+        // Typed forces no ring carries leave the opening without a ring but failed.
+        if (s.NGCode != 0) runs.push_back({" (" + modWelkorCalc::GetNGText(s.NGCode) + ")", true});
     }
     if (arrangement == "P_NG↑" || arrangement == "P_NG↓")
         runs.push_back({" (P_NG)", true});

@@ -252,7 +252,9 @@ TEST_F(EvaluateTest, TypedForcesAreRecheckedPerSupportKind)
             EXPECT_EQ(loaded.Codes[i], c.fails ? 13 : 0);
         }
         EXPECT_TRUE(anyPassed);
-        EXPECT_EQ(loaded.Code, base.Code);  // not recomputed after the re-check
+        // Forces that turn down every passing ring fail the opening itself.
+        ASSERT_EQ(base.Code, 0);
+        EXPECT_EQ(loaded.Code, c.fails ? 13 : 0);
     }
 }
 
