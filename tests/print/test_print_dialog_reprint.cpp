@@ -9,6 +9,7 @@
 namespace {
 
 using namespace PrintDialogTest;
+using PrintDialog = Fixture;
 
 TEST_F(PrintDialog, APrintAgainCountsTheSheetsItSent)
 {
