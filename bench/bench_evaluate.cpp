@@ -175,12 +175,15 @@ void BM_SelectRing(benchmark::State& st)
     double dia = 0;
     uint8_t rank = 0, code = 0;
     int16_t index = 0;
-    int32_t n = 0;
+    int32_t found = 0;
     for (auto _ : st) {
-        n = modWelkorCalc::SelectRing(false, in, dia, out, rank, code, index);
+        // The input-only overload: the in/out one may leave its operand
+        // unwritten (GCC with the sanitizers), so the check reads a copy.
+        const int32_t n = modWelkorCalc::SelectRing(false, in, dia, out, rank, code, index);
         benchmark::DoNotOptimize(n);
+        found = n;
     }
-    if (n != st.range(0)) st.SkipWithError("unexpected number of rings");
+    if (found != st.range(0)) st.SkipWithError("unexpected number of rings");
     if (code != 0) st.SkipWithError("the reference opening should pass");
 }
 BENCHMARK(BM_SelectRing)->ArgName("rings")->Arg(6)->Unit(benchmark::kMicrosecond);

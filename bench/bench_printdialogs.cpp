@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -81,11 +82,19 @@ void BM_PrintSelectionPdf(benchmark::State& st)
     Program p((folder.path() + QStringLiteral("/")).toStdString());
     QPrinter& printer = modPrint::ProgramPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.path() + QStringLiteral("/selection.pdf"));
+    const QString pdf = folder.path() + QStringLiteral("/selection.pdf");
+    printer.setOutputFileName(pdf);
     dlg印刷 form(1, &modMain::FillGirderGrid);
     form.Show(0);
     form.optStyle[0]->setChecked(true);
-    for (auto _ : st) form.cmdPrint_Click();
+    for (auto _ : st) {
+        // Each print a first one: the file the one before left would be
+        // asked about, and these services answer no question with Yes.
+        st.PauseTiming();
+        QFile::remove(pdf);
+        st.ResumeTiming();
+        form.cmdPrint_Click();
+    }
     const int pages = form.VSPrinter1 ? form.VSPrinter1->PrintedPages() : 0;
     st.counters["pages"] = pages;
     form.Unload();

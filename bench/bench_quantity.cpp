@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "calc/ProgramCore.h"
 #include "common/AppFolder.h"
@@ -73,9 +74,11 @@ void QuantityCollect(benchmark::State& st)
         QtyDiameterList list = modPrint::BuildQtyDiameterList(store, app.gobjWelkor);
         QtyCollected data;
         modPrint::CollectQuantityData(store, list, ids.Count(), ids, data);
-        counted = 0;
-        for (int32_t v : data.QtyFloorTotal) counted += v;
-        benchmark::DoNotOptimize(counted);
+        int32_t total = 0;
+        for (int32_t v : data.QtyFloorTotal) total += v;
+        // Input-only, and the check reads a copy (see BM_SelectRing).
+        benchmark::DoNotOptimize(std::as_const(total));
+        counted = total;
     }
     if (counted != 600) st.SkipWithError("every opening should be counted");
     AppFolder::SetForTesting("", "");

@@ -26,11 +26,6 @@ ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
 # 20000 openings) would take many minutes here and check nothing the smaller
 # sizes do not check: the filter leaves out every benchmark whose name has
 # such an argument ("/10000", "openings:20000").
-# BM_SelectRing is left out too: built with the sanitizers, the ring
-# selection of its hand-made input finds no ring (six in a plain build, and
-# the same input through EvaluateHole finds six under the sanitizers as
-# well); the difference is being looked into; a run of a plain build's
-# benchmarks by hand still checks it.
 BENCH_OUT="$BUILD/bench-once"
 rm -rf "$BENCH_OUT"
 mkdir -p "$BENCH_OUT"
@@ -44,7 +39,7 @@ for program in "$BUILD"/bench/bench_*; do
   echo "== benchmark once: $name"
   # Qt's caches live until exit, as in the Qt-hosted tests: no leak check.
   if ! ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --benchmark_min_time=0.01 \
-         --benchmark_filter='-[/:](10000|20000)(/|$)|^BM_SelectRing/' \
+         --benchmark_filter='-[/:](10000|20000)(/|$)' \
          --benchmark_out="$json" --benchmark_out_format=json; then
     echo "benchmark once: $name exited with an error"
     bench_failed+=("$name")

@@ -20,6 +20,7 @@
 #include "ProjectFiles.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ TEST_F(Commands, HelpToolsHandTheirDocumentsFromTheProgramFolderToTheShell)
     QFile pdf(QString::fromStdString(kApp + "Welkor3.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_STRICT_PDF(pdf.fileName());
     QFile html(QString::fromStdString(kApp + "Welkor3.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());

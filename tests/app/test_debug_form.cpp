@@ -24,6 +24,7 @@
 #include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 #include "tests/support/KeptFolder.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -255,6 +256,7 @@ TEST_F(DeveloperForm, PrintTestShowsTheGuideOfTheCaseCandidate)
     const QString folder = keep.isEmpty() ? tmp.path() : keep;
     QDir().mkpath(folder);
     EXPECT_TRUE(vs.ExportPdf((folder + "/developer-guide.pdf").toStdString()));
+    EXPECT_STRICT_PDF(folder + "/developer-guide.pdf");
     EXPECT_TRUE(f.grab().save(folder + "/developer-form.png"));
 
     // The small beam shows its 1st candidate: two pages of the small-beam guide.

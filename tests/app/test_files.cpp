@@ -464,7 +464,12 @@ TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(work)));
     fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    AppFolder::SetForTesting(kApp, work);
+    // Opening reads the program's folder: a build under a folder closed to
+    // others lends a copy.
+    const std::string programFolder = DropPrivileges::Reachable(kApp, Writable());
+    ASSERT_FALSE(programFolder.empty()) << "no copy of " << kApp << " could be made";
+    AppFolder::SetForTesting(programFolder, work);
+    app.gstrDataNewPath = programFolder + modMain::kDataNewDb;
     const std::string cause = "作業フォルダ「" + work + "」がいっぱいか、書き込みが許可されていないため、";
     DropPrivileges::Run(Writable(), [&] {
         EXPECT_EQ(OpenOver(good), std::vector<std::string>{});
@@ -475,8 +480,9 @@ TEST_F(Files, AWorkingFolderThatRefusesFilesIsNamed)
         w->ExecToolCommand("mnuFileSave");
         EXPECT_EQ(Texts(), std::vector<std::string>{cause + "ファイル「" + good + "」に保存できませんでした。"});
         EXPECT_TRUE(Look() == edited);
-    });
+    }, {programFolder, good});
     AppFolder::SetForTesting(kApp, Writable());
+    app.gstrDataNewPath = kApp + modMain::kDataNewDb;
 }
 
 TEST_F(Files, SavedOpenedAndSavedAgainUnderAnotherNameGivesTheSameBytes)

@@ -140,10 +140,15 @@ TEST_F(CheckPanel, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
     EXPECT_EQ(Text(w->txtToubunDummy), "22.0");
 }
 
+// Its other opening has no ring yet: the update after the check gives it
+// the one that passed, which is stored, but is no edit either.
 TEST_F(CheckPanel, ChecksLeaveTheProjectUnmodified)
 {
     script = Eval({{1, 0, "150J"}});
+    const int32_t other = AddOpening(3000);
+    Load(OpeningId());
     w->JudgeSleeve(true, true, true);
+    EXPECT_EQ(StoredOpening(other).WelkorName, "150J");
     EXPECT_FALSE(store().GetModified());
     w->CommitSleeve();
     EXPECT_TRUE(store().GetModified());

@@ -51,6 +51,7 @@
 #include "support/FakeServices.h"
 #include "support/Samples.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace PrintDialogTest {
 
@@ -113,6 +114,8 @@ protected:
     {
         if (form && form->IsLoaded()) form->Unload();
         form.reset();
+        // Every PDF the dialog wrote, read or not.
+        EXPECT_EQ(StrictPdf::ProblemsIn(dir.path()), std::string());
     }
 
     void BuildProject()

@@ -23,6 +23,7 @@
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 #include "support/ReportFixture.h"
+#include "tests/support/StrictPdf.h"
 
 namespace GuideTest {
 
@@ -113,6 +114,7 @@ protected:
         QDir().mkpath(folder);
         const QString pdf = folder + "/" + name;
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
         return pdf;
     }
     static std::string PdfPage(const QString& pdf, int page)

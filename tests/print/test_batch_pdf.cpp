@@ -13,6 +13,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/GoldenWords.h"
 #include "BatchSupport.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
+        EXPECT_STRICT_PDF(pdf_);
     }
     std::string PageText(int page) const
     {

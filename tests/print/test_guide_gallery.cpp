@@ -17,6 +17,7 @@
 #include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
 #include "tests/support/KeptFolder.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ protected:
         AsTheGuidePlacesThem(vs);
         vs.EndDoc();
         ASSERT_TRUE(vs.ExportPdf(pdf_->toStdString()));
+        EXPECT_STRICT_PDF(*pdf_);
         if (!keep.isEmpty())
             RunTool("pdftoppm", {"-r", "150", "-png", *pdf_, *folder_ + "/guide-pictures"});
     }

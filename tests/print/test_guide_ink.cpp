@@ -15,6 +15,7 @@
 #include "print/figures/modPrint_formulapicture.h"
 #include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(GuidePictureInk, EveryPictureAloneHasInkOnlyInsideItsBox)
         }
         vs.EndDoc();
         ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
     }
     RunTool("pdftoppm", {"-r", "144", "-gray", "-png", pdf, dir.path() + "/page"});
     for (size_t i = 0; i < kKeys.size(); ++i) {

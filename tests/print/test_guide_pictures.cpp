@@ -16,6 +16,7 @@
 #include "print/kit/PrintPictures.h"
 #include "print/kit/modPrint_state.h"
 #include "printengine/PrintTestSupport.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ TEST_F(GuidePictureDraw, AKeyWithoutAPictureRaisesTheFaultAndDrawsNothing)
     QTemporaryDir dir;
     const QString pdf = dir.path() + "/after-fault.pdf";
     ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+    EXPECT_STRICT_PDF(pdf);
     const std::string info = RunTool("pdfinfo", {pdf});
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     const std::string text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});

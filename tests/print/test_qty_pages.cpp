@@ -14,6 +14,7 @@
 #include "data/UseType.h"
 #include "print/tables/QuantitySections.h"
 #include "tests/support/KeptFolder.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ TEST_F(QuantityTablePages, PagesTheEngineBreaksGetTheirOwnFurniture)
     for (const QString& folder : folders) {
         QDir().mkpath(folder);
         EXPECT_TRUE(vs.ExportPdf((folder + "/quantity-table-long.pdf").toStdString()));
+        EXPECT_STRICT_PDF(folder + "/quantity-table-long.pdf");
     }
 }
 

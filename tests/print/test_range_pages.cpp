@@ -13,6 +13,7 @@
 #include "support/KeptFolder.h"
 #include "calc/modDummy.h"
 #include "data/clsWELKORData.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -523,6 +524,7 @@ TEST_F(RangeTableSketchLabels, NoLineCrossesALabel)
         const QString keep = KeptFolder();
         const QString pdf = (keep.isEmpty() ? scratch.path() : keep) + "/" + QString::fromUtf8(c.name) + ".pdf";
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "RangeTableSupport.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
+        EXPECT_STRICT_PDF(pdf_);
     }
     void Write(const QString& name) { Write(name, Ids()); }
     std::string PageText(int page) const

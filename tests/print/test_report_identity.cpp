@@ -24,6 +24,7 @@
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 #include "support/ReportFixture.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ protected:
         EXPECT_TRUE(kit.Reports.Run(kind, Request(kept)));
         const QString pdf = folder_ + "/" + name + "-plain.pdf";
         EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf, PrintPageOut::Painting::OpByOp));
+        EXPECT_STRICT_PDF(pdf);
         plainPages_ = kept.PageCount();
         return pdf;
     }
@@ -65,6 +67,7 @@ protected:
         // Only the open page was ever held.
         for (const PrintPage& page : streamed.Pages()) EXPECT_TRUE(page.Ops.empty());
         EXPECT_TRUE(streamed.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
         return pdf;
     }
 

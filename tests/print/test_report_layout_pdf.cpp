@@ -22,6 +22,7 @@
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 #include "support/ReportFixture.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ protected:
         EXPECT_TRUE(vs.DocFinished());
         const QString pdf = folder_ + "/" + name;
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
         return pdf;
     }
 

@@ -16,6 +16,7 @@
 #include "print/tables/SectionListFrame.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         QDir().mkpath(folder);
         const QString pdf = folder + "/" + name;
         EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
         return pdf;
     }
 

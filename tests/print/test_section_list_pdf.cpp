@@ -16,6 +16,7 @@
 #include "tests/support/GoldenWords.h"
 #include "SectionListSupport.h"
 #include "print/tables/SectionListFrame.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
+        EXPECT_STRICT_PDF(pdf_);
     }
     std::string PageText(int page) const
     {

@@ -9,6 +9,7 @@
 #include "print/tables/SelectionGroupHead.h"
 #include "print/tables/SelectionPictures.h"
 #include "tests/support/KeptFolder.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -254,6 +255,7 @@ TEST_F(SelectionTableHead, LegendSample)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString pdf = folder + "/selection-legends.pdf";
     ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+    EXPECT_STRICT_PDF(pdf);
     const std::string text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
     EXPECT_NE(text.find("SRC造【小梁】検討"), std::string::npos) << text;
 }

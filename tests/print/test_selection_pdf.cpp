@@ -11,6 +11,7 @@
 #include "SelectionTableSupport.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder_));
         pdf_ = folder_ + "/" + name;
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
+        EXPECT_STRICT_PDF(pdf_);
     }
     std::string PageText(int page) const
     {

@@ -16,6 +16,7 @@
 #include "print/kit/modPrint_stresstable.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
         modPrint::SetPageHeaderFooter("ウェルコルⅡ工法 耐力図", project, settings, 800, true);
         vs.EndDoc();
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
+        EXPECT_STRICT_PDF(pdf_);
     }
     QImage Page(int dpi) const
     {

@@ -21,6 +21,7 @@
 #include "common/NumText.h"
 #include "data/UseType.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ public:
     QString Write(const VSPrinter& vs, const std::string& name) const
     {
         const QString pdf = folder_ + "/" + QString::fromStdString(name) + ".pdf";
-        return vs.ExportPdf(pdf.toStdString()) ? pdf : QString();
+        if (!vs.ExportPdf(pdf.toStdString())) return QString();
+        EXPECT_STRICT_PDF(pdf);
+        return pdf;
     }
 
 private:

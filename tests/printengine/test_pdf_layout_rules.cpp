@@ -7,6 +7,7 @@
 
 #include "PrintTestSupport.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ QString WriteWords(const QTemporaryDir& dir, const std::vector<Placed>& words)
     }
     vs.EndDoc();
     const QString pdf = dir.path() + "/words.pdf";
-    return vs.ExportPdf(pdf.toStdString()) ? pdf : QString();
+    if (!vs.ExportPdf(pdf.toStdString())) return QString();
+    EXPECT_STRICT_PDF(pdf);
+    return pdf;
 }
 
 TEST(PdfLayoutRules, EdgesAndOverlapsAreFound)

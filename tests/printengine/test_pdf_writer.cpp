@@ -18,6 +18,7 @@
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ TEST_F(PdfWriterPages, EveryKindOfStepRendersAsThroughQt)
     const QString qt = dir_.filePath("qt.pdf");
     ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, ours));
     ASSERT_TRUE(PrintPageOut::WritePdf(pages, qt, PrintPageOut::Painting::OpByOp));
+    EXPECT_STRICT_PDF(ours);
+    EXPECT_STRICT_PDF(qt);
     const std::vector<QImage> after = Render(ours, dir_.filePath("ours"));
     const std::vector<QImage> before = Render(qt, dir_.filePath("qt"));
     ASSERT_EQ(before.size(), 2u);
@@ -181,6 +184,7 @@ TEST_F(PdfWriterPages, ManyPagesKeepTheirOrderAndShareTheirFonts)
     }
     const QString pdf = dir_.filePath("many.pdf");
     ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, pdf));
+    EXPECT_STRICT_PDF(pdf);
     const std::vector<PdfPages::Page> read = PdfPages::ReadPages(pdf);
     ASSERT_EQ(read.size(), pages.size());
     for (size_t i = 0; i < read.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "platform/print/PrintingWindow.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ protected:
         pdf_ = folder_ + "/sample.pdf";
         BuildSample(vs);
         ASSERT_TRUE(vs.ExportPdf(pdf_.toStdString()));
+        EXPECT_STRICT_PDF(pdf_);
     }
     QString PagePicture(int page, int dpi) const
     {
@@ -297,6 +299,7 @@ TEST_F(PrintPdf, PrintDocGoesToThePrinterChosen)
     vs.Printer().setOutputFormat(QPrinter::PdfFormat);
     vs.Printer().setOutputFileName(out);
     ASSERT_TRUE(vs.PrintDoc(true));
+    EXPECT_STRICT_PDF(out);
     const std::string info = RunTool("pdfinfo", {out});
     EXPECT_TRUE(Contains(info, "Pages:           2")) << info;
 }
@@ -315,6 +318,7 @@ TEST_F(PrintPdf, PrintDocGoesToTheSharedPrinter)
     ASSERT_TRUE(vs.PrintDoc(true));
     EXPECT_EQ(vs.PrintedPages(), 2);
     EXPECT_FALSE(vs.PrintStopped());
+    EXPECT_STRICT_PDF(out);
     EXPECT_TRUE(Contains(RunTool("pdfinfo", {out}), "Pages:           2"));
     vs.SetPrinter(nullptr);
     EXPECT_NE(&vs.Printer(), &shared);
@@ -351,6 +355,7 @@ TEST_F(PrintPdf, PageHookStopsThePrint)
         if (c.pages == 0) {
             EXPECT_FALSE(QFile::exists(out));
         } else {
+            EXPECT_STRICT_PDF(out);
             EXPECT_TRUE(Contains(RunTool("pdfinfo", {out}), "Pages:           " + NumText::FromDouble(c.pages)));
         }
     }
@@ -423,6 +428,7 @@ TEST_F(StreamedPdf, PagesLeaveTheEngineAndTheFileTakesItsNameAtExport)
     EXPECT_FALSE(vs.ExportPdf(Path("elsewhere.pdf").toStdString()));
     EXPECT_FALSE(vs.PrintDoc());  // nothing kept to print
     ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+    EXPECT_STRICT_PDF(pdf);
     EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));  // finished once, answered again
     EXPECT_EQ(Pages(pdf), "Pages:           2");
     const std::string text = RunTool("pdftotext", {"-f", "2", "-l", "2", "-enc", "UTF-8", pdf, "-"});

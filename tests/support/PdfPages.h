@@ -1,26 +1,55 @@
 #pragma once
-// Reading a written PDF back as a person holding the paper would: the words
+// Reading a written PDF back as a person holding the paper would (and, before
+// poppler reads it, as the strict reader does: StrictPdf.h): the words
 // of every page with their boxes (pdftotext -bbox, points from the top-left
 // corner of the paper), and the page-layout rules every report keeps: no word
 // nearer than 5 mm to an edge of the paper, no two words over each other.
 // Also, on the recorded document, the table texts that their cell cuts and
 // the lines, frames and pictures that come nearer than 5 mm to an edge.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/print/VSPrinter.h"
+#include "StrictPdf.h"
 
 namespace PdfPages {
 
+namespace detail {
+
+// Every PDF handed to a poppler tool is also read by the strict reader:
+// poppler repairs what qpdf reports. A damaged file fails each test that
+// reads it, once.
+inline void CheckStrictly(const QString& program, const QStringList& args)
+{
+    static const QStringList readers = {"pdftotext", "pdfinfo", "pdftoppm", "pdffonts", "pdfimages", "pdftocairo"};
+    if (!readers.contains(program)) return;
+    static std::set<std::string> told;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : std::string();
+    for (const QString& arg : args) {
+        if (!arg.endsWith(".pdf", Qt::CaseInsensitive) || !QFileInfo(arg).isFile()) continue;
+        const std::string problems = StrictPdf::Problems(arg);
+        if (!problems.empty() && told.insert(name + "\n" + problems).second)
+            ADD_FAILURE() << "not a whole PDF: " << problems;
+    }
+}
+
+} // namespace detail
+
 inline std::string RunTool(const QString& program, const QStringList& args)
 {
+    detail::CheckStrictly(program, args);
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
