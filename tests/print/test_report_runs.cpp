@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "calc/modDummy.h"
@@ -37,6 +39,7 @@ struct Case {
     std::size_t count;
     std::set<std::size_t> skipped;  // never taken
     std::size_t faultAt;          // throws after leaving its state; count: none
+    bool slowFirstRun = false;    // the other runs start before it ends, from a state not yet right
 };
 
 class ReportRunsTest : public ReportFixture {
@@ -45,6 +48,7 @@ protected:
     double Compose(std::size_t i, const Case& c)
     {
         ++composed;
+        if (c.slowFirstRun && i < c.run) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         modWelkorCalc::State& e = modWelkorCalc::Engine();
         const double before = e.Lh;
         e.Lh = Leaves(before, i, c.carry);
@@ -68,6 +72,7 @@ TEST_F(ReportRunsTest, TakenItemsAndTheEngineLeftAreThoseOfTheItemsInTurn)
         {"a fault, the rest of its group skipped", 4, 6, 0, 50, {21, 22, 23, 24, 25, 26, 27, 28}, 20},
         {"the last items never taken", 4, 4, 5, 60, {50, 51, 52, 53, 54, 55, 56, 57, 58, 59}, none},
         {"in turn", 1, 4, 1, 30, {3}, 10},
+        {"every item carries, runs begun early", 4, 5, 1, 60, {}, none, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +93,13 @@ TEST_F(ReportRunsTest, TakenItemsAndTheEngineLeftAreThoseOfTheItemsInTurn)
                 }
                 EXPECT_EQ(items.Take(i), expected) << "item " << i;
             }
+            if (c.slowFirstRun) {
+                EXPECT_GT(items.Runs().ComposedAgain(), 0);
+            }
             // Shared, nothing reaches the program's engine before the items are done.
-            if (c.threads > 1) EXPECT_EQ(engine.Lh, 0.5);
+            if (c.threads > 1) {
+                EXPECT_EQ(engine.Lh, 0.5);
+            }
         }
         EXPECT_EQ(engine.Lh, state);
     }
@@ -101,7 +111,7 @@ TEST_F(ReportRunsTest, RunsThatStartWhereTheOneBeforeEndedAreNotComposedAgain)
     const Case c{"no carry", 4, 8, 0, 400, {}, 1000};
     engine.Lh = 0.0;
     SharedItems<double> items(400, [&](std::size_t i) { return Compose(i, c); }, RunSharing{4, 8});
-    for (std::size_t i = 0; i < 400; ++i) EXPECT_EQ(items.Take(i), i == 0 ? 0.0 : (i - 1) * 10.0);
+    for (std::size_t i = 0; i < 400; ++i) EXPECT_EQ(items.Take(i), i == 0 ? 0.0 : static_cast<double>(i - 1) * 10.0);
     EXPECT_EQ(items.Runs().Runs(), 50);
     EXPECT_EQ(items.Runs().ComposedAgain(), 0);
     // Each run at most once, with the item before it.
