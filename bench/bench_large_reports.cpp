@@ -17,12 +17,12 @@
 // is the process's processor time over the wall clock, the cores in use.
 #include <sys/resource.h>
 
-#include <chrono>
 #include <ctime>
 
 #include <memory>
 #include <string>
 
+#include "CoreMeter.h"
 #include "LargeProject.h"
 #include "ReportBench.h"
 #include "platform/print/PrintPage.h"
@@ -74,18 +74,11 @@ using Report = void (*)(const modPrint::ReportRequest&);
 
 enum class Way { Streamed, Kept };
 
-double CpuMs(clockid_t clock)
+double ThreadCpuMs()
 {
     timespec t{};
-    clock_gettime(clock, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
-
-double WallMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // The report of every beam to PDF; pages, the composing thread's processor
@@ -97,9 +90,10 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
     PrintSettings settings;
     const std::string pdf = p.writable + file;
     int pages = 0;
-    double composeMs = 0, processMs = 0, wallMs = 0;
+    double composeMs = 0;
+    CoreMeter cores;
     for (auto _ : st) {
-        const double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID), wallStart = WallMs();
+        cores.Start();
         VSPrinter vs;
         if (way == Way::Streamed) vs.StreamPdf(pdf);
         const double start = ThreadCpuMs();
@@ -111,12 +105,11 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
                                                           PrintPageOut::Painting::OpByOp);
         if (!written) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
-        processMs += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
-        wallMs += WallMs() - wallStart;
+        cores.Stop();
     }
     st.counters["pages"] = pages;
     st.counters["compose_ms"] = benchmark::Counter(composeMs, benchmark::Counter::kAvgIterations);
-    st.counters["cores"] = wallMs > 0 ? processMs / wallMs : 0.0;
+    st.counters["cores"] = cores.Cores();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
