@@ -35,7 +35,7 @@ int32_t ThreadsFor(const RunSharing& sharing)
 std::size_t RunLengthFor(const RunSharing& sharing, std::size_t count, int32_t threads)
 {
     if (sharing.run > 0) return sharing.run;
-    return std::clamp<std::size_t>(count / (static_cast<std::size_t>(threads) * 8), 8, 64);
+    return std::clamp<std::size_t>(count / (static_cast<std::size_t>(threads) * 8), 8, 32);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void ReportRuns::Start(const RunSharing& sharing)
         runs_.push_back(std::move(r));
     }
     shared_ = true;
-    window_ = static_cast<std::size_t>(threads) * 4;
+    window_ = static_cast<std::size_t>(threads) * 3;
     const std::size_t workers = std::min(static_cast<std::size_t>(threads), runs_.size());
     for (std::size_t t = 0; t < workers; ++t) {
         try {
