@@ -1,5 +1,7 @@
 #include "ReportRuns.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <system_error>
@@ -49,6 +51,10 @@ ReportRuns::ReportRuns(std::size_t count, Compose compose, const RunSharing& sha
 ReportRuns::~ReportRuns()
 {
     StopWorkers();
+#ifdef __GLIBC__
+    // The workers' heaps keep what they freed; the pages still to come need it.
+    malloc_trim(0);
+#endif
     if (!shared_) return;
     try {
         modWelkorCalc::Engine() = StateAfterTaken();
