@@ -13,7 +13,8 @@
 // run one way alone (--benchmark_filter) to read its own. The CPU column
 // counts every thread of the process, the time column is the wall clock;
 // compose_ms is the processor time of the composing thread alone (the
-// report's code and the engine's recording, without the writer's).
+// report's code and the engine's recording, without the writer's); cores
+// is the process's processor time over the wall clock, the cores in use.
 #include <sys/resource.h>
 
 #include <ctime>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreMeter.h"
 #include "LargeProject.h"
 #include "ReportBench.h"
 #include "platform/print/PrintPage.h"
@@ -89,7 +91,9 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
     const std::string pdf = p.writable + file;
     int pages = 0;
     double composeMs = 0;
+    CoreMeter cores;
     for (auto _ : st) {
+        cores.Start();
         VSPrinter vs;
         if (way == Way::Streamed) vs.StreamPdf(pdf);
         const double start = ThreadCpuMs();
@@ -101,9 +105,11 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
                                                           PrintPageOut::Painting::OpByOp);
         if (!written) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
+        cores.Stop();
     }
     st.counters["pages"] = pages;
     st.counters["compose_ms"] = benchmark::Counter(composeMs, benchmark::Counter::kAvgIterations);
+    st.counters["cores"] = cores.Cores();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -28,10 +28,14 @@ struct ReportRequest {
     int32_t studyMode = 1;        // the batch document's: 1 strength chart, 2 installation zone
     // A scripted engine (tests); the landed engine when none.
     const HoleEngine* engine = nullptr;
+    // Threads of the reports that compose their openings on every core: 0
+    // one per core, 1 in turn. A scripted engine always goes in turn.
+    int32_t threads = 0;
 
     bool InBatch() const { return document == Document::InBatch; }
     // The scripted engine, else the landed one.
     HoleEngine Engine() const { return engine ? *engine : HoleEngine::Real(); }
+    int32_t ComposingThreads() const { return engine ? 1 : threads; }
 };
 
 }  // namespace modPrint

@@ -3,10 +3,13 @@
 #include "SectionList.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "SectionListColumn.h"
 #include "SectionListFrame.h"
+#include "ReportRuns.h"
 #include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
 #include "data/FloorRecord.h"
@@ -32,11 +35,24 @@ struct SecRun {
     VSPrinter& Vs;
     const PrintSettings& Settings;
     const HoleEngine& Engine;
+    int32_t Threads = 0;
     FloorRecord Project;
     bool Src = false;
     int32_t Column = kSecFirstColumn;  // j
     int32_t RunStart = kSecFirstColumn;  // first column of the beam's run on this page
 };
+
+// A beam found with its floor and sections, and its openings found.
+struct SecBeam {
+    GirderRecord Girder;
+    FloorRecord Floor;
+    std::vector<int32_t> Openings;
+    std::size_t FirstColumn = 0;  // of all the beams' columns
+};
+
+// A beam's columns composed on every core, each column from the engine's
+// state the column before it left.
+using SecColumns = SharedItems<SecColumn>;
 
 int32_t Listed(int32_t count, const List1<int32_t>& ids) { return std::max(0, std::min(count, ids.Count())); }
 
@@ -76,15 +92,17 @@ void NextTablePage(SecRun& run)
     StartTablePage(run);
 }
 
-void PrintColumn(SecRun& run, const GirderRecord& g, const FloorRecord& floor, const SleeveRecord& s)
+SecColumn FormColumn(const SecRun& run, const SecBeam& beam, int32_t slvId)
 {
     SecColumn column;
     try {
-        FormSecColumn(run.Store, g, floor, s, run.Settings.ColorPrint, run.Engine, column);
+        SleeveRecord s;
+        run.Store.GetSleeve(slvId, s, 0);
+        FormSecColumn(run.Store, beam.Girder, beam.Floor, s, run.Settings.ColorPrint, run.Engine, column);
     } catch (...) {
         // The column keeps what it had got.
     }
-    WriteSecColumn(run.Vs, column, run.Column);
+    return column;
 }
 
 // The beam data stands once across the beam's columns on this page, and a
@@ -107,23 +125,22 @@ void WidenLoneColumn(SecRun& run)
     run.RunStart = run.Column;
 }
 
-std::vector<SleeveRecord> Openings(const SecRun& run, const GirderRecord& g)
+std::vector<int32_t> Openings(const SecRun& run, const GirderRecord& g)
 {
-    std::vector<SleeveRecord> found;
+    std::vector<int32_t> found;
     for (int32_t k = 1; k <= g.SlvCount(); ++k) {
         SleeveRecord s;
-        if (run.Store.GetSleeve(g.SlvIDs[k], s, 0) == 1) found.push_back(std::move(s));
+        if (run.Store.GetSleeve(g.SlvIDs[k], s, 0) == 1) found.push_back(g.SlvIDs[k]);
     }
     return found;
 }
 
-void PrintBeamColumns(SecRun& run, const GirderRecord& g, const FloorRecord& floor)
+void PrintBeamColumns(SecRun& run, const SecBeam& beam, SecColumns& columns)
 {
-    const std::vector<SleeveRecord> openings = Openings(run, g);
-    const size_t n = openings.size();
+    const size_t n = beam.Openings.size();
     for (size_t k = 0; k < n; ++k) {
         if ((k == 0 && run.Column == kSecLastColumn) || run.Column > kSecLastColumn) NextTablePage(run);
-        PrintColumn(run, g, floor, openings[k]);
+        WriteSecColumn(run.Vs, columns.Take(beam.FirstColumn + k), run.Column);
         run.Column += 1;
         if (n > 1 && (k + 1 == n || run.Column - 1 == kSecLastColumn)) {
             // The last opening alone on a new page carries the beam data
@@ -135,24 +152,49 @@ void PrintBeamColumns(SecRun& run, const GirderRecord& g, const FloorRecord& flo
     if (n == 1) WidenLoneColumn(run);
 }
 
-void PrintBeam(SecRun& run, int32_t girId)
+// The beam with its floor, sections and openings; false when it is left out.
+bool FindBeam(const SecRun& run, int32_t girId, SecBeam& beam)
 {
-    GirderRecord g;
-    if (run.Store.GetGirder(girId, g, 0) != 1) return;
-    FloorRecord floor;
-    if (run.Store.GetFloor(g.FloorID, floor, 0) != 1) return;
+    if (run.Store.GetGirder(girId, beam.Girder, 0) != 1) return false;
+    if (run.Store.GetFloor(beam.Girder.FloorID, beam.Floor, 0) != 1) return false;
     // Without its sections the beam could not be evaluated.
-    if (!modMain::ResolveGirderSection(g)) return;
-    PrintBeamColumns(run, g, floor);
+    if (!modMain::ResolveGirderSection(beam.Girder)) return false;
+    beam.Openings = Openings(run, beam.Girder);
+    return true;
+}
+
+std::vector<SecBeam> FindBeams(const SecRun& run, int32_t count, const List1<int32_t>& ids)
+{
+    std::vector<SecBeam> beams;
+    std::size_t columns = 0;
+    for (int32_t i = 1; i <= count; ++i) {
+        SecBeam beam;
+        try {
+            if (!FindBeam(run, ids[i], beam)) continue;
+        } catch (...) {
+            continue;  // this beam is left out; the next one follows
+        }
+        beam.FirstColumn = columns;
+        columns += beam.Openings.size();
+        beams.push_back(std::move(beam));
+    }
+    return beams;
 }
 
 void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
 {
     run.Src = AnySrcBeam(run, count, ids);
+    const std::vector<SecBeam> beams = FindBeams(run, count, ids);
+    std::vector<std::pair<const SecBeam*, int32_t>> openings;
+    for (const SecBeam& beam : beams)
+        for (const int32_t slvId : beam.Openings) openings.emplace_back(&beam, slvId);
+    SecColumns columns(
+        openings.size(), [&](std::size_t i) { return FormColumn(run, *openings[i].first, openings[i].second); },
+        RunSharing{run.Threads, 0});
     StartTablePage(run);
-    for (int32_t i = 1; i <= count; ++i) {
+    for (const SecBeam& beam : beams) {
         try {
-            PrintBeam(run, ids[i]);
+            PrintBeamColumns(run, beam, columns);
         } catch (...) {
             // This beam is left out; the next one follows.
         }
@@ -182,7 +224,7 @@ void PrintSectionCalcList(const ReportRequest& request)
         }
     }
     if (VSPrinter* vs = Target()) {
-        SecRun run{store, *vs, settings, engine, {}};
+        SecRun run{store, *vs, settings, engine, request.ComposingThreads(), {}};
         store.GetFloor(1, run.Project, 1);
         try {
             PrintOverview(run);

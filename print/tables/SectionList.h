@@ -4,7 +4,8 @@
 // column per opening of the given beams (at most twelve a page; a beam
 // with one opening takes two columns, and a beam never begins in the last
 // column). Every opening is evaluated afresh; the store is only read and
-// the forces in use are never stored.
+// the forces in use are never stored. The columns are composed on every
+// core (ReportRuns.h), with the pages and the engine left as in turn.
 //
 // A beam, floor or opening that is not found is skipped, a column that
 // fails keeps what it had got, and the document is always ended.

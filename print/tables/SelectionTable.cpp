@@ -3,12 +3,15 @@
 // table at the end.
 #include "SelectionTable.h"
 
+#include <cstddef>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "SelectionGroupHead.h"
 #include "SelectionGroups.h"
 #include "SelectionLoadTable.h"
+#include "ReportRuns.h"
 #include "SelectionRow.h"
 #include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
@@ -29,8 +32,8 @@ constexpr int32_t kFurtherPageBudget = 40;
 
 struct SelRun {
     SelRun(const clsWELKORData& store, VSPrinter& vs, const PrintSettings& settings, const FloorRecord& project,
-           const HoleEngine& engine)
-        : Store(store), Vs(vs), Settings(settings), Project(project), Engine(engine)
+           const HoleEngine& engine, int32_t threads)
+        : Store(store), Vs(vs), Settings(settings), Project(project), Engine(engine), Threads(threads)
     {
     }
     const clsWELKORData& Store;
@@ -38,6 +41,7 @@ struct SelRun {
     const PrintSettings& Settings;
     const FloorRecord& Project;
     const HoleEngine& Engine;
+    const int32_t Threads;
     bool PageStarted = false;
     bool TableOpen = false;
     int32_t Row = 1;    // table row of the last opening; 1 is the header
@@ -112,7 +116,11 @@ void PlaceRow(SelRun& run, int32_t group, const SelectionRow& row, int32_t beam)
     run.LastBeam = beam;
 }
 
-void PrintGroup(SelRun& run, int32_t g, const SelGroup& group)
+// The rows of every group in printing order, each made from the engine's
+// state the row before it left, on every core.
+using SelRows = SharedItems<SelectionRow>;
+
+void PrintGroup(SelRun& run, int32_t g, const SelGroup& group, SelRows& rows, std::size_t first)
 {
     if (g > 1 && run.PageStarted) run.Vs.NewPage();
     run.PageStarted = true;
@@ -124,7 +132,7 @@ void PrintGroup(SelRun& run, int32_t g, const SelGroup& group)
     run.LastBeam = 0;
     for (int32_t k = 1; k <= group.Count; ++k) {
         run.Vs.FontSize(10);
-        const SelectionRow row = MakeRow(run, g, group.Girders[k], group.Sleeves[k]);
+        const SelectionRow row = rows.Take(first + static_cast<std::size_t>(k - 1));
         // The listing of failures takes every row that ends "NG".
         if (run.Settings.SelOutput == 1 && row.Judge() == "OK") continue;
         PlaceRow(run, g, row, group.Beams[k]);
@@ -134,11 +142,25 @@ void PrintGroup(SelRun& run, int32_t g, const SelGroup& group)
 
 void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& groups)
 {
+    std::vector<std::pair<int32_t, int32_t>> openings;  // group and its opening
+    std::array<std::size_t, kSelGroupCount + 1> firsts{};
+    for (int32_t g = 1; g <= kSelGroupCount; ++g) {
+        firsts[static_cast<size_t>(g)] = openings.size();
+        for (int32_t k = 1; k <= groups[static_cast<size_t>(g)].Count; ++k) openings.emplace_back(g, k);
+    }
+    SelRows rows(
+        openings.size(),
+        [&](std::size_t i) {
+            const auto [g, k] = openings[i];
+            const SelGroup& group = groups[static_cast<size_t>(g)];
+            return MakeRow(run, g, group.Girders[k], group.Sleeves[k]);
+        },
+        RunSharing{run.Threads, 0});
     for (int32_t g = 1; g <= kSelGroupCount; ++g) {
         const SelGroup& group = groups[static_cast<size_t>(g)];
         if (group.Count == 0) continue;
         try {
-            PrintGroup(run, g, group);
+            PrintGroup(run, g, group, rows, firsts[static_cast<size_t>(g)]);
         } catch (const std::exception&) {
             // The page in hand is closed; the next group follows.
             ClosePage(run);
@@ -182,7 +204,7 @@ void PrintSelectionTable(const ReportRequest& request)
     // A batch document always lists every opening.
     PrintSettings used = settings;
     if (!own) used.SelOutput = 0;
-    SelRun run(store, *vs, used, project, engine);
+    SelRun run(store, *vs, used, project, engine, request.ComposingThreads());
     PrintGroups(run, groups);
     vs->NewPage();
     try {
