@@ -349,9 +349,8 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
         return false;
     const std::vector<Unit> units = UnitsOf(rows);
     if (units.size() < 4 || !Apart(pass.store, rows, units)) return false;
-    // Two runs a thread even out the beams' differing costs; each run
-    // checks the beam before it once more.
-    const std::size_t length = std::max<std::size_t>(1, rows.size() / static_cast<std::size_t>(threads * 2));
+    // A run a thread: each run checks the beam before it once more.
+    const std::size_t length = std::max<std::size_t>(1, rows.size() / static_cast<std::size_t>(threads));
     std::vector<std::size_t> cuts =
         SharedRuns::CutsOf(units.size(), length, [&](std::size_t u) { return units[u].end - units[u].first; });
     if (cuts.size() < 3) return false;
