@@ -30,6 +30,10 @@ struct Shape {
     int32_t floors = 20;
     int32_t beams = 50;      // a floor
     int32_t openings = 2;    // a beam
+    // Beams of differing kinds in turn (main and small beams and
+    // cantilevers, fixed ends, joints, typed uniform loads), so that
+    // neighbouring beams leave the engine differing working values.
+    bool mixed = false;
 
     int32_t Count() const { return floors * beams * openings; }
 };
@@ -108,6 +112,16 @@ inline int32_t AddBeam(clsWELKORData& store, int32_t floorId, int32_t b, const S
     g.Sekkei = 1;
     g.HoleRatio = 0.5;
     g.Pitch = 1.5;
+    if (shape.mixed) {
+        g.GirType = static_cast<uint8_t>(b % 3);
+        g.Kata = static_cast<uint8_t>(b % 4 == 1 ? 1 : b % 4 == 2 ? 2 : 0);
+        if (b % 6 == 5) {
+            g.JointLF = g.JointRG = 1;
+            g.JointDisLF = g.JointDisRG = 900;
+            g.MemberLF = g.MemberRG = 1;
+        }
+        if (b % 8 == 6) g.ToubunOn = 1;
+    }
     return store.AddGirder(g, nullptr, false);
 }
 

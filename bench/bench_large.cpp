@@ -59,22 +59,25 @@ struct Program {
 
     clsWELKORData& Store() { return *context.app.gobjWelkorData; }
 
-    // The .WKR file of that many openings, made on first use; "" when it
-    // could not be written.
-    const std::string& FileOf(int64_t count)
+    // The .WKR file of that many openings (of mixed beams when asked),
+    // made on first use; "" when it could not be written.
+    const std::string& FileOf(int64_t count, bool mixed = false)
     {
-        auto found = files.find(count);
+        const int64_t key = mixed ? -count : count;
+        auto found = files.find(key);
         if (found != files.end()) return found->second;
         auto fresh = std::make_unique<clsWELKORData>();
         fresh->CopySettingsFrom(Store());
         std::swap(context.app.gobjWelkorData, fresh);
-        LargeProject::Build(Store(), LargeProject::ShapeOf(count));
-        const std::string path = AppFolder::WritableDir() + "large-" + NumText::FromDouble(
-                                                                            static_cast<double>(count)) + ".WKR";
+        LargeProject::Shape shape = LargeProject::ShapeOf(count);
+        shape.mixed = mixed;
+        LargeProject::Build(Store(), shape);
+        const std::string path = AppFolder::WritableDir() + (mixed ? "mixed-" : "large-") +
+                                 NumText::FromDouble(static_cast<double>(count)) + ".WKR";
         const bool written = LargeProject::Write(path);
         std::swap(context.app.gobjWelkorData, fresh);
         context.app.gstrProjectFile.clear();
-        return files[count] = written ? path : std::string();
+        return files[key] = written ? path : std::string();
     }
 };
 
@@ -159,10 +162,10 @@ void BM_OpenInWindow(benchmark::State& st)
 BENCHMARK(BM_OpenInWindow)->Apply(Sizes);
 
 // The window's batch re-selection (一括再引当て) run on every floor of the
-// opened project in turn, each floor's list shown first. Counters: the
-// engine's evaluations of an opening per pass and the seconds they took,
-// the part of the time no other work can save, and the seconds of the
-// re-selections alone.
+// opened project in turn, each floor's list shown first. The time is the
+// wall clock's, the CPU time that of every thread together. Counters: the
+// seconds of the re-selections alone (without showing each floor) and the
+// openings that pass.
 void BM_WelkorRunEveryFloor(benchmark::State& st)
 {
     const std::string& path = program->FileOf(st.range(0));
@@ -177,18 +180,7 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
     w->tmr利用規約->stop();
     int32_t result = 1;
     w->OpenProjectFile(path, result);
-    int64_t evaluations = 0;
-    std::chrono::steady_clock::duration evaluating{};
-    std::chrono::steady_clock::duration running{};  // the re-selections alone, without showing each floor
-    const HoleEngine::HoleFn evaluate = w->Editor.Engine.EvaluateHole;
-    w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
-                                    modDummy::HoleEvaluation& ev) {
-        const auto start = std::chrono::steady_clock::now();
-        const int32_t n = evaluate(store, g, s, ev);
-        evaluating += std::chrono::steady_clock::now() - start;
-        ++evaluations;
-        return n;
-    };
+    std::chrono::steady_clock::duration running{};
     if (result == 0) {
         for (auto _ : st) {
             clsWELKORData& store = program->Store();
@@ -201,8 +193,6 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
             }
         }
         const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
-        st.counters["evaluations"] = static_cast<double>(evaluations) / passes;
-        st.counters["evaluating_s"] = std::chrono::duration<double>(evaluating).count() / passes;
         st.counters["reselecting_s"] = std::chrono::duration<double>(running).count() / passes;
         const int32_t passing = LargeProject::PassingCount(program->Store());
         st.counters["passing"] = passing;
@@ -214,16 +204,18 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
     QApplication::processEvents();
     if (result != 0) st.SkipWithError("the window did not open the project");
 }
-BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes);
+BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes)->UseRealTime()->MeasureProcessCPUTime();
 
 // Every opening of the project given its first passing ring again: in turn
 // on one thread (the second argument 1) and shared among every core. The
 // time is the wall clock's, the CPU time that of every thread together.
-// Counters: the openings that pass, the runs the openings were split into
-// and those evaluated again because their starting state differed.
-void BM_SelectAllRings(benchmark::State& st)
+// Counters: the openings that pass, the runs the openings were split into,
+// those evaluated again because their starting state differed, those of
+// them that never met their first evaluation (not reused at all) and the
+// beams evaluated again.
+void SelectAllRingsOf(benchmark::State& st, bool mixed)
 {
-    const std::string& path = program->FileOf(st.range(0));
+    const std::string& path = program->FileOf(st.range(0), mixed);
     modMain::OpenedProject file = modMain::ReadProjectFile(path);
     if (file.result != 0 || !file.store) {
         st.SkipWithError("the project file was not read");
@@ -237,8 +229,15 @@ void BM_SelectAllRings(benchmark::State& st)
     st.counters["passing"] = passing;
     st.counters["runs"] = report.runs;
     st.counters["again"] = report.evaluatedAgain;
+    st.counters["not_reused"] = report.notReused;
+    st.counters["beams_again"] = static_cast<double>(report.beamsAgain);
     if (passing * 2 < store.GetSleeveCount()) st.SkipWithError("most openings should pass");
 }
+
+void BM_SelectAllRings(benchmark::State& st) { SelectAllRingsOf(st, false); }
+
+// The same on a project of beams of differing kinds in turn.
+void BM_SelectAllRingsMixed(benchmark::State& st) { SelectAllRingsOf(st, true); }
 
 void SizesAndThreads(benchmark::internal::Benchmark* b)
 {
@@ -250,6 +249,7 @@ void SizesAndThreads(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 BENCHMARK(BM_SelectAllRings)->Apply(SizesAndThreads);
+BENCHMARK(BM_SelectAllRingsMixed)->Apply(SizesAndThreads);
 
 } // namespace
 

@@ -4,21 +4,48 @@
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
+namespace {
+
+int32_t RealHole(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                 modDummy::HoleEvaluation& out)
+{
+    return modDummy::EvaluateHole(store, girder, sleeve, false, 0, out);
+}
+
+int32_t RealGirder(const clsWELKORData& store, const GirderRecord& girder, List1<double>& dias, ZoneTable& table,
+                   uint8_t& rank, uint8_t& rankOut, uint8_t& rankIn, double& w, int16_t& lhNo)
+{
+    return modDummy::EvaluateGirderHoles(store, girder, dias, table, rank, rankOut, rankIn, false, w, lhNo);
+}
+
+uint8_t RealArrangement(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                        std::string& text)
+{
+    return modDummy::GetHoleArrangementText(store, girder, sleeve, text);
+}
+
+template <class Fn, class Ptr>
+bool Holds(const Fn& fn, Ptr real)
+{
+    const Ptr* held = fn.template target<Ptr>();
+    return held != nullptr && *held == real;
+}
+
+} // namespace
+
 HoleEngine HoleEngine::Real()
 {
     HoleEngine e;
-    e.EvaluateHole = [](const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-                        modDummy::HoleEvaluation& out) {
-        return modDummy::EvaluateHole(store, girder, sleeve, false, 0, out);
-    };
-    e.EvaluateGirderHoles = [](const clsWELKORData& store, const GirderRecord& girder, List1<double>& dias,
-                               ZoneTable& table, uint8_t& rank, uint8_t& rankOut, uint8_t& rankIn, double& w,
-                               int16_t& lhNo) {
-        return modDummy::EvaluateGirderHoles(store, girder, dias, table, rank, rankOut, rankIn, false, w, lhNo);
-    };
-    e.Arrangement = [](const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-                       std::string& text) { return modDummy::GetHoleArrangementText(store, girder, sleeve, text); };
+    e.EvaluateHole = &RealHole;
+    e.EvaluateGirderHoles = &RealGirder;
+    e.Arrangement = &RealArrangement;
     return e;
+}
+
+bool HoleEngine::IsReal() const
+{
+    return Holds(EvaluateHole, &RealHole) && Holds(EvaluateGirderHoles, &RealGirder) &&
+           Holds(Arrangement, &RealArrangement);
 }
 
 int32_t HoleEngine::Normalise(modDummy::HoleEvaluation& ev, int32_t n)

@@ -35,6 +35,10 @@ struct HoleEngine {
     ArrangementFn Arrangement;
 
     static HoleEngine Real();
+    // Whether every function is still the real one: the real engine may be
+    // asked on several threads at once, each with its engine and evaluation
+    // states installed for itself; a scripted one is asked on one thread.
+    bool IsReal() const;
     // Every list of the evaluation made to hold n items (a negative n counts
     // as 0) and the tentative candidate one of them or 0, whatever the engine
     // (or a script) answered; answers n.

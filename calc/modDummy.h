@@ -134,20 +134,26 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
 void SelectAllRings(clsWELKORData& store, uint8_t mode);
 
 // How SelectAllRings shares its openings among threads. Each worker takes a
-// run of consecutive openings with an engine state of its own, made as the
-// one-thread pass would have it by evaluating the opening before the run
-// first; a run whose state still differs from the one the previous run left
-// is evaluated again on the calling thread. One thread, a project of fewer
-// than two runs, a pass without installed engine or evaluation state, or a
-// store whose writes could reach a later opening's reading (a beam or
-// opening listed twice, an opening under another beam) evaluate in turn.
+// run of whole beams with an engine state of its own, made as the
+// one-thread pass would have it by evaluating the beam before the run
+// first; the state after each beam is kept. A run whose state still differs
+// from the one the previous run left is evaluated again (on a worker where
+// the run before it is known, else on the calling thread) only until its
+// state after a beam meets the one its first evaluation had there. Workers
+// read the openings; the calling thread stores them in turn. One thread, a
+// project of fewer than two runs, a pass without installed engine or
+// evaluation state, or a store whose writes could reach a later opening's
+// reading (a beam or opening listed twice, an opening under another beam)
+// evaluate in turn.
 struct PassSharing {
     int32_t threads = 0;  // 0: one per core
-    int32_t run = 0;      // openings a worker takes at a time; 0: chosen by the count
+    int32_t run = 0;      // openings a worker takes at least at a time; 0: chosen by the count
 };
 struct PassReport {
     int32_t runs = 0;            // 0: evaluated in turn on the calling thread
     int32_t evaluatedAgain = 0;  // runs whose starting state differed
+    int32_t notReused = 0;       // of those, runs that never met their first evaluation
+    int64_t beamsAgain = 0;      // beams evaluated again
 };
 PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing& sharing);
 

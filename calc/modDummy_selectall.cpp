@@ -16,6 +16,7 @@
 
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "SharedRuns.h"
 #include "modDummy.h"
 
 namespace modDummy {
@@ -123,35 +124,32 @@ void SelectInTurn(clsWELKORData& store, uint8_t mode)
     }
 }
 
-// Every beam and opening as the pass in turn reads them.
+// Every beam with openings as the pass in turn reads it, its sections
+// resolved; the openings are read by the workers.
 struct PassInput {
     std::vector<GirderRecord> beams;
-    struct Opening {
-        std::size_t beam;
-        SleeveRecord sleeve;
-    };
-    std::vector<Opening> openings;
+    std::size_t openings = 0;
 };
 
-// Reads the whole pass ahead; false when storing one opening could change
-// what the pass in turn reads later: storing an opening writes that record
-// and re-sorts the openings of the beam it names, so every beam and opening
-// must be listed once, each opening under the beam it names.
+// Reads the beams ahead; false when storing one opening could change what
+// the pass in turn reads later: storing an opening writes that record and
+// re-sorts the openings of the beam it names, so every beam and opening must
+// be listed once (each opening under the beam it names, which the workers
+// find as they read it).
 bool ReadAhead(const clsWELKORData& store, PassInput& input)
 {
     SectionMemo sections;
     std::unordered_set<int32_t> beamIds, openingIds;
+    openingIds.reserve(static_cast<std::size_t>(store.GetSleeveCount()));
     for (int32_t gi = 1; gi <= store.GetGirderCount(); ++gi) {
         GirderRecord g;
         if (store.GetGirder(gi, g, 1) == 0) continue;
         if (!beamIds.insert(g.GirID).second) return false;
+        for (int32_t id : g.SlvIDs)
+            if (!openingIds.insert(id).second) return false;
+        if (g.SlvCount() == 0) continue;
         sections.ResolveOrKeep(g);
-        for (int32_t si = 1; si <= g.SlvCount(); ++si) {
-            SleeveRecord s;
-            if (!openingIds.insert(g.SlvIDs[si]).second) return false;
-            if (store.GetSleeve(g.SlvIDs[si], s, 0) == 0 || s.GirID != g.GirID) return false;
-            input.openings.push_back({input.beams.size(), std::move(s)});
-        }
+        input.openings += static_cast<std::size_t>(g.SlvCount());
         input.beams.push_back(std::move(g));
     }
     return true;
@@ -166,95 +164,66 @@ struct Carry {
     bool operator==(const Carry&) const = default;
 };
 
-// A run of consecutive openings [first, end) evaluated on one thread.
-struct Run {
-    std::size_t first = 0, end = 0;
-    Carry start, last;
-    std::vector<Selection> selections;
-    std::exception_ptr fault;  // ended the run after the selections made
-    bool done = false;         // false: the run is still to be evaluated
+// A beam's openings as the pass leaves them, up to a fault that ended it.
+struct BeamOutcome {
+    std::vector<SleeveRecord> openings;
+    std::exception_ptr fault;
 };
 
-// The run's openings from the given state; warmUp evaluates the opening
-// before the run first, so that the run starts as it would in turn.
-void EvaluateRun(const clsWELKORData& store, const PassInput& input, Run& run, const Carry& from, bool warmUp)
-{
-    Carry state = from;
-    EvalState evaluation{1, true};  // the pass's look at the parameter file is done
-    const Installed<modWelkorCalc::State>::ForThisThread useEngine(state.engine);
-    const Installed<EvalState>::ForThisThread useEvaluation(evaluation);
-    HoleEvaluation ev;
-    ev.WebRank = state.webRank;
-    ev.WebRankOut = state.webRankOut;
-    ev.WebRankIn = state.webRankIn;
-    const auto evaluate = [&](std::size_t i) {
-        const PassInput::Opening& o = input.openings[i];
-        EvaluateHole(store, input.beams[o.beam], o.sleeve, false, 0, ev);
-    };
-    const auto carried = [&] { return Carry{state.engine, ev.WebRank, ev.WebRankOut, ev.WebRankIn}; };
+// The openings of one beam evaluated in turn from the carried state, each
+// read from the store (which nobody writes meanwhile).
+class BeamJobs {
+public:
+    BeamJobs(const clsWELKORData& store, const PassInput& input, uint8_t mode)
+        : store_(store), input_(input), mode_(mode)
+    {
+    }
 
-    if (warmUp && run.first > 0) {
+    auto Make(std::size_t, std::size_t)
+    {
+        return [this](Carry& carry, std::size_t beam, BeamOutcome& out) { Evaluate(carry, beam, out); };
+    }
+
+    bool Unfit() const { return unfit_; }
+
+private:
+    void Evaluate(Carry& carry, std::size_t beam, BeamOutcome& out) const
+    {
+        EvalState evaluation{1, true};  // the pass's look at the parameter file is done
+        const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
+        const Installed<EvalState>::ForThisThread useEvaluation(evaluation);
+        const GirderRecord& g = input_.beams[beam];
+        out.openings.clear();
+        out.openings.reserve(static_cast<std::size_t>(g.SlvCount()));
+        out.fault = nullptr;
+        HoleEvaluation ev;
+        ev.WebRank = carry.webRank;
+        ev.WebRankOut = carry.webRankOut;
+        ev.WebRankIn = carry.webRankIn;
         try {
-            evaluate(run.first - 1);
+            for (int32_t id : g.SlvIDs) {
+                SleeveRecord s;
+                if (store_.GetSleeve(id, s, 0) == 0 || s.GirID != g.GirID) {
+                    unfit_ = true;
+                    break;
+                }
+                EvaluateHole(store_, g, s, false, 0, ev);
+                if (mode_ == 1) Apply(SelectionOf(ev), s);
+                out.openings.push_back(std::move(s));
+            }
         } catch (...) {
-            // The pass ends there; this run is never stored.
+            out.fault = std::current_exception();
         }
+        carry.webRank = ev.WebRank;
+        carry.webRankOut = ev.WebRankOut;
+        carry.webRankIn = ev.WebRankIn;
     }
-    run.start = carried();
-    run.selections.clear();
-    run.selections.reserve(run.end - run.first);
-    run.fault = nullptr;
-    try {
-        for (std::size_t i = run.first; i < run.end; ++i) {
-            evaluate(i);
-            run.selections.push_back(SelectionOf(ev));
-        }
-    } catch (...) {
-        run.fault = std::current_exception();
-    }
-    run.last = carried();
-    run.done = true;
-}
 
-std::vector<Run> SplitIntoRuns(std::size_t count, std::size_t length)
-{
-    std::vector<Run> runs;
-    for (std::size_t first = 0; first < count; first += length) {
-        Run r;
-        r.first = first;
-        r.end = std::min(count, first + length);
-        runs.push_back(std::move(r));
-    }
-    return runs;
-}
-
-// Every run but the first, which starts from the installed state itself, on
-// as many threads as asked (fewer when the system gives fewer).
-void EvaluateShared(const clsWELKORData& store, const PassInput& input, std::vector<Run>& runs, const Carry& from,
-                    int32_t threads)
-{
-    std::atomic<std::size_t> next{1};
-    const auto evaluate = [&](std::size_t k, bool warmUp) {
-        try {
-            EvaluateRun(store, input, runs[k], from, warmUp);
-        } catch (...) {
-            runs[k].done = false;  // out of memory: evaluated again in turn
-        }
-    };
-    const auto work = [&] {
-        for (std::size_t k = next++; k < runs.size(); k = next++) evaluate(k, true);
-    };
-    std::vector<std::jthread> workers;
-    for (int32_t t = 1; t < threads; ++t) {
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    evaluate(0, false);
-    work();
-}
+    const clsWELKORData& store_;
+    const PassInput& input_;
+    uint8_t mode_;
+    mutable std::atomic<bool> unfit_{false};
+};
 
 int32_t ThreadsFor(const PassSharing& sharing)
 {
@@ -266,7 +235,7 @@ std::size_t RunLengthFor(const PassSharing& sharing, std::size_t count, int32_t 
 {
     if (sharing.run > 0) return static_cast<std::size_t>(sharing.run);
     // Eight runs a thread even out the beams' differing costs; each run
-    // costs one evaluation more.
+    // costs the beam before it once more.
     return std::max<std::size_t>(16, count / (static_cast<std::size_t>(threads) * 8));
 }
 
@@ -283,38 +252,35 @@ PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing&
         SelectInTurn(store, mode);
         return {};
     }
-    std::vector<Run> runs = SplitIntoRuns(input.openings.size(), RunLengthFor(sharing, input.openings.size(), threads));
-    if (runs.size() < 2) {
+    const std::size_t length = RunLengthFor(sharing, input.openings, threads);
+    std::vector<std::size_t> cuts = SharedRuns::CutsOf(
+        input.beams.size(), length, [&](std::size_t b) { return static_cast<std::size_t>(input.beams[b].SlvCount()); });
+    if (cuts.size() < 3) {
         SelectInTurn(store, mode);
         return {};
     }
 
     LookAtParaFile();  // on this thread, before any worker reads the record
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
+    BeamJobs jobs(store, input, mode);
+    SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, 0, 0, 0};
-    EvaluateShared(store, input, runs, carry, std::min(threads, static_cast<int32_t>(runs.size())));
-
-    PassReport report{static_cast<int32_t>(runs.size()), 0};
-    for (Run& run : runs) {
-        if (!run.done || !(run.start == carry)) {
-            EvaluateRun(store, input, run, carry, false);
-            ++report.evaluatedAgain;
-        }
-        if (mode == 1) {
-            for (std::size_t k = 0; k < run.selections.size(); ++k) {
-                SleeveRecord& s = input.openings[run.first + k].sleeve;
-                Apply(std::move(run.selections[k]), s);
-                store.SetSleeve(s, nullptr, true);
-            }
-        }
-        carry = std::move(run.last);
-        if (run.fault) {
-            engine = carry.engine;
-            std::rethrow_exception(run.fault);
-        }
+    shared.Evaluate(carry, threads);
+    if (jobs.Unfit()) {
+        SelectInTurn(store, mode);
+        return {};
+    }
+    try {
+        shared.HandOn(carry, [&](std::size_t, const BeamOutcome& beam) {
+            if (mode == 1) store.SetSleeves(beam.openings, true);
+        });
+    } catch (...) {
+        engine = carry.engine;
+        throw;
     }
     engine = carry.engine;
-    return report;
+    const SharedRuns::Report told = shared.Told();
+    return {told.runs, told.startedAgain, told.wholeAgain, told.unitsAgain};
 }
 
 } // namespace modDummy

@@ -3,10 +3,17 @@
 #include "FloorReselect.h"
 
 #include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "calc/HoleEngineMemo.h"
+#include "calc/SharedRuns.h"
 #include "calc/modWelkorCalc.h"
+#include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "check/OpeningCheck.h"
 #include "data/clsWELKORData.h"
@@ -30,6 +37,15 @@ void StoreOpening(clsWELKORData& store, const SleeveRecord& sleeve, GirderRecord
     store.SetSleeve(sleeve, nullptr, false);
     store.SetModified(wasModified);
     if (sleeve.GirID == girder.GirID) FollowOrder(store, girder);
+}
+
+void StoreOpenings(clsWELKORData& store, std::span<const SleeveRecord> sleeves, GirderRecord& girder)
+{
+    if (sleeves.empty()) return;
+    const bool wasModified = store.GetModified();
+    store.SetSleeves(sleeves, false);
+    store.SetModified(wasModified);
+    FollowOrder(store, girder);
 }
 
 void StoreBeam(clsWELKORData& store, GirderRecord& girder)
@@ -91,7 +107,12 @@ struct Pass::Remembered {
             return;
         }
         lastIn = girder;
-        ResolveSections(girder);
+        if (catalogue) {
+            const std::lock_guard<std::mutex> one(*catalogue);
+            ResolveSections(girder);
+        } else {
+            ResolveSections(girder);
+        }
         lastOut = girder;
         resolvedOnce = true;
     }
@@ -102,6 +123,7 @@ struct Pass::Remembered {
     }
     GirderRecord lastIn, lastOut;
     bool resolvedOnce = false;
+    std::mutex* catalogue = nullptr;  // the catalogue's look-ups, one thread at a time
 };
 
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId)
@@ -149,15 +171,19 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
     sleeve = std::move(out.sleeve);
     modWelkorCalc::Engine().gdblCurveStrength = out.curve;
 
-    const List1<int32_t> ids = girder.SlvIDs;  // the updates may reorder the beam's copy
-    for (int32_t id : ids) {
+    // The others are evaluated in turn and stored at once: an evaluation
+    // reads the neighbours' diameters and positions only, which no update
+    // changes, so the beam is sorted once instead of after each.
+    std::vector<SleeveRecord> others;
+    others.reserve(static_cast<std::size_t>(girder.SlvCount()));
+    for (int32_t id : girder.SlvIDs) {
         if (id == sleeve.SlvID) continue;
         SleeveRecord other;
         if (store.GetSleeve(id, other, 0) == 0) continue;
-        const SleeveRecord updated = pass.remembered ? pass.remembered->Updated(pass.engine, store, girder, other)
-                                                  : OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false);
-        StoreOpening(store, updated, girder);
+        others.push_back(pass.remembered ? pass.remembered->Updated(pass.engine, store, girder, other)
+                                         : OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false));
     }
+    StoreOpenings(store, others, girder);
     if (girder.Sekkei != 1) store.SetSleeveFlag(sleeve);
     return true;
 }
@@ -180,8 +206,186 @@ void ReselectOpening(Pass& pass, int32_t slvId)
     CheckOpening(pass, girder, sleeve, true);
 }
 
+namespace {
+
+// What one beam's checks leave the next: the engine's working values and
+// the ring list's text.
+struct Carry {
+    modWelkorCalc::State engine;
+    std::string shown;
+
+    bool operator==(const Carry&) const = default;
+};
+
+// A beam's rows [first, end): its own row and its openings.
+struct Unit {
+    std::size_t first = 0, end = 0;
+    int32_t girId = 0;
+};
+
+// The beam and its openings as its checks left them, up to a fault.
+struct BeamOutcome {
+    GirderRecord girder;
+    std::vector<SleeveRecord> openings;
+    bool marked = false;  // a check stored an edit
+    std::exception_ptr fault;
+};
+
+// The rows cut at each beam's own row; none when they do not start with one.
+std::vector<Unit> UnitsOf(std::span<const Row> rows)
+{
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].slvId == 0) units.push_back({i, i + 1, rows[i].girId});
+        else if (units.empty()) return {};
+        else units.back().end = i + 1;
+    }
+    return units;
+}
+
+// Whether each beam's checks read and write only that beam and its
+// openings: every beam listed once, every opening once and under the beam
+// it names, each opening row under its own beam.
+bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vector<Unit>& units)
+{
+    std::unordered_set<int32_t> beams, openings;
+    for (const Unit& unit : units) {
+        GirderRecord girder;
+        if (!beams.insert(unit.girId).second || store.GetGirder(unit.girId, girder, 0) == 0) return false;
+        for (int32_t id : girder.SlvIDs) {
+            SleeveRecord s;
+            if (!openings.insert(id).second || store.GetSleeve(id, s, 0) == 0 || s.GirID != unit.girId) return false;
+        }
+        for (std::size_t i = unit.first + 1; i < unit.end; ++i)
+            if (rows[i].girId != unit.girId || openings.count(rows[i].slvId) == 0) return false;
+    }
+    return true;
+}
+
+// The checks of one run's beams on a part of the store holding only them,
+// with remembered evaluations of their own.
+class BeamJob {
+public:
+    BeamJob(const Pass& pass, std::span<const Row> rows, std::span<const Unit> units, std::mutex& catalogue)
+        : pass_(pass), rows_(rows), units_(units)
+    {
+        std::vector<int32_t> ids;
+        for (const Unit& unit : units) ids.push_back(unit.girId);
+        part_ = pass.store.PartWith(ids);
+        engine_ = memo_.Over(pass.engine);
+        beams_.catalogue = &catalogue;
+    }
+    BeamJob(const BeamJob&) = delete;
+    BeamJob& operator=(const BeamJob&) = delete;
+
+    void Check(Carry& carry, const Unit& unit, BeamOutcome& out)
+    {
+        modDummy::EvalState evaluation{1, true};  // the pass's look at the parameter file is done
+        const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
+        const Installed<modDummy::EvalState>::ForThisThread useEvaluation(evaluation);
+        part_.SetModified(false);
+        Pass run{part_, pass_.rings, engine_, std::move(carry.shown), &beams_};
+        out.fault = nullptr;
+        try {
+            for (std::size_t i = unit.first; i < unit.end; ++i)
+                if (rows_[i].slvId != 0) ReselectOpening(run, rows_[i].slvId);
+        } catch (...) {
+            out.fault = std::current_exception();
+        }
+        carry.shown = std::move(run.shown);
+        out.marked = part_.GetModified();
+        part_.GetGirder(unit.girId, out.girder, 0);
+        out.openings.clear();
+        for (int32_t id : out.girder.SlvIDs) {
+            SleeveRecord s;
+            if (part_.GetSleeve(id, s, 0) == 1) out.openings.push_back(std::move(s));
+        }
+    }
+
+private:
+    const Pass& pass_;
+    std::span<const Row> rows_;
+    std::span<const Unit> units_;
+    clsWELKORData part_;
+    HoleEngineMemo memo_;
+    HoleEngine engine_;
+    Pass::Remembered beams_;
+};
+
+class BeamJobs {
+public:
+    BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units)
+        : pass_(pass), rows_(rows), units_(units)
+    {
+    }
+
+    // Beams first - 1 (the one before the run) to end - 1.
+    auto Make(std::size_t first, std::size_t end)
+    {
+        const std::size_t from = first > 0 ? first - 1 : first;
+        auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), catalogue_);
+        return [job, this](Carry& carry, std::size_t unit, BeamOutcome& out) { job->Check(carry, units_[unit], out); };
+    }
+
+private:
+    const Pass& pass_;
+    std::span<const Row> rows_;
+    const std::vector<Unit>& units_;
+    std::mutex catalogue_;
+};
+
+int32_t ThreadsFor(const Pass& pass)
+{
+    if (pass.threads > 0) return pass.threads;
+    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The beams shared among threads, their outcomes stored in turn; false when
+// they cannot be (nothing is then done).
+bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
+{
+    const int32_t threads = ThreadsFor(pass);
+    if (threads <= 1 || !pass.engine.IsReal() || !modWelkorCalc::HasEngine() || !modDummy::HasEvaluation())
+        return false;
+    const std::vector<Unit> units = UnitsOf(rows);
+    if (units.size() < 4 || !Apart(pass.store, rows, units)) return false;
+    // A run a thread: each run checks the beam before it once more.
+    const std::size_t length = std::max<std::size_t>(1, rows.size() / static_cast<std::size_t>(threads));
+    std::vector<std::size_t> cuts =
+        SharedRuns::CutsOf(units.size(), length, [&](std::size_t u) { return units[u].end - units[u].first; });
+    if (cuts.size() < 3) return false;
+
+    modDummy::LookAtParaFile();  // on this thread, before any worker reads the record
+    modWelkorCalc::State& engine = modWelkorCalc::Engine();
+    BeamJobs jobs(pass, rows, units);
+    SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
+    Carry carry{engine, pass.shown};
+    shared.Evaluate(carry, threads);
+    clsWELKORData& store = pass.store;
+    try {
+        shared.HandOn(carry, [&](std::size_t u, const BeamOutcome& beam) {
+            for (std::size_t i = units[u].first; i < units[u].end; ++i)
+                if (step) step(i, rows[i]);
+            store.PutBeam(beam.girder, beam.openings);
+            if (beam.marked) store.SetModified(true);
+        });
+    } catch (...) {
+        engine = carry.engine;
+        throw;
+    }
+    engine = carry.engine;
+    pass.shown = carry.shown;
+    pass.runs = static_cast<int32_t>(shared.Runs());
+    return true;
+}
+
+} // namespace
+
 void Run(Pass& pass, std::span<const Row> rows, const Step& step)
 {
+    const modDummy::EvaluationPass evaluating;
+    pass.runs = 0;
+    if (RunShared(pass, rows, step)) return;
     // Each opening is evaluated again and again with nothing changed
     // (shown, re-selected, and after every check of its beam's others).
     HoleEngineMemo memo;

@@ -43,6 +43,10 @@ struct Pass {
     // section and update made afresh).
     struct Remembered;
     Remembered* remembered = nullptr;
+    // Threads Run shares the beams among (0: one per core), and the runs it
+    // shared them in (0: in turn).
+    int32_t threads = 0;
+    int32_t runs = 0;
 };
 
 // The check of an opening: its ring kept (or, re-selecting, chosen afresh:
@@ -62,6 +66,14 @@ using Step = std::function<void(std::size_t index, const Row& row)>;
 // The openings among the rows re-selected in turn, as ReselectOpening does
 // each, evaluations and updates that would come out as before taken again.
 // The project's modified flag stays as it was: nothing here is an edit.
+// With the real engine the beams are shared among threads, each run of
+// beams checked on a part of the store holding only them, and stored in
+// turn: a beam's checks read and write only that beam and its openings, and
+// what they carry to the next beam (the engine's working values, the ring
+// list's text) is proved as the pass in turn would have it (SharedRuns).
+// The steps are told in the rows' order as each beam is stored. A store
+// whose beams share openings, or rows that do not start with a beam's row,
+// go in turn.
 void Run(Pass& pass, std::span<const Row> rows, const Step& step);
 
 } // namespace FloorReselect

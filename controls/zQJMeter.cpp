@@ -90,6 +90,9 @@ constexpr int32_t kButtonWidth = 1215, kButtonHeight = 375;
 constexpr int32_t kBarWidth = 4600;
 constexpr const char* kKeep = "Non";
 constexpr qint64 kExposeWaitMs = 2000;
+// A bar is painted on the spot at most this often; a step sooner is painted
+// when events are next handled, or by a later step.
+constexpr qint64 kPaintEveryMs = 40;
 
 int32_t SaturatedAdd(int32_t a, int32_t b)
 {
@@ -146,6 +149,7 @@ void zQJMeter::Form_Load()
         if (b.refresh == 0) b.refresh = 1;
     firstDisplay_ = false;
     formPainted_ = false;
+    painted_.invalidate();
     activated_ = 0;
     cancel_ = false;
 
@@ -269,9 +273,19 @@ void zQJMeter::WaitUntilExposed()
     }
 }
 
+// The first drawing, a bar at its end, or a while after the last painting.
+bool zQJMeter::PaintNow() const
+{
+    if (!painted_.isValid() || painted_.elapsed() >= kPaintEveryMs) return true;
+    for (size_t i = 0; i < (use2_ ? 2U : 1U); ++i)
+        if (bars_[i].value >= bars_[i].max) return true;
+    return false;
+}
+
 void zQJMeter::Draw()
 {
     WaitUntilExposed();
+    const bool now = PaintNow();
     for (size_t i = 0; i < (use2_ ? 2U : 1U); ++i) {
         Bar& b = bars_[i];
         if (b.message != kKeep) b.shown = b.message;
@@ -298,7 +312,12 @@ void zQJMeter::Draw()
         // reports far more steps than the bar has pixels.
         if (b.picture->Shows(d)) continue;
         b.picture->SetDrawing(d);
+        if (!now) {
+            b.picture->update();
+            continue;
+        }
         b.picture->repaint();
+        painted_.start();
     }
     // The run that reports keeps the event loop waiting: the window around
     // the bars is painted here, once.

@@ -5,10 +5,15 @@
 // MeterDisp2, reads prpCancel, and unloads it at the end.
 //
 // A bar is drawn again only when its value reaches a multiple of its refresh
-// step or its maximum, or when its message changes; after a drawing the
+// step or its maximum, or when its message changes, and painted on the spot
+// only at its first drawing, at its maximum or 40 ms after the last painting
+// (a long run of quick steps would spend its time painting; the steps
+// between are painted when events are next handled); after a drawing the
 // meter pumps events once (through Services) when the cancel button is shown
 // or prpDoEvents is set, and never otherwise, so the owner's loop is not
 // re-entered unless it asked for it.
+#include <QElapsedTimer>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -97,6 +102,7 @@ private:
     static bool Update(Bar& bar, const std::string& mes, int32_t n, bool add);
     static bool RepaintDue(const Bar& bar);
     void Draw();
+    bool PaintNow() const;
     void WaitUntilExposed();
 
     std::array<Bar, 2> bars_;
@@ -109,6 +115,7 @@ private:
     bool doEvents_ = false;
     bool firstDisplay_ = false;
     bool formPainted_ = false;  // the window around the bars, painted once per showing
+    QElapsedTimer painted_;     // since the bars were last painted on the spot
     uint8_t activated_ = 0;
     int32_t drawWidth_ = 0, drawHeight_ = 0;  // twips, bar 1's picture box
     int32_t textHeight_ = 0, pixelHeight_ = 0;

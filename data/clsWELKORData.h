@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,6 +93,18 @@ public:
     int32_t GetSleeve(int32_t key, SleeveRecord& sleeve, uint8_t byIndex) const;
     int32_t SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool markModified);
     int32_t SetSleeveFlag(const SleeveRecord& sleeve);
+    // The openings stored as SetSleeve stores each in turn, their beams
+    // sorted once after all of them: the same where they keep their positions.
+    int32_t SetSleeves(std::span<const SleeveRecord> sleeves, bool markModified);
+
+    // A store of this one's settings and floors holding only the given beams
+    // and their openings, identifiers kept, unmarked and unobserved: work that
+    // reads and writes nothing of other beams (a pass shared among threads)
+    // runs on such a part, and PutBeam takes its outcome back.
+    clsWELKORData PartWith(std::span<const int32_t> girIds) const;
+    // The beam's and its openings' records written as given (a part's), as
+    // they are: no sorting, nothing marked.
+    void PutBeam(const GirderRecord& girder, std::span<const SleeveRecord> sleeves);
     int32_t DeleteSleeve(int32_t slvId, zKTF5* figure);
 
     void SetModified(bool value) { modified_ = value; }

@@ -4,6 +4,7 @@
 // fail, a beam without a length, a collapsed small beam and another floor
 // that must stay as it was.
 #include <sstream>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,130 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
         EXPECT_TRUE(unit.openings[i] == window.openings[i])
             << "opening " << unit.openings[i].SlvID << " at " << unit.openings[i].HolePos << ": "
             << Differences(unit.openings[i], window.openings[i]);
+}
+
+} // namespace
+
+namespace {
+
+// What one pass over the floor left behind.
+struct Left {
+    Records records;
+    modWelkorCalc::State engine;
+    std::string shown;
+    int32_t runs = 0;
+    std::vector<std::size_t> steps;
+};
+
+class FloorReselectShared : public FloorReselectRun {
+protected:
+    void SetUp() override
+    {
+        FloorReselectRun::SetUp();
+        if (HasFatalFailure()) return;
+        MoreBeams();
+        before = Read(store());
+        engineBefore = engine;
+    }
+
+    // Beams of every kind after the ones built: main and small beams and
+    // cantilevers, fixed ends, computed and typed forces, so that each beam
+    // leaves the next other working values.
+    void MoreBeams()
+    {
+        const char* const sizes[] = {"400*200*8*13", "500*200*10*16", "300*150*6.5*9"};
+        for (int32_t b = 0; b < 9; ++b) {
+            const uint8_t sekkei = b % 3 == 2 ? 0 : 1;
+            const int32_t id = Beam("G1" + std::to_string(b), 5000 + 500 * (b % 4), sizes[b % 3], sekkei, floor);
+            GirderRecord g;
+            store().GetGirder(id, g, 0);
+            g.GirType = static_cast<uint8_t>(b % 3);
+            g.Kata = static_cast<uint8_t>(b % 4 == 1 ? 1 : b % 4 == 2 ? 2 : 0);
+            store().SetGirder(g, true);
+            const double dias[] = {100, 150, 125};
+            for (int32_t k = 0; k < 3; ++k) {
+                const double lh = k == 0 ? 300.0 + 100 * (b % 3) : k == 1 ? 1800.0 : 2600.0 + 100 * b;
+                const int32_t kind = (b + k) % 3 == 0 ? 1 : 0;
+                if (sekkei == 0) Opening(id, lh, dias[k], kind, kind ? "UNKNOWN" : "", {30.0 + 10 * k, 20, 50, 40});
+                else Opening(id, lh, dias[(b + k) % 3], kind, kind ? "UNKNOWN" : "");
+            }
+        }
+        store().SetModified(false);
+    }
+
+    Left Pass(int32_t threads)
+    {
+        Restore(store(), before);
+        engine = engineBefore;
+        Left left;
+        FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+        pass.threads = threads;
+        const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store(), floor);
+        FloorReselect::Run(pass, rows, [&](std::size_t i, const FloorReselect::Row&) { left.steps.push_back(i); });
+        left.records = Read(store());
+        left.engine = engine;
+        left.shown = pass.shown;
+        left.runs = pass.runs;
+        return left;
+    }
+
+    static void ExpectSame(const Left& got, const Left& want)
+    {
+        EXPECT_EQ(got.records.modified, want.records.modified);
+        EXPECT_TRUE(got.engine == want.engine) << "the engine's working values";
+        EXPECT_EQ(got.shown, want.shown);
+        EXPECT_EQ(got.steps, want.steps);
+        ASSERT_EQ(got.records.beams.size(), want.records.beams.size());
+        for (std::size_t i = 0; i < got.records.beams.size(); ++i)
+            EXPECT_TRUE(got.records.beams[i] == want.records.beams[i])
+                << got.records.beams[i].Name << ": " << Differences(got.records.beams[i], want.records.beams[i]);
+        ASSERT_EQ(got.records.openings.size(), want.records.openings.size());
+        for (std::size_t i = 0; i < got.records.openings.size(); ++i)
+            EXPECT_TRUE(got.records.openings[i] == want.records.openings[i])
+                << "opening " << got.records.openings[i].SlvID << ": "
+                << Differences(got.records.openings[i], want.records.openings[i]);
+    }
+
+    Records before;
+    modWelkorCalc::State engineBefore;
+};
+
+TEST_F(FloorReselectShared, EveryRecordAsTheOneCorePassStoresIt)
+{
+    const Left inTurn = Pass(1);
+    ASSERT_EQ(inTurn.runs, 0);
+    ASSERT_EQ(inTurn.steps.size(), FloorReselect::RowsOf(store(), floor).size());
+    EXPECT_NE(inTurn.records.openings, before.openings) << "the pass changes rings";
+    for (const int32_t threads : {2, 3, 4, 8}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        const Left shared = Pass(threads);
+        EXPECT_GT(shared.runs, 1);
+        ExpectSame(shared, inTurn);
+    }
+}
+
+TEST_F(FloorReselectShared, AScriptedEngineOrBeamsSharingAnOpeningGoInTurn)
+{
+    const Left inTurn = Pass(1);
+    const HoleEngine::HoleFn real = w->Editor.Engine.EvaluateHole;
+    w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+                                        modDummy::HoleEvaluation& ev) { return real(st, g, s, ev); };
+    const Left scripted = Pass(4);
+    w->Editor.Engine.EvaluateHole = real;
+    EXPECT_EQ(scripted.runs, 0);
+    ExpectSame(scripted, inTurn);
+
+    // The first opening of the floor listed under the next beam as well.
+    const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store(), floor);
+    GirderRecord next;
+    store().GetGirder(rows.back().girId, next, 0);
+    next.SlvIDs.Add(rows[1].slvId);
+    store().SetGirder(next, false);
+    before = Read(store());
+    const Left oneCore = Pass(1);
+    const Left sharing = Pass(4);
+    EXPECT_EQ(sharing.runs, 0);
+    ExpectSame(sharing, oneCore);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,10 +201,12 @@ TEST_F(WelkorRun, OneOpeningFromTheDesignConditions)
     dialog.Unload();
 }
 
-// Each report reaches the screen while the run goes on, although the run
+// The reports reach the screen while the run goes on, although the run
 // never returns to the event loop: the bar of 4630 twips (4600 of scale)
-// is read back after each step of the four rows.
-TEST_F(WelkorRun, TheMeterIsPaintedAtEveryStep)
+// is read back after each step of the four rows. The first and the last
+// are painted at once; one between shows its own length, or the last one
+// painted when it came within 40 ms of that painting.
+TEST_F(WelkorRun, TheMeterIsPaintedWhileTheRunGoesOn)
 {
     Refill();
     ASSERT_EQ(grid().Rows(), 4);
@@ -215,10 +218,15 @@ TEST_F(WelkorRun, TheMeterIsPaintedAtEveryStep)
     // inside the picture's sunken frame of 2 pixels a side.
     const int inner = Twips::ToPixelsX(4630, &dpi) - 4;
     const double twips[] = {1157.5, 2315.0, 3472.5, 4630.0};
-    for (size_t i = 0; i < 4; ++i) {
+    std::vector<int> expected;
+    for (double t : twips) expected.push_back(std::min(inner, Twips::ToPixelsX(t, &dpi)));
+    EXPECT_NEAR(onScreen.lengths[0], expected[0], 1);
+    EXPECT_NEAR(onScreen.lengths[3], expected[3], 1);
+    for (size_t i = 1; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
-        const int expected = std::min(inner, Twips::ToPixelsX(twips[i], &dpi));
-        EXPECT_NEAR(onScreen.lengths[i], expected, 1);
+        const bool own = std::abs(onScreen.lengths[i] - expected[i]) <= 1;
+        const bool earlier = onScreen.lengths[i] == onScreen.lengths[i - 1];
+        EXPECT_TRUE(own || earlier) << onScreen.lengths[i];
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "data/clsWELKORData.h"
 
@@ -128,6 +129,75 @@ TEST_F(Store, OpeningsStayInPositionOrder)
 
     EXPECT_EQ(s.DeleteSleeve(a, nullptr), 1);
     EXPECT_EQ(Positions(g), (List1<double>{600, 1200}));
+}
+
+// Several openings stored at once: each record as given, each beam named
+// sorted once, the project marked; unknown openings change nothing.
+TEST_F(Store, OpeningsStoredAtOnce)
+{
+    const int32_t f = AddFloor("1F");
+    const int32_t g1 = AddGirder(f, "G1");
+    const int32_t g2 = AddGirder(f, "G2");
+    const int32_t a = AddSleeve(g1, 300);
+    const int32_t b = AddSleeve(g1, 600);
+    const int32_t c = AddSleeve(g2, 500);
+    std::vector<SleeveRecord> v(3);
+    s.GetSleeve(a, v[0], 0);
+    s.GetSleeve(b, v[1], 0);
+    s.GetSleeve(c, v[2], 0);
+    v[0].HolePos = 900;  // now after b
+    v[1].WelkorName = "150J";
+    v[2].NGCode = 7;
+    SleeveRecord missing;
+    missing.SlvID = 99;
+    v.push_back(missing);
+    s.SetModified(false);
+    EXPECT_EQ(s.SetSleeves(v, false), 3);
+    EXPECT_TRUE(s.GetModified());  // study mode always marks
+    EXPECT_EQ(Positions(g1), (List1<double>{600, 900}));
+    for (std::size_t i = 0; i < 3; ++i) {
+        SleeveRecord stored;
+        s.GetSleeve(v[i].SlvID, stored, 0);
+        EXPECT_TRUE(stored == v[i]) << i;
+    }
+}
+
+// A part of the store holds the beams asked for with their openings,
+// identifiers kept; the beam taken back replaces the store's records.
+TEST_F(Store, APartAndItsBeamTakenBack)
+{
+    const int32_t f = AddFloor("1F");
+    const int32_t g1 = AddGirder(f, "G1");
+    const int32_t g2 = AddGirder(f, "G2");
+    const int32_t a = AddSleeve(g1, 300);
+    const int32_t b = AddSleeve(g2, 400);
+    clsWELKORData part = s.PartWith(std::vector<int32_t>{g2});
+    EXPECT_EQ(part.GetFloorCount(), 1);
+    EXPECT_EQ(part.GetGirderCount(), 1);
+    EXPECT_EQ(part.GetSleeveCount(), 1);
+    EXPECT_FALSE(part.GetModified());
+    GirderRecord beam;
+    EXPECT_EQ(part.GetGirder(g1, beam, 0), 0);
+    ASSERT_EQ(part.GetGirder(g2, beam, 0), 1);
+    SleeveRecord opening;
+    ASSERT_EQ(part.GetSleeve(b, opening, 0), 1);
+    opening.WelkorName = "100A";
+    part.SetSleeve(opening, nullptr, false);
+    beam.W1 = 12.5;
+    part.SetGirder(beam, false);
+
+    s.SetModified(false);
+    std::vector<SleeveRecord> openings{opening};
+    s.PutBeam(beam, openings);
+    EXPECT_FALSE(s.GetModified());
+    GirderRecord stored;
+    s.GetGirder(g2, stored, 0);
+    EXPECT_TRUE(stored == beam);
+    SleeveRecord back;
+    s.GetSleeve(b, back, 0);
+    EXPECT_EQ(back.WelkorName, "100A");
+    s.GetSleeve(a, back, 0);
+    EXPECT_EQ(back.HolePos, 300);  // the other beam's opening as it was
 }
 
 TEST_F(Store, SleeveLabelCountsOnlyTheFloorsBeams)

@@ -167,6 +167,22 @@ TEST_F(SelectAllRingsShared, EveryOpeningGetsTheRingAndCodeOfThePassInTurn)
     EXPECT_GT(evaluatedAgain, 0);
 }
 
+// Runs of several beams: a run whose start differs is evaluated again only
+// until its working values meet its first evaluation's, so that most runs
+// keep most of their first evaluation.
+TEST_F(SelectAllRingsShared, OnMixedBeamsMostRunsAreReused)
+{
+    Keep();
+    const Outcome inTurn = Pass({1, 0});
+    const Outcome shared = Pass({4, 18});
+    ExpectSame(shared.records, inTurn.records);
+    EXPECT_TRUE(shared.engine == inTurn.engine);
+    ASSERT_GT(shared.report.runs, 3);
+    EXPECT_GT(shared.report.evaluatedAgain, 0) << "neighbours of other kinds leave other working values";
+    EXPECT_LT(shared.report.notReused * 2, shared.report.runs);
+    EXPECT_LT(shared.report.beamsAgain * 2, store().GetGirderCount());
+}
+
 TEST_F(SelectAllRingsShared, WithoutStoringOnlyTheEngineStateChanges)
 {
     Keep();

@@ -1,6 +1,8 @@
 // The progress meter: when it draws, its size and place, cancel and the
 // look of its bars.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
@@ -25,6 +27,20 @@ protected:
     QPushButton* Cancel() { return meter.findChild<QPushButton*>(); }
 
     zQJMeter meter;
+};
+
+// Counts the paintings of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
 };
 
 TEST_F(Meter, RefreshStepTenDrawsAtEveryTenthValueOnly)
@@ -173,6 +189,30 @@ TEST_F(Meter, BarsAreBlueUpToTheValue)
         meter.MeterDisp("37%", 37, "完了 2/3", 67);
         meter.grab().save(QDir(QString::fromLocal8Bit(out)).filePath(QStringLiteral("zQJMeter.png")));
     }
+}
+
+// A long run of quick steps paints its bar on the spot only every 40 ms at
+// most; the bar's end is always painted at once, and a step between is
+// painted when events are next handled.
+TEST_F(Meter, QuickStepsArePaintedOnTheSpotOnlyNowAndThen)
+{
+    StartMeter(true, false, 400, 1);
+    ShowActive(&meter);
+    QFrame* bar = nullptr;
+    for (QFrame* f : meter.findChildren<QFrame*>())
+        if (f->isVisible()) bar = f;
+    ASSERT_NE(bar, nullptr);
+    PaintCount painted(*bar);
+    QElapsedTimer took;
+    took.start();
+    meter.MeterDisp("0%", 0, "Non", -1);
+    for (int32_t v = 1; v < 400; ++v) meter.MeterDisp("Non", v, "Non", -1);
+    const int duringRun = painted.count;
+    const qint64 ms = took.elapsed();
+    EXPECT_GE(duringRun, 1) << "the first drawing is painted at once";
+    EXPECT_LE(duringRun, 2 + static_cast<int>(ms / 40)) << "in " << ms << " ms";
+    meter.MeterDisp("100%", 400, "Non", -1);
+    EXPECT_EQ(painted.count, duringRun + 1) << "the end is painted at once";
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+// A pass shared among threads against the same units folded in turn, on a
+// small model of carried working values: some units overwrite a value, some
+// add to one that lives on until another unit resets it. Whatever the runs
+// and threads, every unit's outcome, the order they are handed on in and
+// the state left behind are those of the pass in turn; a unit's fault ends
+// the pass after its outcome, as in turn.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/SharedRuns.h"
+
+namespace {
+
+struct Working {
+    int64_t a = 0, b = 0;
+    bool operator==(const Working&) const = default;
+};
+
+struct Outcome {
+    int64_t value = 0;
+    std::exception_ptr fault;
+};
+
+// Unit u by u % 4: a overwritten, b added to, a counted up, b reset.
+int64_t Step(Working& w, std::size_t u)
+{
+    switch (u % 4) {
+    case 0: w.a = static_cast<int64_t>(u) * 10; return w.a + w.b;
+    case 1: w.b += static_cast<int64_t>(u); return w.b;
+    case 2: ++w.a; return w.a;
+    default: w.b = 0; return w.a;
+    }
+}
+
+struct Jobs {
+    std::size_t faultAt = SIZE_MAX;
+    std::size_t resetEvery = 4;  // no unit resets b when above the units
+    std::atomic<int> outside{0};
+
+    auto Make(std::size_t first, std::size_t end)
+    {
+        return [this, first, end](Working& w, std::size_t u, Outcome& out) {
+            if (u + 1 < first || u >= end) ++outside;
+            out.fault = nullptr;
+            if (u % 4 == 3 && resetEvery > 4) {
+                out.value = w.a;  // b lives on
+                return;
+            }
+            out.value = Step(w, u);
+            if (u == faultAt) out.fault = std::make_exception_ptr(std::runtime_error("unit " + std::to_string(u)));
+        };
+    }
+};
+
+struct InTurn {
+    std::vector<int64_t> values;
+    Working end;
+};
+
+InTurn Fold(Jobs& jobs, std::size_t units, Working w)
+{
+    InTurn r;
+    auto job = jobs.Make(0, units);
+    for (std::size_t u = 0; u < units; ++u) {
+        Outcome out;
+        job(w, u, out);
+        r.values.push_back(out.value);
+        if (out.fault) break;
+    }
+    r.end = w;
+    return r;
+}
+
+TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
+{
+    const struct {
+        std::size_t units, length;
+        int32_t threads;
+        bool reset;
+    } cases[] = {{40, 1, 4, true}, {41, 3, 2, true}, {40, 5, 8, true}, {45, 9, 3, true}, {40, 7, 3, false},
+                 {9, 2, 16, true}, {40, 1, 1, true},  {40, 40, 4, true}, {2, 1, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " units, runs of " + std::to_string(c.length) + ", " +
+                     std::to_string(c.threads) + " threads" + (c.reset ? "" : ", b never reset"));
+        Jobs jobs;
+        if (!c.reset) jobs.resetEvery = 1000;
+        const Working from{3, 5};
+        const InTurn want = Fold(jobs, c.units, from);
+
+        SharedRuns::Pass<Working, Outcome, Jobs> pass(SharedRuns::CutsOf(c.units, c.length, [](std::size_t) {
+                                                           return std::size_t{1};
+                                                       }),
+                                                       jobs);
+        pass.Evaluate(from, c.threads);
+        Working state = from;
+        std::vector<int64_t> got;
+        std::vector<std::size_t> order;
+        pass.HandOn(state, [&](std::size_t u, const Outcome& out) {
+            order.push_back(u);
+            got.push_back(out.value);
+        });
+        EXPECT_EQ(got, want.values);
+        EXPECT_TRUE(state == want.end);
+        ASSERT_EQ(order.size(), c.units);
+        for (std::size_t u = 0; u < c.units; ++u) EXPECT_EQ(order[u], u);
+        EXPECT_EQ(jobs.outside.load(), 0) << "a job was asked for a unit it was not made for";
+        const SharedRuns::Report told = pass.Told();
+        EXPECT_EQ(static_cast<std::size_t>(told.runs), (c.units + c.length - 1) / c.length);
+        if (!c.reset && c.length > 1 && told.runs > 1) {
+            // b lives on: a run's first evaluation never meets the pass.
+            EXPECT_EQ(told.wholeAgain, told.runs - 1);
+        }
+        if (c.reset && c.length >= 5 && told.runs > 1) {
+            EXPECT_EQ(told.wholeAgain, 0) << "a reset within the run meets the first evaluation";
+        }
+    }
+}
+
+TEST(SharedRuns, AFaultEndsThePassAfterItsOutcome)
+{
+    for (const std::size_t faultAt : {0u, 5u, 6u, 17u, 39u}) {
+        SCOPED_TRACE("fault at " + std::to_string(faultAt));
+        Jobs jobs;
+        jobs.faultAt = faultAt;
+        const InTurn want = Fold(jobs, 40, Working{});
+        SharedRuns::Pass<Working, Outcome, Jobs> pass(
+            SharedRuns::CutsOf(40, 6, [](std::size_t) { return std::size_t{1}; }), jobs);
+        pass.Evaluate(Working{}, 4);
+        Working state;
+        std::vector<int64_t> got;
+        EXPECT_THROW(pass.HandOn(state, [&](std::size_t, const Outcome& out) { got.push_back(out.value); }),
+                     std::runtime_error);
+        EXPECT_EQ(got, want.values);
+        EXPECT_TRUE(state == want.end);
+    }
+}
+
+TEST(SharedRuns, RunsAreCutAtWholeUnits)
+{
+    const std::vector<std::size_t> items{3, 1, 1, 9, 2, 2, 2};
+    const auto count = [&](std::size_t u) { return items[u]; };
+    EXPECT_EQ(SharedRuns::CutsOf(items.size(), 4, count), (std::vector<std::size_t>{0, 2, 4, 6, 7}));
+    EXPECT_EQ(SharedRuns::CutsOf(items.size(), 100, count), (std::vector<std::size_t>{0, 7}));
+    EXPECT_EQ(SharedRuns::CutsOf(0, 4, count), (std::vector<std::size_t>{0}));
+}
+
+} // namespace
