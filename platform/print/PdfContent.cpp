@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "PdfFonts.h"
+#include "PdfObject.h"
 #include "PdfSyntax.h"
+#include "PictureCoding.h"
 
 namespace PdfContent {
 
@@ -125,6 +127,38 @@ std::string PenState(const QPen& pen)
     return s;
 }
 
+std::string Alpha(const QImage& image)
+{
+    std::string alpha(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()), '\0');
+    bool masked = false;
+    size_t k = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, ++k) {
+            alpha[k] = static_cast<char>(qAlpha(row[x]));
+            masked |= qAlpha(row[x]) < 255;
+        }
+    }
+    return masked ? PdfSyntax::Deflate(alpha) : std::string();
+}
+
+std::string Samples(const QImage& image)
+{
+    std::string rgb;
+    rgb.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            rgb += static_cast<char>(qRed(row[x]));
+            rgb += static_cast<char>(qGreen(row[x]));
+            rgb += static_cast<char>(qBlue(row[x]));
+        }
+    }
+    return PdfSyntax::Deflate(rgb);
+}
+
+// As Qt's engine encodes a picture: JPEG at its quality, or deflated
+// samples where the picture goes lossless (PictureCoding).
 Image Encode(const QImage& source)
 {
     QImage image = source;
@@ -133,25 +167,18 @@ Image Encode(const QImage& source)
     Image out;
     out.width = image.width();
     out.height = image.height();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(94);
-    writer.write(image);
-    out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
-    if (image.format() == QImage::Format_ARGB32) {
-        std::string alpha(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), '\0');
-        bool masked = false;
-        size_t k = 0;
-        for (int y = 0; y < out.height; ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < out.width; ++x, ++k) {
-                alpha[k] = static_cast<char>(qAlpha(row[x]));
-                masked |= qAlpha(row[x]) < 255;
-            }
-        }
-        if (masked) out.alpha = PdfSyntax::Deflate(alpha);
+    out.lossless = PictureCoding::Lossless(image);
+    if (out.lossless) {
+        out.data = Samples(image);
+    } else {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(94);
+        writer.write(image);
+        out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
     }
+    if (image.format() == QImage::Format_ARGB32) out.alpha = Alpha(image);
     return out;
 }
 
@@ -353,15 +380,32 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
+    int FontId(const QFont& font)
+    {
+        if (!lastFont_ || !(*lastFont_ == font)) {
+            lastFont_ = font;
+            lastFontId_ = PdfFontSet::FontId(font);
+        }
+        return lastFontId_;
+    }
+
     void Glyphs(const PrintOps::Text& t)
     {
         if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(t.font, t.text);
+        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(FontId(t.font), t.font, t.text);
         if (shaped->runs.empty()) return;
         Fill(t.color);
         const double px = Fixed(t.offset.x());
         const double py = Fixed(t.offset.y() + t.ascent);
-        for (const PdfRun& run : shaped->runs) Run(run, px, py);
+        // Read back as written, whatever characters the glyphs name.
+        const bool actual = !shaped->actual.isEmpty();
+        if (actual) {
+            s_ += "/Span ";
+            Pdf::Dict().Set("ActualText", Pdf::Text{shaped->actual}).Write(s_);
+            s_ += " BDC\n";
+        }
+        for (const PdfRun& run : shaped->runs) Run(run, px, py, actual);
+        if (actual) s_ += "EMC\n";
     }
 
     void Placed(const PdfRun& run, double px, double py, double lastX)
@@ -380,7 +424,9 @@ private:
         }
     }
 
-    void Run(const PdfRun& run, double px, double py)
+    // Within a text given as a whole, a run's second drawing needs no span
+    // of its own (and a reader keeps only the innermost).
+    void Run(const PdfRun& run, double px, double py, bool inSpan)
     {
         if (std::find(page_.fonts.begin(), page_.fonts.end(), run.object) == page_.fonts.end())
             page_.fonts.push_back(run.object);
@@ -406,9 +452,9 @@ private:
             Placed(run, px, py, 0);
             if (run.emboldened) {
                 s_ += matrix;
-                s_ += "/Span << /ActualText <> >> BDC\n";
+                if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
                 Placed(run, px, py, run.boldShift);
-                s_ += "EMC\n";
+                if (!inSpan) s_ += "EMC\n";
             }
         }
         s_ += "ET\n";
@@ -421,6 +467,8 @@ private:
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
+    std::optional<QFont> lastFont_;
+    int lastFontId_ = 0;
 };
 
 } // namespace

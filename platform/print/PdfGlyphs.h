@@ -2,7 +2,7 @@
 // The font program embedded for one face: its glyph outlines as Qt's PDF
 // engine re-encodes them (read through Qt, curves brought back to
 // quadratic ones in its way, no hinting), so glyphs render exactly as in a
-// PDF Qt writes. Glyph ids stay as in the face; unused ones are empty.
+// PDF Qt writes, whether the face has TrueType or CFF outlines.
 #include <QByteArray>
 #include <cstdint>
 #include <map>
@@ -11,7 +11,14 @@
 
 namespace PdfGlyphs {
 
-// The face's tables by tag; empty when the face cannot be read.
-std::string TrueType(const std::map<uint32_t, QByteArray>& tables, const std::set<uint16_t>& glyphs);
+// Each glyph's record for a TrueType glyph table, at 2048 units to the em
+// (empty for a glyph without ink); empty when the face's tables give no
+// outlines.
+std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& tables, const std::set<uint16_t>& glyphs);
+
+// A TrueType program of these records, renumbered in the order of their
+// glyph ids from 0 (the face's glyph 0 first), with the face's metrics;
+// empty when the face's header is missing.
+std::string Compact(const std::map<uint32_t, QByteArray>& tables, const std::map<uint16_t, std::string>& records);
 
 } // namespace PdfGlyphs

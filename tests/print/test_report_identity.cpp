@@ -50,7 +50,7 @@ protected:
         VSPrinter kept;
         EXPECT_TRUE(kit.Reports.Run(kind, Request(kept)));
         const QString pdf = folder_ + "/" + name + "-plain.pdf";
-        EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf, PrintPageOut::Painting::OpByOp));
+        EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf, PrintPageOut::PdfWriterKind::Qt));
         plainPages_ = kept.PageCount();
         return pdf;
     }

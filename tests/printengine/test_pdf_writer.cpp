@@ -151,7 +151,7 @@ TEST_F(PdfWriterPages, EveryKindOfStepRendersAsThroughQt)
     const QString ours = dir_.filePath("ours.pdf");
     const QString qt = dir_.filePath("qt.pdf");
     ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, ours));
-    ASSERT_TRUE(PrintPageOut::WritePdf(pages, qt, PrintPageOut::Painting::OpByOp));
+    ASSERT_TRUE(PrintPageOut::WritePdf(pages, qt, PrintPageOut::PdfWriterKind::Qt));
     const std::vector<QImage> after = Render(ours, dir_.filePath("ours"));
     const std::vector<QImage> before = Render(qt, dir_.filePath("qt"));
     ASSERT_EQ(before.size(), 2u);
