@@ -399,16 +399,52 @@ private:
         const double py = Fixed(t.offset.y() + t.ascent);
         // Read back as written, whatever characters the glyphs name.
         const bool actual = !shaped->actual.isEmpty();
-        if (actual) {
-            s_ += "/Span ";
-            Pdf::Dict().Set("ActualText", Pdf::Text{shaped->actual}).Write(s_);
-            s_ += " BDC\n";
-        }
+        if (actual) Spanned(shaped->actual);
         for (const PdfRun& run : shaped->runs) Run(run, px, py, actual);
         if (actual) s_ += "EMC\n";
     }
 
-    void Placed(const PdfRun& run, double px, double py, double lastX)
+    // The text a glyph of the run carries of its own (see PdfRun::actual).
+    static const QString* ActualOf(const PdfRun& run, size_t i, bool marked)
+    {
+        if (!marked) return nullptr;
+        for (const auto& [at, text] : run.actual)
+            if (at == i) return &text;
+        return nullptr;
+    }
+
+    void Show(const PdfRun& run, size_t from, size_t to)
+    {
+        s_ += '<';
+        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.glyphs[i]);
+        s_ += "> Tj\n";
+    }
+
+    void Spanned(const QString& actual)
+    {
+        s_ += "/Span ";
+        Pdf::Dict().Set("ActualText", Pdf::Text{actual}).Write(s_);
+        s_ += " BDC\n";
+    }
+
+    // Glyphs with an actual text of their own are shown on their own, in
+    // their span; the others together.
+    void Steady(const PdfRun& run)
+    {
+        size_t from = 0;
+        for (size_t i = 0; i < run.glyphs.size(); ++i) {
+            const QString* actual = ActualOf(run, i, true);
+            if (actual == nullptr) continue;
+            if (from < i) Show(run, from, i);
+            Spanned(*actual);
+            Show(run, i, i + 1);
+            s_ += "EMC\n";
+            from = i + 1;
+        }
+        if (from < run.glyphs.size()) Show(run, from, run.glyphs.size());
+    }
+
+    void Placed(const PdfRun& run, double px, double py, double lastX, bool marked)
     {
         double lastY = 0;
         for (size_t i = 0; i < run.glyphs.size(); ++i) {
@@ -416,9 +452,11 @@ private:
             if (run.slanted) x += .3 * py;
             Real(s_, x - lastX);
             Real(s_, lastY - py);
-            s_ += "Td <";
-            PdfSyntax::Hex4(s_, run.glyphs[i]);
-            s_ += "> Tj\n";
+            s_ += "Td ";
+            const QString* actual = ActualOf(run, i, marked);
+            if (actual != nullptr) Spanned(*actual);
+            Show(run, i, i + 1);
+            if (actual != nullptr) s_ += "EMC\n";
             lastX = x;
             lastY = py;
         }
@@ -445,15 +483,14 @@ private:
         if (run.steady) {
             Real(s_, px + run.x[0]);
             Real(s_, -py);
-            s_ += "Td <";
-            for (uint16_t g : run.glyphs) PdfSyntax::Hex4(s_, g);
-            s_ += "> Tj\n";
+            s_ += "Td ";
+            Steady(run);
         } else {
-            Placed(run, px, py, 0);
+            Placed(run, px, py, 0, true);
             if (run.emboldened) {
                 s_ += matrix;
                 if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
-                Placed(run, px, py, run.boldShift);
+                Placed(run, px, py, run.boldShift, false);
                 if (!inSpan) s_ += "EMC\n";
             }
         }

@@ -3,9 +3,8 @@
 #include <QRawFont>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <vector>
-
-#include "PdfGlyphs.h"
 
 namespace {
 
@@ -50,7 +49,9 @@ QByteArray PostScriptName(const QByteArray& name, const QString& family)
         }
         if (!out.isEmpty()) return out;
     }
-    QByteArray out = family.toLatin1();
+    // Qt names a family two foundries give "Family [foundry]".
+    const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+    QByteArray out = (foundry > 0 ? family.left(foundry) : family).toLatin1();
     out.replace(' ', "");
     return out;
 }
@@ -87,19 +88,27 @@ PdfFace::PdfFace(const QRawFont& raw)
         if (!data.isEmpty()) tables_[Tag(t)] = data;
     }
     outlines_ = tables_.count(Tag("glyf")) != 0 || tables_.count(Tag("CFF ")) != 0;
-    const QByteArray head = tables_[Tag("head")];
-    upem = std::max(16, U16(head, 18));
-    box = {S16(head, 36), S16(head, 38), S16(head, 40), S16(head, 42)};
-    const QByteArray hhea = tables_[Tag("hhea")];
-    ascent = S16(hhea, 4);
-    descent = S16(hhea, 6);
-    metrics = U16(hhea, 34);
+    const auto head = tables_.find(Tag("head"));
+    const auto hhea = tables_.find(Tag("hhea"));
+    if (head != tables_.end() && hhea != tables_.end()) {
+        upem = std::max(16, U16(head->second, 18));
+        box = {S16(head->second, 36), S16(head->second, 38), S16(head->second, 40), S16(head->second, 42)};
+        ascent = S16(hhea->second, 4);
+        descent = S16(hhea->second, 6);
+        metrics = U16(hhea->second, 34);
+    } else {
+        upem = std::max(16, qRound(raw.unitsPerEm()));
+        const double units = raw.pixelSize() > 0 ? upem / raw.pixelSize() : 1.0;
+        ascent = qRound(raw.ascent() * units);
+        descent = -qRound(raw.descent() * units);
+        outlines_ = false;
+    }
     const auto os2 = tables_.find(Tag("OS/2"));
     if (os2 != tables_.end()) {
         weightClass = U16(os2->second, 4);
         italic = (U16(os2->second, 62) & 1) != 0;
     }
-    psName = PostScriptName(tables_[Tag("name")], raw.familyName());
+    psName = PostScriptName(tables_.count(Tag("name")) ? tables_.at(Tag("name")) : QByteArray(), raw.familyName());
     // Each glyph stands for the first character the font maps to it: a
     // glyph serving two characters is named the same way in every document,
     // whichever of them a text wrote (a text that wrote the other says so
@@ -119,9 +128,66 @@ PdfFace::PdfFace(const QRawFont& raw)
 int PdfFace::Advance(uint16_t glyph) const
 {
     const auto hmtx = tables_.find(Tag("hmtx"));
-    if (hmtx == tables_.end()) return 0;
+    if (hmtx == tables_.end()) {
+        std::lock_guard lock(recordsMutex_);
+        const auto it = kept_.find(glyph);
+        return it == kept_.end() ? 0 : it->second.advance;
+    }
     const int i = metrics > 0 ? std::min<int>(glyph, metrics - 1) : 0;
     return U16(hmtx->second, qsizetype(i) * 4);
+}
+
+int PdfFace::Bearing(uint16_t glyph) const
+{
+    const auto hmtx = tables_.find(Tag("hmtx"));
+    if (hmtx == tables_.end() || glyph >= metrics) return 0;
+    return static_cast<int16_t>(U16(hmtx->second, qsizetype(glyph) * 4 + 2));
+}
+
+void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
+{
+    if (outlines_) return;
+    std::lock_guard lock(recordsMutex_);
+    std::vector<uint16_t> missing;
+    if (!kept_.count(0)) missing.push_back(0);
+    for (const uint16_t g : glyphs)
+        if (!kept_.count(g) && std::find(missing.begin(), missing.end(), g) == missing.end()) missing.push_back(g);
+    if (missing.empty()) return;
+    // At one pixel a unit: outlines and advances in font units.
+    QRawFont units = raw;
+    units.setPixelSize(upem);
+    for (const uint16_t g : missing) {
+        const QPainterPath path = units.pathForGlyph(g);
+        const QList<QPointF> advance = units.advancesForGlyphIndexes(QList<quint32>{g});
+        PdfGlyphs::Glyph& kept = kept_[g];
+        kept.record = PdfGlyphs::Record(path, upem);
+        kept.advance = advance.isEmpty() ? 0 : qRound(advance[0].x());
+        kept.bearing = path.isEmpty() ? 0 : qRound(path.boundingRect().left());
+    }
+}
+
+std::map<uint16_t, PdfGlyphs::Glyph> PdfFace::Glyphs(const std::set<uint16_t>& glyphs) const
+{
+    std::map<uint16_t, PdfGlyphs::Glyph> out;
+    if (!outlines_) {
+        std::lock_guard lock(recordsMutex_);
+        for (const uint16_t g : glyphs) {
+            const auto it = kept_.find(g);
+            if (it != kept_.end()) out.emplace(g, it->second);
+        }
+        return out;
+    }
+    for (auto& [g, record] : Records(glyphs)) out.emplace(g, PdfGlyphs::Glyph{std::move(record), Advance(g), Bearing(g)});
+    return out;
+}
+
+PdfGlyphs::Metrics PdfFace::Metrics() const
+{
+    const auto table = [&](const char* tag) {
+        const auto it = tables_.find(Tag(tag));
+        return it == tables_.end() ? QByteArray() : it->second;
+    };
+    return {upem, ascent, descent, table("hhea"), table("OS/2"), table("name")};
 }
 
 QChar PdfFace::FirstChar(uint16_t glyph) const

@@ -14,6 +14,9 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "PdfGlyphs.h"
 
 class QRawFont;
 
@@ -39,18 +42,26 @@ public:
     int Advance(uint16_t glyph) const;
     // The first character the font maps to the glyph; null when none.
     QChar FirstChar(uint16_t glyph) const;
-    // Whether the tables hold outlines a file can carry (TrueType or CFF).
+    // Whether the tables hold outlines a file can carry (TrueType or CFF);
+    // other faces (Type 1) give theirs through Qt (Keep).
     bool HasOutlines() const { return outlines_; }
-    const std::map<uint32_t, QByteArray>& Tables() const { return tables_; }
-    // The glyphs' records for a TrueType program (see PdfGlyphs); a glyph
-    // the face cannot give is left out.
-    std::map<uint16_t, std::string> Records(const std::set<uint16_t>& glyphs) const;
+    // The outlines and advances of these glyphs of a face without outlines
+    // in its tables, read through one of its fonts where not kept yet.
+    void Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const;
+    // The glyphs for the face's program: outlines converted once for the
+    // program's life; a glyph the face cannot give is left out.
+    std::map<uint16_t, PdfGlyphs::Glyph> Glyphs(const std::set<uint16_t>& glyphs) const;
+    PdfGlyphs::Metrics Metrics() const;
 
 private:
     std::map<uint32_t, QByteArray> tables_;
     std::unordered_map<uint16_t, QChar> firstChar_;
     bool outlines_ = false;
+    int Bearing(uint16_t glyph) const;
+    std::map<uint16_t, std::string> Records(const std::set<uint16_t>& glyphs) const;
+
     mutable std::mutex recordsMutex_;
     mutable std::unordered_map<uint16_t, std::string> records_;
+    mutable std::unordered_map<uint16_t, PdfGlyphs::Glyph> kept_;
     mutable bool unreadable_ = false;
 };

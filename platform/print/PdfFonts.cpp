@@ -92,6 +92,7 @@ void PdfFontSet::Note(int face, const std::vector<uint16_t>& glyphs, const QStri
         shared = faces_[size_t(face)].face;
     }
     if (fresh.empty()) return;
+    shared->Keep(raw, std::vector<uint16_t>(fresh.begin(), fresh.end()));
     // Which character each new glyph the font maps no character to stands
     // for, by the text.
     std::map<uint16_t, QString> found;
@@ -169,6 +170,49 @@ QString PdfFontSet::ReadBack(const PdfShaped& shaped) const
     return back;
 }
 
+PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local, const QString& text)
+{
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> ids = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    PdfRun r;
+    r.face = FaceOf(raw);
+    {
+        std::lock_guard lock(facesMutex_);
+        const Face& f = faces_[size_t(r.face)];
+        r.object = f.object;
+        // A face asked for bold or italic that has neither is made so.
+        r.emboldened = local.weight() >= QFont::Bold && f.face->weightClass < 600;
+        r.slanted = local.style() != QFont::StyleNormal && !f.face->italic;
+    }
+    r.boldShift = 0.5 * raw.lineThickness();
+    r.size = raw.pixelSize();
+    for (qsizetype i = 0; i < ids.size() && i < at.size(); ++i) {
+        r.glyphs.push_back(uint16_t(ids[i]));
+        r.x.push_back(at[i].x());
+    }
+    Note(r.face, r.glyphs, text, raw);
+    r.steady = Steady(r);
+    return r;
+}
+
+// Where a run gives one glyph for each character of its text, each glyph
+// that reads back as another character carries its own; false where the
+// glyphs cannot be paired with the characters.
+bool PdfFontSet::MarkActual(PdfRun& run, const QString& text) const
+{
+    const QList<uint> points = text.toUcs4();
+    if (points.size() != qsizetype(run.glyphs.size())) return false;
+    std::lock_guard lock(facesMutex_);
+    const Face& f = faces_[size_t(run.face)];
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        const QString wrote = QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[qsizetype(i)]), 1);
+        const auto it = f.used.find(run.glyphs[i]);
+        if (it == f.used.end() || it->second != wrote) run.actual.emplace_back(i, wrote);
+    }
+    return true;
+}
+
 std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, const QString& text)
 {
     const QFont& local = ThreadFont(font, fontId);
@@ -178,34 +222,21 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, 
     layout.endLayout();
     auto shaped = std::make_shared<PdfShaped>();
     if (!line.isValid()) return shaped;
-    QList<QGlyphRun> runs;
-    for (const auto& [from, length] : ScriptItems(text)) runs += line.glyphRuns(from, length);
-    for (const QGlyphRun& run : runs) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> ids = run.glyphIndexes();
-        const QList<QPointF> at = run.positions();
-        if (ids.isEmpty()) continue;
-        PdfRun r;
-        r.face = FaceOf(raw);
-        {
-            std::lock_guard lock(facesMutex_);
-            const Face& f = faces_[size_t(r.face)];
-            r.object = f.object;
-            // A face asked for bold or italic that has neither is made so.
-            r.emboldened = local.weight() >= QFont::Bold && f.face->weightClass < 600;
-            r.slanted = local.style() != QFont::StyleNormal && !f.face->italic;
+    bool paired = true;
+    for (const auto& [from, length] : ScriptItems(text)) {
+        const QList<QGlyphRun> runs = line.glyphRuns(from, length);
+        for (const QGlyphRun& run : runs) {
+            if (run.glyphIndexes().isEmpty()) continue;
+            shaped->runs.push_back(RunOf(run, local, text));
+            if (runs.size() != 1 || !MarkActual(shaped->runs.back(), text.mid(from, length))) paired = false;
         }
-        r.boldShift = 0.5 * raw.lineThickness();
-        r.size = raw.pixelSize();
-        for (qsizetype i = 0; i < ids.size() && i < at.size(); ++i) {
-            r.glyphs.push_back(uint16_t(ids[i]));
-            r.x.push_back(at[i].x());
-        }
-        Note(r.face, r.glyphs, text, raw);
-        r.steady = Steady(r);
-        shaped->runs.push_back(std::move(r));
     }
-    if (ReadBack(*shaped) != text) shaped->actual = text;
+    // Otherwise the text as a whole says what it is, where its glyphs read
+    // back as another.
+    if (!paired && ReadBack(*shaped) != text) {
+        for (PdfRun& run : shaped->runs) run.actual.clear();
+        shaped->actual = text;
+    }
     return shaped;
 }
 
@@ -279,7 +310,7 @@ std::string SubsetTag(int index)
 
 // Each glyph's place in the compact program, by its glyph id in the face
 // (the code the pages show it by): two bytes a code, up to the highest.
-std::string GlyphMap(const std::map<uint16_t, std::string>& records)
+std::string GlyphMap(const std::map<uint16_t, PdfGlyphs::Glyph>& records)
 {
     const uint16_t highest = records.empty() ? 0 : records.rbegin()->first;
     std::string map(size_t(highest + 1) * 2, '\0');
@@ -309,8 +340,8 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
     const PdfFace& face = *f.face;
     std::set<uint16_t> glyphs{0};
     for (const auto& entry : f.used) glyphs.insert(entry.first);
-    const std::map<uint16_t, std::string> records = face.Records(glyphs);
-    const std::string program = PdfGlyphs::Compact(face.Tables(), records);
+    const std::map<uint16_t, PdfGlyphs::Glyph> kept = face.Glyphs(glyphs);
+    const std::string program = PdfGlyphs::Compact(kept, face.Metrics());
     const std::string name = SubsetTag(index) + f.face->psName.toStdString();
     const auto em = [&](int v) { return static_cast<int64_t>(v) * 1000 / face.upem; };
 
@@ -340,7 +371,7 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
         sink(file, stream.Written());
         descriptor.Set("FontFile2", Pdf::Ref{file});
         const int map = newObject_();
-        sink(map, Pdf::Deflated({}, GlyphMap(records)).Written());
+        sink(map, Pdf::Deflated({}, GlyphMap(kept)).Written());
         cid.Set("CIDToGIDMap", Pdf::Ref{map});
     }
     const int descriptorObject = newObject_();

@@ -36,13 +36,16 @@ struct PdfRun {
     bool steady = false;
     std::vector<uint16_t> glyphs;
     std::vector<double> x;
+    // Glyphs (by their place in the run) that read back as another
+    // character than the one written, with the one written: a glyph the
+    // font shares between two characters names the first of them.
+    std::vector<std::pair<size_t, QString>> actual;
 };
 
 struct PdfShaped {
     std::vector<PdfRun> runs;
-    // The text itself where its glyphs read back as another text (a glyph
-    // the font shares between two characters names the first of them);
-    // empty where they read back as the text.
+    // The text itself where its glyphs read back as another text and cannot
+    // be paired with its characters one by one; otherwise empty.
     QString actual;
 };
 
@@ -72,6 +75,8 @@ private:
     int FaceOf(const class QRawFont& raw);
     void Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const class QRawFont& raw);
     QString ReadBack(const PdfShaped& shaped) const;
+    PdfRun RunOf(const class QGlyphRun& run, const QFont& local, const QString& text);
+    bool MarkActual(PdfRun& run, const QString& text) const;
     std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text);
     bool Steady(const PdfRun& run) const;
     void WriteFace(const Face& f, int index, const Sink& sink);

@@ -139,7 +139,7 @@ void Convert(const QPainterPath& path, std::vector<Point>& points, std::vector<i
     if (!points.empty()) CloseContour(points, ends, ends.empty() ? 0 : ends.back() + 1);
 }
 
-std::string Glyph(const QPainterPath& path, double scale)
+std::string Encode(const QPainterPath& path, double scale)
 {
     std::vector<Point> points;
     std::vector<int> ends;
@@ -245,7 +245,7 @@ std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& so
     QRawFont raw(QByteArray(file.data(), qsizetype(file.size())), upem, QFont::PreferNoHinting);
     if (!raw.isValid()) return {};
     std::map<uint16_t, std::string> out;
-    for (const uint16_t g : glyphs) out.emplace(g, Glyph(raw.pathForGlyph(g), 2048.0 / upem));
+    for (const uint16_t g : glyphs) out.emplace(g, Encode(raw.pathForGlyph(g), 2048.0 / upem));
     return out;
 }
 
@@ -287,31 +287,50 @@ std::string Head(const int box[4])
 
 } // namespace
 
-std::string Compact(const std::map<uint32_t, QByteArray>& source, const std::map<uint16_t, std::string>& records)
+namespace {
+
+// The horizontal header of a face that has none.
+std::string Hhea(const Metrics& m, double scale, int widest)
 {
-    const auto table = [&](uint32_t tag) {
-        const auto it = source.find(tag);
-        return it == source.end() ? QByteArray() : it->second;
-    };
-    const QByteArray head = table(Tag('h', 'e', 'a', 'd'));
-    const QByteArray hhea = table(Tag('h', 'h', 'e', 'a'));
-    if (head.size() < 54 || hhea.size() < 36 || records.empty()) return {};
-    const double scale = 2048.0 / std::max(16, U16(head, 18));
-    const QByteArray hmtxIn = table(Tag('h', 'm', 't', 'x'));
-    const int metrics = std::max(1, U16(hhea, 34));
+    std::string h;
+    Put32(h, 0x00010000);
+    Put16(h, Round(m.ascent * scale));
+    Put16(h, Round(-std::abs(m.descent) * scale));
+    Put16(h, 0);  // line gap
+    Put16(h, widest);
+    h.append(6, '\0');  // bearings and extent
+    Put16(h, 1);  // caret upright
+    h.append(14, '\0');  // caret run and offset, reserved, metric format
+    Put16(h, 0);  // long metrics, set below
+    return h;
+}
+
+} // namespace
+
+std::string Record(const QPainterPath& outline, int upem)
+{
+    return Encode(outline, 2048.0 / std::max(16, upem));
+}
+
+std::string Compact(const std::map<uint16_t, Glyph>& glyphs, const Metrics& metrics)
+{
+    if (glyphs.empty()) return {};
+    const double scale = 2048.0 / std::max(16, metrics.upem);
     std::string glyf, loca, hmtx;
     // The bounds of the glyphs kept, about the origin: a renderer sizes its
     // glyph cells (and so whether it places glyphs by fractions of a pixel)
     // by them, so they must be the ones Qt gives.
     int box[4] = {0, 0, 0, 0};
-    int points = 0, contours = 0;
-    for (const auto& [g, one] : records) {
+    int points = 0, contours = 0, widest = 0;
+    for (const auto& [g, one] : glyphs) {
         Put32(loca, static_cast<uint32_t>(glyf.size()));
-        const int m = std::min<int>(g, metrics - 1);
-        Put16(hmtx, Round(U16(hmtxIn, qsizetype(m) * 4) * scale));
-        Put16(hmtx, g < metrics ? Round(static_cast<int16_t>(U16(hmtxIn, qsizetype(g) * 4 + 2)) * scale) : 0);
-        if (one.size() >= 10) {
-            const QByteArray record = QByteArray::fromRawData(one.data(), qsizetype(one.size()));
+        const int16_t advance = Round(one.advance * scale);
+        widest = std::max<int>(widest, advance);
+        Put16(hmtx, advance);
+        Put16(hmtx, Round(one.bearing * scale));
+        const std::string& r = one.record;
+        if (r.size() >= 10) {
+            const QByteArray record = QByteArray::fromRawData(r.data(), qsizetype(r.size()));
             box[0] = std::min(box[0], static_cast<int>(static_cast<int16_t>(U16(record, 2))));
             box[1] = std::min(box[1], static_cast<int>(static_cast<int16_t>(U16(record, 4))));
             box[2] = std::max(box[2], static_cast<int>(static_cast<int16_t>(U16(record, 6))));
@@ -320,24 +339,22 @@ std::string Compact(const std::map<uint32_t, QByteArray>& source, const std::map
             contours = std::max(contours, n);
             if (n > 0) points = std::max(points, U16(record, 10 + 2 * qsizetype(n - 1)) + 1);
         }
-        glyf += one;
+        glyf += r;
         if (glyf.size() & 1) glyf += '\0';
     }
     Put32(loca, static_cast<uint32_t>(glyf.size()));
-    const int count = static_cast<int>(records.size());
+    const int count = static_cast<int>(glyphs.size());
     std::map<uint32_t, std::string> out;
     out[Tag('g', 'l', 'y', 'f')] = std::move(glyf);
     out[Tag('l', 'o', 'c', 'a')] = std::move(loca);
     out[Tag('h', 'm', 't', 'x')] = std::move(hmtx);
     out[Tag('h', 'e', 'a', 'd')] = Head(box);
-    std::string hh(hhea.constData(), 36);
+    std::string hh = metrics.hhea.size() >= 36 ? std::string(metrics.hhea.constData(), 36) : Hhea(metrics, scale, widest);
     Set16(hh, 34, count);
     out[Tag('h', 'h', 'e', 'a')] = std::move(hh);
     out[Tag('m', 'a', 'x', 'p')] = Maxp(count, points, contours);
-    for (const uint32_t tag : {Tag('O', 'S', '/', '2'), Tag('n', 'a', 'm', 'e')}) {
-        const QByteArray t = table(tag);
-        if (!t.isEmpty()) out[tag] = std::string(t.constData(), size_t(t.size()));
-    }
+    if (!metrics.os2.isEmpty()) out[Tag('O', 'S', '/', '2')] = metrics.os2.toStdString();
+    if (!metrics.name.isEmpty()) out[Tag('n', 'a', 'm', 'e')] = metrics.name.toStdString();
     return Bind(out);
 }
 

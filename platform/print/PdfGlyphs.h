@@ -4,6 +4,7 @@
 // quadratic ones in its way, no hinting), so glyphs render exactly as in a
 // PDF Qt writes, whether the face has TrueType or CFF outlines.
 #include <QByteArray>
+#include <QPainterPath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -16,9 +17,24 @@ namespace PdfGlyphs {
 // outlines.
 std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& tables, const std::set<uint16_t>& glyphs);
 
-// A TrueType program of these records, renumbered in the order of their
-// glyph ids from 0 (the face's glyph 0 first), with the face's metrics;
-// empty when the face's header is missing.
-std::string Compact(const std::map<uint32_t, QByteArray>& tables, const std::map<uint16_t, std::string>& records);
+// One glyph's record from its outline in font units.
+std::string Record(const QPainterPath& outline, int upem);
+
+struct Glyph {
+    std::string record;
+    int advance = 0;  // in the face's units
+    int bearing = 0;  // left side bearing, in the face's units
+};
+
+struct Metrics {
+    int upem = 1000;
+    int ascent = 0;
+    int descent = 0;
+    QByteArray hhea, os2, name;  // the face's tables, where it has them
+};
+
+// A TrueType program of these glyphs, renumbered in the order of their
+// glyph ids from 0 (the face's glyph 0 first).
+std::string Compact(const std::map<uint16_t, Glyph>& glyphs, const Metrics& metrics);
 
 } // namespace PdfGlyphs
