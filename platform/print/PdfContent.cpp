@@ -380,13 +380,14 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
+    // The page's few fonts are told apart by comparing them (mostly copies
+    // of one font, equal at a glance).
     int FontId(const QFont& font)
     {
-        if (!lastFont_ || !(*lastFont_ == font)) {
-            lastFont_ = font;
-            lastFontId_ = PdfFontSet::FontId(font);
-        }
-        return lastFontId_;
+        for (const auto& [known, id] : fontIds_)
+            if (known == font) return id;
+        fontIds_.emplace_back(font, PdfFontSet::FontId(font));
+        return fontIds_.back().second;
     }
 
     void Glyphs(const PrintOps::Text& t)
@@ -504,8 +505,7 @@ private:
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
-    std::optional<QFont> lastFont_;
-    int lastFontId_ = 0;
+    std::vector<std::pair<QFont, int>> fontIds_;
 };
 
 } // namespace

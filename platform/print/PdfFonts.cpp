@@ -16,10 +16,12 @@ namespace {
 // A cache this large is cleared: memory stays flat on any document.
 constexpr qsizetype kCacheLimit = 50000;
 
-// The fonts met so far, numbered from 1 in the order met.
+// The fonts met so far by their descriptions, numbered from 1 in the order
+// met. Descriptions rather than fonts: a font kept past the application
+// would let go of its engines too late.
 struct FontIds {
     std::shared_mutex mutex;
-    QHash<QFont, int> ids;
+    QHash<QString, int> ids;
 };
 
 FontIds& Ids()
@@ -55,17 +57,19 @@ PdfFontSet::~PdfFontSet() = default;
 
 int PdfFontSet::FontId(const QFont& font)
 {
+    const QString key = font.key() + QLatin1Char('/') + QString::number(int(font.hintingPreference())) +
+                        (font.kerning() ? QLatin1String("k") : QLatin1String("-"));
     FontIds& registry = Ids();
     {
         std::shared_lock lock(registry.mutex);
-        const auto it = registry.ids.constFind(font);
+        const auto it = registry.ids.constFind(key);
         if (it != registry.ids.constEnd()) return it.value();
     }
     std::unique_lock lock(registry.mutex);
-    const auto it = registry.ids.constFind(font);
+    const auto it = registry.ids.constFind(key);
     if (it != registry.ids.constEnd()) return it.value();
     const int id = static_cast<int>(registry.ids.size()) + 1;
-    registry.ids.insert(font, id);
+    registry.ids.insert(key, id);
     return id;
 }
 

@@ -58,7 +58,8 @@ public:
     PdfFontSet& operator=(const PdfFontSet&) = delete;
 
     // A small number for the font, the same for equal fonts all through
-    // the program.
+    // the program. Made from the whole description: ask once per font in
+    // hand, not once per text.
     static int FontId(const QFont& font);
     std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
