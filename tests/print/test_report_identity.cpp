@@ -159,10 +159,9 @@ protected:
         const QString pdf = folder_ + "/" + name + "-search.pdf";
         EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf));
         EXPECT_STRICT_PDF(pdf);
-        const auto squeeze = [](QString s) {
-            s.remove(QRegularExpression(QStringLiteral("\\s")));
-            return s;
-        };
+        // Blanks of either width.
+        static const QRegularExpression blank(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+        const auto squeeze = [](QString s) { return s.remove(blank); };
         std::vector<std::string> missing;
         for (int p = 0; p < kept.PageCount(); ++p) {
             const QString page = squeeze(QString::fromStdString(PdfPages::RunTool(
