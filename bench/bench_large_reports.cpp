@@ -102,7 +102,7 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
         const bool written = way == Way::Streamed
                                  ? vs.ExportPdf(pdf)
                                  : PrintPageOut::WritePdf(vs.Pages(), QString::fromStdString(pdf),
-                                                          PrintPageOut::Painting::OpByOp);
+                                                          PrintPageOut::PdfWriterKind::Qt);
         if (!written) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
         cores.Stop();

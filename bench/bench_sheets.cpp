@@ -1,5 +1,6 @@
-// The strength sheets of 100 openings (20 beams of 5) on the landed engine
-// and the shipped catalogue: composed and written to PDF. Run with
+// The strength sheets of 100 openings (20 beams of 5), and of one opening,
+// on the landed engine and the shipped catalogue: composed and written to
+// PDF. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
 #include <benchmark/benchmark.h>
 
@@ -66,12 +67,30 @@ struct Program {
                 store.AddSleeve(s, nullptr);
             }
         }
+        // One more girder with a single opening: one sheet.
+        GirderRecord g;
+        store.GetGirder(first.GirID, g, 0);
+        g.GirID = 0;
+        g.SlvIDs.Clear();
+        g.Name = "G21";
+        store.AddGirder(g, nullptr, false);
+        single.Add(g.GirID);
+        SleeveRecord s;
+        s.FloorID = g.FloorID;
+        s.GirID = g.GirID;
+        s.Dia = 150;
+        s.HolePos = 3000.0;
+        s.Henshin = 200;
+        s.WelkorKind = 1;
+        s.WelkorDia = 150;
+        store.AddSleeve(s, nullptr);
     }
     ~Program() { AppFolder::SetForTesting("", ""); }
 
     std::string writable;
     std::unique_ptr<ProgramContext> context;  // made once the folders are set
     List1<int32_t> ids;
+    List1<int32_t> single;
 };
 
 void BM_StrengthSheetsPdf(benchmark::State& st)
@@ -89,6 +108,27 @@ void BM_StrengthSheetsPdf(benchmark::State& st)
     if (vs.PageCount() != 100) st.SkipWithError("expected 100 sheets");
 }
 BENCHMARK(BM_StrengthSheetsPdf)->Unit(benchmark::kMillisecond);
+
+// What a user printing one opening waits for: one sheet composed and
+// written whole, in a program that has written PDF files before.
+void BM_StrengthSheetPdf(benchmark::State& st)
+{
+    Program p;
+    VSPrinter vs;
+    PrintSettings settings;
+    const std::string pdf = p.writable + "strength-sheet.pdf";
+    const auto write = [&] {
+        modPrint::PrintStrengthSheets(
+            {.store = *p.context->app.gobjWelkorData, .printer = vs, .settings = settings, .count = 1, .ids = p.single});
+        return vs.ExportPdf(pdf);
+    };
+    write();
+    for (auto _ : st)
+        if (!write()) st.SkipWithError("the PDF could not be written");
+    st.counters["pages"] = vs.PageCount();
+    if (vs.PageCount() != 1) st.SkipWithError("expected one sheet");
+}
+BENCHMARK(BM_StrengthSheetPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

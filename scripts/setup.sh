@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-translations-l10n
   libsqlcipher-dev sqlcipher
-  fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation fonts-urw-base35
   poppler-utils qpdf
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "PdfFonts.h"
+#include "PdfObject.h"
 #include "PdfSyntax.h"
+#include "PictureCoding.h"
 
 namespace PdfContent {
 
@@ -125,6 +127,38 @@ std::string PenState(const QPen& pen)
     return s;
 }
 
+std::string Alpha(const QImage& image)
+{
+    std::string alpha(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()), '\0');
+    bool masked = false;
+    size_t k = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, ++k) {
+            alpha[k] = static_cast<char>(qAlpha(row[x]));
+            masked |= qAlpha(row[x]) < 255;
+        }
+    }
+    return masked ? PdfSyntax::Deflate(alpha) : std::string();
+}
+
+std::string Samples(const QImage& image)
+{
+    std::string rgb;
+    rgb.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            rgb += static_cast<char>(qRed(row[x]));
+            rgb += static_cast<char>(qGreen(row[x]));
+            rgb += static_cast<char>(qBlue(row[x]));
+        }
+    }
+    return PdfSyntax::Deflate(rgb);
+}
+
+// As Qt's engine encodes a picture: JPEG at its quality, or deflated
+// samples where the picture goes lossless (PictureCoding).
 Image Encode(const QImage& source)
 {
     QImage image = source;
@@ -133,25 +167,18 @@ Image Encode(const QImage& source)
     Image out;
     out.width = image.width();
     out.height = image.height();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(94);
-    writer.write(image);
-    out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
-    if (image.format() == QImage::Format_ARGB32) {
-        std::string alpha(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), '\0');
-        bool masked = false;
-        size_t k = 0;
-        for (int y = 0; y < out.height; ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < out.width; ++x, ++k) {
-                alpha[k] = static_cast<char>(qAlpha(row[x]));
-                masked |= qAlpha(row[x]) < 255;
-            }
-        }
-        if (masked) out.alpha = PdfSyntax::Deflate(alpha);
+    out.lossless = PictureCoding::Lossless(image);
+    if (out.lossless) {
+        out.data = Samples(image);
+    } else {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(94);
+        writer.write(image);
+        out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
     }
+    if (image.format() == QImage::Format_ARGB32) out.alpha = Alpha(image);
     return out;
 }
 
@@ -353,18 +380,72 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
+    // The page's few fonts are told apart by comparing them (mostly copies
+    // of one font, equal at a glance).
+    int FontId(const QFont& font)
+    {
+        for (const auto& [known, id] : fontIds_)
+            if (known == font) return id;
+        fontIds_.emplace_back(font, PdfFontSet::FontId(font));
+        return fontIds_.back().second;
+    }
+
     void Glyphs(const PrintOps::Text& t)
     {
         if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(t.font, t.text);
+        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(FontId(t.font), t.font, t.text);
         if (shaped->runs.empty()) return;
         Fill(t.color);
         const double px = Fixed(t.offset.x());
         const double py = Fixed(t.offset.y() + t.ascent);
-        for (const PdfRun& run : shaped->runs) Run(run, px, py);
+        // Read back as written, whatever characters the glyphs name.
+        const bool actual = !shaped->actual.isEmpty();
+        if (actual) Spanned(shaped->actual);
+        for (const PdfRun& run : shaped->runs) Run(run, px, py, actual);
+        if (actual) s_ += "EMC\n";
     }
 
-    void Placed(const PdfRun& run, double px, double py, double lastX)
+    // The text a glyph of the run carries of its own (see PdfRun::actual).
+    static const QString* ActualOf(const PdfRun& run, size_t i, bool marked)
+    {
+        if (!marked) return nullptr;
+        for (const auto& [at, text] : run.actual)
+            if (at == i) return &text;
+        return nullptr;
+    }
+
+    void Show(const PdfRun& run, size_t from, size_t to)
+    {
+        s_ += '<';
+        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.glyphs[i]);
+        s_ += "> Tj\n";
+    }
+
+    void Spanned(const QString& actual)
+    {
+        s_ += "/Span ";
+        Pdf::Dict().Set("ActualText", Pdf::Text{actual}).Write(s_);
+        s_ += " BDC\n";
+    }
+
+    // Glyphs with an actual text of their own are shown on their own, in
+    // their span; the others together.
+    void Steady(const PdfRun& run)
+    {
+        size_t from = 0;
+        for (size_t i = 0; i < run.glyphs.size(); ++i) {
+            const QString* actual = ActualOf(run, i, true);
+            if (actual == nullptr) continue;
+            if (from < i) Show(run, from, i);
+            Spanned(*actual);
+            Show(run, i, i + 1);
+            s_ += "EMC\n";
+            from = i + 1;
+        }
+        if (from < run.glyphs.size()) Show(run, from, run.glyphs.size());
+    }
+
+    void Placed(const PdfRun& run, double px, double py, double lastX, bool marked)
     {
         double lastY = 0;
         for (size_t i = 0; i < run.glyphs.size(); ++i) {
@@ -372,15 +453,19 @@ private:
             if (run.slanted) x += .3 * py;
             Real(s_, x - lastX);
             Real(s_, lastY - py);
-            s_ += "Td <";
-            PdfSyntax::Hex4(s_, run.glyphs[i]);
-            s_ += "> Tj\n";
+            s_ += "Td ";
+            const QString* actual = ActualOf(run, i, marked);
+            if (actual != nullptr) Spanned(*actual);
+            Show(run, i, i + 1);
+            if (actual != nullptr) s_ += "EMC\n";
             lastX = x;
             lastY = py;
         }
     }
 
-    void Run(const PdfRun& run, double px, double py)
+    // Within a text given as a whole, a run's second drawing needs no span
+    // of its own (and a reader keeps only the innermost).
+    void Run(const PdfRun& run, double px, double py, bool inSpan)
     {
         if (std::find(page_.fonts.begin(), page_.fonts.end(), run.object) == page_.fonts.end())
             page_.fonts.push_back(run.object);
@@ -399,16 +484,15 @@ private:
         if (run.steady) {
             Real(s_, px + run.x[0]);
             Real(s_, -py);
-            s_ += "Td <";
-            for (uint16_t g : run.glyphs) PdfSyntax::Hex4(s_, g);
-            s_ += "> Tj\n";
+            s_ += "Td ";
+            Steady(run);
         } else {
-            Placed(run, px, py, 0);
+            Placed(run, px, py, 0, true);
             if (run.emboldened) {
                 s_ += matrix;
-                s_ += "/Span << /ActualText <> >> BDC\n";
-                Placed(run, px, py, run.boldShift);
-                s_ += "EMC\n";
+                if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
+                Placed(run, px, py, run.boldShift, false);
+                if (!inSpan) s_ += "EMC\n";
             }
         }
         s_ += "ET\n";
@@ -421,6 +505,7 @@ private:
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
+    std::vector<std::pair<QFont, int>> fontIds_;
 };
 
 } // namespace

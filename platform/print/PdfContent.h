@@ -15,7 +15,8 @@ namespace PdfContent {
 struct Image {
     int width = 0;
     int height = 0;
-    std::string data;   // JPEG
+    bool lossless = false;
+    std::string data;   // deflated RGB samples where lossless, else JPEG
     std::string alpha;  // deflated 8-bit soft mask, empty when opaque
 };
 

@@ -3,70 +3,39 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
-#include <array>
 #include <cmath>
 #include <set>
-#include <unordered_map>
 
+#include "PdfFace.h"
 #include "PdfGlyphs.h"
+#include "PdfObject.h"
 #include "PdfSyntax.h"
 
 namespace {
 
-constexpr std::array<const char*, 14> kTables{"head", "hhea", "maxp", "loca", "glyf", "hmtx", "cmap",
-                                              "name", "OS/2", "post", "cvt ", "fpgm", "prep", "gasp"};
 // A cache this large is cleared: memory stays flat on any document.
 constexpr qsizetype kCacheLimit = 50000;
 
-uint32_t Tag(const char* t)
-{
-    return (uint32_t(uint8_t(t[0])) << 24) | (uint32_t(uint8_t(t[1])) << 16) | (uint32_t(uint8_t(t[2])) << 8) |
-           uint32_t(uint8_t(t[3]));
-}
+// The fonts met so far by their descriptions, numbered from 1 in the order
+// met. Descriptions rather than fonts: a font kept past the application
+// would let go of its engines too late.
+struct FontIds {
+    std::shared_mutex mutex;
+    QHash<QString, int> ids;
+};
 
-int U16(const QByteArray& t, qsizetype at)
+FontIds& Ids()
 {
-    if (at + 2 > t.size()) return 0;
-    return (uint8_t(t[at]) << 8) | uint8_t(t[at + 1]);
-}
-
-int S16(const QByteArray& t, qsizetype at)
-{
-    const int v = U16(t, at);
-    return v >= 0x8000 ? v - 0x10000 : v;
-}
-
-// The PostScript name from the name table, else the family without blanks.
-QByteArray PostScriptName(const QByteArray& name, const QString& family)
-{
-    const int count = U16(name, 2);
-    const int strings = U16(name, 4);
-    for (int i = 0; i < count; ++i) {
-        const qsizetype rec = 6 + qsizetype(i) * 12;
-        if (U16(name, rec + 6) != 6) continue;
-        const int platform = U16(name, rec);
-        const int length = U16(name, rec + 8);
-        const int offset = U16(name, rec + 10);
-        const QByteArray raw = name.mid(strings + offset, length);
-        QByteArray out;
-        if (platform == 3 || platform == 0) {
-            for (qsizetype k = 1; k < raw.size(); k += 2) out += raw[k];
-        } else {
-            out = raw;
-        }
-        if (!out.isEmpty()) return out;
-    }
-    QByteArray out = family.toLatin1();
-    out.replace(' ', "");
-    return out;
+    static FontIds ids;
+    return ids;
 }
 
 // Fonts of this thread made from a font's description: a QFont's engine
 // belongs to the thread that first used it.
-const QFont& ThreadFont(const QFont& font, const QString& key)
+const QFont& ThreadFont(const QFont& font, int id)
 {
-    thread_local std::map<QString, QFont> fonts;
-    const auto it = fonts.find(key);
+    thread_local std::unordered_map<int, QFont> fonts;
+    const auto it = fonts.find(id);
     if (it != fonts.end()) return it->second;
     QFont f(font.family());
     if (font.pixelSize() > 0) f.setPixelSize(font.pixelSize());
@@ -77,97 +46,59 @@ const QFont& ThreadFont(const QFont& font, const QString& key)
     f.setKerning(font.kerning());
     f.setStyleStrategy(font.styleStrategy());
     f.setStretch(font.stretch());
-    return fonts.emplace(key, f).first->second;
-}
-
-QString KeyOf(const QFont& font)
-{
-    return font.key() + QLatin1Char('/') + QString::number(int(font.hintingPreference())) +
-           (font.kerning() ? QLatin1String("k") : QLatin1String("-"));
+    return fonts.emplace(id, f).first->second;
 }
 
 } // namespace
-
-struct PdfFontSet::Face {
-    QByteArray psName;
-    int object = 0;
-    int upem = 1000;
-    int metrics = 0;  // long horizontal metrics
-    int weightClass = 400;
-    bool italicFace = false;
-    std::array<int, 4> box{};
-    int ascent = 0;
-    int descent = 0;
-    std::map<uint32_t, QByteArray> tables;
-    std::map<uint16_t, QString> used;
-    std::unordered_map<uint16_t, QChar> firstChar;
-
-    int Advance(uint16_t glyph) const
-    {
-        const QByteArray& hmtx = tables.at(Tag("hmtx"));
-        const int i = metrics > 0 ? std::min<int>(glyph, metrics - 1) : 0;
-        return U16(hmtx, qsizetype(i) * 4);
-    }
-};
 
 PdfFontSet::PdfFontSet(std::function<int()> newObject) : newObject_(std::move(newObject)) {}
 
 PdfFontSet::~PdfFontSet() = default;
 
+int PdfFontSet::FontId(const QFont& font)
+{
+    const QString key = font.key() + QLatin1Char('/') + QString::number(int(font.hintingPreference())) +
+                        (font.kerning() ? QLatin1String("k") : QLatin1String("-"));
+    FontIds& registry = Ids();
+    {
+        std::shared_lock lock(registry.mutex);
+        const auto it = registry.ids.constFind(key);
+        if (it != registry.ids.constEnd()) return it.value();
+    }
+    std::unique_lock lock(registry.mutex);
+    const auto it = registry.ids.constFind(key);
+    if (it != registry.ids.constEnd()) return it.value();
+    const int id = static_cast<int>(registry.ids.size()) + 1;
+    registry.ids.insert(key, id);
+    return id;
+}
+
 int PdfFontSet::FaceOf(const QRawFont& raw)
 {
-    const QString key = raw.familyName() + QLatin1Char('|') + raw.styleName();
+    std::shared_ptr<const PdfFace> face = PdfFace::Of(raw);
     std::lock_guard lock(facesMutex_);
-    const auto it = faceIndex_.find(key);
+    const auto it = faceIndex_.find(face.get());
     if (it != faceIndex_.end()) return it->second;
-    auto face = std::make_unique<Face>();
-    for (const char* t : kTables) {
-        const QByteArray data = raw.fontTable(t);
-        if (!data.isEmpty()) face->tables[Tag(t)] = data;
-    }
-    if (!face->tables.count(Tag("hmtx"))) face->tables[Tag("hmtx")] = QByteArray();
-    const QByteArray& head = face->tables[Tag("head")];
-    face->upem = std::max(16, U16(head, 18));
-    face->box = {S16(head, 36), S16(head, 38), S16(head, 40), S16(head, 42)};
-    const QByteArray& hhea = face->tables[Tag("hhea")];
-    face->ascent = S16(hhea, 4);
-    face->descent = S16(hhea, 6);
-    face->metrics = U16(hhea, 34);
-    const auto os2 = face->tables.find(Tag("OS/2"));
-    if (os2 != face->tables.end()) {
-        face->weightClass = U16(os2->second, 4);
-        face->italicFace = (U16(os2->second, 62) & 1) != 0;
-    }
-    face->psName = PostScriptName(face->tables[Tag("name")], raw.familyName());
-    // Each glyph stands for the first character the font maps to it, as Qt
-    // reads it back: a glyph serving two characters is named the same way
-    // in every document, whichever of them a text wrote.
-    QString all;
-    all.reserve(0x10000 - 0x800);
-    for (char16_t c = 1; c != 0; ++c)
-        if (c < 0xD800 || c > 0xDFFF) all += QChar(c);
-    std::vector<quint32> ids(static_cast<size_t>(all.size()));
-    int found = static_cast<int>(ids.size());
-    if (raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found))
-        for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i)
-            if (ids[size_t(i)] != 0 && ids[size_t(i)] < 0x10000) face->firstChar.emplace(uint16_t(ids[size_t(i)]), all[i]);
-    face->object = newObject_();
-    faces_.push_back(std::move(face));
-    const int index = static_cast<int>(faces_.size()) - 1;
-    faceIndex_[key] = index;
+    const int index = static_cast<int>(faces_.size());
+    faceIndex_.emplace(face.get(), index);
+    faces_.push_back({std::move(face), newObject_(), {}});
     return index;
 }
 
 void PdfFontSet::Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const QRawFont& raw)
 {
     std::set<uint16_t> fresh;
+    std::shared_ptr<const PdfFace> shared;
     {
         std::lock_guard lock(facesMutex_);
         for (uint16_t g : glyphs)
-            if (!faces_[face]->used.count(g)) fresh.insert(g);
+            if (!faces_[size_t(face)].used.count(g)) fresh.insert(g);
+        shared = faces_[size_t(face)].face;
     }
     if (fresh.empty()) return;
-    // Which character each new glyph stands for, by the font's own map.
+    shared->Keep(raw, std::vector<uint16_t>(fresh.begin(), fresh.end()));
+    // Which character each new glyph the font maps no character to stands
+    // for, by the text.
     std::map<uint16_t, QString> found;
     const QList<uint> points = text.toUcs4();
     for (uint cp : points) {
@@ -177,11 +108,11 @@ void PdfFontSet::Note(int face, const std::vector<uint16_t>& glyphs, const QStri
             found[uint16_t(ids[0])] = ch;
     }
     std::lock_guard lock(facesMutex_);
-    Face& f = *faces_[face];
+    Face& f = faces_[size_t(face)];
     for (uint16_t g : fresh) {
-        const auto first = f.firstChar.find(g);
-        if (first != f.firstChar.end()) {
-            f.used.emplace(g, QString(first->second));
+        const QChar first = shared->FirstChar(g);
+        if (!first.isNull()) {
+            f.used.emplace(g, QString(first));
             continue;
         }
         const auto it = found.find(g);
@@ -229,54 +160,99 @@ std::vector<std::pair<int, int>> ScriptItems(const QString& text)
 
 } // namespace
 
-std::shared_ptr<const PdfShaped> PdfFontSet::Lay(const QFont& font, const QString& text)
+QString PdfFontSet::ReadBack(const PdfShaped& shaped) const
 {
-    const QFont& local = ThreadFont(font, KeyOf(font));
+    QString back;
+    std::lock_guard lock(facesMutex_);
+    for (const PdfRun& run : shaped.runs) {
+        const Face& f = faces_[size_t(run.face)];
+        for (const uint16_t g : run.glyphs) {
+            const auto it = f.used.find(g);
+            if (it != f.used.end()) back += it->second;
+        }
+    }
+    return back;
+}
+
+PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local, const QString& text)
+{
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> ids = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    PdfRun r;
+    r.face = FaceOf(raw);
+    {
+        std::lock_guard lock(facesMutex_);
+        const Face& f = faces_[size_t(r.face)];
+        r.object = f.object;
+        // A face asked for bold or italic that has neither is made so.
+        r.emboldened = local.weight() >= QFont::Bold && f.face->weightClass < 600;
+        r.slanted = local.style() != QFont::StyleNormal && !f.face->italic;
+    }
+    r.boldShift = 0.5 * raw.lineThickness();
+    r.size = raw.pixelSize();
+    for (qsizetype i = 0; i < ids.size() && i < at.size(); ++i) {
+        r.glyphs.push_back(uint16_t(ids[i]));
+        r.x.push_back(at[i].x());
+    }
+    Note(r.face, r.glyphs, text, raw);
+    r.steady = Steady(r);
+    return r;
+}
+
+// Where a run gives one glyph for each character of its text, each glyph
+// that reads back as another character carries its own; false where the
+// glyphs cannot be paired with the characters.
+bool PdfFontSet::MarkActual(PdfRun& run, const QString& text) const
+{
+    const QList<uint> points = text.toUcs4();
+    if (points.size() != qsizetype(run.glyphs.size())) return false;
+    std::lock_guard lock(facesMutex_);
+    const Face& f = faces_[size_t(run.face)];
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        const QString wrote = QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[qsizetype(i)]), 1);
+        const auto it = f.used.find(run.glyphs[i]);
+        if (it == f.used.end() || it->second != wrote) run.actual.emplace_back(i, wrote);
+    }
+    return true;
+}
+
+std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, const QString& text)
+{
+    const QFont& local = ThreadFont(font, fontId);
     QTextLayout layout(text, local);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     auto shaped = std::make_shared<PdfShaped>();
     if (!line.isValid()) return shaped;
-    QList<QGlyphRun> runs;
-    for (const auto& [from, length] : ScriptItems(text)) runs += line.glyphRuns(from, length);
-    for (const QGlyphRun& run : runs) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> ids = run.glyphIndexes();
-        const QList<QPointF> at = run.positions();
-        if (ids.isEmpty()) continue;
-        PdfRun r;
-        r.face = FaceOf(raw);
-        {
-            std::lock_guard lock(facesMutex_);
-            const Face& f = *faces_[r.face];
-            r.object = f.object;
-            // A face asked for bold or italic that has neither is made so.
-            r.emboldened = local.weight() >= QFont::Bold && f.weightClass < 600;
-            r.slanted = local.style() != QFont::StyleNormal && !f.italicFace;
+    bool paired = true;
+    for (const auto& [from, length] : ScriptItems(text)) {
+        const QList<QGlyphRun> runs = line.glyphRuns(from, length);
+        for (const QGlyphRun& run : runs) {
+            if (run.glyphIndexes().isEmpty()) continue;
+            shaped->runs.push_back(RunOf(run, local, text));
+            if (runs.size() != 1 || !MarkActual(shaped->runs.back(), text.mid(from, length))) paired = false;
         }
-        r.boldShift = 0.5 * raw.lineThickness();
-        r.size = raw.pixelSize();
-        for (qsizetype i = 0; i < ids.size() && i < at.size(); ++i) {
-            r.glyphs.push_back(uint16_t(ids[i]));
-            r.x.push_back(at[i].x());
-        }
-        Note(r.face, r.glyphs, text, raw);
-        r.steady = Steady(r);
-        shaped->runs.push_back(std::move(r));
+    }
+    // Otherwise the text as a whole says what it is, where its glyphs read
+    // back as another.
+    if (!paired && ReadBack(*shaped) != text) {
+        for (PdfRun& run : shaped->runs) run.actual.clear();
+        shaped->actual = text;
     }
     return shaped;
 }
 
-std::shared_ptr<const PdfShaped> PdfFontSet::Shape(const QFont& font, const QString& text)
+std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
 {
-    const QString key = KeyOf(font) + QChar(0x1f) + text;
+    const std::pair<int, QString> key(fontId, text);
     {
         std::shared_lock lock(cacheMutex_);
         const auto it = cache_.constFind(key);
         if (it != cache_.constEnd()) return it.value();
     }
-    std::shared_ptr<const PdfShaped> shaped = Lay(font, text);
+    std::shared_ptr<const PdfShaped> shaped = Lay(fontId, font, text);
     std::unique_lock lock(cacheMutex_);
     if (cache_.size() >= kCacheLimit) cache_.clear();
     cache_.insert(key, shaped);
@@ -290,7 +266,7 @@ bool PdfFontSet::Steady(const PdfRun& run) const
 {
     if (run.emboldened || run.slanted || run.size != std::floor(run.size)) return false;
     std::lock_guard lock(facesMutex_);
-    const Face& f = *faces_[run.face];
+    const PdfFace& f = *faces_[size_t(run.face)].face;
     for (size_t i = 1; i < run.glyphs.size(); ++i) {
         const int scaled = f.Advance(run.glyphs[i - 1]) * 1000;
         if (scaled % f.upem != 0) return false;
@@ -301,16 +277,6 @@ bool PdfFontSet::Steady(const PdfRun& run) const
 }
 
 namespace {
-
-std::string Stream(const std::string& dict, const std::string& data)
-{
-    std::string out = "<<" + dict + "/Length ";
-    PdfSyntax::Int(out, static_cast<int64_t>(data.size()));
-    out += ">>\nstream\n";
-    out += data;
-    out += "\nendstream";
-    return out;
-}
 
 std::string ToUnicode(const std::map<uint16_t, QString>& used)
 {
@@ -339,7 +305,6 @@ std::string ToUnicode(const std::map<uint16_t, QString>& used)
     return body;
 }
 
-// Six capitals naming the subset, different for each face.
 std::string SubsetTag(int index)
 {
     std::string tag = "WKAAAA";
@@ -347,68 +312,92 @@ std::string SubsetTag(int index)
     return tag + "+";
 }
 
+// Each glyph's place in the compact program, by its glyph id in the face
+// (the code the pages show it by): two bytes a code, up to the highest.
+std::string GlyphMap(const std::map<uint16_t, PdfGlyphs::Glyph>& records)
+{
+    const uint16_t highest = records.empty() ? 0 : records.rbegin()->first;
+    std::string map(size_t(highest + 1) * 2, '\0');
+    int next = 0;
+    for (const auto& entry : records) {
+        map[size_t(entry.first) * 2] = char((next >> 8) & 0xff);
+        map[size_t(entry.first) * 2 + 1] = char(next & 0xff);
+        ++next;
+    }
+    return map;
+}
+
+Pdf::Array Widths(const PdfFace& face, const std::map<uint16_t, QString>& used)
+{
+    Pdf::Array widths;
+    for (const auto& entry : used) {
+        widths.Add(int(entry.first));
+        widths.Add(Pdf::Array().Add(Pdf::Real{static_cast<double>(face.Advance(entry.first)) * 1000.0 / face.upem}));
+    }
+    return widths;
+}
+
 } // namespace
+
+void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
+{
+    const PdfFace& face = *f.face;
+    std::set<uint16_t> glyphs{0};
+    for (const auto& entry : f.used) glyphs.insert(entry.first);
+    const std::map<uint16_t, PdfGlyphs::Glyph> kept = face.Glyphs(glyphs);
+    const std::string program = PdfGlyphs::Compact(kept, face.Metrics());
+    const std::string name = SubsetTag(index) + f.face->psName.toStdString();
+    const auto em = [&](int v) { return static_cast<int64_t>(v) * 1000 / face.upem; };
+
+    Pdf::Array box;
+    for (int v : face.box) box.Add(em(v));
+    Pdf::Dict descriptor;
+    descriptor.Set("Type", Pdf::Name{"FontDescriptor"})
+        .Set("FontName", Pdf::Name{name})
+        .Set("Flags", 4)
+        .Set("FontBBox", box)
+        .Set("ItalicAngle", 0)
+        .Set("Ascent", em(face.ascent))
+        .Set("Descent", em(face.descent))
+        .Set("CapHeight", em(face.ascent))
+        .Set("StemV", 80);
+    Pdf::Dict cid;
+    cid.Set("Type", Pdf::Name{"Font"})
+        .Set("Subtype", Pdf::Name{"CIDFontType2"})
+        .Set("BaseFont", Pdf::Name{name})
+        .Set("CIDSystemInfo",
+             Pdf::Dict().Set("Registry", Pdf::Bytes{"Adobe"}).Set("Ordering", Pdf::Bytes{"Identity"}).Set("Supplement", 0));
+    // A face whose outlines cannot be read is named, not embedded: the file
+    // stays whole and a reader draws the text in a font of its own.
+    if (!program.empty()) {
+        const int file = newObject_();
+        Pdf::Stream stream = Pdf::Deflated(Pdf::Dict().Set("Length1", static_cast<int64_t>(program.size())), program);
+        sink(file, stream.Written());
+        descriptor.Set("FontFile2", Pdf::Ref{file});
+        const int map = newObject_();
+        sink(map, Pdf::Deflated({}, GlyphMap(kept)).Written());
+        cid.Set("CIDToGIDMap", Pdf::Ref{map});
+    }
+    const int descriptorObject = newObject_();
+    sink(descriptorObject, descriptor.Written());
+    cid.Set("FontDescriptor", Pdf::Ref{descriptorObject}).Set("W", Widths(face, f.used));
+    const int cidObject = newObject_();
+    sink(cidObject, cid.Written());
+    const int unicode = newObject_();
+    sink(unicode, Pdf::Deflated({}, ToUnicode(f.used)).Written());
+    sink(f.object, Pdf::Dict()
+                       .Set("Type", Pdf::Name{"Font"})
+                       .Set("Subtype", Pdf::Name{"Type0"})
+                       .Set("BaseFont", Pdf::Name{name})
+                       .Set("Encoding", Pdf::Name{"Identity-H"})
+                       .Set("DescendantFonts", Pdf::Array().Add(Pdf::Ref{cidObject}))
+                       .Set("ToUnicode", Pdf::Ref{unicode})
+                       .Written());
+}
 
 bool PdfFontSet::WriteAll(const Sink& sink)
 {
     std::lock_guard lock(facesMutex_);
-    bool ok = true;
-    for (size_t i = 0; i < faces_.size(); ++i) {
-        const Face& f = *faces_[i];
-        std::set<uint16_t> glyphs;
-        for (const auto& entry : f.used) glyphs.insert(entry.first);
-        const std::string program = PdfGlyphs::TrueType(f.tables, glyphs);
-        if (program.empty()) ok = false;
-        const std::string name = SubsetTag(static_cast<int>(i)) + f.psName.toStdString();
-        const auto em = [&](int v) { return static_cast<int64_t>(v) * 1000 / f.upem; };
-        const int file = newObject_();
-        std::string dict = "/Length1 ";
-        PdfSyntax::Int(dict, static_cast<int64_t>(program.size()));
-        dict += " /Filter /FlateDecode ";
-        sink(file, Stream(dict, PdfSyntax::Deflate(program)));
-
-        const int descriptor = newObject_();
-        std::string d = "<</Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
-        for (int v : f.box) {
-            PdfSyntax::Int(d, em(v));
-            d += ' ';
-        }
-        d += "] /ItalicAngle 0 /Ascent ";
-        PdfSyntax::Int(d, em(f.ascent));
-        d += " /Descent ";
-        PdfSyntax::Int(d, em(f.descent));
-        d += " /CapHeight ";
-        PdfSyntax::Int(d, em(f.ascent));
-        d += " /StemV 80 /FontFile2 ";
-        PdfSyntax::Int(d, file);
-        d += " 0 R>>";
-        sink(descriptor, d);
-
-        const int cid = newObject_();
-        std::string c = "<</Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
-                        " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                        " /FontDescriptor ";
-        PdfSyntax::Int(c, descriptor);
-        c += " 0 R /CIDToGIDMap /Identity /W [";
-        for (const auto& entry : f.used) {
-            PdfSyntax::Int(c, entry.first);
-            c += " [";
-            PdfSyntax::Real(c, static_cast<double>(f.Advance(entry.first)) * 1000.0 / f.upem);
-            c += "] ";
-        }
-        c += "]>>";
-        sink(cid, c);
-
-        const int unicode = newObject_();
-        sink(unicode, Stream(" /Filter /FlateDecode ", PdfSyntax::Deflate(ToUnicode(f.used))));
-
-        std::string t = "<</Type /Font /Subtype /Type0 /BaseFont /" + name +
-                        " /Encoding /Identity-H /DescendantFonts [";
-        PdfSyntax::Int(t, cid);
-        t += " 0 R] /ToUnicode ";
-        PdfSyntax::Int(t, unicode);
-        t += " 0 R>>";
-        sink(f.object, t);
-    }
-    return ok;
+    for (size_t i = 0; i < faces_.size(); ++i) WriteFace(faces_[i], static_cast<int>(i), sink);
+    return true;
 }

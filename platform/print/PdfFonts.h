@@ -1,12 +1,12 @@
 #pragma once
 // The fonts of a PDF written by PdfWriter: texts laid out as Qt lays them
 // out (the same glyphs at the same places), and each font face embedded
-// once at the end as a subset of the glyphs the document used, glyph ids
-// kept, with its widths and the text each glyph stands for.
+// once at the end as a compact subset of the glyphs the document used, with
+// its widths and the text each glyph stands for. The faces themselves are
+// read once per program (PdfFace).
 //
 // Shared by the threads that build pages: laying out and registering take
 // locks of their own; each thread lays out in fonts of its own.
-#include <QByteArray>
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -17,7 +17,11 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
+
+class PdfFace;
 
 // Glyphs of one face in one line of text, placed from the line's start.
 struct PdfRun {
@@ -32,10 +36,17 @@ struct PdfRun {
     bool steady = false;
     std::vector<uint16_t> glyphs;
     std::vector<double> x;
+    // Glyphs (by their place in the run) that read back as another
+    // character than the one written, with the one written: a glyph the
+    // font shares between two characters names the first of them.
+    std::vector<std::pair<size_t, QString>> actual;
 };
 
 struct PdfShaped {
     std::vector<PdfRun> runs;
+    // The text itself where its glyphs read back as another text and cannot
+    // be paired with its characters one by one; otherwise empty.
+    QString actual;
 };
 
 class PdfFontSet {
@@ -46,23 +57,35 @@ public:
     PdfFontSet(const PdfFontSet&) = delete;
     PdfFontSet& operator=(const PdfFontSet&) = delete;
 
-    std::shared_ptr<const PdfShaped> Shape(const QFont& font, const QString& text);
+    // A small number for the font, the same for equal fonts all through
+    // the program. Made from the whole description: ask once per font in
+    // hand, not once per text.
+    static int FontId(const QFont& font);
+    std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
     // Each face's objects; false when a face could not be written.
     using Sink = std::function<void(int object, const std::string& body)>;
     bool WriteAll(const Sink& sink);
 
 private:
-    struct Face;
+    struct Face {
+        std::shared_ptr<const PdfFace> face;
+        int object = 0;
+        std::map<uint16_t, QString> used;
+    };
     int FaceOf(const class QRawFont& raw);
     void Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const class QRawFont& raw);
-    std::shared_ptr<const PdfShaped> Lay(const QFont& font, const QString& text);
+    QString ReadBack(const PdfShaped& shaped) const;
+    PdfRun RunOf(const class QGlyphRun& run, const QFont& local, const QString& text);
+    bool MarkActual(PdfRun& run, const QString& text) const;
+    std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text);
     bool Steady(const PdfRun& run) const;
+    void WriteFace(const Face& f, int index, const Sink& sink);
 
     std::function<int()> newObject_;
     mutable std::mutex facesMutex_;
-    std::vector<std::unique_ptr<Face>> faces_;
-    std::map<QString, int> faceIndex_;
+    std::vector<Face> faces_;
+    std::unordered_map<const PdfFace*, int> faceIndex_;
     std::shared_mutex cacheMutex_;
-    QHash<QString, std::shared_ptr<const PdfShaped>> cache_;
+    QHash<std::pair<int, QString>, std::shared_ptr<const PdfShaped>> cache_;
 };

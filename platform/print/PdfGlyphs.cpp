@@ -139,7 +139,7 @@ void Convert(const QPainterPath& path, std::vector<Point>& points, std::vector<i
     if (!points.empty()) CloseContour(points, ends, ends.empty() ? 0 : ends.back() + 1);
 }
 
-std::string Glyph(const QPainterPath& path, double scale)
+std::string Encode(const QPainterPath& path, double scale)
 {
     std::vector<Point> points;
     std::vector<int> ends;
@@ -193,13 +193,13 @@ uint32_t Checksum(const std::string& data)
     return sum;
 }
 
-std::string Bind(std::map<uint32_t, std::string>& tables)
+std::string Bind(const std::map<uint32_t, std::string>& tables, uint32_t version = 0x00010000)
 {
     const size_t count = tables.size();
     int log2 = 0, pow = 1;
     for (size_t n = count >> 1; n != 0; n >>= 1) ++log2, pow <<= 1;
     std::string font;
-    Put32(font, 0x00010000);
+    Put32(font, version);
     Put16(font, static_cast<int>(count));
     Put16(font, 16 * pow);
     Put16(font, log2);
@@ -224,57 +224,50 @@ std::string Bind(std::map<uint32_t, std::string>& tables)
 
 } // namespace
 
-std::string TrueType(const std::map<uint32_t, QByteArray>& source, const std::set<uint16_t>& glyphs)
+
+std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& source, const std::set<uint16_t>& glyphs)
 {
     const auto table = [&](uint32_t tag) {
         const auto it = source.find(tag);
         return it == source.end() ? QByteArray() : it->second;
     };
     const QByteArray head = table(Tag('h', 'e', 'a', 'd'));
-    const QByteArray hhea = table(Tag('h', 'h', 'e', 'a'));
-    const QByteArray maxp = table(Tag('m', 'a', 'x', 'p'));
-    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || table(Tag('g', 'l', 'y', 'f')).isEmpty())
+    const bool quadratic = !table(Tag('g', 'l', 'y', 'f')).isEmpty();
+    const bool cff = !quadratic && !table(Tag('C', 'F', 'F', ' ')).isEmpty();
+    if (head.size() < 54 || table(Tag('h', 'h', 'e', 'a')).size() < 36 || table(Tag('m', 'a', 'x', 'p')).size() < 6 ||
+        (!quadratic && !cff))
         return {};
     const int upem = std::max(16, U16(head, 18));
     // The face read back whole, at one pixel a unit: outlines in font units.
     std::map<uint32_t, std::string> whole;
     for (const auto& [tag, data] : source) whole[tag] = std::string(data.constData(), size_t(data.size()));
-    const std::string file = Bind(whole);
+    const std::string file = Bind(whole, cff ? Tag('O', 'T', 'T', 'O') : 0x00010000);
     QRawFont raw(QByteArray(file.data(), qsizetype(file.size())), upem, QFont::PreferNoHinting);
     if (!raw.isValid()) return {};
+    std::map<uint16_t, std::string> out;
+    for (const uint16_t g : glyphs) out.emplace(g, Encode(raw.pathForGlyph(g), 2048.0 / upem));
+    return out;
+}
 
-    const int count = glyphs.empty() ? 1 : *glyphs.rbegin() + 1;
-    const QByteArray hmtxIn = table(Tag('h', 'm', 't', 'x'));
-    const int metrics = std::max(1, U16(hhea, 34));
-    const double scale = 2048.0 / upem;
-    std::string glyf, loca, hmtx;
-    // The bounds of the glyphs kept, about the origin: a renderer sizes its
-    // glyph cells (and so whether it places glyphs by fractions of a pixel)
-    // by them, so they must be the ones Qt gives.
-    int box[4] = {0, 0, 0, 0};
-    for (int g = 0; g < count; ++g) {
-        Put32(loca, static_cast<uint32_t>(glyf.size()));
-        const int m = std::min(g, metrics - 1);
-        Put16(hmtx, Round(U16(hmtxIn, qsizetype(m) * 4) * scale));
-        Put16(hmtx, g < metrics ? Round(static_cast<int16_t>(U16(hmtxIn, qsizetype(g) * 4 + 2)) * scale) : 0);
-        if (g != 0 && !glyphs.count(static_cast<uint16_t>(g))) continue;
-        const std::string one = Glyph(raw.pathForGlyph(static_cast<quint32>(g)), scale);
-        if (one.size() >= 10) {
-            const QByteArray head10(one.data(), 10);
-            box[0] = std::min(box[0], static_cast<int>(static_cast<int16_t>(U16(head10, 2))));
-            box[1] = std::min(box[1], static_cast<int>(static_cast<int16_t>(U16(head10, 4))));
-            box[2] = std::max(box[2], static_cast<int>(static_cast<int16_t>(U16(head10, 6))));
-            box[3] = std::max(box[3], static_cast<int>(static_cast<int16_t>(U16(head10, 8))));
-        }
-        glyf += one;
-        if (glyf.size() & 1) glyf += '\0';
-    }
-    Put32(loca, static_cast<uint32_t>(glyf.size()));
+namespace {
 
-    std::map<uint32_t, std::string> out;
-    out[Tag('g', 'l', 'y', 'f')] = glyf;
-    out[Tag('l', 'o', 'c', 'a')] = loca;
-    out[Tag('h', 'm', 't', 'x')] = hmtx;
+// Version 1.0, as a TrueType program needs it whatever the face had.
+std::string Maxp(int count, int points, int contours)
+{
+    std::string m;
+    Put32(m, 0x00010000);
+    Put16(m, count);
+    Put16(m, points);
+    Put16(m, contours);
+    Put16(m, 0);  // composite points
+    Put16(m, 0);  // composite contours
+    Put16(m, 2);  // zones
+    m.append(18, '\0');  // twilight points .. component depth: no instructions
+    return m;
+}
+
+std::string Head(const int box[4])
+{
     std::string h;
     Put32(h, 0x00010000);
     Put32(h, 0x00010000);
@@ -283,23 +276,85 @@ std::string TrueType(const std::map<uint32_t, QByteArray>& source, const std::se
     Put16(h, 0);           // flags
     Put16(h, 2048);        // units per em
     h.append(16, '\0');    // created, modified
-    for (int v : box) Put16(h, v);
+    for (int i = 0; i < 4; ++i) Put16(h, box[i]);
     Put16(h, 0);           // style
     Put16(h, 6);           // smallest readable size
     Put16(h, 0);           // direction
     Put16(h, 1);           // long offsets
     Put16(h, 0);
-    out[Tag('h', 'e', 'a', 'd')] = h;
-    std::string hh(hhea.constData(), 36);
-    Set16(hh, 34, count);
-    out[Tag('h', 'h', 'e', 'a')] = hh;
-    std::string mp(maxp.constData(), size_t(maxp.size()));
-    Set16(mp, 4, count);
-    out[Tag('m', 'a', 'x', 'p')] = mp;
-    for (const uint32_t tag : {Tag('O', 'S', '/', '2'), Tag('n', 'a', 'm', 'e')}) {
-        const QByteArray t = table(tag);
-        if (!t.isEmpty()) out[tag] = std::string(t.constData(), size_t(t.size()));
+    return h;
+}
+
+} // namespace
+
+namespace {
+
+// The horizontal header of a face that has none.
+std::string Hhea(const Metrics& m, double scale, int widest)
+{
+    std::string h;
+    Put32(h, 0x00010000);
+    Put16(h, Round(m.ascent * scale));
+    Put16(h, Round(-std::abs(m.descent) * scale));
+    Put16(h, 0);  // line gap
+    Put16(h, widest);
+    h.append(6, '\0');  // bearings and extent
+    Put16(h, 1);  // caret upright
+    h.append(14, '\0');  // caret run and offset, reserved, metric format
+    Put16(h, 0);  // long metrics, set below
+    return h;
+}
+
+} // namespace
+
+std::string Record(const QPainterPath& outline, int upem)
+{
+    return Encode(outline, 2048.0 / std::max(16, upem));
+}
+
+std::string Compact(const std::map<uint16_t, Glyph>& glyphs, const Metrics& metrics)
+{
+    if (glyphs.empty()) return {};
+    const double scale = 2048.0 / std::max(16, metrics.upem);
+    std::string glyf, loca, hmtx;
+    // The bounds of the glyphs kept, about the origin: a renderer sizes its
+    // glyph cells (and so whether it places glyphs by fractions of a pixel)
+    // by them, so they must be the ones Qt gives.
+    int box[4] = {0, 0, 0, 0};
+    int points = 0, contours = 0, widest = 0;
+    for (const auto& [g, one] : glyphs) {
+        Put32(loca, static_cast<uint32_t>(glyf.size()));
+        const int16_t advance = Round(one.advance * scale);
+        widest = std::max<int>(widest, advance);
+        Put16(hmtx, advance);
+        Put16(hmtx, Round(one.bearing * scale));
+        const std::string& r = one.record;
+        if (r.size() >= 10) {
+            const QByteArray record = QByteArray::fromRawData(r.data(), qsizetype(r.size()));
+            box[0] = std::min(box[0], static_cast<int>(static_cast<int16_t>(U16(record, 2))));
+            box[1] = std::min(box[1], static_cast<int>(static_cast<int16_t>(U16(record, 4))));
+            box[2] = std::max(box[2], static_cast<int>(static_cast<int16_t>(U16(record, 6))));
+            box[3] = std::max(box[3], static_cast<int>(static_cast<int16_t>(U16(record, 8))));
+            const int n = U16(record, 0);
+            contours = std::max(contours, n);
+            if (n > 0) points = std::max(points, U16(record, 10 + 2 * qsizetype(n - 1)) + 1);
+        }
+        glyf += r;
+        if (glyf.size() & 1) glyf += '\0';
     }
+    Put32(loca, static_cast<uint32_t>(glyf.size()));
+    const int count = static_cast<int>(glyphs.size());
+    std::map<uint32_t, std::string> out;
+    out[Tag('g', 'l', 'y', 'f')] = std::move(glyf);
+    out[Tag('l', 'o', 'c', 'a')] = std::move(loca);
+    out[Tag('h', 'm', 't', 'x')] = std::move(hmtx);
+    out[Tag('h', 'e', 'a', 'd')] = Head(box);
+    std::string hh = metrics.hhea.size() >= 36 ? std::string(metrics.hhea.constData(), 36) : Hhea(metrics, scale, widest);
+    Set16(hh, 34, count);
+    out[Tag('h', 'h', 'e', 'a')] = std::move(hh);
+    out[Tag('m', 'a', 'x', 'p')] = Maxp(count, points, contours);
+    if (!metrics.os2.isEmpty()) out[Tag('O', 'S', '/', '2')] = metrics.os2.toStdString();
+    if (!metrics.name.isEmpty()) out[Tag('n', 'a', 'm', 'e')] = metrics.name.toStdString();
     return Bind(out);
 }
 

@@ -7,7 +7,8 @@
 #include "PdfWriter.h"
 
 
-PdfStream::PdfStream(std::string path) : path_(std::move(path)), partial_(path_ + ".part")
+PdfStream::PdfStream(std::string path, PdfInfo info)
+    : path_(std::move(path)), partial_(path_ + ".part"), info_(std::move(info))
 {
     writer_ = std::thread([this] { Write(); });
 }
@@ -60,7 +61,7 @@ void PdfStream::Write()
 {
     bool ok = true;
     try {
-        PdfWriter file(QString::fromStdString(partial_));
+        PdfWriter file(QString::fromStdString(partial_), info_);
         for (;;) {
             PrintPage page;
             {

@@ -13,11 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "PdfInfo.h"
 #include "PrintPage.h"
 
 class PdfStream {
 public:
-    explicit PdfStream(std::string path);
+    explicit PdfStream(std::string path, PdfInfo info = {});
     // Gives the document up: the writer stops, its file goes.
     ~PdfStream();
     PdfStream(const PdfStream&) = delete;
@@ -37,6 +38,7 @@ private:
 
     std::string path_;
     std::string partial_;
+    PdfInfo info_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PrintPage> waiting_;

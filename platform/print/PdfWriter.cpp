@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <thread>
 
 #include "PdfFonts.h"
+#include "PdfObject.h"
 #include "PdfSyntax.h"
 
 namespace {
@@ -15,18 +17,41 @@ constexpr int kPages = 2;
 constexpr int kGraphicsState = 3;
 constexpr int kInfo = 4;
 
-std::string Utf16Hex(const QString& text)
+const QString kProgram = QStringLiteral("ウェルコルⅡ工法検討システム4");
+
+int64_t Now()
 {
-    std::string out = "<FEFF";
-    for (QChar c : text) PdfSyntax::Hex4(out, c.unicode());
-    return out + ">";
+    const QByteArray fixed = qgetenv("SOURCE_DATE_EPOCH");
+    bool ok = false;
+    const qlonglong at = fixed.toLongLong(&ok);
+    if (ok) return at;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string Ref(int object)
+void Digits(std::string& out, int64_t value, int width)
 {
-    std::string out;
-    PdfSyntax::Int(out, object);
-    return out + " 0 R";
+    std::string d;
+    PdfSyntax::Int(d, value);
+    if (static_cast<int>(d.size()) < width) out.append(static_cast<size_t>(width) - d.size(), '0');
+    out += d;
+}
+
+// D:YYYYMMDDHHmmSSZ, in UTC.
+std::string PdfDate(int64_t seconds)
+{
+    using namespace std::chrono;
+    const sys_seconds at{std::chrono::seconds(seconds)};
+    const sys_days day = floor<days>(at);
+    const year_month_day date(day);
+    const hh_mm_ss time(at - day);
+    std::string out = "D:";
+    Digits(out, int(date.year()), 4);
+    Digits(out, unsigned(date.month()), 2);
+    Digits(out, unsigned(date.day()), 2);
+    Digits(out, time.hours().count(), 2);
+    Digits(out, time.minutes().count(), 2);
+    Digits(out, time.seconds().count(), 2);
+    return out + "Z";
 }
 
 } // namespace
@@ -84,7 +109,7 @@ private:
     std::vector<std::thread> threads_;
 };
 
-PdfWriter::PdfWriter(const QString& path)
+PdfWriter::PdfWriter(const QString& path, PdfInfo info) : info_(std::move(info))
 {
     offsets_.assign(kInfo + 1, -1);
     fonts_ = std::make_unique<PdfFontSet>([this] { return NewObject(); });
@@ -116,6 +141,7 @@ void PdfWriter::Put(const std::string& bytes)
 {
     if (failed_ || file_ == nullptr) return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    digest_.addData(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     offset_ += static_cast<int64_t>(bytes.size());
 }
 
@@ -161,56 +187,57 @@ void PdfWriter::Drain(size_t keep)
     }
 }
 
+void PdfWriter::WriteImages(const PdfContent::Page& page, Pdf::Dict& images)
+{
+    for (size_t i = 0; i < page.images.size(); ++i) {
+        const PdfContent::Image& im = page.images[i];
+        Pdf::Dict image;
+        image.Set("Type", Pdf::Name{"XObject"})
+            .Set("Subtype", Pdf::Name{"Image"})
+            .Set("Width", im.width)
+            .Set("Height", im.height)
+            .Set("BitsPerComponent", 8);
+        if (!im.alpha.empty()) {
+            const int mask = NewObject();
+            Pdf::Dict m = image;
+            m.Set("ColorSpace", Pdf::Name{"DeviceGray"}).Set("Filter", Pdf::Name{"FlateDecode"});
+            Object(mask, Pdf::Stream{m, im.alpha}.Written());
+            image.Set("SMask", Pdf::Ref{mask});
+        }
+        image.Set("ColorSpace", Pdf::Name{"DeviceRGB"}).Set("Filter", Pdf::Name{im.lossless ? "FlateDecode" : "DCTDecode"});
+        const int object = NewObject();
+        Object(object, Pdf::Stream{image, im.data}.Written());
+        std::string name = "Im";
+        PdfSyntax::Int(name, static_cast<int64_t>(i));
+        images.Set(name, Pdf::Ref{object});
+    }
+}
+
 void PdfWriter::WritePage(PdfContent::Page page)
 {
     const int contents = NewObject();
-    std::string dict = "<</Length ";
-    PdfSyntax::Int(dict, static_cast<int64_t>(page.stream.size()));
-    dict += " /Filter /FlateDecode>>\nstream\n";
-    Object(contents, dict + page.stream + "\nendstream");
-
-    std::string images;
-    for (size_t i = 0; i < page.images.size(); ++i) {
-        const PdfContent::Image& im = page.images[i];
-        int mask = 0;
-        const auto size = [](int w, int h) {
-            std::string s = "/Type /XObject /Subtype /Image /Width ";
-            PdfSyntax::Int(s, w);
-            s += " /Height ";
-            PdfSyntax::Int(s, h);
-            return s + " /BitsPerComponent 8 ";
-        };
-        if (!im.alpha.empty()) {
-            mask = NewObject();
-            std::string m = "<<" + size(im.width, im.height) + "/ColorSpace /DeviceGray /Filter /FlateDecode /Length ";
-            PdfSyntax::Int(m, static_cast<int64_t>(im.alpha.size()));
-            Object(mask, m + ">>\nstream\n" + im.alpha + "\nendstream");
-        }
-        const int object = NewObject();
-        std::string d = "<<" + size(im.width, im.height) + "/ColorSpace /DeviceRGB /Filter /DCTDecode ";
-        if (mask != 0) d += "/SMask " + Ref(mask) + " ";
-        d += "/Length ";
-        PdfSyntax::Int(d, static_cast<int64_t>(im.data.size()));
-        Object(object, d + ">>\nstream\n" + im.data + "\nendstream");
-        images += "/Im";
-        PdfSyntax::Int(images, static_cast<int64_t>(i));
-        images += ' ' + Ref(object) + ' ';
-    }
-
-    std::string p = "<</Type /Page /Parent " + Ref(kPages) +
-                    (page.landscape ? " /MediaBox [0 0 842 595]" : " /MediaBox [0 0 595 842]") +
-                    " /Contents " + Ref(contents) + " /Resources <</ExtGState <</GSa " + Ref(kGraphicsState) +
-                    ">> /Font <<";
+    Object(contents, Pdf::Stream{Pdf::Dict().Set("Filter", Pdf::Name{"FlateDecode"}), std::move(page.stream)}.Written());
+    Pdf::Dict images;
+    WriteImages(page, images);
+    Pdf::Dict fonts;
     for (int font : page.fonts) {
-        p += "/F";
-        PdfSyntax::Int(p, font);
-        p += ' ' + Ref(font) + ' ';
+        std::string name = "F";
+        PdfSyntax::Int(name, font);
+        fonts.Set(name, Pdf::Ref{font});
     }
-    p += ">>";
-    if (!images.empty()) p += " /XObject <<" + images + ">>";
-    p += ">>>>";
+    Pdf::Dict resources;
+    resources.Set("ExtGState", Pdf::Dict().Set("GSa", Pdf::Ref{kGraphicsState})).Set("Font", fonts);
+    if (!images.Empty()) resources.Set("XObject", images);
+    Pdf::Array box;
+    box.Add(0).Add(0).Add(page.landscape ? 842 : 595).Add(page.landscape ? 595 : 842);
     const int object = NewObject();
-    Object(object, p);
+    Object(object, Pdf::Dict()
+                       .Set("Type", Pdf::Name{"Page"})
+                       .Set("Parent", Pdf::Ref{kPages})
+                       .Set("MediaBox", box)
+                       .Set("Contents", Pdf::Ref{contents})
+                       .Set("Resources", resources)
+                       .Written());
     kids_.push_back(object);
 }
 
@@ -222,17 +249,34 @@ bool PdfWriter::End()
     Drain(0);
     pool_.reset();
     if (count_ == 0) failed_ = true;
-    if (!fonts_->WriteAll([this](int object, const std::string& body) { Object(object, body); })) failed_ = true;
-    std::string kids = "<</Type /Pages /Kids [";
-    for (int k : kids_) kids += Ref(k) + ' ';
-    kids += "] /Count ";
-    PdfSyntax::Int(kids, static_cast<int64_t>(kids_.size()));
-    Object(kPages, kids + ">>");
-    Object(kCatalog, "<</Type /Catalog /Pages " + Ref(kPages) + ">>");
+    fonts_->WriteAll([this](int object, const std::string& body) { Object(object, body); });
+    Pdf::Array kids;
+    for (int k : kids_) kids.Add(Pdf::Ref{k});
+    Object(kPages, Pdf::Dict()
+                       .Set("Type", Pdf::Name{"Pages"})
+                       .Set("Kids", kids)
+                       .Set("Count", static_cast<int64_t>(kids_.size()))
+                       .Written());
+    Object(kCatalog, Pdf::Dict().Set("Type", Pdf::Name{"Catalog"}).Set("Pages", Pdf::Ref{kPages}).Written());
     Object(kGraphicsState, "<</Type /ExtGState /SA true /SM 0.02 /ca 1.0 /CA 1.0 /AIS false /SMask /None>>");
-    Object(kInfo, "<</Creator " + Utf16Hex(QStringLiteral("ウェルコルⅡ工法検討システム4")) + ">>");
+    Pdf::Dict info;
+    if (!info_.title.isEmpty()) info.Set("Title", Pdf::Text{info_.title});
+    info.Set("Creator", Pdf::Text{kProgram})
+        .Set("Producer", Pdf::Text{kProgram})
+        .Set("CreationDate", Pdf::Bytes{PdfDate(info_.created.value_or(Now()))});
+    Object(kInfo, info.Written());
+    WriteTrailer();
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+}
 
+// The cross-reference table and the trailer; the file's /ID is the digest
+// of all before it, so the same document gives the same file.
+void PdfWriter::WriteTrailer()
+{
     const int64_t xref = offset_;
+    const QByteArray id = digest_.result();
     std::string x = "xref\n0 ";
     PdfSyntax::Int(x, static_cast<int64_t>(offsets_.size()));
     x += "\n0000000000 65535 f \n";
@@ -241,27 +285,29 @@ bool PdfWriter::End()
             x += "0000000000 65535 f \n";
             continue;
         }
-        std::string at;
-        PdfSyntax::Int(at, offsets_[i]);
-        x += std::string(at.size() < 10 ? 10 - at.size() : 0, '0') + at + " 00000 n \n";
+        Digits(x, offsets_[i], 10);
+        x += " 00000 n \n";
     }
-    x += "trailer\n<</Size ";
-    PdfSyntax::Int(x, static_cast<int64_t>(offsets_.size()));
-    x += " /Root " + Ref(kCatalog) + " /Info " + Ref(kInfo) + ">>\nstartxref\n";
+    const Pdf::Bytes digest{std::string(id.constData(), size_t(id.size()))};
+    x += "trailer\n";
+    Pdf::Dict()
+        .Set("Size", static_cast<int64_t>(offsets_.size()))
+        .Set("Root", Pdf::Ref{kCatalog})
+        .Set("Info", Pdf::Ref{kInfo})
+        .Set("ID", Pdf::Array().Add(digest).Add(digest))
+        .Write(x);
+    x += "\nstartxref\n";
     PdfSyntax::Int(x, xref);
     x += "\n%%EOF\n";
     Put(x);
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
-    return !failed_;
 }
 
 namespace PrintPageOut {
 
-bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path)
+bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path, const PdfInfo& info)
 {
     if (pages.empty()) return false;
-    PdfWriter writer(path);
+    PdfWriter writer(path, info);
     for (const PrintPage& page : pages)
         if (!writer.Add(page)) return false;
     return writer.End();

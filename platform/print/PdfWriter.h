@@ -6,22 +6,28 @@
 //
 // The pictures are the ones Qt's PDF engine gives for the same pages: the
 // same glyphs, lines and fills at the same places.
+#include <QCryptographicHash>
 #include <QString>
 #include <cstdio>
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PdfContent.h"
+#include "PdfInfo.h"
 #include "PrintPage.h"
 
 class PdfFontSet;
+namespace Pdf {
+class Dict;
+}
 
 class PdfWriter {
 public:
-    explicit PdfWriter(const QString& path);
+    explicit PdfWriter(const QString& path, PdfInfo info = {});
     // Leaves a file not ended as it stands.
     ~PdfWriter();
     PdfWriter(const PdfWriter&) = delete;
@@ -37,10 +43,14 @@ private:
     class Pool;
     int NewObject();
     void Object(int number, const std::string& body);
+    void WriteImages(const PdfContent::Page& page, Pdf::Dict& images);
+    void WriteTrailer();
     void Put(const std::string& bytes);
     void WritePage(PdfContent::Page page);
     void Drain(size_t keep);
 
+    PdfInfo info_;
+    QCryptographicHash digest_{QCryptographicHash::Md5};  // of every byte, for the file's /ID
     std::FILE* file_ = nullptr;
     bool failed_ = false;
     bool ended_ = false;
@@ -57,6 +67,6 @@ private:
 namespace PrintPageOut {
 
 // The program's PDF files from recorded pages.
-bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path);
+bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path, const PdfInfo& info = {});
 
 } // namespace PrintPageOut

@@ -1,6 +1,7 @@
 #include "PrintPage.h"
 
 #include "PdfWriter.h"
+#include "PictureCoding.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +15,17 @@
 namespace PrintPageOut {
 
 namespace {
+
+// A picture Qt's PDF engine should keep lossless is marked so, as the
+// program's own writer keeps it.
+void DrawPicture(QPainter& p, const PrintOps::Picture& picture)
+{
+    const bool lossless = PictureCoding::Lossless(picture.image);
+    const bool was = p.testRenderHint(QPainter::LosslessImageRendering);
+    if (lossless != was) p.setRenderHint(QPainter::LosslessImageRendering, lossless);
+    p.drawImage(picture.target, picture.image);
+    if (lossless != was) p.setRenderHint(QPainter::LosslessImageRendering, was);
+}
 
 struct Painter {
     QPainter& p;
@@ -76,7 +88,7 @@ struct Painter {
     }
     void operator()(const PrintOps::Picture& i) const
     {
-        p.drawImage(i.target, i.image);
+        DrawPicture(p, i);
     }
 };
 
@@ -105,9 +117,9 @@ double DevicePerTwip(const QPainter& painter)
 // state and writing the pen and brush again; a text painted in a state of
 // its own costs that twice. Here the state changes only where the next step
 // needs another.
-class Sheets::Lean {
+class Sheets::KeptState {
 public:
-    explicit Lean(QPainter& p) : p_(p), plain_{p, 0} {}
+    explicit KeptState(QPainter& p) : p_(p), plain_{p, 0} {}
 
     void Page(const PrintPage& page)
     {
@@ -171,7 +183,7 @@ public:
     {
         Unclip();
         Unshift();
-        p_.drawImage(i.target, i.image);
+        DrawPicture(p_, i);
     }
 
 private:
@@ -241,14 +253,14 @@ bool Sheets::Add(const PrintPage& page)
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
         failed_ = !painter_->begin(&device_);
-        if (!failed_ && painting_ == Painting::Lean) lean_ = std::make_unique<Lean>(*painter_);
+        if (!failed_ && painting_ == Painting::KeepState) kept_ = std::make_unique<KeptState>(*painter_);
     } else {
         failed_ = !device_.newPage();
     }
     if (failed_) return false;
     painter_->resetTransform();
     painter_->scale(scale_, scale_);
-    if (lean_) lean_->Page(page);
+    if (kept_) kept_->Page(page);
     else Paint(page, *painter_);
     ++count_;
     return true;
@@ -289,11 +301,11 @@ std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path)
     return writer;
 }
 
-bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, Painting painting)
+bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, PdfWriterKind kind, const PdfInfo& info)
 {
-    if (painting == Painting::Lean) return WritePdfDirect(pages, path);
+    if (kind == PdfWriterKind::Program) return WritePdfDirect(pages, path, info);
     const std::unique_ptr<QPagedPaintDevice> writer = MakePdfWriter(path);
-    return Render(pages, *writer, 1440.0, PageHook{}, painting) == Outcome::Done;
+    return Render(pages, *writer, 1440.0, PageHook{}, Painting::StepByStep) == Outcome::Done;
 }
 
 bool Print(const std::vector<PrintPage>& pages, QPrinter& printer)

@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "PdfInfo.h"
+
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -82,11 +84,17 @@ namespace PrintPageOut {
 // The painter's unit must be one twip, origin at the page's top-left.
 void Paint(const PrintPage& page, QPainter& painter);
 
-// How pages go onto paper. Lean keeps the painter's state from one step to
-// the next and sets a font, pen, brush or clip only when it changes, which
-// keeps a PDF page small and quick to write; OpByOp paints each step in a
-// state of its own, as the preview does. Both give the same picture.
-enum class Painting { Lean, OpByOp };
+// How pages go onto a device. KeepState keeps the painter's state from one
+// step to the next and sets a font, pen, brush or clip only when it
+// changes, which keeps a page small and quick to send; StepByStep paints
+// each step in a state of its own, as the preview does. Both give the same
+// picture.
+enum class Painting { KeepState, StepByStep };
+
+// Which writer makes a PDF file: the program's own (PdfWriter), or Qt's PDF
+// engine painting step by step, the reference the program's pages are
+// checked against (the same pictures, far slower to write).
+enum class PdfWriterKind { Program, Qt };
 
 // Asked before page n (from 1) goes out; false stops there: the pages sent
 // before it stay printed and the job is closed as it stands.
@@ -98,7 +106,7 @@ enum class Outcome { Done, Stopped, Failed };
 // each in its own orientation.
 class Sheets {
 public:
-    Sheets(QPagedPaintDevice& device, double dotsPerInch, Painting painting = Painting::Lean);
+    Sheets(QPagedPaintDevice& device, double dotsPerInch, Painting painting = Painting::KeepState);
     ~Sheets();
     Sheets(const Sheets&) = delete;
     Sheets& operator=(const Sheets&) = delete;
@@ -109,12 +117,12 @@ public:
     bool End();
 
 private:
-    class Lean;
+    class KeptState;
     QPagedPaintDevice& device_;
     double scale_;
     Painting painting_;
     std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<Lean> lean_;
+    std::unique_ptr<KeptState> kept_;
     int count_ = 0;
     bool failed_ = false;
 };
@@ -122,14 +130,13 @@ private:
 // False when the device cannot be painted on.
 bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch);
 Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch,
-               const PageHook& beforePage, Painting painting = Painting::Lean);
+               const PageHook& beforePage, Painting painting = Painting::KeepState);
 
 // The writer of the program's PDF files: the page size follows each page,
 // the creator names the program.
 std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path);
-// Lean pages go through the program's own writer (PdfWriter), OpByOp ones
-// through Qt's PDF engine: the same pictures, Qt's far slower to write.
-bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, Painting painting = Painting::Lean);
+bool WritePdf(const std::vector<PrintPage>& pages, const QString& path,
+              PdfWriterKind writer = PdfWriterKind::Program, const PdfInfo& info = {});
 // Whether the printer has somewhere to put a document: a printer of the
 // system, or a file. A PDF printer without a file has none (a machine
 // without printers gives one).

@@ -56,7 +56,8 @@ void VSPrinter::StartDoc()
     fonts_.Clear();
     texts_.Clear();
     stream_.reset();
-    if (!streamNext_.empty()) stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}));
+    if (!streamNext_.empty())
+        stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}), PdfInfo{QString::fromStdString(docName_), {}});
     open_ = true;
     finished_ = false;
     OpenPage();
@@ -386,7 +387,8 @@ bool VSPrinter::ExportPdf(const std::string& path) const
 {
     if (!finished_ || path.empty()) return false;
     if (stream_) return stream_->Path() == path && stream_->Finish();
-    return PrintPageOut::WritePdf(pages_, QString::fromStdString(path));
+    return PrintPageOut::WritePdf(pages_, QString::fromStdString(path), PrintPageOut::PdfWriterKind::Program,
+                                  PdfInfo{QString::fromStdString(docName_), {}});
 }
 
 QPrinter& VSPrinter::Printer()

@@ -91,6 +91,9 @@ public:
     // of the same path finishes the file. The file keeps its old contents
     // until then, and a document never exported leaves no file.
     void StreamPdf(const std::string& path) { streamNext_ = path; }
+    // The document's name, the title of the PDF files made of it.
+    const std::string& DocName() const { return docName_; }
+    void DocName(std::string name) { docName_ = std::move(name); }
     bool Streamed() const { return stream_ != nullptr; }
     // Closes the last page; the document can then be shown and printed.
     void EndDoc();
@@ -334,6 +337,7 @@ private:
     std::vector<PrintPage> pages_;
     size_t lastOps_ = 0;  // steps of the page closed last
     std::string streamNext_;
+    std::string docName_;
     std::unique_ptr<PdfStream> stream_;
     bool open_ = false;
     bool finished_ = false;

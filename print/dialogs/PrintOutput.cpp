@@ -138,6 +138,13 @@ std::string PdfFileName(uint8_t kind)
     return QDir(projectFile.absolutePath()).filePath(name).toStdString();
 }
 
+std::string PdfTitle(uint8_t kind)
+{
+    const modMain::State& app = modMain::App();
+    const std::string project = app.gobjWelkorData ? app.gobjWelkorData->GetProjectFloor().Bukken : std::string();
+    return project.empty() ? ReportName(kind) : ReportName(kind) + " - " + project;
+}
+
 bool MayReplace(const std::string& path)
 {
     const QFileInfo file(QString::fromStdString(path));

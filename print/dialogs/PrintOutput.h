@@ -64,6 +64,9 @@ std::string PrintFailureText(const QPrinter& printer, const std::string& deviceL
 // the project file's folder (the project's name, else the file's; a
 // character a file name cannot hold becomes "_").
 std::string PdfFileName(uint8_t kind);
+// The title a report's PDF file gives itself: "<report> - <project>", or
+// the report alone in a project without a name.
+std::string PdfTitle(uint8_t kind);
 // Asks for the file to write, offering PdfFileName; ".pdf" is added when
 // the name has no such ending. Empty when the user cancels or keeps the
 // existing file of that name.

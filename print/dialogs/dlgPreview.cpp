@@ -162,6 +162,7 @@ void dlgプレビュー::cmdPdf_Click()
     Busy([&] {
         PrintOutput::Release(VSPrinter2);
         VSPrinter2 = PrintOutput::FreshEngine();
+        VSPrinter2->DocName(PrintOutput::PdfTitle(Kind));
         VSPrinter2->StreamPdf(*file);  // written as composed, as the print dialog's
         composed = Render(*VSPrinter2);
     });

@@ -100,6 +100,7 @@ void dlg印刷::cmdPdf_Click()
     PrintOutput::Release(VSPrinter1);
     VSPrinter1 = PrintOutput::FreshEngine();
     // Nothing to preview: the pages are written as they are composed.
+    VSPrinter1->DocName(PrintOutput::PdfTitle(job->kind));
     VSPrinter1->StreamPdf(*file);
     if (ComposeBusy(*job, *VSPrinter1, Settings, StudyMode)) PrintOutput::WritePdf(*VSPrinter1, *file);
 }

@@ -12,6 +12,7 @@
 #include "platform/print/PrintingWindow.h"
 #include "print/kit/ReportFault.h"
 #include "print/guide/SelectionGuide.h"
+#include "tests/support/StrictPdf.h"
 
 namespace {
 
@@ -346,6 +347,8 @@ TEST_F(PreviewDialog, SelectionGuideWritesAPdf)
     EXPECT_EQ(fake.fileDialogs[0].text, folder + "テスト物件_選定要領.pdf");
     EXPECT_EQ(fake.fileDialogs[0].title, "PDFファイルに出力");
     EXPECT_NE(RunTool("pdftotext", {written, "-"}).find("guide 1FL"), std::string::npos);
+    EXPECT_NE(RunTool("pdfinfo", {written}).find("選定要領 - テスト物件\n"), std::string::npos);  // the title
+    EXPECT_STRICT_PDF(written);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "要領.pdf は既にあります。\n上書きしますか？");
     EXPECT_FALSE(QFile::exists(PdfPath()));

@@ -24,7 +24,7 @@
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"
 #include "support/ReportFixture.h"
-#include "tests/support/StrictPdf.h"
+#include "support/StrictPdf.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
         VSPrinter kept;
         EXPECT_TRUE(kit.Reports.Run(kind, Request(kept)));
         const QString pdf = folder_ + "/" + name + "-plain.pdf";
-        EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf, PrintPageOut::Painting::OpByOp));
+        EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf, PrintPageOut::PdfWriterKind::Qt));
         EXPECT_STRICT_PDF(pdf);
         plainPages_ = kept.PageCount();
         return pdf;
@@ -121,6 +121,18 @@ protected:
         ExpectSameWords(plain, streamed);
     }
 
+    // Qt's writer names a glyph two characters share by the first of them;
+    // the program's writer gives the one printed.
+    static std::string AsQtReadsIt(const std::string& text)
+    {
+        QString s = QString::fromStdString(text);
+        s.replace(QChar(0xFF5E), QChar(0x301C));  // ～ as 〜
+        s.replace(QChar(0xFF65), QChar(0x00B7));  // ･ as ·
+        s.replace(QChar(0x2015), QChar(0x2014));  // ― as —
+        s.replace(QChar(0xFFE5), QChar(0x00A5));  // ￥ as ¥
+        return s.toStdString();
+    }
+
     static void ExpectSameWords(const QString& plain, const QString& streamed)
     {
         const std::vector<PdfPages::Page> before = PdfPages::ReadPages(plain);
@@ -132,7 +144,7 @@ protected:
             for (size_t w = 0; w < before[p].words.size(); ++w) {
                 const PdfPages::Word& a = before[p].words[w];
                 const PdfPages::Word& b = after[p].words[w];
-                EXPECT_EQ(b.text, a.text) << PdfPages::Describe(a);
+                EXPECT_EQ(AsQtReadsIt(b.text), a.text) << PdfPages::Describe(a);
                 EXPECT_NEAR(b.xMin, a.xMin, 0.05) << PdfPages::Describe(a);
                 EXPECT_NEAR(b.xMax, a.xMax, 0.05) << PdfPages::Describe(a);
             }
@@ -140,8 +152,36 @@ protected:
     }
 
     modPrint::State& kit = program.kit;
+    // The texts of each page that the page's text read back lacks, blanks
+    // and line ends aside (search finds a text across them).
+    std::vector<std::string> TextsNotFound(uint8_t kind, const QString& name)
+    {
+        VSPrinter kept;
+        EXPECT_TRUE(kit.Reports.Run(kind, Request(kept)));
+        const QString pdf = folder_ + "/" + name + "-search.pdf";
+        EXPECT_TRUE(PrintPageOut::WritePdf(kept.Pages(), pdf));
+        EXPECT_STRICT_PDF(pdf);
+        // Blanks of either width.
+        static const QRegularExpression blank(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+        const auto squeeze = [](QString s) { return s.remove(blank); };
+        std::vector<std::string> missing;
+        for (int p = 0; p < kept.PageCount(); ++p) {
+            const QString page = squeeze(QString::fromStdString(PdfPages::RunTool(
+                "pdftotext", {"-enc", "UTF-8", "-raw", "-f", QString::number(p + 1), "-l", QString::number(p + 1), pdf, "-"})));
+            for (const PrintOps::Op& op : kept.Pages()[size_t(p)].Ops) {
+                const auto* text = std::get_if<PrintOps::Text>(&op);
+                if (text == nullptr || squeeze(text->text).isEmpty()) continue;
+                ++texts_;
+                if (!page.contains(squeeze(text->text)))
+                    missing.push_back("page " + std::to_string(p + 1) + ": " + text->text.toStdString());
+            }
+        }
+        return missing;
+    }
+
     PrintSettings settings;
     List1<int32_t> ids;
+    int texts_ = 0;
     QTemporaryDir tmp_;
     QString folder_;
     int plainPages_ = 0;
@@ -158,6 +198,27 @@ TEST_F(ReportIdentity, EveryReportsPagesAreTheSameStreamed)
         {modPrint::kSectionCalcList, "section-list"},   {modPrint::kBatchDocument, "study-report"},
     };
     for (const auto& r : reports) ExpectSamePages(r.kind, r.name);
+}
+
+TEST_F(ReportIdentity, EveryTextIsFoundAsPrinted)
+{
+    const struct {
+        uint8_t kind;
+        const char* name;
+    } reports[] = {
+        {modPrint::kRangeTable, "range-table"},
+        {modPrint::kSelectionTable, "selection-table"},
+        {modPrint::kStrengthSheets, "strength-sheets"},
+    };
+    for (const auto& r : reports) {
+        texts_ = 0;
+        const std::vector<std::string> missing = TextsNotFound(r.kind, r.name);
+        EXPECT_GT(texts_, 0) << r.name;
+        std::string some;
+        for (size_t i = 0; i < missing.size() && i < 20; ++i) some += missing[i] + "\n";
+        EXPECT_TRUE(missing.empty()) << r.name << ": " << missing.size() << " of " << texts_ << " texts not found, e.g.\n"
+                                     << some;
+    }
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(PdfWriterPages, EveryKindOfStepRendersAsThroughQt)
     const QString ours = dir_.filePath("ours.pdf");
     const QString qt = dir_.filePath("qt.pdf");
     ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, ours));
-    ASSERT_TRUE(PrintPageOut::WritePdf(pages, qt, PrintPageOut::Painting::OpByOp));
+    ASSERT_TRUE(PrintPageOut::WritePdf(pages, qt, PrintPageOut::PdfWriterKind::Qt));
     EXPECT_STRICT_PDF(ours);
     EXPECT_STRICT_PDF(qt);
     const std::vector<QImage> after = Render(ours, dir_.filePath("ours"));

@@ -1,0 +1,216 @@
+#include "PdfFace.h"
+
+#include <QRawFont>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr std::array<const char*, 15> kTables{"head", "hhea", "maxp", "loca", "glyf", "CFF ", "hmtx", "cmap",
+                                              "name", "OS/2", "post", "cvt ", "fpgm", "prep", "gasp"};
+
+uint32_t Tag(const char* t)
+{
+    return (uint32_t(uint8_t(t[0])) << 24) | (uint32_t(uint8_t(t[1])) << 16) | (uint32_t(uint8_t(t[2])) << 8) |
+           uint32_t(uint8_t(t[3]));
+}
+
+int U16(const QByteArray& t, qsizetype at)
+{
+    if (at < 0 || at + 2 > t.size()) return 0;
+    return (uint8_t(t[at]) << 8) | uint8_t(t[at + 1]);
+}
+
+int S16(const QByteArray& t, qsizetype at)
+{
+    const int v = U16(t, at);
+    return v >= 0x8000 ? v - 0x10000 : v;
+}
+
+// The PostScript name from the name table, else the family without blanks.
+QByteArray PostScriptName(const QByteArray& name, const QString& family)
+{
+    const int count = U16(name, 2);
+    const int strings = U16(name, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype rec = 6 + qsizetype(i) * 12;
+        if (U16(name, rec + 6) != 6) continue;
+        const int platform = U16(name, rec);
+        const int length = U16(name, rec + 8);
+        const int offset = U16(name, rec + 10);
+        const QByteArray raw = name.mid(strings + offset, length);
+        QByteArray out;
+        if (platform == 3 || platform == 0) {
+            for (qsizetype k = 1; k < raw.size(); k += 2) out += raw[k];
+        } else {
+            out = raw;
+        }
+        if (!out.isEmpty()) return out;
+    }
+    // Qt names a family two foundries give "Family [foundry]".
+    const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+    QByteArray out = (foundry > 0 ? family.left(foundry) : family).toLatin1();
+    out.replace(' ', "");
+    return out;
+}
+
+// The faces met so far, by family, style and header (which tells two
+// versions of one family apart).
+struct Registry {
+    std::mutex mutex;
+    std::map<QByteArray, std::shared_ptr<const PdfFace>> faces;
+};
+
+Registry& Faces()
+{
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+std::shared_ptr<const PdfFace> PdfFace::Of(const QRawFont& raw)
+{
+    QByteArray key = raw.familyName().toUtf8() + '|' + raw.styleName().toUtf8() + '|' + raw.fontTable("head");
+    Registry& registry = Faces();
+    std::lock_guard lock(registry.mutex);
+    auto& face = registry.faces[key];
+    if (!face) face = std::make_shared<const PdfFace>(raw);
+    return face;
+}
+
+PdfFace::PdfFace(const QRawFont& raw)
+{
+    for (const char* t : kTables) {
+        const QByteArray data = raw.fontTable(t);
+        if (!data.isEmpty()) tables_[Tag(t)] = data;
+    }
+    outlines_ = tables_.count(Tag("glyf")) != 0 || tables_.count(Tag("CFF ")) != 0;
+    const auto head = tables_.find(Tag("head"));
+    const auto hhea = tables_.find(Tag("hhea"));
+    if (head != tables_.end() && hhea != tables_.end()) {
+        upem = std::max(16, U16(head->second, 18));
+        box = {S16(head->second, 36), S16(head->second, 38), S16(head->second, 40), S16(head->second, 42)};
+        ascent = S16(hhea->second, 4);
+        descent = S16(hhea->second, 6);
+        metrics = U16(hhea->second, 34);
+    } else {
+        upem = std::max(16, qRound(raw.unitsPerEm()));
+        const double units = raw.pixelSize() > 0 ? upem / raw.pixelSize() : 1.0;
+        ascent = qRound(raw.ascent() * units);
+        descent = -qRound(raw.descent() * units);
+        outlines_ = false;
+    }
+    const auto os2 = tables_.find(Tag("OS/2"));
+    if (os2 != tables_.end()) {
+        weightClass = U16(os2->second, 4);
+        italic = (U16(os2->second, 62) & 1) != 0;
+    }
+    psName = PostScriptName(tables_.count(Tag("name")) ? tables_.at(Tag("name")) : QByteArray(), raw.familyName());
+    // Each glyph stands for the first character the font maps to it: a
+    // glyph serving two characters is named the same way in every document,
+    // whichever of them a text wrote (a text that wrote the other says so
+    // itself). Control characters name nothing (a font maps a tab to its
+    // blank).
+    QString all;
+    all.reserve(0x10000 - 0x800);
+    for (char16_t c = 0x20; c != 0; ++c)
+        if ((c < 0xD800 || c > 0xDFFF) && (c < 0x7F || c > 0x9F)) all += QChar(c);
+    std::vector<quint32> ids(static_cast<size_t>(all.size()));
+    int found = static_cast<int>(ids.size());
+    if (raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found))
+        for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i)
+            if (ids[size_t(i)] != 0 && ids[size_t(i)] < 0x10000) firstChar_.emplace(uint16_t(ids[size_t(i)]), all[i]);
+}
+
+int PdfFace::Advance(uint16_t glyph) const
+{
+    const auto hmtx = tables_.find(Tag("hmtx"));
+    if (hmtx == tables_.end()) {
+        std::lock_guard lock(recordsMutex_);
+        const auto it = kept_.find(glyph);
+        return it == kept_.end() ? 0 : it->second.advance;
+    }
+    const int i = metrics > 0 ? std::min<int>(glyph, metrics - 1) : 0;
+    return U16(hmtx->second, qsizetype(i) * 4);
+}
+
+int PdfFace::Bearing(uint16_t glyph) const
+{
+    const auto hmtx = tables_.find(Tag("hmtx"));
+    if (hmtx == tables_.end() || glyph >= metrics) return 0;
+    return static_cast<int16_t>(U16(hmtx->second, qsizetype(glyph) * 4 + 2));
+}
+
+void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
+{
+    if (outlines_) return;
+    std::lock_guard lock(recordsMutex_);
+    std::vector<uint16_t> missing;
+    if (!kept_.count(0)) missing.push_back(0);
+    for (const uint16_t g : glyphs)
+        if (!kept_.count(g) && std::find(missing.begin(), missing.end(), g) == missing.end()) missing.push_back(g);
+    if (missing.empty()) return;
+    // At one pixel a unit: outlines and advances in font units.
+    QRawFont units = raw;
+    units.setPixelSize(upem);
+    for (const uint16_t g : missing) {
+        const QPainterPath path = units.pathForGlyph(g);
+        const QList<QPointF> advance = units.advancesForGlyphIndexes(QList<quint32>{g});
+        PdfGlyphs::Glyph& kept = kept_[g];
+        kept.record = PdfGlyphs::Record(path, upem);
+        kept.advance = advance.isEmpty() ? 0 : qRound(advance[0].x());
+        kept.bearing = path.isEmpty() ? 0 : qRound(path.boundingRect().left());
+    }
+}
+
+std::map<uint16_t, PdfGlyphs::Glyph> PdfFace::Glyphs(const std::set<uint16_t>& glyphs) const
+{
+    std::map<uint16_t, PdfGlyphs::Glyph> out;
+    if (!outlines_) {
+        std::lock_guard lock(recordsMutex_);
+        for (const uint16_t g : glyphs) {
+            const auto it = kept_.find(g);
+            if (it != kept_.end()) out.emplace(g, it->second);
+        }
+        return out;
+    }
+    for (auto& [g, record] : Records(glyphs)) out.emplace(g, PdfGlyphs::Glyph{std::move(record), Advance(g), Bearing(g)});
+    return out;
+}
+
+PdfGlyphs::Metrics PdfFace::Metrics() const
+{
+    const auto table = [&](const char* tag) {
+        const auto it = tables_.find(Tag(tag));
+        return it == tables_.end() ? QByteArray() : it->second;
+    };
+    return {upem, ascent, descent, table("hhea"), table("OS/2"), table("name")};
+}
+
+QChar PdfFace::FirstChar(uint16_t glyph) const
+{
+    const auto it = firstChar_.find(glyph);
+    return it == firstChar_.end() ? QChar() : it->second;
+}
+
+std::map<uint16_t, std::string> PdfFace::Records(const std::set<uint16_t>& glyphs) const
+{
+    std::lock_guard lock(recordsMutex_);
+    std::set<uint16_t> missing;
+    for (const uint16_t g : glyphs)
+        if (!records_.count(g)) missing.insert(g);
+    if (!missing.empty() && !unreadable_) {
+        std::map<uint16_t, std::string> fresh = PdfGlyphs::Records(tables_, missing);
+        unreadable_ = fresh.empty();
+        for (auto& [g, record] : fresh) records_.emplace(g, std::move(record));
+    }
+    std::map<uint16_t, std::string> out;
+    for (const uint16_t g : glyphs) {
+        const auto it = records_.find(g);
+        if (it != records_.end()) out.emplace(g, it->second);
+    }
+    return out;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A font face as the PDF files embed it, read once per program and shared
+// by every document and thread: its tables, its metrics, the character each
+// glyph stands for, and the outlines of the glyphs converted so far (each
+// glyph converted once). Read-only apart from those outlines, which keep a
+// lock of their own.
+#include <QByteArray>
+#include <QChar>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "PdfGlyphs.h"
+
+class QRawFont;
+
+class PdfFace {
+public:
+    // The face of a glyph run; the same object for the same face all
+    // through the program.
+    static std::shared_ptr<const PdfFace> Of(const QRawFont& raw);
+
+    explicit PdfFace(const QRawFont& raw);
+    PdfFace(const PdfFace&) = delete;
+    PdfFace& operator=(const PdfFace&) = delete;
+
+    QByteArray psName;
+    int upem = 1000;
+    int metrics = 0;  // long horizontal metrics
+    int weightClass = 400;
+    bool italic = false;
+    std::array<int, 4> box{};
+    int ascent = 0;
+    int descent = 0;
+
+    int Advance(uint16_t glyph) const;
+    // The first character the font maps to the glyph; null when none.
+    QChar FirstChar(uint16_t glyph) const;
+    // Whether the tables hold outlines a file can carry (TrueType or CFF);
+    // other faces (Type 1) give theirs through Qt (Keep).
+    bool HasOutlines() const { return outlines_; }
+    // The outlines and advances of these glyphs of a face without outlines
+    // in its tables, read through one of its fonts where not kept yet.
+    void Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const;
+    // The glyphs for the face's program: outlines converted once for the
+    // program's life; a glyph the face cannot give is left out.
+    std::map<uint16_t, PdfGlyphs::Glyph> Glyphs(const std::set<uint16_t>& glyphs) const;
+    PdfGlyphs::Metrics Metrics() const;
+
+private:
+    std::map<uint32_t, QByteArray> tables_;
+    std::unordered_map<uint16_t, QChar> firstChar_;
+    bool outlines_ = false;
+    int Bearing(uint16_t glyph) const;
+    std::map<uint16_t, std::string> Records(const std::set<uint16_t>& glyphs) const;
+
+    mutable std::mutex recordsMutex_;
+    mutable std::unordered_map<uint16_t, std::string> records_;
+    mutable std::unordered_map<uint16_t, PdfGlyphs::Glyph> kept_;
+    mutable bool unreadable_ = false;
+};

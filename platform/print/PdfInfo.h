@@ -1,0 +1,12 @@
+#pragma once
+// What a PDF file tells of itself besides its pages.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+struct PdfInfo {
+    QString title;
+    // When it was made, in seconds since 1970 (UTC); by default now, or
+    // SOURCE_DATE_EPOCH where that is set (a reproducible build's manual).
+    std::optional<int64_t> created;
+};

@@ -1,0 +1,262 @@
+// The program's PDF files as a user meets them: every text found by search
+// as it was printed, whatever font the desktop falls back to (TrueType or
+// CFF outlines), the file's own information, the same file for the same
+// document, subsets no larger than Qt's, and line art kept lossless.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PrintTestSupport.h"
+#include "platform/print/PdfWriter.h"
+#include "platform/print/PrintFont.h"
+#include "platform/print/PrintPage.h"
+#include "support/PdfPages.h"
+#include "support/StrictPdf.h"
+
+namespace {
+
+class PdfFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PrintTest::FontsInstalled());
+        ASSERT_TRUE(dir_.isValid());
+    }
+
+    static PrintOps::Text Text(const QString& text, const QFont& font, QPointF at)
+    {
+        PrintOps::Text t;
+        t.font = font;
+        t.topLeft = at;
+        t.text = text;
+        t.color = Qt::black;
+        t.ascent = PrintFontMap::Ascent(t.font);
+        return t;
+    }
+    static PrintOps::Text Text(const QString& text, const PrintFont& font, QPointF at)
+    {
+        return Text(text, PrintFontMap::MakeFont(font), at);
+    }
+
+    QString Write(const std::vector<PrintPage>& pages, const QString& name, const PdfInfo& info = {}) const
+    {
+        const QString pdf = dir_.filePath(name);
+        EXPECT_TRUE(PrintPageOut::WritePdfDirect(pages, pdf, info)) << name.toStdString();
+        EXPECT_STRICT_PDF(pdf);
+        return pdf;
+    }
+    QString WriteThroughQt(const std::vector<PrintPage>& pages, const QString& name) const
+    {
+        const QString pdf = dir_.filePath(name);
+        EXPECT_TRUE(PrintPageOut::WritePdf(pages, pdf, PrintPageOut::PdfWriterKind::Qt));
+        return pdf;
+    }
+
+    // The text as search finds it: one line of the page a line of text.
+    static std::vector<std::string> Lines(const QString& pdf)
+    {
+        const QString text = QString::fromStdString(PdfPages::RunTool("pdftotext", {"-enc", "UTF-8", "-raw", pdf, "-"}));
+        std::vector<std::string> out;
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("\f")) out.push_back(line.trimmed().toStdString());
+        return out;
+    }
+
+    std::vector<QImage> Render(const QString& pdf) const
+    {
+        const QString base = pdf + "-page";
+        PdfPages::RunTool("pdftoppm", {"-r", "150", "-png", pdf, base});
+        std::vector<QImage> out;
+        const QStringList files = QDir(dir_.path()).entryList({QFileInfo(base).fileName() + "-*.png"}, QDir::Files,
+                                                              QDir::Name);
+        for (const QString& f : files)
+            out.push_back(QImage(QDir(dir_.path()).filePath(f)).convertToFormat(QImage::Format_RGB32));
+        return out;
+    }
+
+    void ExpectSamePictures(const QString& ours, const QString& qt) const
+    {
+        const std::vector<QImage> a = Render(ours);
+        const std::vector<QImage> b = Render(qt);
+        ASSERT_FALSE(b.empty());
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t p = 0; p < a.size(); ++p) EXPECT_TRUE(a[p] == b[p]) << "page " << p + 1 << " differs from Qt's";
+    }
+
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+// A family whose glyphs are CFF outlines (Qt names a family that two
+// foundries give "Family [foundry]"); empty when none is installed.
+QString CffFamily()
+{
+    for (const char* name : {"Nimbus Sans", "Nimbus Roman", "Noto Sans CJK JP", "Noto Serif CJK JP"}) {
+        for (const QString& family : QFontDatabase::families()) {
+            if (!family.startsWith(QString::fromLatin1(name))) continue;
+            QFont font(family);
+            font.setPixelSize(100);
+            const QRawFont raw = QRawFont::fromFont(font);
+            if (raw.isValid() && !raw.fontTable("CFF ").isEmpty() && raw.fontTable("glyf").isEmpty()) return family;
+        }
+    }
+    return {};
+}
+
+TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
+{
+    // Pairs of characters a font draws with one glyph, each pair both ways,
+    // plain and made bold, and symbols the substituted fonts lack.
+    const struct {
+        const char* text;
+        const char* font;
+        bool bold;
+    } cases[] = {
+        {"131～269", "ＭＳ 明朝", false},       {"131〜269", "ＭＳ 明朝", false},
+        {"131～269", "ＭＳ 明朝", true},        {"(kN･m)", "ＭＳ ゴシック", false},
+        {"(kN·m)", "ＭＳ ゴシック", false},     {"(kN･m)", "ＭＳ Ｐゴシック", true},
+        {"―", "ＭＳ 明朝", false},              {"—", "ＭＳ 明朝", false},
+        {"￥1,200", "ＭＳ Ｐゴシック", false},  {"¥1,200", "ＭＳ Ｐゴシック", false},
+        {"◇◆ 記号", "Times New Roman", false}, {"Mdl 12.5kN･m ～", "Times New Roman", false},
+        {"φ100 ＝ 131～269", "ＭＳ 明朝", false},
+    };
+    PrintPage page;
+    double y = 1000;
+    for (const auto& c : cases) {
+        page.Ops.push_back(Text(QString::fromUtf8(c.text), PrintFont{c.font, 10.5, c.bold, false}, {1440, y}));
+        y += 500;
+    }
+    const QString pdf = Write({page}, "texts.pdf");
+    const std::vector<std::string> lines = Lines(pdf);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].text) << cases[i].font;
+    // Drawn as Qt draws them all the same.
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "texts-qt.pdf"));
+}
+
+TEST_F(PdfFiles, CffOutlinesAreEmbedded)
+{
+    const QString family = CffFamily();
+    if (family.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "no CFF-outline font installed (scripts/setup.sh installs fonts-urw-base35)";
+        GTEST_SKIP() << "no CFF-outline font installed (Debian fonts-urw-base35 gives one)";
+    }
+    PrintPage page;
+    page.Ops.push_back(Text(QStringLiteral("Outlines 0123 ◇◆"), PrintFont{family.toStdString(), 10.5, false, false},
+                            {1440, 1440}));
+    page.Ops.push_back(Text(QStringLiteral("Bold 45.6"), PrintFont{family.toStdString(), 10.5, true, false}, {1440, 2000}));
+    page.Ops.push_back(Text(QStringLiteral("◇◆ 寸法"), PrintFont{"Times New Roman", 10.5, false, false}, {1440, 2600}));
+    const QString pdf = Write({page}, "cff.pdf");
+    EXPECT_EQ(Lines(pdf), (std::vector<std::string>{"Outlines 0123 ◇◆", "Bold 45.6", "◇◆ 寸法"}));
+    const std::string fonts = PdfPages::RunTool("pdffonts", {pdf});
+    EXPECT_NE(fonts.find(family.left(6).remove(' ').toStdString()), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "cff-qt.pdf"));
+}
+
+TEST_F(PdfFiles, FileTellsItsTitleMakerAndDate)
+{
+    PrintPage page;
+    page.Ops.push_back(Text(QStringLiteral("選定表"), PrintFont{"ＭＳ 明朝", 10.5, false, false}, {1440, 1440}));
+    // 1700000000 s after 1970 is 2023-11-14 22:13:20 UTC.
+    const QString pdf = Write({page}, "info.pdf", {QStringLiteral("選定表 - 物件Ａ"), 1700000000});
+    std::map<std::string, std::string> entries;
+    for (const QString& line : QString::fromStdString(PdfPages::RunTool("pdfinfo", {"-isodates", pdf})).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) entries[line.left(colon).toStdString()] = line.mid(colon + 1).trimmed().toStdString();
+    }
+    EXPECT_EQ(entries["Title"], "選定表 - 物件Ａ");
+    EXPECT_EQ(entries["Creator"], "ウェルコルⅡ工法検討システム4");
+    EXPECT_EQ(entries["Producer"], "ウェルコルⅡ工法検討システム4");
+    EXPECT_EQ(entries["CreationDate"].substr(0, 19), "2023-11-14T22:13:20");
+    const std::string trailer = PdfPages::RunTool("qpdf", {"--show-object=trailer", pdf});
+    EXPECT_NE(trailer.find("/ID [ <"), std::string::npos) << trailer;
+}
+
+TEST_F(PdfFiles, SameDocumentSameBytes)
+{
+    std::vector<PrintPage> pages(12);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i].Ops.push_back(Text(QStringLiteral("頁%1 131～269").arg(i + 1), PrintFont{"ＭＳ 明朝", 10, false, false},
+                                    {1440, 1440}));
+        pages[i].Ops.push_back(Text(QStringLiteral("Page %1 ◇").arg(i + 1), PrintFont{"Times New Roman", 10, true, false},
+                                    {1440, 2000}));
+    }
+    const PdfInfo info{QStringLiteral("同じ文書"), 1700000000};
+    const QString first = Write(pages, "first.pdf", info);
+    // Two more at once, in two threads: the fonts they share are read once.
+    std::thread other([&] { PrintPageOut::WritePdfDirect(pages, dir_.filePath("second.pdf"), info); });
+    const QString third = Write(pages, "third.pdf", info);
+    other.join();
+    const QByteArray bytes = Bytes(first);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(Bytes(dir_.filePath("second.pdf")) == bytes);
+    EXPECT_TRUE(Bytes(third) == bytes);
+    // Another document, another identifier.
+    pages.pop_back();
+    const QString fewer = Write(pages, "fewer.pdf", info);
+    const auto id = [](const QString& pdf) {
+        const std::string t = PdfPages::RunTool("qpdf", {"--show-object=trailer", pdf});
+        const size_t at = t.find("/ID [");
+        return at == std::string::npos ? std::string() : t.substr(at, 40);
+    };
+    EXPECT_FALSE(id(first).empty());
+    EXPECT_NE(id(first), id(fewer));
+}
+
+TEST_F(PdfFiles, SmallDocumentIsNoLargerThanQts)
+{
+    // A few glyphs of large faces: a subset carries those glyphs only.
+    PrintPage page;
+    page.Ops.push_back(Text(QStringLiteral("強度検討書 1/1"), PrintFont{"ＭＳ 明朝", 10.5, false, false}, {1440, 1440}));
+    page.Ops.push_back(Text(QStringLiteral("ウェルコルⅡ"), PrintFont{"ＭＳ ゴシック", 12, true, false}, {1440, 2000}));
+    page.Ops.push_back(Text(QStringLiteral("H-400x200x8x13"), PrintFont{"Times New Roman", 9, false, false}, {1440, 2600}));
+    const QString ours = Write({page}, "small.pdf");
+    const QString qt = WriteThroughQt({page}, "small-qt.pdf");
+    EXPECT_LE(QFileInfo(ours).size(), QFileInfo(qt).size());
+    ExpectSamePictures(ours, qt);
+}
+
+TEST_F(PdfFiles, FewColourPicturesStayLossless)
+{
+    QImage lines(240, 120, QImage::Format_RGB32);
+    lines.fill(Qt::white);
+    {
+        QPainter p(&lines);
+        p.setPen(QPen(Qt::black, 1));
+        for (int x = 10; x < 240; x += 20) p.drawLine(x, 5, 240 - x, 115);
+        p.setPen(QPen(Qt::red, 3));
+        p.drawRect(20, 20, 60, 40);
+    }
+    // A smooth shading: far more than a few colours.
+    QImage photo(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    PrintPage page;
+    page.Ops.push_back(PrintOps::Picture{QRectF(1440, 1440, 3600, 1800), lines});
+    page.Ops.push_back(PrintOps::Picture{QRectF(1440, 4000, 2880, 2880), photo});
+    const QString pdf = Write({page}, "pictures.pdf");
+    // pdfimages: page, number, type, width, height, colour, components, bits, encoding…
+    const QStringList rows = QString::fromStdString(PdfPages::RunTool("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows[2].split(' ', Qt::SkipEmptyParts).value(8), QStringLiteral("image"));
+    EXPECT_EQ(rows[3].split(' ', Qt::SkipEmptyParts).value(8), QStringLiteral("jpeg"));
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "pictures-qt.pdf"));
+}
+
+} // namespace
