@@ -7,6 +7,7 @@
 
 #include "PdfFonts.h"
 #include "PdfSyntax.h"
+#include "PdfTarget.h"
 
 namespace {
 
@@ -261,10 +262,15 @@ namespace PrintPageOut {
 bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path)
 {
     if (pages.empty()) return false;
-    PdfWriter writer(path);
-    for (const PrintPage& page : pages)
-        if (!writer.Add(page)) return false;
-    return writer.End();
+    PdfTarget target(QFile::encodeName(path).toStdString());
+    if (!target.Opened()) return false;
+    {
+        PdfWriter writer(QFile::decodeName(QByteArray::fromStdString(target.WorkPath())));
+        for (const PrintPage& page : pages)
+            if (!writer.Add(page)) return false;
+        if (!writer.End()) return false;
+    }
+    return target.Commit();
 }
 
 } // namespace PrintPageOut
