@@ -224,7 +224,7 @@ TEST_F(PdfTargets, AKilledExportLeavesNothingInSightAndGoesAtTheNextExport)
     ASSERT_TRUE(end && WIFSIGNALED(*end));
     EXPECT_EQ(Entries(folder_).size(), 2u) << "the killed export left its working file";
     EXPECT_EQ(Visible(folder_), std::set<std::string>{"report.pdf"});
-    EXPECT_EQ(Bytes(pdf), old_);
+    EXPECT_TRUE(Bytes(pdf) == old_) << "the old report changed";
 
     ASSERT_TRUE(Export(Way::Direct, Document(1), Path("other.pdf")));
     EXPECT_EQ(Entries(folder_), (std::set<std::string>{"report.pdf", "other.pdf"}));
@@ -254,7 +254,7 @@ TEST_F(PdfTargets, UnderASizeLimitTheOldFileStays)
             return Export(way, pages, pdf) ? 0 : 1;
         });
         EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(child, 120s)), 1) << "the export says it failed";
-        EXPECT_EQ(Bytes(pdf), old_);
+        EXPECT_TRUE(Bytes(pdf) == old_) << "the old report changed";
         EXPECT_STRICT_PDF(QString::fromStdString(pdf));
         EXPECT_EQ(Entries(folder_), std::set<std::string>{fs::path(pdf).filename().string()});
         fs::remove(pdf);
@@ -274,7 +274,7 @@ TEST_F(PdfTargets, ReadOnlyAndLinkedTargetsAreTreatedAsSavesTreatTheirs)
         OldReport(readOnly);
         fs::permissions(readOnly, fs::perms(0444));
         EXPECT_FALSE(Export(way, pages, readOnly));
-        EXPECT_EQ(Bytes(readOnly), old_);
+        EXPECT_TRUE(Bytes(readOnly) == old_) << "the read-only report changed";
         EXPECT_EQ(Mode(readOnly), 0444u);
         fs::permissions(readOnly, fs::perms(0644));
 
