@@ -6,17 +6,16 @@
 
 #include "PdfWriter.h"
 
-
 PdfStream::PdfStream(std::string path, PdfInfo info)
-    : path_(std::move(path)), partial_(path_ + ".part"), info_(std::move(info))
+    : path_(std::move(path)), target_(QFile::encodeName(QString::fromStdString(path_)).toStdString()),
+      info_(std::move(info))
 {
     writer_ = std::thread([this] { Write(); });
 }
 
 PdfStream::~PdfStream()
 {
-    Stop();
-    if (!finished_ || !result_) QFile::remove(QString::fromStdString(partial_));
+    Stop();  // the target removes a working file not committed
 }
 
 void PdfStream::Add(PrintPage page)
@@ -38,10 +37,7 @@ bool PdfStream::Finish()
     changed_.notify_all();
     if (writer_.joinable()) writer_.join();
     finished_ = true;
-    const QString part = QString::fromStdString(partial_);
-    const QString whole = QString::fromStdString(path_);
-    result_ = written_ && (!QFile::exists(whole) || QFile::remove(whole)) && QFile::rename(part, whole);
-    if (!result_) QFile::remove(part);
+    result_ = written_ && target_.Commit();
     return result_;
 }
 
@@ -59,9 +55,10 @@ void PdfStream::Stop()
 // The writer's thread: pages into the PDF writer as they come.
 void PdfStream::Write()
 {
-    bool ok = true;
+    // A target refused still takes the pages, so Add never waits for nothing.
+    bool ok = target_.Opened();
     try {
-        PdfWriter file(QString::fromStdString(partial_), info_);
+        PdfWriter file(QFile::decodeName(QByteArray::fromStdString(target_.WorkPath())), info_);
         for (;;) {
             PrintPage page;
             {

@@ -4,9 +4,9 @@
 // the PDF writer (which builds them on every core) meanwhile, so composing
 // and writing go on side by side and only a few pages are held at any time,
 // however long the document.
-// The file is written under a name of its own and takes the name asked for
-// at Finish: a document given up half way leaves nothing behind and never
-// spoils a file already there.
+// The file is written under a working name of its own (PdfTarget) and takes
+// the name asked for at Finish: a document given up half way leaves nothing
+// behind and never spoils a file already there.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "PdfInfo.h"
+#include "PdfTarget.h"
 #include "PrintPage.h"
 
 class PdfStream {
@@ -37,7 +38,7 @@ private:
     void Stop();
 
     std::string path_;
-    std::string partial_;
+    PdfTarget target_;
     PdfInfo info_;
     std::mutex mutex_;
     std::condition_variable changed_;

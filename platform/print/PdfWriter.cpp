@@ -9,6 +9,7 @@
 #include "PdfFonts.h"
 #include "PdfObject.h"
 #include "PdfSyntax.h"
+#include "PdfTarget.h"
 
 namespace {
 
@@ -307,10 +308,15 @@ namespace PrintPageOut {
 bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path, const PdfInfo& info)
 {
     if (pages.empty()) return false;
-    PdfWriter writer(path, info);
-    for (const PrintPage& page : pages)
-        if (!writer.Add(page)) return false;
-    return writer.End();
+    PdfTarget target(QFile::encodeName(path).toStdString());
+    if (!target.Opened()) return false;
+    {
+        PdfWriter writer(QFile::decodeName(QByteArray::fromStdString(target.WorkPath())), info);
+        for (const PrintPage& page : pages)
+            if (!writer.Add(page)) return false;
+        if (!writer.End()) return false;
+    }
+    return target.Commit();
 }
 
 } // namespace PrintPageOut

@@ -66,7 +66,7 @@ private:
 
 namespace PrintPageOut {
 
-// The program's PDF files from recorded pages.
+// The program's PDF files from recorded pages, written through a PdfTarget.
 bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path, const PdfInfo& info = {});
 
 } // namespace PrintPageOut

@@ -263,6 +263,33 @@ TEST_F(PrintDialog, PdfOutputWritesTheChosenFile)
     EXPECT_NE(fake.messages[0].text.find("PDFファイルを書き込めませんでした。"), std::string::npos);
 }
 
+// A read-only file is not replaced, even when the user says to, as a
+// project save refuses one: the user is told and the file stays as it was.
+TEST_F(PrintDialog, PdfOutputKeepsAReadOnlyFile)
+{
+    RecordingReport(7);
+    const QString chosen = dir.path() + QStringLiteral("/read-only.pdf");
+    {
+        QFile earlier(chosen);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier batch");
+    }
+    ASSERT_TRUE(QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    fake.answers = {Services::Answer::Yes};
+    fake.fileNames = {chosen.toStdString()};
+    dlg印刷& d = Open(1);
+    d.optStyle[4]->setChecked(true);
+    d.cmdPdf->click();
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[1].icon, Services::Icon::Critical);
+    EXPECT_EQ(fake.messages[1].text, "PDFファイルを書き込めませんでした。\n" + chosen.toStdString());
+    QFile kept(chosen);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier batch"));
+    EXPECT_EQ(QDir(dir.path()).entryList({"*read-only*", ".welkor*"}, QDir::Files | QDir::Hidden),
+              QStringList{"read-only.pdf"});
+}
+
 // An existing file is replaced only when the user says so, whether it was
 // chosen for PDF output or stays chosen as the printer's file.
 TEST_F(PrintDialog, ExistingFileIsReplacedOnlyWhenAsked)

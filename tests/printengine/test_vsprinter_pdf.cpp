@@ -433,7 +433,7 @@ TEST_F(StreamedPdf, PagesLeaveTheEngineAndTheFileTakesItsNameAtExport)
     EXPECT_EQ(Pages(pdf), "Pages:           2");
     const std::string text = RunTool("pdftotext", {"-f", "2", "-l", "2", "-enc", "UTF-8", pdf, "-"});
     EXPECT_TRUE(Contains(text, "横向きのページ")) << text;
-    EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files), QStringList{"streamed.pdf"});
+    EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"streamed.pdf"});
 
     // The next document is kept again.
     BuildSample(vs);
@@ -462,7 +462,7 @@ TEST_F(StreamedPdf, ADocumentGivenUpLeavesTheOldFileAlone)
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("earlier"));
-    EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files), QStringList{"kept.pdf"});
+    EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
 }
 
 TEST_F(StreamedPdf, AFileThatCannotBeWrittenFailsAtExport)
