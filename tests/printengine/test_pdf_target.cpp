@@ -61,7 +61,7 @@ bool Export(Way way, const std::vector<PrintPage>& pages, const std::string& pat
     }
     case Way::Direct: return PrintPageOut::WritePdfDirect(pages, QString::fromStdString(path));
     case Way::QtWriter:
-        return PrintPageOut::WritePdf(pages, QString::fromStdString(path), PrintPageOut::Painting::OpByOp);
+        return PrintPageOut::WritePdf(pages, QString::fromStdString(path), PrintPageOut::PdfWriterKind::Qt);
     case Way::PrintToFile: {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
