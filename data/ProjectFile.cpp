@@ -73,6 +73,8 @@ bool DecodedReader::ReadTo(std::size_t size)
 {
     if (fd_ < 0) return false;
     constexpr std::size_t kBlock = std::size_t{1} << 16;
+    // Room for the part asked for, not the doubling of a growing string.
+    if (size != std::string::npos && !ended_ && bytes_.capacity() < size + kBlock) bytes_.reserve(size + kBlock);
     while (!ended_ && bytes_.size() < size) {
         const std::size_t at = bytes_.size();
         bytes_.resize(at + kBlock);
