@@ -1,19 +1,14 @@
 // A folder on a file system without locks (a network share without a lock
-// manager), where flock answers ENOLCK: this program's flock answers so while
-// noLocks is set. A save is refused saying why and leaves nothing behind;
-// working files nobody can lock go once nobody has touched them for long.
+// manager, support/NoLocks.h): a save is refused saying why and leaves
+// nothing behind; working files nobody can lock go once nobody has touched
+// them for long.
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -23,37 +18,21 @@
 #include "data/modMain.h"
 #include "file/TempDir.h"
 #include "support/FakeServices.h"
-
-namespace {
-std::atomic<bool> noLocks{false};
-} // namespace
-
-extern "C" int flock(int fd, int operation) noexcept
-{
-    if (noLocks.load()) {
-        errno = ENOLCK;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_flock, fd, operation));
-}
+#include "support/NoLocks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NoLocks : public ::testing::Test {
+class WithoutLocks : public ::testing::Test {
 protected:
-    NoLocks()
+    WithoutLocks()
     {
         AppFolder::SetForTesting(dir.Path() + "/", dir.Path() + "/");
         modMain::InitProjectData();
         app.gstrProjectFile = target;
     }
-    ~NoLocks() override
-    {
-        noLocks = false;
-        AppFolder::SetForTesting("", "");
-    }
+    ~WithoutLocks() override { AppFolder::SetForTesting("", ""); }
 
     std::set<std::string> Names() const
     {
@@ -75,7 +54,7 @@ protected:
     const std::string target = dir / "project.WKR";
 };
 
-TEST_F(NoLocks, ASaveSaysWhyAndLeavesNothing)
+TEST_F(WithoutLocks, ASaveSaysWhyAndLeavesNothing)
 {
     ASSERT_TRUE(modMain::SaveProjectFile(true));
     const std::string before = ReadAll(target);
@@ -83,10 +62,10 @@ TEST_F(NoLocks, ASaveSaysWhyAndLeavesNothing)
     f.FloorName = "F2";
     app.gobjWelkorData->AddFloor(f);
 
-    noLocks = true;
     modMain::SaveReport report;
+    std::optional<NoLocks::Scope> noLocks(std::in_place);
     const bool saved = modMain::SaveProjectFile(true, &report);
-    noLocks = false;
+    noLocks.reset();
     EXPECT_FALSE(saved);
     EXPECT_EQ(report.outcome, modMain::SaveOutcome::NoLocks);
     EXPECT_EQ(report.target, target);
@@ -97,7 +76,7 @@ TEST_F(NoLocks, ASaveSaysWhyAndLeavesNothing)
 
 // Whether a working file is held cannot be asked there: those untouched for
 // longer than any save go, the others stay.
-TEST_F(NoLocks, WorkingFilesUntouchedForLongGo)
+TEST_F(WithoutLocks, WorkingFilesUntouchedForLongGo)
 {
     const auto put = [&](const std::string& name, std::chrono::minutes age) {
         const std::string p = dir.File(name, "");
@@ -107,9 +86,10 @@ TEST_F(NoLocks, WorkingFilesUntouchedForLongGo)
     put("Backup.~k3j4h5g6.dat2", std::chrono::minutes(11));
     put("Backup.~a1b2c3d4.dat", std::chrono::minutes(1));
     put("Backup.20241201.dat", std::chrono::minutes(600));
-    noLocks = true;
-    modMain::RemoveEndedWorkFiles();
-    noLocks = false;
+    {
+        const NoLocks::Scope noLocks;
+        modMain::RemoveEndedWorkFiles();
+    }
     EXPECT_EQ(Names(), (std::set<std::string>{"Backup.~a1b2c3d4.dat", "Backup.20241201.dat"}));
 }
 

@@ -608,19 +608,17 @@ TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
 }
 
 // One program gave up on a holder that stopped with the file's lock (a
-// program stood in a debugger, then killed); the holder is gone, and the
-// program writes 1,000 keys while another writes 1,000 of its own. Their
-// ordinary turns of a few milliseconds are waited for: no key is lost, the
-// write that gave up included.
+// program stood in a debugger, then killed); the holder is gone, and while
+// another program writes 1,000 keys the first one writes 1,000 of its own.
+// Their ordinary turns of a few milliseconds are waited for: no key is lost,
+// the write that gave up included.
 TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
 {
     using namespace std::chrono_literals;
     constexpr int kKeys = 1000;
     Put("[Sec]\r\nStart=1\r\n");
-    int took[2], waited[2], go[2];
-    ASSERT_EQ(::pipe(took), 0);
-    ASSERT_EQ(::pipe(waited), 0);
-    ASSERT_EQ(::pipe(go), 0);
+    int took[2], waited[2], goA[2], goB[2], bWrites[2];
+    for (int* p : {took, waited, goA, goB, bWrites}) ASSERT_EQ(::pipe(p), 0);
     const std::string lock = Path(".test.ini.lock");
     const pid_t holder = ChildProcess::Start([&] {
         const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
@@ -629,35 +627,42 @@ TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
         return 0;
     });
     ASSERT_TRUE(ChildProcess::ByteWithin(took[0], 10000ms));
-    const auto writer = [&](char tag, bool waitsFirst) {
-        return ChildProcess::Start([&, tag, waitsFirst] {
+    // A: gives up on the holder first. B: tells when it is writing.
+    const auto writer = [&](char tag) {
+        return ChildProcess::Start([&, tag] {
             int unsaved = 0;
             {
                 zQJIni ini(dir_.string());
                 Ready(ini);
-                if (waitsFirst) {
+                if (tag == 'A') {
                     ini.Write_Value("Waited", 1);
                     if (ini.Unsaved() != 1 || ini.Read_Int("Waited") != 1) return 3;
                     if (::write(waited[1], "w", 1) != 1) return 1;
                 }
                 char c = 0;
-                if (::read(go[0], &c, 1) != 1) return 1;
-                for (int i = 0; i < kKeys; ++i) ini.Write_Value(std::string(1, tag) + std::to_string(i), i);
+                if (::read(tag == 'A' ? goA[0] : goB[0], &c, 1) != 1) return 1;
+                for (int i = 0; i < kKeys; ++i) {
+                    ini.Write_Value(std::string(1, tag) + std::to_string(i), i);
+                    if (tag == 'B' && i == 20 && ::write(bWrites[1], "b", 1) != 1) return 1;
+                }
                 unsaved = static_cast<int>(ini.Unsaved());
             }
             return unsaved == 0 ? 0 : 2;
         });
     };
-    const pid_t a = writer('A', true);
-    const pid_t b = writer('B', false);
+    const pid_t a = writer('A');
+    const pid_t b = writer('B');
     const bool gaveUp = ChildProcess::ByteWithin(waited[0], 60000ms);
     ::kill(holder, SIGKILL);
     ChildProcess::Wait(holder, 10000ms);
     EXPECT_TRUE(gaveUp) << "the first write did not give up on the stopped holder";
-    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    ASSERT_EQ(::write(goB[1], "g", 1), 1);
+    EXPECT_TRUE(ChildProcess::ByteWithin(bWrites[0], 60000ms));
+    ASSERT_EQ(::write(goA[1], "g", 1), 1);
     EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(a, 120s)), 0) << "2: writes left unsaved, 3: not kept";
     EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(b, 120s)), 0);
-    for (int fd : {took[0], took[1], waited[0], waited[1], go[0], go[1]}) ::close(fd);
+    for (int* p : {took, waited, goA, goB, bWrites})
+        for (int i : {0, 1}) ::close(p[i]);
 
     zQJIni ini(dir_.string());
     Ready(ini);
