@@ -114,8 +114,8 @@ std::string Head(int fd)
     return head;
 }
 
-// A file of a former name goes when the program made it and left it long
-// ago; nobody held those.
+// A file of a former name goes when the program made it and nobody has
+// touched it for longer than any save: a person's file of that name stays.
 void RemoveIfFormer(const std::string& path, std::string_view extension, const FormerMade& formerMade)
 {
     struct stat st {};
