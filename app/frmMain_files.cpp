@@ -257,6 +257,12 @@ void frmMain::FileSave(bool keepName)
                           "に保存できませんでした。");
     } else if (report.outcome == modMain::SaveOutcome::Busy) {
         modMain::MsgError("ファイル" + Quoted(report.target) + "は他のプログラムが使用中のため、保存できませんでした。");
+    } else if (report.outcome == modMain::SaveOutcome::NoLocks) {
+        modMain::MsgError("保存先のフォルダがファイルのロックに対応していないため、ファイル" + Quoted(report.target) +
+                          "に保存できませんでした。");
+    } else if (report.outcome == modMain::SaveOutcome::NameTooLong) {
+        modMain::MsgError("ファイル名が長すぎるため、ファイル" + Quoted(report.target) +
+                          "に保存できませんでした。名前を短くして保存して下さい。");
     }
 }
 

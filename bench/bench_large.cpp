@@ -1,8 +1,8 @@
 // Projects of 2,000, 10,000 and 20,000 openings (bench/LargeProject.h),
-// written once per size through the program's own save: reading the file,
-// opening it in the main window (offscreen), and re-selecting every ring of
-// the project: by the engine at once (on one thread and on every core), and
-// by the window floor by floor. The first argument is the opening count, so
+// written once per size through the program's own save: reading the file
+// (also the smallest with 2 GB appended), opening it in the main window
+// (offscreen), and re-selecting every ring of the project: by the engine at
+// once (on one thread and on every core), and by the window floor by floor. The first argument is the opening count, so
 // a run can leave out the large ones by name. Run with --benchmark_repetitions=N
 // --benchmark_report_aggregates_only=true for medians.
 #include <benchmark/benchmark.h>
@@ -132,6 +132,31 @@ void BM_RefuseLargeDamagedFile(benchmark::State& st)
     std::filesystem::remove(path, ec);
 }
 BENCHMARK(BM_RefuseLargeDamagedFile)->Unit(benchmark::kMillisecond);
+
+// The project of 2,000 openings with 2 GB appended (as by truncate -s +2G,
+// without taking the disk): read as far as the project goes.
+void BM_ReadPaddedProject(benchmark::State& st)
+{
+    const std::string& plain = program->FileOf(2000);
+    const std::string path = AppFolder::WritableDir() + "padded.WKR";
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    if (!plain.empty()) fs::copy_file(plain, path, fs::copy_options::overwrite_existing, ec);
+    if (!plain.empty() && !ec) fs::resize_file(path, fs::file_size(plain) + (std::uintmax_t{2} << 30), ec);
+    if (plain.empty() || ec) {
+        st.SkipWithError("the padded project file could not be made");
+        return;
+    }
+    for (auto _ : st) {
+        const modMain::OpenedProject file = modMain::ReadProjectFile(path);
+        if (file.result != 0 || !file.store || file.store->GetSleeveCount() != 2000) {
+            st.SkipWithError("the padded project file was not read as the project");
+            break;
+        }
+    }
+    std::filesystem::remove(path, ec);
+}
+BENCHMARK(BM_ReadPaddedProject)->Unit(benchmark::kMillisecond);
 
 // The main window opening the file: read, completed and shown in the list.
 void BM_OpenInWindow(benchmark::State& st)

@@ -1,8 +1,6 @@
 #include "modMain_project.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +16,11 @@ namespace modMain {
 namespace {
 
 constexpr const char* kWorkStem = "Backup";
+// A project is read in parts from this size on, doubling each time.
+constexpr std::size_t kFirstPart = std::size_t{4} << 20;
+// Far above any project (20,000 openings take some 10 MB): beyond it a file
+// whose project has not ended is no project.
+constexpr std::size_t kLongestProject = std::size_t{256} << 20;
 
 const std::vector<std::string>& WorkExtensions()
 {
@@ -25,30 +28,35 @@ const std::vector<std::string>& WorkExtensions()
     return extensions;
 }
 
-// The data file and its complement; written in place (never removed and made
-// anew), so the lock on them holds until the save is done.
+// The data file and its complement; written in place through what was made
+// (never removed and made anew, never opened again by name), so the lock on
+// them holds until the save is done and a name swapped meanwhile changes
+// nothing.
 class WorkFiles {
 public:
     WorkFiles() : set_(AppFolder::WritableDir(), kWorkStem, WorkExtensions()) {}
     bool Made() const { return set_.Made(); }
-    const std::string& Data() const { return set_.Path(0); }
-    const std::string& Coded() const { return set_.Path(1); }
+    bool WriteData(std::string_view bytes) const { return set_.Write(0, bytes); }
+    bool ReadData(std::string& bytes) const { return set_.Read(0, bytes); }
+    bool WriteCoded(std::string_view bytes) const { return set_.Write(1, bytes); }
+    bool ReadCoded(std::string& bytes) const { return set_.Read(1, bytes); }
 
 private:
     WorkFile::Set set_;
 };
 
+// What the program wrote first into its working files under their former
+// names: the data file's title line, plain or complemented.
+bool FormerWorkFile(std::string_view extension, std::string_view head)
+{
+    std::string plain(head);
+    if (extension == ".dat2") ProjectFile::Complement(plain);
+    return clsWELKORData::HasProjectTitle(plain);
+}
+
 void Pump(State& app)
 {
     if (app.services != nullptr) app.services->PumpEvents();
-}
-
-bool ReadBytes(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 std::optional<std::string> AskName(const State& app, const NameChooser& chooseName)
@@ -63,14 +71,27 @@ bool WriteWorkFiles(State& app, clsWELKORData& store, const WorkFiles& work, std
 {
     if (!work.Made()) return false;
     try {
-        store.WriteDataFile(work.Data(), app.glngDBVersion);
+        if (!work.WriteData(store.MakeDataBytes(app.glngDBVersion))) return false;
+        Pump(app);
+        std::string data;
+        if (!work.ReadData(data)) return false;
+        ProjectFile::Complement(data);
+        if (!work.WriteCoded(data)) return false;
+        Pump(app);
+        return work.ReadCoded(coded);
     } catch (const std::exception&) {
         return false;
     }
-    Pump(app);
-    const bool complemented = ProjectFile::ComplementFile(work.Data(), work.Coded());
-    Pump(app);
-    return complemented && ReadBytes(work.Coded(), coded);
+}
+
+SaveOutcome OutcomeOf(SafeReplace::Failure why)
+{
+    switch (why) {
+    case SafeReplace::Failure::Busy: return SaveOutcome::Busy;
+    case SafeReplace::Failure::NoLocks: return SaveOutcome::NoLocks;
+    case SafeReplace::Failure::NameTooLong: return SaveOutcome::NameTooLong;
+    default: return SaveOutcome::Failed;
+    }
 }
 
 // Writes the project through the working files into the target.
@@ -82,8 +103,7 @@ SaveOutcome WriteProject(State& app, clsWELKORData& store, const std::string& ta
     SafeReplace::Failure why = SafeReplace::Failure::None;
     const bool written = ProjectFile::WriteReplacing(target, coded, &why);
     Pump(app);
-    if (written) return SaveOutcome::Saved;
-    return why == SafeReplace::Failure::Busy ? SaveOutcome::Busy : SaveOutcome::Failed;
+    return written ? SaveOutcome::Saved : OutcomeOf(why);
 }
 
 ReadFault FaultOf(int32_t result, int32_t version)
@@ -95,7 +115,10 @@ ReadFault FaultOf(int32_t result, int32_t version)
 
 } // namespace
 
-void RemoveEndedWorkFiles() { WorkFile::RemoveEnded(AppFolder::WritableDir(), kWorkStem, WorkExtensions()); }
+void RemoveEndedWorkFiles()
+{
+    WorkFile::RemoveEnded(AppFolder::WritableDir(), kWorkStem, WorkExtensions(), FormerWorkFile);
+}
 
 void InitProjectData()
 {
@@ -137,8 +160,8 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     State& app = App();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(wkrPath, ec)) return r;
-    std::string bytes;
-    switch (ProjectFile::ReadDecoded(wkrPath, bytes)) {
+    ProjectFile::DecodedReader file(wkrPath);
+    switch (file.Start()) {
     case ProjectFile::Decoded::Unreadable:
         r.fault = ReadFault::Unreadable;
         return r;
@@ -152,7 +175,16 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     auto store = std::make_unique<clsWELKORData>();
     if (app.gobjWelkorData) store->CopySettingsFrom(*app.gobjWelkorData);
     store->prpExamineSys(true);
-    r.result = store->ReadDataBytes(r.closing, bytes, r.version, r.dbVersion);
+    // What follows the closing value is never read: a part is read, and more
+    // only while the project does not end within it.
+    for (std::size_t part = kFirstPart;; part *= 2) {
+        if (!file.ReadTo(part)) {
+            r.fault = ReadFault::Unreadable;
+            return r;
+        }
+        r.result = store->ReadDataBytes(r.closing, file.Bytes(), r.version, r.dbVersion);
+        if (r.result != -1 || file.Ended() || file.Bytes().size() >= kLongestProject) break;
+    }
     r.fault = FaultOf(r.result, r.version);
     if (r.result == 0) r.store = std::move(store);
     return r;

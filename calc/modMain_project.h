@@ -27,13 +27,15 @@ void InitProjectData();
 // the old file or the new one. The report, when given, tells a cancelled
 // dialog from a file that could not be written and names that file, or the
 // working folder when the working files could not be written there. A file
-// whose lock another program holds past SafeReplace::kLockWait is Busy.
+// whose lock another program holds past SafeReplace::kLockWait is Busy; one
+// on a file system without locks is NoLocks, and a name longer than the file
+// system takes NameTooLong.
 //
-// The working files ("Backup.TAG.dat" and ".dat2" in the writable folder,
+// The working files ("Backup.~TAG.dat" and ".dat2" in the writable folder,
 // common/WorkFile.h) are this save's own, so no other program, whatever its
 // process id, reads or removes them; they are removed at the end of the save,
 // and those of programs that ended half-way before it.
-enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed, Busy };
+enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed, Busy, NoLocks, NameTooLong };
 struct SaveReport {
     SaveOutcome outcome = SaveOutcome::Cancelled;
     std::string target;      // the file written or tried; "" when cancelled

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -24,10 +25,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kTempEnd = ".tmp";
+constexpr std::string_view kLockEnd = ".lock";
+// The longest name most file systems take.
+constexpr std::size_t kNameMax = 255;
 // Short enough that a waiting writer finds a turn between another's writes.
 constexpr auto kLongestPause = std::chrono::milliseconds(2);
-// How long after a wait ran out the turns at that file are tried only once.
-constexpr auto kBusyKept = std::chrono::seconds(60);
 
 std::optional<std::size_t> testDiskSpace;
 
@@ -52,35 +54,71 @@ private:
     int fd_;
 };
 
-// Lock files whose wait ran out, with the time it did.
-class BusyLocks {
+// One lock file as one holder had it: each holder stamps the file's time as
+// it takes the turn, and the file goes when the holder leaves.
+struct HolderMark {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    long long sec = 0;
+    long long nsec = 0;
+    bool operator==(const HolderMark&) const = default;
+};
+
+std::optional<HolderMark> MarkOf(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return HolderMark{st.st_dev, st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// Holders that kept a file's turn past kLockWait: while the same holder
+// keeps it, the next writes try once instead of waiting as long again (a
+// window writing many settings); any other holder is waited for in full.
+class StuckHolders {
 public:
-    Clock::time_point Deadline(const std::string& lockPath)
+    std::optional<HolderMark> Of(const std::string& lockPath)
     {
         const std::lock_guard<std::mutex> hold(mutex_);
-        const Clock::time_point now = Clock::now();
-        const auto it = since_.find(lockPath);
-        if (it != since_.end() && now - it->second < kBusyKept) return now;
-        return now + kLockWait;
+        const auto it = marks_.find(lockPath);
+        if (it == marks_.end()) return std::nullopt;
+        return it->second;
     }
-    void Mark(const std::string& lockPath, bool busy)
+    void Note(const std::string& lockPath, const std::optional<HolderMark>& mark)
     {
         const std::lock_guard<std::mutex> hold(mutex_);
-        if (busy)
-            since_[lockPath] = Clock::now();
+        if (mark)
+            marks_[lockPath] = *mark;
         else
-            since_.erase(lockPath);
+            marks_.erase(lockPath);
     }
 
 private:
     std::mutex mutex_;
-    std::map<std::string, Clock::time_point> since_;
+    std::map<std::string, HolderMark> marks_;
 };
 
-BusyLocks& BusyMemory()
+StuckHolders& Stuck()
 {
-    static BusyLocks locks;
-    return locks;
+    static StuckHolders holders;
+    return holders;
+}
+
+// What the hidden names beside a file start with: the file's name, or where
+// that would make them too long for the file system, its head and a check
+// sum of the whole, so that every program makes the same one.
+std::string HiddenStem(std::string_view fileName)
+{
+    constexpr std::size_t kLongest = kNameMax - 2 - RandomTag::kLength - kTempEnd.size();
+    if (fileName.size() <= kLongest) return std::string(fileName);
+    uint32_t sum = 2166136261u;  // FNV-1a
+    for (const char c : fileName) sum = (sum ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::size_t head = kLongest - 9;
+    // Never half a character.
+    while (head > 0 && (static_cast<unsigned char>(fileName[head]) & 0xC0) == 0x80) --head;
+    std::string stem(fileName.substr(0, head));
+    stem += '~';
+    for (int shift = 28; shift >= 0; shift -= 4) stem += "0123456789abcdef"[(sum >> shift) & 0xF];
+    return stem;
 }
 
 // One writer's turn at a file: an exclusive flock on the lock file beside it.
@@ -102,12 +140,17 @@ public:
         ::close(fd_);
     }
 
-    enum class Taken { Yes, Busy, Failed };
+    enum class Taken { Yes, Busy, NoLocks, TooLong, Failed };
 
-    // Waits for the turn, until the deadline at most; Failed when the lock
-    // file cannot be made or opened for another reason than its permissions.
-    Taken Take(const std::string& lockPath, Clock::time_point deadline)
+    // Waits for the turn, kLockWait at most, and once only for a holder that
+    // already kept it that long. NoLocks where the folder's file system has
+    // no locks (a network share without a lock manager); Failed when the
+    // lock file cannot be made or opened for another reason than its
+    // permissions.
+    Taken Take(const std::string& lockPath)
     {
+        const Clock::time_point deadline = Clock::now() + kLockWait;
+        const std::optional<HolderMark> stuck = Stuck().Of(lockPath);
         for (int attempt = 0; attempt < 1000; ++attempt) {
             int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
             // A lock file another user left behind still serves for reading.
@@ -116,16 +159,24 @@ public:
                 if (::unlink(lockPath.c_str()) == 0 || errno == ENOENT) continue;
                 return Taken::Yes;  // a folder that keeps it (sticky): saved without a turn
             }
-            if (fd < 0) return Taken::Failed;
+            if (fd < 0) return errno == ENAMETOOLONG ? Taken::TooLong : Taken::Failed;
             ShareWithOthers(fd);
-            const int r = LockBy(fd, deadline);
+            const bool sameHolder = stuck && MarkOf(fd) == stuck;
+            const int r = LockBy(fd, sameHolder ? Clock::now() : deadline);
             if (r == 0 && Names(fd, lockPath)) {
+                // Stamped: a later writer tells this turn from a stuck one.
+                (void)::futimens(fd, nullptr);
+                Stuck().Note(lockPath, std::nullopt);
                 fd_ = fd;
                 path_ = lockPath;
                 return Taken::Yes;
             }
+            if (r == EWOULDBLOCK) Stuck().Note(lockPath, MarkOf(fd));
+            // Nobody can hold a file without locks: ours is not left behind.
+            if (r == ENOLCK && Names(fd, lockPath)) ::unlink(lockPath.c_str());
             ::close(fd);
             if (r == EWOULDBLOCK) return Taken::Busy;
+            if (r == ENOLCK) return Taken::NoLocks;
             if (r != 0) return Taken::Failed;
         }
         return Taken::Failed;
@@ -232,8 +283,9 @@ void RemoveLeftovers(const fs::path& folder, const std::string& name)
 
 int CreateTemp(const fs::path& folder, const std::string& name, std::string& temp)
 {
+    const std::string stem = HiddenStem(name);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = (folder / ("." + name + "." + RandomTag::Make() + std::string(kTempEnd))).string();
+        temp = (folder / ("." + stem + "." + RandomTag::Make() + std::string(kTempEnd))).string();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -257,12 +309,16 @@ void SyncFolder(const fs::path& folder)
 }
 
 // Writes the bytes into a new temporary file and moves it over the target.
+// A name the file system finds too long sets why.
 bool WriteOver(const fs::path& folder, const std::string& name, const std::string& target, const struct stat* old,
-               std::string_view bytes, const Mover& move, bool syncFolder)
+               std::string_view bytes, const Mover& move, bool syncFolder, Failure& why)
 {
     std::string temp;
     Fd fd(CreateTemp(folder, name, temp));
-    if (fd.Get() < 0) return false;
+    if (fd.Get() < 0) {
+        if (errno == ENAMETOOLONG) why = Failure::NameTooLong;
+        return false;
+    }
     if (old != nullptr) TakeOver(fd.Get(), *old);
     // On the disk before the rename: a crash leaves the old file or the new.
     const bool written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
@@ -270,6 +326,7 @@ bool WriteOver(const fs::path& folder, const std::string& name, const std::strin
     const bool moved = written && closed &&
                        (move ? move(temp, target) : std::rename(temp.c_str(), target.c_str()) == 0);
     if (!moved) {
+        if (errno == ENAMETOOLONG) why = Failure::NameTooLong;
         ::unlink(temp.c_str());
         return false;
     }
@@ -300,6 +357,10 @@ bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover
     fs::path target = FollowLinks(path);
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return false;
+    if (name.size() > kNameMax) {
+        why = Failure::NameTooLong;
+        return false;
+    }
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     // One lock whatever way the folder is named (a relative name, a link).
@@ -308,9 +369,10 @@ bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover
 
     Turn turn;
     const std::string lockPath = (folder / LockName(name)).string();
-    const Turn::Taken taken = turn.Take(lockPath, BusyMemory().Deadline(lockPath));
-    BusyMemory().Mark(lockPath, taken == Turn::Taken::Busy);
+    const Turn::Taken taken = turn.Take(lockPath);
     if (taken == Turn::Taken::Busy) why = Failure::Busy;
+    if (taken == Turn::Taken::NoLocks) why = Failure::NoLocks;
+    if (taken == Turn::Taken::TooLong) why = Failure::NameTooLong;
     if (taken != Turn::Taken::Yes) return false;
     struct stat st {};
     const Target state = Check(target.string(), st);
@@ -325,7 +387,7 @@ bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover
     if (now) {
         RemoveLeftovers(folder, name);
         if (!WriteOver(folder, name, target.string(), state == Target::Writable ? &st : nullptr, *now, move,
-                       !readOld))
+                       !readOld, why))
             return false;
     }
     why = Failure::None;
@@ -348,13 +410,14 @@ bool Replace(const std::string& path, std::string_view bytes, Failure* why)
         why != nullptr ? *why : ignored);
 }
 
-std::string LockName(std::string_view fileName) { return "." + std::string(fileName) + ".lock"; }
+std::string LockName(std::string_view fileName) { return "." + HiddenStem(fileName) + std::string(kLockEnd); }
 
 bool IsTemporaryOf(std::string_view name, std::string_view fileName)
 {
-    const std::size_t head = fileName.size() + 2;  // "." name "."
+    const std::string stem = HiddenStem(fileName);
+    const std::size_t head = stem.size() + 2;  // "." stem "."
     if (name.size() != head + RandomTag::kLength + kTempEnd.size()) return false;
-    if (name[0] != '.' || name.substr(1, fileName.size()) != fileName || name[head - 1] != '.') return false;
+    if (name[0] != '.' || name.substr(1, stem.size()) != stem || name[head - 1] != '.') return false;
     if (name.substr(head + RandomTag::kLength) != kTempEnd) return false;
     return RandomTag::Is(name.substr(head, RandomTag::kLength));
 }

@@ -4,7 +4,8 @@
 // - The new bytes go to a hidden temporary file in the same folder
 //   (".NAME.xxxxxxxx.tmp"), reach the disk and are renamed over the file: a
 //   reader, a crash or a killed program sees the old file or the new one,
-//   never a part of one.
+//   never a part of one. For a name too long to take these additions, NAME
+//   is its head and a check sum ("HEAD~xxxxxxxx"), the same in every program.
 // - Writers of one file take turns: each holds an exclusive flock on a hidden
 //   lock file beside it (".NAME.lock", removed again when it is done) from
 //   reading the old bytes to the rename, so a writer that edits what it read
@@ -12,9 +13,11 @@
 //   under the lock were left by a writer that died: they are removed.
 // - A writer waits kLockWait at most for its turn (another program holding
 //   the lock may hang, or stand in a debugger), then gives up and leaves the
-//   file as it is. For a while after, the turns at that file are tried once
-//   without waiting: a window writing many settings would else wait for
-//   each.
+//   file as it is. While that same holder keeps the turn, the next writes to
+//   the file try once without waiting (a window writing many settings would
+//   else wait for each); any other holder's turn is waited for in full.
+// - Where the file system has no locks (a network share without a lock
+//   manager) nothing is written, and no lock file is left.
 // - A file the user may not write is never replaced, nor is a file without
 //   any write permission (the read-only attribute), whoever the user is. The
 //   new file keeps the old one's permissions and, where the system allows,
@@ -33,8 +36,10 @@ inline constexpr std::chrono::seconds kLockWait{5};
 // Why a write left the file as it was.
 enum class Failure {
     None,
-    Busy,   // another program held the file's turn longer than kLockWait
-    Other,  // refused, unreadable, no plain file, a failed write
+    Busy,         // another program held the file's turn longer than kLockWait
+    NoLocks,      // the file system has no locks (flock: ENOLCK)
+    NameTooLong,  // the name is longer than the file system takes
+    Other,        // refused, unreadable, no plain file, a failed write
 };
 
 // Gets the file's bytes (nothing when there is no file) and answers its new

@@ -18,7 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kFormerNamesKept = std::chrono::minutes(10);
+// Older than any open or save: what a program that cannot be asked left.
+constexpr auto kUntouchedFor = std::chrono::minutes(10);
+// Before the tag of the names made now.
+constexpr char kMark = '~';
+// Process ids have at most 7 digits (2^22).
+constexpr std::size_t kPidDigits = 7;
 
 // Whether the name still stands for the open file: a program that found it
 // unheld may have removed it between its making and its locking.
@@ -38,38 +43,86 @@ int TryLock(int fd)
     }
 }
 
-// The part of the name between "STEM." and one of the extensions; "" when
-// the name is not of that form.
-std::string_view Middle(std::string_view name, std::string_view stem, const std::vector<std::string>& extensions)
+struct NameParts {
+    std::string_view middle;     // between "STEM." and the extension
+    std::string_view extension;  // "" when the name is not of that form
+};
+
+NameParts Split(std::string_view name, std::string_view stem, const std::vector<std::string>& extensions)
 {
     if (name.size() <= stem.size() + 1 || !name.starts_with(stem) || name[stem.size()] != '.') return {};
     const std::string_view rest = name.substr(stem.size() + 1);
+    // The longest extension that fits: ".dat2" before ".dat".
+    NameParts best;
     for (const std::string& ext : extensions)
-        if (rest.size() > ext.size() && rest.ends_with(ext)) return rest.substr(0, rest.size() - ext.size());
-    return {};
+        if (rest.size() > ext.size() && rest.ends_with(ext) && ext.size() > best.extension.size())
+            best = {rest.substr(0, rest.size() - ext.size()), ext};
+    return best;
 }
 
-bool AllDigits(std::string_view text)
+bool IsPid(std::string_view text)
 {
-    return !text.empty() && text.size() <= 10 &&
+    return !text.empty() && text.size() <= kPidDigits && text[0] != '0' &&
            std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// A working file nobody holds goes. Taking its lock keeps a program that is
-// making it from taking it meanwhile (it then tries another name).
-void RemoveIfUnheld(const std::string& path)
+bool Marked(std::string_view middle) { return middle.size() > 1 && middle[0] == kMark; }
+
+bool Untouched(const struct stat& st)
+{
+    const auto touched = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
+    return std::chrono::system_clock::now() - touched > kUntouchedFor;
+}
+
+// A plain file of ours, opened without following a link and not blocking
+// on a pipe.
+int OpenPlain(const std::string& path, struct stat& st)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A working file nobody holds goes. Taking its lock keeps a program that is
+// making it from taking it meanwhile (it then tries another name). Without
+// locks nobody can tell: only one untouched for long goes.
+void RemoveIfUnheld(const std::string& path)
+{
+    struct stat st {};
+    const int fd = OpenPlain(path, st);
     if (fd < 0) return;
-    if (TryLock(fd) == 0 && Names(fd, path)) ::unlink(path.c_str());
+    const int locked = TryLock(fd);
+    if ((locked == 0 || (locked == ENOLCK && Untouched(st))) && Names(fd, path)) ::unlink(path.c_str());
     ::close(fd);
 }
 
-void RemoveIfOld(const fs::path& path)
+std::string Head(int fd)
 {
-    std::error_code ec;
-    const auto touched = fs::last_write_time(path, ec);
-    if (!ec && fs::file_time_type::clock::now() - touched > kFormerNamesKept) fs::remove(path, ec);
+    std::string head(kHeadBytes, '\0');
+    std::size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::pread(fd, head.data() + got, head.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    head.resize(got);
+    return head;
+}
+
+// A file of a former name goes when the program made it and nobody has
+// touched it for longer than any save: a person's file of that name stays.
+void RemoveIfFormer(const std::string& path, std::string_view extension, const FormerMade& formerMade)
+{
+    struct stat st {};
+    const int fd = OpenPlain(path, st);
+    if (fd < 0) return;
+    if (Untouched(st) && formerMade && formerMade(extension, Head(fd)) && Names(fd, path)) ::unlink(path.c_str());
+    ::close(fd);
 }
 
 } // namespace
@@ -87,7 +140,7 @@ Set::~Set() { RemoveAll(); }
 // was found unheld before it was locked.
 Set::Try Set::MakeAll(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions)
 {
-    const std::string tag = RandomTag::Make();
+    const std::string tag = kMark + RandomTag::Make();
     for (const std::string& ext : extensions) {
         const std::string path = (fs::path(folder) / (std::string(stem) + "." + tag + ext)).string();
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -119,16 +172,48 @@ void Set::RemoveAll()
     files_.clear();
 }
 
-void RemoveEnded(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions)
+bool Set::Write(std::size_t i, std::string_view bytes) const
+{
+    const int fd = files_.at(i).fd;
+    if (::ftruncate(fd, 0) != 0) return false;
+    off_t at = 0;
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
+bool Set::Read(std::size_t i, std::string& bytes) const
+{
+    const int fd = files_.at(i).fd;
+    bytes.clear();
+    char block[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, block, sizeof block, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(block, static_cast<std::size_t>(n));
+        at += n;
+    }
+}
+
+void RemoveEnded(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions,
+                 const FormerMade& formerMade)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const std::string_view middle = Middle(name, stem, extensions);
-        if (RandomTag::Is(middle))
+        const NameParts parts = Split(name, stem, extensions);
+        if (parts.extension.empty()) continue;
+        if (Marked(parts.middle) && RandomTag::Is(parts.middle.substr(1)))
             RemoveIfUnheld(it->path().string());
-        else if (AllDigits(middle))
-            RemoveIfOld(it->path());
+        else if (IsPid(parts.middle) || RandomTag::Is(parts.middle))
+            RemoveIfFormer(it->path().string(), parts.extension, formerMade);
     }
 }
 

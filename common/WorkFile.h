@@ -2,18 +2,23 @@
 // Working files that programs make in a folder they share, also programs
 // with the same process id in other namespaces (containers, sandboxes):
 // each file is made by an exclusive create under a name with a random part
-// ("STEM.TAG.EXT", common/RandomTag.h), and its maker holds an exclusive
-// flock on it for as long as it uses it. A working file nobody holds was
-// left by a program that ended half-way (killed, crashed) and may go.
+// after a mark no date or word holds ("STEM.~TAG.EXT", common/RandomTag.h),
+// and its maker holds an exclusive flock on it for as long as it uses it. A
+// working file nobody holds was left by a program that ended half-way
+// (killed, crashed) and may go. Other files of the folder are a person's:
+// "STEM.20241201.EXT" or "STEM.final.EXT" are never touched.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace WorkFile {
 
-// The working files "STEM.TAG.EXT" for each of the extensions, one tag for
-// all, made empty and held until the set goes; then they are removed.
+// The working files "STEM.~TAG.EXT" for each of the extensions, one tag for
+// all, made empty and held until the set goes; then they are removed. They
+// are written and read only through what was made: another user who swaps
+// a name for a link in a folder all may write changes nothing but the name.
 class Set {
 public:
     Set(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions);
@@ -25,6 +30,10 @@ public:
     bool Made() const { return !files_.empty(); }
     // The file of the extension at this place of the list.
     const std::string& Path(std::size_t i) const { return files_.at(i).path; }
+    // Gives the file at this place exactly these bytes; false on a failure.
+    bool Write(std::size_t i, std::string_view bytes) const;
+    // The bytes of the file at this place; false on a failure.
+    bool Read(std::size_t i, std::string& bytes) const;
 
 private:
     struct Held {
@@ -37,10 +46,18 @@ private:
     std::vector<Held> files_;
 };
 
+// Whether a file of a former name, of this extension and starting with these
+// bytes (its first kHeadBytes at most), is what the program wrote there.
+using FormerMade = std::function<bool(std::string_view extension, std::string_view head)>;
+inline constexpr std::size_t kHeadBytes = 1024;
+
 // Removes the working files of this stem and these extensions in the folder
-// that no program holds. Files of the former names "STEM.PID.EXT", which no
-// program held, go once nobody has touched them for ten minutes: no open or
+// that no program holds (where the folder has no locks: those untouched for
+// ten minutes). Files of the former names, "STEM.PID.EXT" and the unmarked
+// "STEM.TAG.EXT", which may be a person's, go only when formerMade
+// recognises them and nobody has touched them for ten minutes: no open or
 // save kept its files that long.
-void RemoveEnded(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions);
+void RemoveEnded(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions,
+                 const FormerMade& formerMade);
 
 } // namespace WorkFile

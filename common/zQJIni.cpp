@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "IniProfile.h"
 #include "SafeReplace.h"
@@ -46,6 +47,21 @@ std::string FromProfile(std::string_view s)
 } // namespace
 
 zQJIni::zQJIni(std::string appFolder) : appFolder_(std::move(appFolder)) {}
+
+zQJIni::~zQJIni()
+{
+    // The last chance for writes another program kept from their turn.
+    try {
+        while (!unsaved_.empty()) {
+            const std::size_t before = unsaved_.size();
+            const std::string file = unsaved_.front().file;
+            (void)WriteFile(file, nullptr);
+            if (unsaved_.size() == before) break;  // still held
+        }
+    } catch (...) {
+        // Nothing is raised, here least of all.
+    }
+}
 
 void zQJIni::prpFileName(std::string_view file)
 {
@@ -90,14 +106,15 @@ void zQJIni::Write_StrValue(std::string_view key, std::string_view value)
 void zQJIni::WriteText(std::string_view key, std::string_view text)
 {
     if (readiness_ != kReady || key.empty()) return;
-    const std::string sec = ToProfile(secName_), k = ToProfile(key), v = ToProfile(text);
-    Modify([&](IniProfile::Document& doc) { doc.Set(sec, k, v); });
+    Modify([sec = ToProfile(secName_), k = ToProfile(key), v = ToProfile(text)](IniProfile::Document& doc) {
+        doc.Set(sec, k, v);
+    });
 }
 
 std::string zQJIni::Read_Str(std::string_view key, std::string_view def) const
 {
     if (readiness_ != kReady || key.empty()) return {};
-    const IniProfile::Document doc = LoadDocument(fileName_);
+    const IniProfile::Document doc = Load();
     const std::string sec = ToProfile(secName_), k = ToProfile(key), d = ToProfile(def);
     // Each answer that may have filled its buffer is asked again with the
     // next one; the length is counted two bytes a character, as the
@@ -114,7 +131,7 @@ std::string zQJIni::Read_Str(std::string_view key, std::string_view def) const
 double zQJIni::Read_Dbl(std::string_view key, double def) const
 {
     if (readiness_ != kReady || key.empty()) return 0.0;
-    const IniProfile::Document doc = LoadDocument(fileName_);
+    const IniProfile::Document doc = Load();
     const std::string text = FromProfile(
         IniProfile::GetString(doc, ToProfile(secName_), ToProfile(key), NumText::FromDouble(def), 258));
     return NumText::Parse(text).value_or(def);
@@ -123,40 +140,61 @@ double zQJIni::Read_Dbl(std::string_view key, double def) const
 int32_t zQJIni::Read_Int(std::string_view key, int32_t def) const
 {
     if (readiness_ != kReady || key.empty()) return 0;
-    return IniProfile::GetInt(LoadDocument(fileName_), ToProfile(secName_), ToProfile(key), def);
+    return IniProfile::GetInt(Load(), ToProfile(secName_), ToProfile(key), def);
 }
 
 void zQJIni::Delete_KeyName(std::string_view key)
 {
     if (readiness_ != kReady || key.empty()) return;
-    const std::string sec = ToProfile(secName_), k = ToProfile(key);
-    Modify([&](IniProfile::Document& doc) { doc.DeleteKey(sec, k); });
+    Modify([sec = ToProfile(secName_), k = ToProfile(key)](IniProfile::Document& doc) { doc.DeleteKey(sec, k); });
 }
 
 void zQJIni::Delete_SecName(std::string_view section)
 {
     if (section.empty() ? readiness_ != kReady : (readiness_ & kFileNamed) == 0) return;
-    const std::string sec = ToProfile(section.empty() ? std::string_view(secName_) : section);
-    Modify([&](IniProfile::Document& doc) { doc.DeleteSection(sec); });
+    Modify([sec = ToProfile(section.empty() ? std::string_view(secName_) : section)](IniProfile::Document& doc) {
+        doc.DeleteSection(sec);
+    });
 }
 
-template <class Edit>
-void zQJIni::Modify(Edit edit)
+void zQJIni::Modify(Edit edit) { (void)WriteFile(fileName_, &edit); }
+
+bool zQJIni::WriteFile(const std::string& file, const Edit* edit)
 {
     // Read, changed and replaced in one turn of the file's lock: another
     // program writing the same file meanwhile loses nothing. A file that
-    // cannot be read or may not be written is left alone.
-    SafeReplace::Update(
-        fileName_,
+    // cannot be read or may not be written is left alone, and what was kept
+    // for it goes too.
+    const auto kept = [&](const Kept& k) { return k.file == file; };
+    SafeReplace::Failure why = SafeReplace::Failure::None;
+    const bool written = SafeReplace::Update(
+        file,
         [&](const std::optional<std::string>& old) -> std::optional<std::string> {
             const std::string before = old.value_or(std::string());
             IniProfile::Document doc(before);
-            edit(doc);
+            for (const Kept& k : unsaved_)
+                if (kept(k)) k.edit(doc);
+            if (edit != nullptr) (*edit)(doc);
             std::string now = doc.Bytes();
             if (now == before) return std::nullopt;
             return now;
         },
-        [this](const std::string& temp, const std::string& file) { return ReplaceFile(temp, file); });
+        [this](const std::string& temp, const std::string& to) { return ReplaceFile(temp, to); }, &why);
+    if (!written && why == SafeReplace::Failure::Busy) {
+        if (edit != nullptr) unsaved_.push_back({file, *edit});
+        return false;
+    }
+    std::erase_if(unsaved_, kept);
+    return written;
+}
+
+// The file as this object last wrote it: with the writes still kept.
+IniProfile::Document zQJIni::Load() const
+{
+    IniProfile::Document doc = LoadDocument(fileName_);
+    for (const Kept& k : unsaved_)
+        if (k.file == fileName_) k.edit(doc);
+    return doc;
 }
 
 bool zQJIni::ReplaceFile(const std::string& tempPath, const std::string& filePath)

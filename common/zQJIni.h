@@ -11,20 +11,29 @@
 // (common/SafeReplace.h): a crash or a full disk never leaves half a file, a
 // reader never sees one, two programs writing one file keep each other's
 // keys, and a file that may not be written or cannot be read stays as it is.
+// A write another program kept from its turn too long is not dropped: it
+// is kept, read back by this object, and made again with the next write to
+// that file, or when the object goes.
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "NumText.h"
 #include "Variant.h"
+
+namespace IniProfile {
+class Document;
+}
 
 class zQJIni {
 public:
     // appFolder: where a bare file name ("Welkor3.ini") is looked for.
     explicit zQJIni(std::string appFolder);
-    virtual ~zQJIni() = default;
+    virtual ~zQJIni();
     zQJIni(const zQJIni&) = default;
     zQJIni& operator=(const zQJIni&) = default;
 
@@ -70,6 +79,10 @@ public:
     // the named file, whatever the current section.
     void Delete_SecName(std::string_view section = {});
 
+    // Writes kept because another program held the file too long, not yet
+    // made.
+    std::size_t Unsaved() const { return unsaved_.size(); }
+
 protected:
     // Moves the written temporary file over the INI file; false when that
     // failed, and the temporary file is then removed. Tests make it fail.
@@ -80,12 +93,21 @@ private:
     // 0 nothing named, 1 file named, 2 section named without a file, 3 ready.
     static constexpr int16_t kFileNamed = 1, kSectionNamed = 2, kReady = 3;
 
+    using Edit = std::function<void(IniProfile::Document&)>;
+    struct Kept {
+        std::string file;
+        Edit edit;
+    };
+
     void WriteText(std::string_view key, std::string_view text);
-    template <class Edit>
     void Modify(Edit edit);
+    // Makes the kept writes of the file and then this one, if any.
+    bool WriteFile(const std::string& file, const Edit* edit);
+    IniProfile::Document Load() const;
 
     std::string appFolder_;
     std::string fileName_;
     std::string secName_;
     int16_t readiness_ = 0;
+    std::vector<Kept> unsaved_;
 };

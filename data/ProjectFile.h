@@ -26,6 +26,31 @@ enum class Decoded { Read, Unreadable, NotProject };
 // first bytes, whatever its size; bytes is then empty.
 Decoded ReadDecoded(const std::string& path, std::string& bytes);
 
+// A project file read into memory decoded, in parts: the project ends at its
+// closing value, and whatever follows it (bytes appended, a file that keeps
+// growing) is read only as far as the reader asks.
+class DecodedReader {
+public:
+    explicit DecodedReader(const std::string& path);
+    ~DecodedReader();
+    DecodedReader(const DecodedReader&) = delete;
+    DecodedReader& operator=(const DecodedReader&) = delete;
+
+    // Reads the head: NotProject as for ReadDecoded, after its first bytes.
+    Decoded Start();
+    // Reads on until at least this many bytes are held or the file ends;
+    // false on a read error.
+    bool ReadTo(std::size_t size);
+    // Whether the whole file is held.
+    bool Ended() const { return ended_; }
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    int fd_ = -1;
+    bool ended_ = false;
+    std::string bytes_;
+};
+
 // Tests only: WriteReplacing fails as on a full disk once this many bytes
 // are written; nullopt returns to normal.
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes);

@@ -25,6 +25,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/DropPrivileges.h"
+#include "tests/support/NoLocks.h"
 
 namespace {
 
@@ -540,6 +541,33 @@ TEST_F(Files, AFailedSaveSaysWhichFile)
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(ProjectFiles::Read(path), before);
     EXPECT_EQ(w->Caption(), "full.WKR - ウェルコルⅡ工法検討システム4");
+}
+
+// Saves that cannot be made for a reason the user can mend say it: a name
+// longer than the file system takes, a folder whose file system has no file
+// locks (a network share without a lock manager).
+TEST_F(Files, SavesThatCannotBeMadeSayWhy)
+{
+    Open();
+    const std::string path = OpenAndRename("share.WKR");
+    const std::string before = ProjectFiles::Read(path);
+    {
+        const NoLocks::Scope noLocks;
+        w->ExecToolCommand("mnuFileSave");
+    }
+    const std::string tooLong = Writable() + std::string(300, 'a') + ".WKR";
+    fake.fileNames = {tooLong};
+    w->ExecToolCommand("mnuFileSaveReName");
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text,
+              "保存先のフォルダがファイルのロックに対応していないため、ファイル「" + path + "」に保存できませんでした。");
+    EXPECT_EQ(fake.messages[1].text, "ファイル名が長すぎるため、ファイル「" + tooLong +
+                                         "」に保存できませんでした。名前を短くして保存して下さい。");
+    for (const auto& m : fake.messages) EXPECT_EQ(m.icon, Services::Icon::Critical);
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(ProjectFiles::Read(path), before);
+    EXPECT_EQ(app.gstrProjectFile, path);
+    EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
 }
 
 // Another program holds the file (a save of its own that hangs, a debugger):

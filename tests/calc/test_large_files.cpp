@@ -1,5 +1,6 @@
-// A large file that is no project is refused after its first bytes: the
-// program does not read it whole, copy it, or hold it in memory first.
+// A large file that is no project is refused after its first bytes, and a
+// project followed by a large tail is read to its end only: the program does
+// not read the file whole, copy it, or hold it in memory first.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,44 @@ TEST_F(LargeFiles, ADamagedFileIsRefusedWithoutBeingReadWhole)
         std::filesystem::remove(path);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0) << "left a file behind";
     }
+}
+
+// A project with 2 GB appended (as by truncate -s +2G): opened as the
+// project, read only as far as it goes, the memory growing by under 50 MB.
+// The bound on the time only catches a read of the whole tail; the figure is
+// in bench/.
+TEST_F(LargeFiles, AProjectFollowedByAHugeTailIsReadToItsEndOnly)
+{
+    using namespace std::chrono_literals;
+    modMain::InitProjectData();
+    program.app.gstrProjectFile = dir / "padded.WKR";
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    const std::string path = program.app.gstrProjectFile;
+    const auto size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, size + (std::uintmax_t{2} << 30));
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ChildProcess::Start([&] {
+        const long long peak = PeakKb();
+        const auto start = std::chrono::steady_clock::now();
+        const modMain::OpenedProject r = modMain::ReadProjectFile(path);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        const bool opened = r.fault == modMain::ReadFault::None && r.store && r.store->GetFloorCount() == 1;
+        const long long values[] = {opened ? 1 : 0, PeakKb() - peak, ms.count()};
+        return ::write(report[1], values, sizeof values) == sizeof values ? 0 : 1;
+    });
+    const int code = ChildProcess::ExitCode(ChildProcess::Wait(child, 120s));
+    long long values[3] = {};
+    const bool reported = code == 0 && ::read(report[0], values, sizeof values) == sizeof values;
+    ::close(report[0]);
+    ::close(report[1]);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(reported) << "the child ended with " << code;
+    std::printf("opened: %lld, memory grown by %lld kB, %lld ms\n", values[0], values[1], values[2]);
+    EXPECT_EQ(values[0], 1) << "the project was not opened";
+    EXPECT_LT(values[1], 50 * 1024) << "memory grew by more than 50 MB";
+    EXPECT_LT(values[2], 20000) << "took longer than 20 s";  // a hang, not a speed
 }
 
 } // namespace

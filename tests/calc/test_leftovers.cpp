@@ -15,12 +15,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "calc/ProgramCore.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
+#include "data/ProjectFile.h"
 #include "data/modMain.h"
 #include "file/TempDir.h"
 #include "support/ChildProcess.h"
@@ -155,6 +158,53 @@ TEST_F(Leftovers, ThoseOfEndedProgramsGoThoseOfRunningOnesStay)
     EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(running, 60s)), 0);
     EXPECT_EQ(WorkFiles(), std::set<std::string>{});
     for (int fd : {paused[0], paused[1], resume[0], resume[1]}) ::close(fd);
+}
+
+// A person's files named like the working files stay through a start and
+// saves, however old; an ended program's working files go, and so do the
+// files of the former per-process names that the program wrote long ago.
+TEST_F(Leftovers, APersonsFilesOfLikeNamesStay)
+{
+    const auto put = [&](const std::string& name, const std::string& content) {
+        const std::string p = dir.File(name, content);
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    };
+    const pid_t killed = ChildProcess::Start([&] {
+        services.atPump = [] { ::raise(SIGKILL); };
+        return SaveAs("killed");
+    });
+    const std::optional<int> end = ChildProcess::Wait(killed, 60s);
+    EXPECT_TRUE(end && WIFSIGNALED(*end));
+    ASSERT_FALSE(WorkFiles().empty()) << "the killed save left nothing to clear";
+    const std::set<std::string> persons = {"Backup.20241201.dat", "Backup.2024.dat",      "Backup.1.dat",
+                                           "Backup.final.dat",    "Backup.20241201.dat2", "Backup.1.dat2"};
+    for (const std::string& n : persons) put(n, "a person's notes\r\n");
+    std::string data = app.gobjWelkorData->MakeDataBytes(0);
+    put("Backup.4321.dat", data);
+    ProjectFile::Complement(data);
+    put("Backup.4321.dat2", data);
+
+    modMain::RemoveEndedWorkFiles();
+    EXPECT_EQ(WorkFiles(), persons);
+    EXPECT_EQ(SaveAs("this"), 0);
+    EXPECT_EQ(WorkFiles(), persons);
+}
+
+// Another user of a folder all may write swaps the save's working files for
+// links to a file of theirs between their making and their writing: the save
+// writes and reads only its own files, and saves its own project.
+TEST_F(Leftovers, WorkingFilesSwappedForLinksChangeNoOtherFile)
+{
+    const std::string others = dir.File("others.txt", "another user's");
+    services.atPump = [&] {
+        for (const std::string& n : WorkFiles()) {
+            fs::remove(dir / n);
+            fs::create_symlink(others, dir / n);
+        }
+    };
+    EXPECT_EQ(SaveAs("mine"), 0);
+    std::ifstream in(others, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "another user's");
 }
 
 // What a child answers when it cannot have a process-id namespace.

@@ -36,6 +36,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the text is UTF-8 throughout, no character cut.
+bool WholeCharacters(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        for (std::size_t i = 1; i < length; ++i)
+            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+        at += length;
+    }
+    return true;
+}
+
 class Saving : public ::testing::Test {
 protected:
     Saving()
@@ -316,6 +330,50 @@ TEST_F(Saving, ALockHeldByAnotherProgramFailsTheSaveInTime)
     EXPECT_EQ(ReadAll(target), before);
     ::close(held);
     EXPECT_EQ(Hidden(), std::vector<std::string>{".project.WKR.lock"});  // the holder's, not the saver's
+}
+
+// Names up to the longest the file system takes are saved (the hidden names
+// beside them fit, and two long names differing at their end have their own);
+// a longer one is refused as too long, leaving nothing.
+TEST_F(Saving, LongNamesAreSavedALongerOneIsTooLong)
+{
+    const auto nameOf = [](std::size_t bytes, const std::string& unit, const std::string& end) {
+        std::string name;
+        while (name.size() + unit.size() + end.size() <= bytes) name += unit;
+        return name + std::string(bytes - name.size() - end.size(), 'x') + end;
+    };
+    struct Case {
+        std::string name;
+        bool saved;
+    };
+    const Case cases[] = {
+        {nameOf(241, "a", ".WKR"), true},  {nameOf(242, "a", ".WKR"), true},  {nameOf(250, "a", ".WKR"), true},
+        {nameOf(255, "a", ".WKR"), true},  {nameOf(255, "梁", ".WKR"), true}, {nameOf(254, "梁", "1.WKR"), true},
+        {nameOf(254, "梁", "2.WKR"), true}, {nameOf(256, "a", ".WKR"), false}, {nameOf(300, "梁", ".WKR"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.name.size()) + " bytes");
+        Edit();
+        services.fileNames.push_back(dir / c.name);
+        modMain::SaveReport report;
+        EXPECT_EQ(modMain::SaveProjectFile(false, &report), c.saved);
+        EXPECT_EQ(report.outcome, c.saved ? modMain::SaveOutcome::Saved : modMain::SaveOutcome::NameTooLong);
+        if (c.saved) {
+            EXPECT_EQ(ReadAll(dir / c.name), Encoded());
+        } else {
+            std::error_code ec;
+            EXPECT_FALSE(fs::exists(dir / c.name, ec));
+        }
+        EXPECT_TRUE(Hidden().empty()) << Hidden().front();
+    }
+    // The hidden names of the two names that differ at their end only.
+    EXPECT_NE(SafeReplace::LockName(cases[5].name), SafeReplace::LockName(cases[6].name));
+    for (const Case& c : cases) {
+        if (!c.saved) continue;
+        const std::string lock = SafeReplace::LockName(c.name);
+        EXPECT_LE(lock.size(), 255u);
+        EXPECT_TRUE(WholeCharacters(lock)) << "half a character in " << lock;
+    }
 }
 
 // A lock let go within the wait: the save goes through.

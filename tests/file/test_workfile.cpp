@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kExtensions = {".dat", ".dat2"};
+
+// What the program wrote first under the former names, in this test.
+const WorkFile::FormerMade kFormerMade = [](std::string_view ext, std::string_view head) {
+    return head.starts_with(ext == ".dat" ? "OURS" : "SRUO");
+};
 
 std::set<std::string> Names(const std::string& folder)
 {
@@ -48,11 +55,12 @@ TEST(WorkFileSet, MakesHeldFilesOfOneTagAndRemovesThem)
         ASSERT_TRUE(a.Made());
         ASSERT_TRUE(b.Made());
         const std::string name = fs::path(a.Path(0)).filename().string();
-        ASSERT_EQ(name.size(), std::string("Backup.").size() + RandomTag::kLength + 4) << name;
-        const std::string tag = name.substr(7, RandomTag::kLength);
+        ASSERT_EQ(name.size(), std::string("Backup.~").size() + RandomTag::kLength + 4) << name;
+        EXPECT_EQ(name[7], '~') << name;
+        const std::string tag = name.substr(8, RandomTag::kLength);
         EXPECT_TRUE(RandomTag::Is(tag)) << name;
-        EXPECT_EQ(a.Path(0), dir / ("Backup." + tag + ".dat"));
-        EXPECT_EQ(a.Path(1), dir / ("Backup." + tag + ".dat2"));
+        EXPECT_EQ(a.Path(0), dir / ("Backup.~" + tag + ".dat"));
+        EXPECT_EQ(a.Path(1), dir / ("Backup.~" + tag + ".dat2"));
         EXPECT_NE(a.Path(0), b.Path(0));
         EXPECT_EQ(Names(dir.Path()).size(), 4u);
         for (const WorkFile::Set* s : {&a, &b})
@@ -61,7 +69,7 @@ TEST(WorkFileSet, MakesHeldFilesOfOneTagAndRemovesThem)
                 EXPECT_FALSE(Unheld(s->Path(i))) << s->Path(i);
             }
         // Found while held: they stay.
-        WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions);
+        WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions, kFormerMade);
         EXPECT_EQ(Names(dir.Path()).size(), 4u);
     }
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{});
@@ -83,37 +91,73 @@ TEST(WorkFileSet, AFolderThatTakesNoFileMakesNone)
 }
 
 // What a sweep of the folder removes: working files nobody holds, and files
-// of the former per-process names nobody has touched for ten minutes.
+// of the former names that the program made and nobody has touched for ten
+// minutes. A person's files of like names stay, however old.
 TEST(WorkFileRemoveEnded, RemovesOnlyWorkingFilesOfEndedPrograms)
 {
     TempDir dir;
-    const auto aged = [&](const std::string& name, std::chrono::minutes age) {
-        const std::string p = dir.File(name, "x");
-        fs::last_write_time(p, fs::file_time_type::clock::now() - age);
-    };
     struct Case {
         const char* name;
+        const char* content;
         int minutesOld;
         bool removed;
     };
     const Case cases[] = {
-        {"Backup.k3j4h5g6.dat", 0, true},  // left by a program that ended
-        {"Backup.k3j4h5g6.dat2", 0, true},
-        {"Backup.12345.dat", 11, true},  // the former names, untouched for long
-        {"Backup.12345.dat2", 11, true},
-        {"Backup.23456.dat", 1, false},  // perhaps a save of a program still running
-        {"Backup.dat", 60, false},       // not ours: other names
-        {"Backup.dat2", 60, false},
-        {"Backup.k3j4h5g6.txt", 60, false},
-        {"Backup.K3J4H5G6.dat", 60, false},
-        {"Backup.k3j4h5g.dat", 60, false},
-        {"Other.k3j4h5g6.dat", 60, false},
-        {"Backup.12a45.dat", 60, false},
-        {"Backup..dat", 60, false},
+        {"Backup.~k3j4h5g6.dat", "", 0, true},  // left by a program that ended
+        {"Backup.~k3j4h5g6.dat2", "", 0, true},
+        {"Backup.~20241201.dat", "", 0, true},
+        {"Backup.12345.dat", "OURS...", 11, true},  // the former names, made by the program long ago
+        {"Backup.12345.dat2", "SRUO...", 11, true},
+        {"Backup.k3j4h5g6.dat", "OURS...", 11, true},
+        {"Backup.23456.dat", "OURS...", 1, false},  // perhaps a save of a program still running
+        {"Backup.k3j4h5g7.dat", "OURS...", 1, false},
+        {"Backup.34567.dat2", "OURS...", 11, false},  // not what the program wrote there
+        {"Backup.20241201.dat", "a person's", 600, false},  // a person's files
+        {"Backup.2024.dat", "a person's", 600, false},
+        {"Backup.1.dat", "a person's", 600, false},
+        {"Backup.final.dat", "a person's", 600, false},
+        {"Backup.20241201.dat2", "OURS...", 600, false},  // no process id: 8 digits
+        {"Backup.01234.dat", "OURS...", 600, false},
+        {"Backup.dat", "OURS...", 60, false},  // not ours: other names
+        {"Backup.dat2", "OURS...", 60, false},
+        {"Backup.~k3j4h5g6.txt", "", 60, false},
+        {"Backup.~K3J4H5G6.dat", "", 60, false},
+        {"Backup.~k3j4h5g.dat", "", 60, false},
+        {"Other.~k3j4h5g6.dat", "", 60, false},
+        {"Backup.12a45.dat", "OURS...", 60, false},
+        {"Backup..dat", "OURS...", 60, false},
+        {"Backup.~.dat", "", 60, false},
     };
-    for (const Case& c : cases) aged(c.name, std::chrono::minutes(c.minutesOld));
-    WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions);
+    for (const Case& c : cases) {
+        const std::string p = dir.File(c.name, c.content);
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(c.minutesOld));
+    }
+    WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions, kFormerMade);
     for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+}
+
+// The files are written and read through what was made: a name swapped for
+// a link to another file changes that file in no way.
+TEST(WorkFileSet, WritesAndReadsOnlyWhatWasMade)
+{
+    TempDir dir;
+    const std::string other = dir.File("other.txt", "another's");
+    const WorkFile::Set s(dir.Path(), "Backup", kExtensions);
+    ASSERT_TRUE(s.Made());
+    ASSERT_TRUE(s.Write(1, "first, longer"));
+    for (std::size_t i : {0u, 1u}) {
+        fs::remove(s.Path(i));
+        fs::create_symlink(other, s.Path(i));
+    }
+    EXPECT_TRUE(s.Write(0, "data"));
+    EXPECT_TRUE(s.Write(1, "coded"));
+    std::string back;
+    EXPECT_TRUE(s.Read(0, back));
+    EXPECT_EQ(back, "data");
+    EXPECT_TRUE(s.Read(1, back));
+    EXPECT_EQ(back, "coded");
+    std::ifstream in(other, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "another's");
 }
 
 } // namespace

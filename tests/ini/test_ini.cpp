@@ -573,7 +573,7 @@ TEST_F(IniInMemory, ConcurrentWritersKeepEveryKey)
 }
 
 // Another program holds the file's lock and does not let go: a settings
-// write gives up after a few seconds and is dropped, and the writes after it
+// write gives up after a few seconds and is kept, and the writes after it
 // do not each wait as long again (a window writes many keys as it closes).
 // Run in a child, so that a write that waits for ever fails in time.
 TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
@@ -589,11 +589,12 @@ TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
         zQJIni ini(dir_.string());
         Ready(ini);
         for (int i = 0; i < 10; ++i) ini.Write_Value("K" + std::to_string(i), i);
-        return 0;
+        // Kept, and read back by the program that made them.
+        return ini.Unsaved() == 10 && ini.Read_Int("K9") == 9 ? 0 : 2;
     });
     const int code = ChildProcess::ExitCode(ChildProcess::Wait(child, 120s));
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(code, 0) << "-1: the writes still waited after 120 s";
+    EXPECT_EQ(code, 0) << "-1: the writes still waited after 120 s; 2: the writes were not kept";
     EXPECT_GE(waited, SafeReplace::kLockWait);
     EXPECT_LT(waited, 3 * SafeReplace::kLockWait) << "each write waited";
     EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
@@ -604,6 +605,74 @@ TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
     Ready(ini);
     ini.Write_Value("K", "new");
     EXPECT_EQ(Get(), "[Sec]\r\nK=new\r\n");
+}
+
+// One program gave up on a holder that stopped with the file's lock (a
+// program stood in a debugger, then killed); the holder is gone, and while
+// another program writes 1,000 keys the first one writes 1,000 of its own.
+// Their ordinary turns of a few milliseconds are waited for: no key is lost,
+// the write that gave up included.
+TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
+{
+    using namespace std::chrono_literals;
+    constexpr int kKeys = 1000;
+    Put("[Sec]\r\nStart=1\r\n");
+    int took[2], waited[2], goA[2], goB[2], bWrites[2];
+    for (int* p : {took, waited, goA, goB, bWrites}) ASSERT_EQ(::pipe(p), 0);
+    const std::string lock = Path(".test.ini.lock");
+    const pid_t holder = ChildProcess::Start([&] {
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(took[1], "t", 1) != 1) return 1;
+        ::raise(SIGSTOP);
+        return 0;
+    });
+    ASSERT_TRUE(ChildProcess::ByteWithin(took[0], 10000ms));
+    // A: gives up on the holder first. B: tells when it is writing.
+    const auto writer = [&](char tag) {
+        return ChildProcess::Start([&, tag] {
+            int unsaved = 0;
+            {
+                zQJIni ini(dir_.string());
+                Ready(ini);
+                if (tag == 'A') {
+                    ini.Write_Value("Waited", 1);
+                    if (ini.Unsaved() != 1 || ini.Read_Int("Waited") != 1) return 3;
+                    if (::write(waited[1], "w", 1) != 1) return 1;
+                }
+                char c = 0;
+                if (::read(tag == 'A' ? goA[0] : goB[0], &c, 1) != 1) return 1;
+                for (int i = 0; i < kKeys; ++i) {
+                    ini.Write_Value(std::string(1, tag) + std::to_string(i), i);
+                    if (tag == 'B' && i == 20 && ::write(bWrites[1], "b", 1) != 1) return 1;
+                }
+                unsaved = static_cast<int>(ini.Unsaved());
+            }
+            return unsaved == 0 ? 0 : 2;
+        });
+    };
+    const pid_t a = writer('A');
+    const pid_t b = writer('B');
+    const bool gaveUp = ChildProcess::ByteWithin(waited[0], 60000ms);
+    ::kill(holder, SIGKILL);
+    ChildProcess::Wait(holder, 10000ms);
+    EXPECT_TRUE(gaveUp) << "the first write did not give up on the stopped holder";
+    ASSERT_EQ(::write(goB[1], "g", 1), 1);
+    EXPECT_TRUE(ChildProcess::ByteWithin(bWrites[0], 60000ms));
+    ASSERT_EQ(::write(goA[1], "g", 1), 1);
+    EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(a, 120s)), 0) << "2: writes left unsaved, 3: not kept";
+    EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(b, 120s)), 0);
+    for (int* p : {took, waited, goA, goB, bWrites})
+        for (int i : {0, 1}) ::close(p[i]);
+
+    zQJIni ini(dir_.string());
+    Ready(ini);
+    EXPECT_EQ(ini.Read_Int("Waited"), 1) << "the write that gave up was lost";
+    int lost[2] = {0, 0};
+    for (int i = 0; i < kKeys; ++i)
+        for (int w = 0; w < 2; ++w)
+            if (ini.Read_Int(std::string(1, static_cast<char>('A' + w)) + std::to_string(i), -1) != i) ++lost[w];
+    EXPECT_EQ(lost[0], 0) << "keys of the program that gave up once";
+    EXPECT_EQ(lost[1], 0) << "keys of the other program";
 }
 
 class FailingRename : public zQJIni {
