@@ -100,7 +100,8 @@ PdfTarget::PdfTarget(const std::string& path)
     target_ = target.string();
     struct stat st {};
     if (Check(target_, st) == State::Refused) return;
-    WorkFile::RemoveEnded(folder, kStem, Extensions());
+    // PDF working files never had another name: no former name to recognise.
+    WorkFile::RemoveEnded(folder, kStem, Extensions(), {});
     auto work = std::make_unique<WorkFile::Set>(folder, kStem, Extensions());
     if (work->Made()) work_ = std::move(work);
 }

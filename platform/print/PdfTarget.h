@@ -2,7 +2,7 @@
 // The file a PDF is written to, treated as the project's saves treat theirs.
 //
 // - The writer writes a hidden working file of this export's own beside the
-//   target (".welkor-pdf.TAG.part": exclusive create, a random part, short
+//   target (".welkor-pdf.~TAG.part": exclusive create, a random part, short
 //   whatever the target's length, common/WorkFile.h). Once the file is whole
 //   it takes the target's name in one rename, with no removal first: a
 //   reader sees the old file or the new one, of two exports to one name the
