@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "FollowLinks.h"
 #include "RandomTag.h"
 
 namespace SafeReplace {
@@ -332,19 +333,6 @@ bool WriteOver(const fs::path& folder, const std::string& name, const std::strin
     }
     if (syncFolder) SyncFolder(folder);
     return true;
-}
-
-// Through links to the file they name, so a link stays a link: also a chain
-// of links, relative ones and one naming a file not made yet.
-fs::path FollowLinks(fs::path p)
-{
-    std::error_code ec;
-    for (int hop = 0; hop < 40 && fs::is_symlink(p, ec); ++hop) {
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = to.is_absolute() ? to : p.parent_path() / to;
-    }
-    return p;
 }
 
 // readOld: the edit gets the old bytes (Update); else the whole file is new

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "common/FollowLinks.h"
 #include "common/WorkFile.h"
 
 namespace {
@@ -20,19 +21,6 @@ const std::vector<std::string>& Extensions()
 {
     static const std::vector<std::string> extensions = {std::string(PdfTarget::kExtension)};
     return extensions;
-}
-
-// Through links to the file they name, so a link stays a link: also a chain
-// of links, relative ones and one naming a file not made yet.
-fs::path FollowLinks(fs::path p)
-{
-    std::error_code ec;
-    for (int hop = 0; hop < 40 && fs::is_symlink(p, ec); ++hop) {
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = to.is_absolute() ? to : p.parent_path() / to;
-    }
-    return p;
 }
 
 enum class State { Missing, Writable, Refused };
