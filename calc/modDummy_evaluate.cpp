@@ -12,6 +12,7 @@
 #include "data/WELKOR_Data.h"
 #include "data/WELKOR_Para.h"
 #include "data/modMain.h"
+#include "data/RingFamily.h"
 #include "modDummy.h"
 #include "modDummy_range.h"
 #include "SectionInEffect.h"
@@ -142,7 +143,7 @@ bool RecheckTypedForces(const GirderRecord& girder, const SleeveRecord& sleeve, 
                         modWelkorCalc::RingCandidates& list1)
 {
     const int32_t kind = sleeve.WelkorKind;
-    const bool power = kind >= 0 && kind <= 255 && clsWELKORData::GetRingFamily(static_cast<uint8_t>(kind)) != 0;
+    const bool power = RingFamily::FamilyOf(kind) != 0;
     bool anyPasses = false;
     for (int32_t i = 1; i <= count; ++i) {
         if (list1.codes[i] != 0) continue;
@@ -436,18 +437,15 @@ bool ChkHoleEndZone(const GirderRecord& girder, const SleeveRecord& sleeve)
 
 bool ChkRingFit(const SectionData& section, const RingRecord& ring)
 {
-    switch (ring.RingType) {
-    case 1: case 2: case 3: case 4: {
+    const RingFamily::TypeInfo* type = RingFamily::Find(ring.RingType);
+    if (!type) return false;
+    if (type->Family == 0) {
         const double width = ring.Bs - ring.Bsf;
         return width >= section.Tw;
     }
-    case 5: case 6: case 7: {
-        const double most = 3.0 * ring.A;
-        const double edge = section.D / 2.0 - (section.Tf + section.R + ring.D3 / 2.0 + 5.0);
-        return ring.A <= section.Tw && section.Tw <= most && edge >= 0.0;
-    }
-    default: return false;
-    }
+    const double most = 3.0 * ring.A;
+    const double edge = section.D / 2.0 - (section.Tf + section.R + ring.D3 / 2.0 + 5.0);
+    return ring.A <= section.Tw && section.Tw <= most && edge >= 0.0;
 }
 
 bool ChkResultValid(const clsWELKORData& store, const CalcResult& result, uint8_t code)

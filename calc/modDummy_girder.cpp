@@ -7,6 +7,7 @@
 #include "common/zQJCADProc.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "data/RingFamily.h"
 #include "data/modWelkor.h"
 #include "modDummy.h"
 
@@ -51,13 +52,10 @@ SleeveRecord MidSpanOpening(const GirderRecord& girder, double d)
 void AddZoneRows(uint8_t family, const GirderRecord& girder, const HoleEvaluation& ev, int32_t count, bool marking,
                  ZoneTable& table)
 {
-    uint8_t first = 0, last = 0;
-    switch (family) {
-    case 0: first = 1; last = 4; break;
-    case 1: first = 5; last = 6; break;  // type 7 never gets a row
-    default: break;
-    }
-    for (uint8_t t = first; t != 0 && t <= last; ++t) {
+    for (int32_t type = RingFamily::kFirstType; type <= RingFamily::kLastType; ++type) {
+        const RingFamily::TypeInfo& info = *RingFamily::Find(type);
+        if (info.Family != family || !info.ZoneRow) continue;
+        const uint8_t t = info.Type;
         int32_t j = 0;
         for (int32_t k = 1; k <= count; ++k) {
             if (ev.Types[k] == t) {

@@ -4,15 +4,14 @@
 
 #include "common/Fp.h"
 #include "data/modMain.h"
+#include "data/RingFamily.h"
 #include "modWelkorCalc.h"
 
 namespace modWelkorCalc {
 
 uint8_t GetCheckMethod(uint8_t ringType)
 {
-    if (ringType <= 4) return 1;
-    if (ringType <= 7) return 2;
-    return 0;
+    return RingFamily::CheckMethodOf(ringType);
 }
 
 int16_t GetSteelF(int16_t grade, double& f)

@@ -8,22 +8,13 @@
 #include "common/NumText.h"
 #include "common/zQJCADProc.h"
 #include "data/modMain.h"
+#include "data/RingFamily.h"
 #include "modWelkorCalc.h"
 
 namespace modWelkorCalc {
 namespace {
 
 const char* const kTilde = "～";
-
-bool TypeInFamily(uint8_t family, uint8_t type)
-{
-    switch (family) {
-    case 0: return type >= 1 && type <= 4;
-    case 1: return type >= 5 && type <= 7;
-    case 10: return type >= 1 && type <= 7;
-    default: return false;
-    }
-}
 
 // A code that gives way to a position code is kept as the second code.
 void KeepAsSecond(uint8_t code, uint8_t& code2)
@@ -62,7 +53,7 @@ int32_t EvaluateRings(double vdblHoleDia, const RingCheckInput& ri, const CheckR
 {
     out.Clear();
     rbytWebRank = 0;
-    if (vbytRingFamily != 0 && vbytRingFamily != 1 && vbytRingFamily != 10) return 0;
+    if (vbytRingFamily != 0 && vbytRingFamily != 1 && vbytRingFamily != RingFamily::kAnyFamily) return 0;
 
     const clsWelkor& catalogue = modMain::App().gobjWelkor;
     List1<std::string> marks;
@@ -73,9 +64,9 @@ int32_t EvaluateRings(double vdblHoleDia, const RingCheckInput& ri, const CheckR
     std::vector<int32_t> checked;
     for (int32_t i = 1; i <= marks.Count(); ++i) {
         const uint8_t t = types[i];
-        if (!TypeInFamily(vbytRingFamily, t)) continue;
-        if (t == 1 && vbytAllowJ == 0) continue;
-        if (vbytAllowMAll == 0 && t == 4 && !(vdblHoleDia < 100.0 || vdblHoleDia > 300.0)) continue;
+        if (!RingFamily::TypeInFamily(vbytRingFamily, t)) continue;
+        if (t == RingFamily::kTypeJ && vbytAllowJ == 0) continue;
+        if (vbytAllowMAll == 0 && t == RingFamily::kTypeM && !(vdblHoleDia < 100.0 || vdblHoleDia > 300.0)) continue;
         checked.push_back(i);
     }
     out.Resize(static_cast<int32_t>(checked.size()));

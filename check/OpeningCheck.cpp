@@ -7,6 +7,7 @@
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/ZoneTable.h"
+#include "data/RingFamily.h"
 #include "data/modWelkor.h"
 
 namespace OpeningCheck {
@@ -41,7 +42,7 @@ Choice ChooseRing(const Candidates& c, const GirderRecord& girder, const SleeveR
 {
     const auto acceptable = [&c](int32_t k) { return Acceptable(c.ev.Codes[k]); };
     if (reselect)
-        return EntryOrNoRing(FirstEntry(c, [&](int32_t k) { return acceptable(k) && c.ev.Types[k] != 7; }));
+        return EntryOrNoRing(FirstEntry(c, [&](int32_t k) { return acceptable(k) && !RingFamily::ByModel(c.ev.Types[k]); }));
     const int32_t kept = FirstEntry(c, [&](int32_t k) { return c.ev.Marks[k] == sleeve.WelkorName; });
     if (kept >= 0) return {Pick::Candidate, kept};
     if (girder.Sekkei == 1) return EntryOrNoRing(FirstEntry(c, acceptable));
@@ -82,7 +83,7 @@ SleeveRecord UpdatedOther(const HoleEngine& engine, const clsWELKORData& store, 
             taken = FirstEntry(c, [&](int32_t k) { return ev.Marks[k] == sleeve.WelkorName; }) + 1;
         if (taken == 0) taken = FirstEntry(c, passed) + 1;
     } else if (reselect) {
-        taken = FirstEntry(c, [&](int32_t k) { return passed(k) && ev.Types[k] != 7; }) + 1;
+        taken = FirstEntry(c, [&](int32_t k) { return passed(k) && !RingFamily::ByModel(ev.Types[k]); }) + 1;
     }
     // Typed forces without re-selection keep the ring as it is.
     if (computed || reselect) {

@@ -11,6 +11,7 @@
 #include "common/Fp.h"
 #include "common/NumText.h"
 #include "data/GirderRecord.h"
+#include "data/RingFamily.h"
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
 #include "modMain_chart.h"
@@ -122,8 +123,7 @@ namespace ChartSteps {
 
 bool NewerRingFamily(int32_t welkorKind)
 {
-    if (welkorKind < 0 || welkorKind > 255) return false;
-    return clsWELKORData::GetRingFamily(static_cast<uint8_t>(welkorKind)) == 1;
+    return RingFamily::FamilyOf(welkorKind) == 1;
 }
 
 bool Drawable(const SleeveRecord& sleeve, const std::array<double, 10>& strengths)

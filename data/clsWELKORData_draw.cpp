@@ -14,6 +14,7 @@
 #include "common/zQJCADProc.h"
 #include "data/modMain.h"
 #include "data/modWelkor.h"
+#include "data/RingFamily.h"
 #include "data/zKTF5.h"
 
 namespace {
@@ -117,7 +118,7 @@ void TurnLabel(double& angle, int16_t& align)
 
 std::string RingMark(const SleeveRecord& s)
 {
-    if (s.WelkorKind < 1 || s.WelkorKind > 7) return {};
+    if (!RingFamily::Find(s.WelkorKind)) return {};
     return modWelkor::GetRingMarkNG(s.Dia, static_cast<uint8_t>(s.WelkorKind), s.WelkorName, 0);
 }
 
@@ -322,7 +323,7 @@ std::vector<HoleArrangementFinding> clsWELKORData::AskHoleArrangement(const Gird
         q.HolePos.Add(s.HolePos);
         q.HoleDias.Add(s.Dia);
         q.Marks.Add(RingMark(s));
-        q.RingTypes.Add(static_cast<uint8_t>(s.WelkorKind >= 0 && s.WelkorKind <= 7 ? s.WelkorKind : 0));
+        q.RingTypes.Add(static_cast<uint8_t>(RingFamily::Find(s.WelkorKind) ? s.WelkorKind : 0));
     }
     q.IsSRC = girder.Kouzou == 2 ? 1 : 0;
     q.Pitch = para.MinPitch;

@@ -6,6 +6,7 @@
 #include "common/Fp.h"
 #include "common/zQJComProc.h"
 #include "common/zQJSortProc.h"
+#include "data/RingFamily.h"
 #include "data/UseType.h"
 #include "data/modDummyStubs.h"
 #include "data/modMain.h"
@@ -136,7 +137,7 @@ uint8_t clsWELKORData::GetUseTypeBySize(double holeDia) const
 
 uint8_t clsWELKORData::GetRingFamily(uint8_t ringType)
 {
-    return (ringType == 5 || ringType == 6 || ringType == 7) ? 1 : 0;
+    return RingFamily::FamilyOf(ringType);
 }
 
 int32_t clsWELKORData::GetUsableRings(List1<RingRecord>& rings) const

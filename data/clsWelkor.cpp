@@ -8,6 +8,7 @@
 #include "common/Fault.h"
 #include "common/TextFile.h"
 #include "data/DataFileIO.h"
+#include "data/RingFamily.h"
 #include "common/zQJComProc.h"
 
 namespace {
@@ -94,7 +95,7 @@ int16_t clsWelkor::ReadData(const std::string& vstrPath)
 int16_t clsWelkor::WriteData(const std::string& vstrPath) const
 {
     List1<RingRecord> first, second;
-    for (const RingRecord& r : rings_) (r.RingType <= 4 ? first : second).Add(r);
+    for (const RingRecord& r : rings_) (RingFamily::MasterFileOf(r.RingType) == 1 ? first : second).Add(r);
     WriteMasterFile(kFile1, "RSVHH一覧表", "1.01", first, vstrPath, 10);
     WriteMasterFile(kFile2, "RSVHH一覧表", "1.01", second, vstrPath, 18);
     return 0;

@@ -1,19 +1,18 @@
 #include "modWelkor.h"
 
 #include "common/NumText.h"
+#include "data/RingFamily.h"
 
 namespace modWelkor {
 
 std::string GetRingTypeLetter(uint8_t ringType)
 {
-    static const char* const letters[] = {"J", "C", "S", "M", "A", "B"};
-    if (ringType >= 1 && ringType <= 6) return letters[ringType - 1];
-    return {};
+    return RingFamily::LetterOf(ringType);
 }
 
 std::string GetRingMark(double holeDia, uint8_t ringType, const std::string& modelName)
 {
-    if (ringType == 7) return modelName;
+    if (RingFamily::ByModel(ringType)) return modelName;
     return NumText::FromDouble(holeDia) + GetRingTypeLetter(ringType);
 }
 

@@ -4,6 +4,7 @@
 #include "calc/CalcResult.h"
 #include "calc/modWelkorCalc.h"
 #include "data/clsWELKORData.h"
+#include "data/RingFamily.h"
 #include "platform/print/VSPrinter.h"
 #include "print/figures/modPrint_formulapicture.h"
 #include "print/kit/modPrint_state.h"
@@ -75,8 +76,8 @@ void Compose(const clsWELKORData& store, VSPrinter& vs, const FloorRecord& floor
 
 uint8_t GuideRingFamily(uint8_t ringType)
 {
-    if (ringType < 1 || ringType > 7) return 0;
-    return modWelkorCalc::GetCheckMethod(ringType);
+    const RingFamily::TypeInfo* type = RingFamily::Find(ringType);
+    return type ? type->CheckMethod : 0;
 }
 
 bool PrintSelectionGuide(const clsWELKORData& store, VSPrinter& printer, const FloorRecord& floor,

@@ -12,6 +12,7 @@
 #include "common/zQJCADProc.h"
 #include "data/clsWELKORData.h"
 #include "data/modWelkor.h"
+#include "data/RingFamily.h"
 
 namespace modPrint {
 
@@ -65,7 +66,7 @@ Hit FindColumn(QtyDiameterList& list, double dia, const std::string& name, int32
     return {};
 }
 
-uint8_t RingKind(int32_t kind) { return kind >= 1 && kind <= 7 ? static_cast<uint8_t>(kind) : uint8_t{0}; }
+uint8_t RingKind(int32_t kind) { return RingFamily::Find(kind) ? static_cast<uint8_t>(kind) : uint8_t{0}; }
 
 // The stored code, or the neighbours' verdict when they object to the ring.
 uint8_t JudgedCode(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve)
@@ -88,7 +89,7 @@ void CountOpening(const clsWELKORData& store, const GirderRecord& girder, const 
     if (code == 0 && sleeve.WelkorKind > 0) {
         const uint8_t kind = RingKind(sleeve.WelkorKind);
         const std::string mark = modWelkor::GetRingMark(sleeve.WelkorDia, kind, sleeve.WelkorName);
-        const Hit hit = kind == 7 ? FindColumn(list, sleeve.WelkorDia, mark, kQtyFirstSpecialColumn, kToTheEnd)
+        const Hit hit = RingFamily::ByModel(kind) ? FindColumn(list, sleeve.WelkorDia, mark, kQtyFirstSpecialColumn, kToTheEnd)
                                   : FindColumn(list, sleeve.WelkorDia, mark, 1, kQtyNGColumn - 1);
         if (hit.entry == nullptr) return;
         hit.entry->Used = true;

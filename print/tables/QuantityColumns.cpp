@@ -5,6 +5,7 @@
 #include "common/NumText.h"
 #include "data/clsWELKORData.h"
 #include "data/clsWelkor.h"
+#include "data/RingFamily.h"
 
 namespace modPrint {
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::array<const char*, 9> kNGLabels{"NG",     "e_NG",   "幅厚比NG", "P_NG",     "P'_NG",
                                                "Q_NG",   "はり成NG", "Lh_NG",    "塑性化_NG"};
+
+constexpr int32_t kLetteredColumns = 4;
 
 QtyTypeColumn Column(std::string name, bool special = false)
 {
@@ -27,18 +30,19 @@ QtyDiameterEntry MakeEntry(double dia, uint8_t family, const List1<RingRecord>& 
     if (family > 1) return e;
     e.HoleDia = dia;
     const std::string d = NumText::FromDouble(dia);
-    if (family == 0) {
-        for (const char* letter : {"J", "C", "S", "M"}) e.Cols.Add(Column(d + letter));
-    } else {
-        e.Cols.Add(Column(d + "A"));
-        e.Cols.Add(Column(d + "B"));
-        e.Cols.Add(Column(""));
-        e.Cols.Add(Column(""));
+    // One column per lettered type of the family, padded to four.
+    int32_t lettered = 0;
+    for (int32_t type = RingFamily::kFirstType; type <= RingFamily::kLastType; ++type) {
+        const RingFamily::TypeInfo& info = *RingFamily::Find(type);
+        if (info.Family != family || info.ByModel) continue;
+        e.Cols.Add(Column(d + info.Letter));
+        ++lettered;
     }
+    for (; lettered < kLetteredColumns; ++lettered) e.Cols.Add(Column(""));
     for (const char* label : kNGLabels) e.Cols.Add(Column(label));
     if (family == 1)
         for (const RingRecord& r : rings)
-            if (r.RingType == 7 && r.HoleDia == dia) e.Cols.Add(Column(r.Mark, true));
+            if (RingFamily::ByModel(r.RingType) && r.HoleDia == dia) e.Cols.Add(Column(r.Mark, true));
     return e;
 }
 
