@@ -143,7 +143,7 @@ bool RecheckTypedForces(const GirderRecord& girder, const SleeveRecord& sleeve, 
                         modWelkorCalc::RingCandidates& list1)
 {
     const int32_t kind = sleeve.WelkorKind;
-    const bool power = RingFamily::FamilyOf(kind) != 0;
+    const bool power = RingFamily::PowerForm(kind);
     bool anyPasses = false;
     for (int32_t i = 1; i <= count; ++i) {
         if (list1.codes[i] != 0) continue;
@@ -378,7 +378,7 @@ int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double
     rintIndex = 0;
     const uint8_t t0 = k >= 1 ? c.types[k] : 0;
     int32_t j = 0;
-    for (uint8_t t = 1; t <= 7; ++t) {
+    for (int32_t t = RingFamily::kFirstType; t <= RingFamily::kLastType; ++t) {
         for (int32_t i = 1; i <= n; ++i) {
             if (c.types[i] != t) continue;
             ++j;
@@ -392,7 +392,7 @@ int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double
             out.lhs[j] = c.lhs[i];
             out.results[j] = std::move(c.results[i]);
             if (t == t0) rintIndex = static_cast<int16_t>(j);
-            if (t < 7) break;
+            if (!RingFamily::ByModel(t)) break;  // one of each type, every model of the others
         }
     }
     return n;

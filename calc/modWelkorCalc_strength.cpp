@@ -6,6 +6,7 @@
 
 #include "common/Fp.h"
 #include "common/zQJComProc.h"
+#include "data/RingFamily.h"
 #include "modWelkorCalc.h"
 
 namespace modWelkorCalc {
@@ -71,10 +72,10 @@ double GetCoefA(uint8_t type)
     const double d = s.d;
     double a = 0.0, b = 0.0, c = 0.0;
     switch (type) {
-    case 1: a = 0.0012 * d + 0.5739; b = -0.0024 * d + 0.535; c = 0.0006 * d - 0.0671; break;
-    case 2: a = 0.0014 * d + 0.6992; b = -0.0029 * d + 0.6841; c = 0.0007 * d - 0.0926; break;
-    case 3: a = 0.0017 * d + 0.838; b = -0.0036 * d + 0.9093; c = 0.0008 * d - 0.123; break;
-    case 4: a = 0.0018 * d + 1.0035; b = -0.0042 * d + 1.1575; c = 0.0009 * d - 0.1479; break;
+    case RingFamily::kTypeJ: a = 0.0012 * d + 0.5739; b = -0.0024 * d + 0.535; c = 0.0006 * d - 0.0671; break;
+    case RingFamily::kTypeC: a = 0.0014 * d + 0.6992; b = -0.0029 * d + 0.6841; c = 0.0007 * d - 0.0926; break;
+    case RingFamily::kTypeS: a = 0.0017 * d + 0.838; b = -0.0036 * d + 0.9093; c = 0.0008 * d - 0.123; break;
+    case RingFamily::kTypeM: a = 0.0018 * d + 1.0035; b = -0.0042 * d + 1.1575; c = 0.0009 * d - 0.1479; break;
     default: break;
     }
     return Fp::Check(a * Sq(s.R) + b * s.R + c);
@@ -85,10 +86,10 @@ double GetCoefB(uint8_t type)
     const State& s = Engine();
     double a = 0.0, b = 0.0, c = 0.0;
     switch (type) {
-    case 1: a = -0.0908; b = 0.2758; c = 0.0017; break;
-    case 2: a = 0.1068; b = 0.2142; c = 0.0065; break;
-    case 3: a = 0.385; b = 0.1657; c = 0.01; break;
-    case 4: a = 0.6433; b = 0.1562; c = 0.0112; break;
+    case RingFamily::kTypeJ: a = -0.0908; b = 0.2758; c = 0.0017; break;
+    case RingFamily::kTypeC: a = 0.1068; b = 0.2142; c = 0.0065; break;
+    case RingFamily::kTypeS: a = 0.385; b = 0.1657; c = 0.01; break;
+    case RingFamily::kTypeM: a = 0.6433; b = 0.1562; c = 0.0112; break;
     default: break;
     }
     return Fp::Check(a * Sq(s.R) + b * s.R + c);

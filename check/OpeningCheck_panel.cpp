@@ -9,6 +9,7 @@
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
 #include "data/FloorRecord.h"
+#include "data/RingFamily.h"
 #include "data/clsWELKORData.h"
 #include "data/clsWelkor.h"
 #include "data/modMain.h"
@@ -311,7 +312,7 @@ void CheckForces(Run& r)
     if (girder) {
         judge[1] = WELKOR_Data::ChkCombinedStress(s.MDS, s.QDS, c[3], c[4], c[5]);
         judge[2] = WELKOR_Data::ChkCombinedStress(s.MDS2, s.QDS2, c[3], c[4], c[5]);
-        const bool power = clsWELKORData::GetRingFamily(KindByte(s.WelkorKind)) != 0;
+        const bool power = RingFamily::PowerForm(s.WelkorKind);
         double allowed = 0.0;
         judge[3] = modWelkorCalc::ChkInteractionEx(3, power, s.MDU, s.QDU, c[6], c[7], c[8], c[9], allowed);
         judge[4] = modWelkorCalc::ChkInteractionEx(3, power, s.MDU2, s.QDU2, c[6], c[7], c[8], c[9], allowed);

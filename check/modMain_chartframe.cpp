@@ -123,7 +123,7 @@ namespace ChartSteps {
 
 bool NewerRingFamily(int32_t welkorKind)
 {
-    return RingFamily::FamilyOf(welkorKind) == 1;
+    return RingFamily::PowerForm(welkorKind);
 }
 
 bool Drawable(const SleeveRecord& sleeve, const std::array<double, 10>& strengths)

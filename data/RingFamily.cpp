@@ -1,22 +1,30 @@
 #include "RingFamily.h"
 
 #include <array>
+#include <cstddef>
 
 namespace RingFamily {
 namespace {
 
-// type, letter, family, check method, by model, zone row
+// type, letter, family, check method, by model, zone row, power form
 constexpr std::array<TypeInfo, 7> kTypes{{
-    {1, "J", 0, 1, false, true},
-    {2, "C", 0, 1, false, true},
-    {3, "S", 0, 1, false, true},
-    {4, "M", 0, 1, false, true},
-    {5, "A", 1, 2, false, true},
-    {6, "B", 1, 2, false, true},
-    {7, "", 1, 2, true, false},  // special rings: one model each, no zone row
+    {kTypeJ, "J", 0, 1, false, true, false},
+    {kTypeC, "C", 0, 1, false, true, false},
+    {kTypeS, "S", 0, 1, false, true, false},
+    {kTypeM, "M", 0, 1, false, true, false},
+    {kTypeA, "A", 1, 2, false, true, true},
+    {kTypeB, "B", 1, 2, false, true, true},
+    {kTypeSpecial, "", 1, 2, true, false, true},  // one model each, no zone row
 }};
 
-static_assert(kTypes.front().Type == kFirstType && kTypes.back().Type == kLastType);
+// Find indexes the table by type: the rows stay in type order, without gaps.
+constexpr bool InTypeOrder()
+{
+    for (std::size_t i = 0; i < kTypes.size(); ++i)
+        if (kTypes[i].Type != kFirstType + static_cast<int32_t>(i)) return false;
+    return kTypes.back().Type == kLastType;
+}
+static_assert(InTypeOrder());
 
 } // namespace
 
@@ -50,6 +58,12 @@ bool ByModel(int32_t type)
 {
     const TypeInfo* t = Find(type);
     return t && t->ByModel;
+}
+
+bool PowerForm(int32_t type)
+{
+    const TypeInfo* t = Find(type);
+    return t && t->PowerForm;
 }
 
 const char* LetterOf(int32_t type)

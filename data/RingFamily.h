@@ -11,11 +11,17 @@ struct TypeInfo {
     uint8_t CheckMethod;  // 1 older rings, 2 newer rings
     bool ByModel;         // named and matched by model name, not diameter + letter
     bool ZoneRow;         // gets a row of its own in the zone table
+    bool PowerForm;       // ultimate M-Q interaction by the power form (a curve)
 };
 
-// The types the rules name one by one.
+// The types by name, for the rules and layouts that treat one type apart.
 inline constexpr uint8_t kTypeJ = 1;
+inline constexpr uint8_t kTypeC = 2;
+inline constexpr uint8_t kTypeS = 3;
 inline constexpr uint8_t kTypeM = 4;
+inline constexpr uint8_t kTypeA = 5;
+inline constexpr uint8_t kTypeB = 6;
+inline constexpr uint8_t kTypeSpecial = 7;
 
 // Type 1 to 7, else nullptr (type 0 is a catalogue ring of unknown type).
 const TypeInfo* Find(int32_t type);
@@ -34,6 +40,10 @@ uint8_t CheckMethodOf(int32_t type);
 
 bool ByModel(int32_t type);
 
+// Whether the ultimate interaction of the type takes the power form; the
+// linear form for unknown types.
+bool PowerForm(int32_t type);
+
 // Letter of the type, empty when it has none.
 const char* LetterOf(int32_t type);
 
@@ -41,7 +51,7 @@ const char* LetterOf(int32_t type);
 int MasterFileOf(int32_t type);
 
 // Types in table order (1 to 7), for walking a family.
-inline constexpr int32_t kFirstType = 1;
-inline constexpr int32_t kLastType = 7;
+inline constexpr int32_t kFirstType = kTypeJ;
+inline constexpr int32_t kLastType = kTypeSpecial;
 
 } // namespace RingFamily

@@ -148,7 +148,6 @@ public:
     bool ChkSoseika(uint8_t girType) const;
     uint8_t GetUseTypeBySize(double holeDia) const;
     int32_t GetUsableRings(List1<RingRecord>& rings) const;
-    static uint8_t GetRingFamily(uint8_t ringType);
 
     // Drawing members. They hand the plan of floors, beams, openings and
     // auxiliary items to a figure object and draw nothing without one; they

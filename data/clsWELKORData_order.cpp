@@ -135,11 +135,6 @@ uint8_t clsWELKORData::GetUseTypeBySize(double holeDia) const
     return floors_[1].UseType[static_cast<size_t>(idx)];
 }
 
-uint8_t clsWELKORData::GetRingFamily(uint8_t ringType)
-{
-    return RingFamily::FamilyOf(ringType);
-}
-
 int32_t clsWELKORData::GetUsableRings(List1<RingRecord>& rings) const
 {
     rings.Clear();
@@ -149,7 +144,7 @@ int32_t clsWELKORData::GetUsableRings(List1<RingRecord>& rings) const
     for (const RingRecord& r : all) {
         const int idx = UseType::IndexOf(Fp::RoundHalfEven(r.HoleDia));
         if (idx < 0) continue;
-        if (GetRingFamily(r.RingType) == floors_[1].UseType[static_cast<size_t>(idx)]) rings.Add(r);
+        if (RingFamily::FamilyOf(r.RingType) == floors_[1].UseType[static_cast<size_t>(idx)]) rings.Add(r);
     }
     return rings.Count();
 }

@@ -2,7 +2,7 @@
 
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
-#include "data/clsWELKORData.h"
+#include "data/RingFamily.h"
 
 namespace modPrint {
 
@@ -16,8 +16,7 @@ SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve)
     s.NGCode = sleeve.NGCode;
     s.FigView = sleeve.FigView;
     s.Dia = sleeve.Dia;
-    s.NewFamily = sleeve.WelkorKind >= 0 && sleeve.WelkorKind <= 255 &&
-                  clsWELKORData::GetRingFamily(static_cast<uint8_t>(sleeve.WelkorKind)) == 1;
+    s.NewFamily = RingFamily::PowerForm(sleeve.WelkorKind);
     return s;
 }
 

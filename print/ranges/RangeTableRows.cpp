@@ -7,6 +7,7 @@
 #include "RangeCellText.h"
 #include "RangeTablePage.h"
 #include "common/zQJCADProc.h"
+#include "data/RingFamily.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_page.h"
@@ -35,19 +36,19 @@ struct TypeColumn {
 };
 
 constexpr std::array<TypeColumn, 4> kFourTypes{{
-    {1, &RangePage::lngColJLh, 0, &RangePage::lngColJE, 0, 0, &RangePage::lngColJLh, &RangePage::lngColCLh,
-     kWhite, kWhite},
-    {2, &RangePage::lngColCLh, 0, &RangePage::lngColCE, 0, 0, &RangePage::lngColCLh, &RangePage::lngColSLh,
-     Rgb(255, 153, 204), kGrey},
-    {3, &RangePage::lngColSLh, 0, &RangePage::lngColSE, 0, 0, &RangePage::lngColSLh, &RangePage::lngColMLh,
-     Rgb(204, 255, 255), kWhite},
-    {4, &RangePage::lngColMLh, 0, &RangePage::lngColME, 0, 0, &RangePage::lngColMLh, &RangePage::lngColRight,
-     Rgb(255, 249, 189), kGrey},
+    {RingFamily::kTypeJ, &RangePage::lngColJLh, 0, &RangePage::lngColJE, 0, 0, &RangePage::lngColJLh,
+     &RangePage::lngColCLh, kWhite, kWhite},
+    {RingFamily::kTypeC, &RangePage::lngColCLh, 0, &RangePage::lngColCE, 0, 0, &RangePage::lngColCLh,
+     &RangePage::lngColSLh, Rgb(255, 153, 204), kGrey},
+    {RingFamily::kTypeS, &RangePage::lngColSLh, 0, &RangePage::lngColSE, 0, 0, &RangePage::lngColSLh,
+     &RangePage::lngColMLh, Rgb(204, 255, 255), kWhite},
+    {RingFamily::kTypeM, &RangePage::lngColMLh, 0, &RangePage::lngColME, 0, 0, &RangePage::lngColMLh,
+     &RangePage::lngColRight, Rgb(255, 249, 189), kGrey},
 }};
 constexpr std::array<TypeColumn, 2> kTwoTypes{{
-    {5, &RangePage::lngColJLh, 100, &RangePage::lngColCLh, 850, 750, &RangePage::lngColJLh, &RangePage::lngColSLh,
-     Rgb(255, 249, 189), kWhite},
-    {6, &RangePage::lngColSLh, 100, &RangePage::lngColMLh, 850, 750, &RangePage::lngColSLh,
+    {RingFamily::kTypeA, &RangePage::lngColJLh, 100, &RangePage::lngColCLh, 850, 750, &RangePage::lngColJLh,
+     &RangePage::lngColSLh, Rgb(255, 249, 189), kWhite},
+    {RingFamily::kTypeB, &RangePage::lngColSLh, 100, &RangePage::lngColMLh, 850, 750, &RangePage::lngColSLh,
      &RangePage::lngColRight, Rgb(255, 153, 204), kGrey},
 }};
 
@@ -131,7 +132,7 @@ void Cell(RangePage& p, const TypeColumn& t, const PageTexts& texts, const LineS
         vs.FontSize(9);
     }
     vs.CurrentX(p.*t.EEdge + t.EShift);
-    if (na && computed) vs.Text(!set.Second && t.Code == 5 ? " 　 －" : kDash);
+    if (na && computed) vs.Text(!set.Second && t.Code == RingFamily::kTypeA ? " 　 －" : kDash);
     else vs.Text(" " + eRange);
 }
 

@@ -8,6 +8,7 @@
 #include "calc/modWelkorCalc.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
+#include "data/RingFamily.h"
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr uint8_t kCodeEccentricity = 5;
 constexpr uint8_t kCodePlastic = 16;
-constexpr int32_t kModelRing = 7;  // the ring type whose every model is a candidate
 
 uint8_t RingType(int32_t kind) { return kind >= 0 && kind <= 255 ? static_cast<uint8_t>(kind) : 0; }
 
@@ -39,7 +39,7 @@ int32_t SheetCandidate(const modDummy::HoleEvaluation& ev, int32_t n, const Slee
     if (s.WelkorKind <= 0) return 0;
     for (int32_t i = 1; i <= n; ++i) {
         if (ev.Types[i] != s.WelkorKind) continue;
-        if (s.WelkorKind == kModelRing && (i > ev.Marks.Count() || ev.Marks[i] != s.WelkorName)) continue;
+        if (RingFamily::ByModel(s.WelkorKind) && (i > ev.Marks.Count() || ev.Marks[i] != s.WelkorName)) continue;
         return i;
     }
     return 0;

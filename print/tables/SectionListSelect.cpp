@@ -7,6 +7,7 @@
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
+#include "data/RingFamily.h"
 #include "data/clsWELKORData.h"
 #include "print/sheets/modPrint_sheets.h"
 
@@ -14,21 +15,19 @@ namespace modPrint {
 
 namespace {
 
-constexpr int32_t kModelRing = 7;  // every model of this type is a candidate of its own
-
 int32_t Listed(const modDummy::HoleEvaluation& ev, int32_t answered)
 {
     return std::max(0, std::min({answered, ev.Types.Count(), ev.Marks.Count(), ev.Codes2.Count(), ev.Results.Count()}));
 }
 
-// The first candidate of the opening's ring type; of type 7 the one of the
-// opening's model.
+// The first candidate of the opening's ring type; of a type named by model
+// (every model a candidate of its own) the one of the opening's model.
 int32_t FirstOfType(const SecSelection& sel)
 {
     const SleeveRecord& s = sel.Opening;
     for (int32_t i = 1; i <= sel.Count; ++i) {
         if (sel.Ev.Types[i] != s.WelkorKind) continue;
-        if (s.WelkorKind == kModelRing && sel.Ev.Marks[i] != s.WelkorName) continue;
+        if (RingFamily::ByModel(s.WelkorKind) && sel.Ev.Marks[i] != s.WelkorName) continue;
         return i;
     }
     return 0;
@@ -62,7 +61,7 @@ void Check(SecSelection& sel, const GirderRecord& girder)
     double allowed = 0.0;
     sel.Checks[0] = modWelkorCalc::ChkInteractionEx(1, true, s.MDL, s.QDL, r.Malh, r.Malhf, r.Qalh, r.n, allowed);
     if (girder.GirType != 0) return;
-    const bool power = clsWELKORData::GetRingFamily(sel.TypeOf(sel.Chosen)) == 1;
+    const bool power = RingFamily::PowerForm(sel.TypeOf(sel.Chosen));
     sel.Checks[1] = modWelkorCalc::ChkInteractionEx(2, true, s.MDS, s.QDS, r.Mash, r.Mashf, r.Qash, r.n, allowed);
     sel.Checks[2] = modWelkorCalc::ChkInteractionEx(2, true, s.MDS2, s.QDS2, r.Mash, r.Mashf, r.Qash, r.n, allowed);
     sel.Checks[3] = modWelkorCalc::ChkInteractionEx(3, power, s.MDU, s.QDU, r.Muh, r.Muhf, r.Quh, r.n, allowed);

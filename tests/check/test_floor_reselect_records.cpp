@@ -25,6 +25,7 @@
 #include "check/FloorReselect.h"
 #include "common/NumText.h"
 #include "data/clsWELKORData.h"
+#include "data/RingFamily.h"
 #include "data/modMain.h"
 
 namespace {
@@ -130,7 +131,7 @@ protected:
             return Eval(s, {{1, j}, {2, 0}, {3, 0}});
         }
         if (s.HolePos == 1200) return Eval(s, {{5, 0}});
-        const bool power = clsWELKORData::GetRingFamily(static_cast<uint8_t>(s.WelkorKind)) != 0;
+        const bool power = RingFamily::PowerForm(s.WelkorKind);
         return Eval(s, {{1, power ? uint8_t{0} : kTypedNG}, {5, 0}});
     }
 

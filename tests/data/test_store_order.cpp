@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/ProgramCore.h"
+#include "data/RingFamily.h"
 #include "data/WELKOR_Data.h"
 #include "data/clsWELKORData.h"
 #include "data/modDummyStubs.h"
@@ -192,9 +193,9 @@ TEST_F(Order, ProjectOptionsComeFromFloorOne)
     EXPECT_EQ(s.GetUseTypeBySize(150), 0);  // index 2
     EXPECT_EQ(s.GetUseTypeBySize(600.4), 0);  // rounds to 600, index 12
     EXPECT_EQ(s.GetUseTypeBySize(225), 1);  // no entry
-    EXPECT_EQ(clsWELKORData::GetRingFamily(5), 1);
-    EXPECT_EQ(clsWELKORData::GetRingFamily(7), 1);
-    EXPECT_EQ(clsWELKORData::GetRingFamily(4), 0);
+    EXPECT_EQ(RingFamily::FamilyOf(5), 1);
+    EXPECT_EQ(RingFamily::FamilyOf(7), 1);
+    EXPECT_EQ(RingFamily::FamilyOf(4), 0);
 }
 
 TEST_F(Order, UsableRingsFollowTheFamilyPerDiameter)
