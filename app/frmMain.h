@@ -187,7 +187,8 @@ public:
     void ShowZoneModeInputs();
     void MatchComboText(QComboBox* combo);
     void cboWelkorHole_Click();
-    void SetDefaultLoadWidth(GirderRecord& girder);
+    // The load width the beam carries, as the editor holds it.
+    void ShowLoadWidth();
     // The value and the text's number differ by less than 0.001.
     static bool IsSameNumber(double value, const std::string& text);
 
@@ -618,7 +619,6 @@ private:
     void SetMemberSize(bool centre, const std::string& text);
     void AfterBuildH(bool centre, const std::string& size);
     void ShowGradeF(bool centre);
-    void TakeTypedForces();
     void RefillNeighbourList();
     QLabel* guideImage_ = nullptr;
 

@@ -14,7 +14,6 @@
 #include "common/AppFolder.h"
 #include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
-#include "data/HoleExclude.h"
 #include "data/modMain.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/TabStrip.h"
@@ -311,11 +310,10 @@ void frmMain::SelectHoles(bool select)
         const int32_t row = g.SelectedRow(i);
         const int32_t state = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, 0));
         const std::string dia = g.TextMatrix(row, 1);
-        const bool excluded = HoleExclude::Contains(Editor.Girder().HoleExclude, dia);
-        if (select && state == VSFlexGrid::flexUnchecked && excluded)
-            Editor.Girder().HoleExclude = HoleExclude::Remove(Editor.Girder().HoleExclude, dia);
-        else if (!select && state == VSFlexGrid::flexChecked && !excluded)
-            Editor.Girder().HoleExclude = HoleExclude::Append(Editor.Girder().HoleExclude, dia);
+        if (select && state == VSFlexGrid::flexUnchecked)
+            Editor.EditBeam({.field = BeamField::HoleExcluded, .number = 0, .text = dia});
+        else if (!select && state == VSFlexGrid::flexChecked)
+            Editor.EditBeam({.field = BeamField::HoleExcluded, .number = 1, .text = dia});
     }
     CommitGirder(true);
 }

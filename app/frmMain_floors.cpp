@@ -58,10 +58,8 @@ void frmMain::CopyFloor()
     const int32_t source = Editor.Floor().FloorID;
     FloorRecord floor = CopiedFloor(*answer, store.GetProjectFloor());
     store.AddFloor(floor);
-    Editor.Floor().FloorID = floor.FloorID;
     CopyFloorGirders(source, floor.FloorID);
-
-    store.GetFloor(floor.FloorID, Editor.Floor(), 0);
+    Editor.SelectFloor(floor.FloorID);
     BuildFloorTabs();
     ActiveTabsMain->SetSelectedTab(ActiveTabsMain->Count());
     RefreshGirList("");
@@ -118,10 +116,7 @@ void frmMain::MoveFloor(bool right)
         if (other.DispOrder != target) continue;
         other.DispOrder = p;
         store.SetFloor(other, true);
-        // The stored floor, not the window's copy: only the place changes.
-        store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
-        Editor.Floor().DispOrder = target;
-        store.SetFloor(Editor.Floor(), true);
+        Editor.PlaceFloor(target);
         break;
     }
 

@@ -100,7 +100,7 @@ void frmMain::AddSleeve(bool copy)
         fresh.JointC = chk端部->isChecked() ? 1 : 0;
         Editor.Sleeve() = fresh;
         if (Editor.Sleeve().JointC == 1) {
-            Editor.Girder().JointUse = 1;
+            Editor.EditBeam({BeamField::JointUse, 1});
             CommitGirder(true);
         }
         store.AddSleeve(Editor.Sleeve(), nullptr);

@@ -172,7 +172,7 @@ void frmMain::grdGirList_BeforeCollapse(int32_t row, int32_t state, bool&)
     if (girder.Collapsed == state) return;
     girder.Collapsed = static_cast<uint8_t>(state);
     store.SetGirder(girder, false);  // a view state, not an edit
-    if (girder.GirID == Editor.Girder().GirID) Editor.Girder().Collapsed = girder.Collapsed;
+    if (girder.GirID == Editor.Girder().GirID) Editor.EditBeam({BeamField::Collapsed, static_cast<double>(state)});
 }
 
 void frmMain::grdGirList_MouseUp(int button, int shift, float, float)

@@ -19,6 +19,7 @@
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
+#include "BeamEdit.h"
 #include "FloorReselect.h"
 #include "UndoEntry.h"
 
@@ -45,6 +46,19 @@ public:
     bool SelectBeam(int32_t girId);
     // The beam and the opening read again, as the store holds them now.
     void Reload();
+
+    // ---- typed edits of the current beam and floor -------------------------
+    // The field set on the current beam with the rules that follow it: the
+    // kind's defaults, the default load width, the sections resolved, every
+    // opening moved to a new mid-depth or given its typed forces (those
+    // openings stored as edits). False when the value is the stored one and
+    // there is nothing to commit. The beam itself is not stored here.
+    bool EditBeam(const BeamEdit& edit);
+    // The current floor as the store holds it under the id.
+    void SelectFloor(int32_t floorId);
+    // The current floor, as stored, put at a place of the floors' order and
+    // stored as an edit.
+    void PlaceFloor(int32_t dispOrder);
 
     // ---- storing ---------------------------------------------------------------
     // Unmarked, the project keeps the modified flag it had: the check's own

@@ -14,7 +14,6 @@
 #include "app/DesignKit.h"
 #include "app/frmMain.h"
 #include "common/zQJComProc.h"
-#include "data/HoleExclude.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -46,10 +45,8 @@ void frmMain::grdHole_AfterEdit(int32_t row, int32_t col)
         VSFlexGrid& g = *grdHole;
         const std::string dia = g.TextMatrix(row, 1);
         const bool ticked = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, col)) == VSFlexGrid::flexChecked;
-        std::string& list = Editor.Girder().HoleExclude;
-        const bool listed = HoleExclude::Contains(list, dia);
-        if (ticked && listed) list = HoleExclude::Remove(list, dia);
-        else if (!ticked && !listed) list = HoleExclude::Append(list, dia);
+        // A ticked diameter is taken into the study, an unticked one left out.
+        Editor.EditBeam({.field = BeamField::HoleExcluded, .number = ticked ? 0.0 : 1.0, .text = dia});
     });
 }
 
@@ -64,12 +61,12 @@ void frmMain::cmdSelect_Click(int16_t index)
 {
     EditHoleList([&] {
         if (index == 0) {
-            Editor.Girder().HoleExclude.clear();
+            Editor.EditBeam({BeamField::HoleExcludeCleared});
             return;
         }
         const VSFlexGrid& g = *grdHole;
         for (int32_t r = 1; r < g.Rows(); ++r)
-            Editor.Girder().HoleExclude = HoleExclude::AppendAgain(Editor.Girder().HoleExclude, g.TextMatrix(r, 1));
+            Editor.EditBeam({.field = BeamField::HoleExcludedAgain, .text = g.TextMatrix(r, 1)});
     });
 }
 

@@ -16,7 +16,6 @@
 #include "common/Variant.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
-#include "data/SleeveTypedForces.h"
 #include "data/modMain.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -25,38 +24,27 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 double Value(const std::string& text) { return zQJComProc::SafeCDbl(Variant(text)); }
-uint8_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+double Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 } // namespace
 
 void frmMain::mobjEditBox_txtSpan_Validate(const std::string& vstrData)
 {
-    const double v = Value(vstrData);
-    if (v == Editor.Girder().Span) return;
+    if (!Editor.EditBeam({BeamField::Span, Value(vstrData)})) return;
     txtSpanLabel->setText(txtSpan->text());
-    Editor.Girder().Span = v;
-    if (Editor.Girder().GirType != 1) {  // a small beam keeps its load width
-        Editor.Girder().Lw = v;
-        txtLw->setText(Q(NumText::FromDouble(v)));
-    }
-    SetDefaultLoadWidth(Editor.Girder());
+    // A small beam keeps its load width; the others carry the span.
+    if (Editor.Girder().GirType != 1) txtLw->setText(Q(NumText::FromDouble(Editor.Girder().Lw)));
+    ShowLoadWidth();
     CommitGirder(true);
 }
 
-void frmMain::SetDefaultLoadWidth(GirderRecord& girder)
-{
-    double width = girder.Span * 0.5;
-    if (girder.GirType == 1) width = 3000;
-    else if (girder.GirType == 2) width = girder.Span;
-    girder.FutanHaba = zQJCADProc::RoundDbl(width, 0, 0);
-    txtFutanHaba->setText(Q(modMain::FormatNum3(girder.FutanHaba)));
-}
+void frmMain::ShowLoadWidth() { txtFutanHaba->setText(Q(modMain::FormatNum3(Editor.Girder().FutanHaba))); }
 
+// A typed 0 stands for the kind's default, which the box then shows.
 void frmMain::mobjEditBox_txtFutanHaba_Validate(const std::string& vstrData)
 {
-    Editor.Girder().FutanHaba = Value(vstrData);
-    if (zQJCADProc::IsEqualTol(Editor.Girder().FutanHaba, 0, 0.001) && !vstrData.empty())
-        SetDefaultLoadWidth(Editor.Girder());
+    Editor.EditBeam({BeamField::FutanHaba, Value(vstrData), vstrData});
+    if (zQJCADProc::IsEqualTol(Value(vstrData), 0, 0.001) && !vstrData.empty()) ShowLoadWidth();
     CommitGirder(true);
 }
 
@@ -65,68 +53,59 @@ void frmMain::chktxtYukaKajyu_Click()
     const bool on = chktxtYukaKajyu->isChecked();
     SetInputEnabled(txtYukaKajyu, on);
     SetInputEnabled(txtLw, on);
-    Editor.Girder().YukaKajyuOn = on ? 1 : 0;
+    Editor.EditBeam({BeamField::YukaKajyuOn, on ? 1.0 : 0.0});
     CommitGirder(true);
 }
 
 void frmMain::chkDirectLambda_Click()
 {
     SetInputEnabled(txtDirectLambda, chkDirectLambda->isChecked());
-    Editor.Girder().DirectLambdaOn = Flag(chkDirectLambda);
+    Editor.EditBeam({BeamField::DirectLambdaOn, Flag(chkDirectLambda)});
     CommitGirder(true);
 }
 
 void frmMain::chkDirectDelta_Click()
 {
     SetInputEnabled(txtDirectDelta, chkDirectDelta->isChecked());
-    Editor.Girder().DirectDeltaOn = Flag(chkDirectDelta);
+    Editor.EditBeam({BeamField::DirectDeltaOn, Flag(chkDirectDelta)});
     CommitGirder(true);
 }
 
 void frmMain::chkUse4_Click()
 {
-    Editor.Girder().Use4 = Flag(chkUse4);
+    Editor.EditBeam({BeamField::Use4, Flag(chkUse4)});
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtYukaKajyu_Validate(const std::string& vstrData)
 {
-    const double v = Value(vstrData);
-    if (v == Editor.Girder().YukaKajyu) return;
-    Editor.Girder().YukaKajyu = v;
-    CommitGirder(true);
+    if (Editor.EditBeam({BeamField::YukaKajyu, Value(vstrData)})) CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtLw_Validate(const std::string& vstrData)
 {
-    const double v = Value(vstrData);
-    if (v == Editor.Girder().Lw) return;
-    Editor.Girder().Lw = v;
-    SetDefaultLoadWidth(Editor.Girder());
+    if (!Editor.EditBeam({BeamField::Lw, Value(vstrData)})) return;
+    ShowLoadWidth();
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtDirectLambda_Validate(const std::string& vstrData)
 {
-    const double v = Value(vstrData);
-    if (v == Editor.Girder().DirectLambda) return;
-    Editor.Girder().DirectLambda = v;
-    SetDefaultLoadWidth(Editor.Girder());
+    if (!Editor.EditBeam({BeamField::DirectLambda, Value(vstrData)})) return;
+    ShowLoadWidth();
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtDirectDelta_Validate(const std::string& vstrData)
 {
-    const double v = Value(vstrData);
-    if (v == Editor.Girder().DirectDelta) return;
-    Editor.Girder().DirectDelta = v;
-    SetDefaultLoadWidth(Editor.Girder());
+    if (!Editor.EditBeam({BeamField::DirectDelta, Value(vstrData)})) return;
+    ShowLoadWidth();
     CommitGirder(true);
 }
 
 void frmMain::chk等分布荷重_Click()
 {
-    Editor.Girder().ToubunOn = Flag(chk等分布荷重);
+    Editor.EditBeam({BeamField::ToubunOn, Flag(chk等分布荷重)});
     if (!Filling && Editor.Girder().ToubunOn == 1) txtToubun->setText(Q(modMain::FormatNum3(Editor.Girder().Toubun)));
     UpdateUniformLoadInputs();
     CommitGirder(true);
@@ -134,19 +113,15 @@ void frmMain::chk等分布荷重_Click()
 
 void frmMain::mobjEditBox_txtToubun_Validate(const std::string& vstrData)
 {
-    const double v = Value(vstrData);
-    if (v == Editor.Girder().Toubun) return;
-    Editor.Girder().Toubun = v;
-    CommitGirder(true);
+    if (Editor.EditBeam({BeamField::Toubun, Value(vstrData)})) CommitGirder(true);
 }
 
 void frmMain::chkSekkei_Click()
 {
-    const uint8_t was = Editor.Girder().Sekkei;
-    Editor.Girder().Sekkei = Flag(chkSekkei);
+    // Switched off, every opening works with the forces typed for it.
+    Editor.EditBeam({BeamField::Sekkei, Flag(chkSekkei)});
     UpdateLoadInputs();
     UpdateGirTypeOptions();
-    if (was == 1 && Editor.Girder().Sekkei == 0) TakeTypedForces();
     CommitGirder(true);
     if (CalcMode == 1) JudgeSleeve(false, false, true);
     else ShowZoneResult();
@@ -154,37 +129,16 @@ void frmMain::chkSekkei_Click()
     if (chkSekkei2 && chkSekkei2->isChecked() != chkSekkei->isChecked()) chkSekkei2->setChecked(chkSekkei->isChecked());
 }
 
-// With the forces typed, each opening works with the set typed for it.
-void frmMain::TakeTypedForces()
-{
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const List1<int32_t> ids = Editor.Girder().SlvIDs;
-    for (int32_t i = 1; i <= ids.Count(); ++i) {
-        SleeveRecord s;
-        if (store.GetSleeve(ids[i], s, 0) != 1) continue;
-        SleeveForces::UseTyped(s);
-        Editor.StoreSleeve(s, true);
-        if (s.SlvID == Editor.Sleeve().SlvID) Editor.Sleeve() = s;
-    }
-}
-
 void frmMain::chk端部_Click()
 {
     const bool on = chk端部->isChecked();
-    Editor.Girder().JointLF = on ? 1 : 0;
-    if (!Filling) Editor.Girder().JointUse = Editor.Girder().JointLF;
+    Editor.EditBeam({.field = BeamField::JointLF, .number = on ? 1.0 : 0.0, .filling = Filling});
+    // In the strength study every opening takes the switch; the current
+    // one's box shows it.
     if (!Filling && CalcMode == 1) {
-        clsWELKORData& store = *modMain::App().gobjWelkorData;
-        const List1<int32_t> ids = Editor.Girder().SlvIDs;
-        for (int32_t i = 1; i <= ids.Count(); ++i) {
-            SleeveRecord s;
-            if (store.GetSleeve(ids[i], s, 0) != 1) continue;
-            s.JointC = Editor.Girder().JointLF;
-            Editor.StoreSleeve(s, true);
-            if (s.SlvID != Editor.Sleeve().SlvID) continue;
-            Editor.Sleeve() = s;
-            chkJoint->setChecked(on);
-        }
+        Editor.JoinOpenings();
+        const List1<int32_t>& ids = Editor.Girder().SlvIDs;
+        if (std::find(ids.begin(), ids.end(), Editor.Sleeve().SlvID) != ids.end()) chkJoint->setChecked(on);
     }
     if (!Filling) chkWKZJoint->setChecked(on);
     for (QWidget* w : {static_cast<QWidget*>(lbl継手距離), static_cast<QWidget*>(txtJointDisLF),
@@ -210,14 +164,14 @@ void frmMain::chk端部_Click()
 void frmMain::mobjEditBox_txtJointDisLF_Validate(const std::string& vstrData)
 {
     txtLtLabel->setText(txtJointDisLF->text());
-    Editor.Girder().JointDisLF = Value(vstrData);
+    Editor.EditBeam({BeamField::JointDisLF, Value(vstrData)});
     CommitGirder(true);
 }
 
 void frmMain::chk右端部継手距離_Click()
 {
     const bool on = chk右端部継手距離->isChecked();
-    Editor.Girder().JointRG = on ? 1 : 0;
+    Editor.EditBeam({BeamField::JointRG, on ? 1.0 : 0.0});
     txtJointDisRG->setVisible(on);
     lbl継手距離->setText(QString::fromUtf8(on ? "左端部継手距離" : "端部継手距離 Lt"));
     CommitGirder(true);
@@ -225,21 +179,21 @@ void frmMain::chk右端部継手距離_Click()
 
 void frmMain::mobjEditBox_txtJointDisRG_Validate(const std::string& vstrData)
 {
-    Editor.Girder().JointDisRG = Value(vstrData);
+    Editor.EditBeam({BeamField::JointDisRG, Value(vstrData)});
     CommitGirder(true);
 }
 
 void frmMain::chkWKZJoint_Click()
 {
     if (Filling) return;
-    Editor.Girder().JointUse = Flag(chkWKZJoint);
+    Editor.EditBeam({BeamField::JointUse, Flag(chkWKZJoint)});
     CommitGirder(true);
 }
 
 void frmMain::chk端部部材_Click()
 {
     const bool on = chk端部部材->isChecked();
-    Editor.Girder().MemberLF = on ? 1 : 0;
+    Editor.EditBeam({BeamField::MemberLF, on ? 1.0 : 0.0});
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF, txtRCHariseiLF,
                                                       lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF, lblZaiLFF,
                                                       lblRCHariseiLFUnit, txt幅厚比2, lbl判定[6]})
@@ -251,7 +205,7 @@ void frmMain::chk端部部材_Click()
 void frmMain::chk右端部部材_Click()
 {
     const bool on = chk右端部部材->isChecked();
-    Editor.Girder().MemberRG = on ? 1 : 0;
+    Editor.EditBeam({BeamField::MemberRG, on ? 1.0 : 0.0});
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesRG, cboSizeRG, cmdBHRG, cboZaiRG, txtRCHariseiRG,
                                                       lbl右端部部材[0], lbl右端部部材[1], lblRCHariseiRG})
         w->setVisible(on);

@@ -1,6 +1,7 @@
 // The beam page's member data: structure, kind, one-end pin, mark and grid
 // line, and for the centre, start-end and far-end members the series, size,
-// grade and RC depth. Each handler writes the window's beam and commits it.
+// grade and RC depth. Each handler hands its field to the editor, which
+// applies the field's rules, and commits the beam.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -56,7 +57,7 @@ void SelectEntry(QComboBox* list, int32_t index)
 
 void frmMain::cboKouzou_Click()
 {
-    Editor.Girder().Kouzou = cboKouzou->currentIndex() == 1 ? 2 : 1;
+    Editor.EditBeam({BeamField::Kouzou, cboKouzou->currentIndex() == 1 ? 2.0 : 1.0});
     SetupKouzouInputs();
     CommitGirder(true);
 }
@@ -64,32 +65,12 @@ void frmMain::cboKouzou_Click()
 void frmMain::cboGirType_Click()
 {
     const int32_t i = cboGirType->currentIndex();
-    GirderRecord& g = Editor.Girder();
-    const auto showLoadDefaults = [this, &g](double lw, double delta) {
-        g.Lw = lw;
-        txtLw->setText(Q(NumText::FromDouble(lw)));
-        g.DirectDelta = delta;
-        txtDirectDelta->setText(Q(NumText::FromDouble(delta)));
-    };
-    switch (i) {
-    case 0:
-        g.GirType = 0;
-        if (!Filling) {
-            showLoadDefaults(g.Span, 300);
-            g.Use4 = 1;
-            chkUse4->setChecked(true);
-        }
-        break;
-    case 1:
-        g.GirType = 1;
-        g.JointLF = 0;
-        if (!Filling) showLoadDefaults(3000, 300);
-        break;
-    case 2:
-        g.GirType = 2;
-        if (!Filling) showLoadDefaults(g.Span, 250);
-        break;
-    default: g.GirType = 0; break;
+    Editor.EditBeam({.field = BeamField::Kind, .number = static_cast<double>(i), .filling = Filling});
+    // The kind's load defaults shown as the editor set them.
+    if (!Filling && i >= 0 && i <= 2) {
+        txtLw->setText(Q(NumText::FromDouble(Editor.Girder().Lw)));
+        txtDirectDelta->setText(Q(NumText::FromDouble(Editor.Girder().DirectDelta)));
+        if (i == 0) chkUse4->setChecked(true);
     }
     // The one-end pin belongs to a girder.
     const bool girder = i == 0;
@@ -98,14 +79,14 @@ void frmMain::cboGirType_Click()
     if (!girder) cboKata->setCurrentIndex(0);
     ShowGuidePicture();
     UpdateGirTypeOptions();
-    if (!Filling) SetDefaultLoadWidth(g);
+    if (!Filling) ShowLoadWidth();
     CommitGirder(true);
 }
 
 void frmMain::cboKata_Click()
 {
     const int32_t i = cboKata->currentIndex();
-    Editor.Girder().Kata = static_cast<uint8_t>(i == 1 || i == 2 ? i : 0);
+    Editor.EditBeam({BeamField::Kata, static_cast<double>(i)});
     ShowGuidePicture();
     CommitGirder(true);
 }
@@ -118,28 +99,28 @@ void frmMain::ShowGuidePicture()
 
 void frmMain::mobjEditBox_txtName_Validate(const std::string& vstrData)
 {
-    Editor.Girder().Name = vstrData;
+    Editor.EditBeam({.field = BeamField::Name, .text = vstrData});
     CommitGirder(false);
 }
 
 void frmMain::mobjEditBox_txtTori_Validate(const std::string& vstrData)
 {
-    Editor.Girder().Tori = vstrData;
+    Editor.EditBeam({.field = BeamField::Tori, .text = vstrData});
     CommitGirder(false);
 }
 
 void frmMain::cboSeries_Click()
 {
-    Editor.Girder().Series = SeriesOf(cboSeries);
-    if (!SeriesSetting) Editor.Girder().Size.clear();
+    const auto series = static_cast<double>(SeriesOf(cboSeries));
+    Editor.EditBeam({.field = BeamField::Series, .number = series, .keepSize = SeriesSetting});
     UpdateSeriesInputs(cboSeries, cmdBH, cboSize, Editor.Girder().Series);
     CommitGirder(true);
 }
 
 void frmMain::cboSeriesLF_Click()
 {
-    Editor.Girder().SeriesLF = SeriesOf(cboSeriesLF);
-    if (!SeriesLFSetting) Editor.Girder().SizeLF.clear();
+    const auto series = static_cast<double>(SeriesOf(cboSeriesLF));
+    Editor.EditBeam({.field = BeamField::SeriesLF, .number = series, .keepSize = SeriesLFSetting});
     UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, Editor.Girder().SeriesLF);
     CommitGirder(true);
 }
@@ -147,7 +128,7 @@ void frmMain::cboSeriesLF_Click()
 // The far-end size stays: its member is not resolved.
 void frmMain::cboSeriesRG_Click()
 {
-    Editor.Girder().SeriesRG = SeriesOf(cboSeriesRG);
+    Editor.EditBeam({BeamField::SeriesRG, static_cast<double>(SeriesOf(cboSeriesRG))});
     UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, Editor.Girder().SeriesRG);
     CommitGirder(true);
 }
@@ -164,29 +145,22 @@ void frmMain::mobjEditBox_cboSizeLF_Validate(const std::string& vstrData) { SetM
 
 void frmMain::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 {
-    Editor.Girder().SizeRG = vstrData;
+    Editor.EditBeam({.field = BeamField::SizeRG, .text = vstrData});
     CommitGirder(true);
 }
 
-// A size typed for the centre (or start-end) member; a built-up size is
-// normalised first. Retyping the stored size is no edit.
+// A size typed for the centre (or start-end) member; the editor normalises
+// a built-up size, and retyping the stored size is no edit. A new centre
+// size moves every opening to its mid-depth; the commit rewrites the beam's
+// rows and shows the current opening's new height.
 void frmMain::SetMemberSize(bool centre, const std::string& text)
 {
-    QComboBox* box = centre ? cboSize : cboSizeLF;
-    const int32_t series = centre ? Editor.Girder().Series : Editor.Girder().SeriesLF;
-    std::string size = text;
-    if (series == 3) {
-        size = ParseSizeText(size);
-        box->setEditText(Q(size));
-    }
-    std::string& stored = centre ? Editor.Girder().Size : Editor.Girder().SizeLF;
-    if (size == stored) return;
-    stored = size;
-    ResolveSections(Editor.Girder());
-    // Every opening of the beam at half the new depth; the commit rewrites
-    // the beam's rows and shows the current opening's new height.
-    if (centre) Editor.CentreOpenings();
-    CommitGirder(true);
+    const bool edited = Editor.EditBeam({.field = centre ? BeamField::Size : BeamField::SizeLF, .text = text});
+    const GirderRecord& g = Editor.Girder();
+    // The built-up size shown as normalised, stored or not.
+    if ((centre ? g.Series : g.SeriesLF) == 3)
+        (centre ? cboSize : cboSizeLF)->setEditText(Q(centre ? g.Size : g.SizeLF));
+    if (edited) CommitGirder(true);
 }
 
 // A typed rolled size becomes the list's best item before the box reports
@@ -230,9 +204,7 @@ void frmMain::cmdBHLF_Click()
 void frmMain::AfterBuildH(bool centre, const std::string& size)
 {
     (centre ? cboSize : cboSizeLF)->setEditText(Q(size));
-    (centre ? Editor.Girder().Size : Editor.Girder().SizeLF) = size;
-    ResolveSections(Editor.Girder());
-    if (centre) Editor.CentreOpenings();
+    Editor.EditBeam({.field = centre ? BeamField::BuiltSize : BeamField::BuiltSizeLF, .text = size});
     CommitGirder(true);
 }
 
@@ -244,23 +216,21 @@ void frmMain::cmdBHRG_Click()
 
 void frmMain::cboZai_Click()
 {
-    if (!Filling) Editor.Girder().Zai = GradeOf(cboZai);
-    ResolveSections(Editor.Girder());
+    Editor.EditBeam({.field = BeamField::Zai, .text = GradeOf(cboZai), .filling = Filling});
     ShowGradeF(true);
     CommitGirder(true);
 }
 
 void frmMain::cboZaiLF_Click()
 {
-    if (!Filling) Editor.Girder().ZaiLF = GradeOf(cboZaiLF);
-    ResolveSections(Editor.Girder());
+    Editor.EditBeam({.field = BeamField::ZaiLF, .text = GradeOf(cboZaiLF), .filling = Filling});
     ShowGradeF(false);
     CommitGirder(true);
 }
 
 void frmMain::cboZaiRG_Click()
 {
-    Editor.Girder().ZaiRG = GradeOf(cboZaiRG);
+    Editor.EditBeam({.field = BeamField::ZaiRG, .text = GradeOf(cboZaiRG)});
     CommitGirder(true);
 }
 
@@ -274,19 +244,19 @@ void frmMain::ShowGradeF(bool centre)
 
 void frmMain::mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData)
 {
-    Editor.Girder().RCHarisei = zQJComProc::SafeCDbl(Variant(vstrData));
+    Editor.EditBeam({BeamField::RCHarisei, zQJComProc::SafeCDbl(Variant(vstrData))});
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData)
 {
-    Editor.Girder().RCHariseiLF = zQJComProc::SafeCDbl(Variant(vstrData));
+    Editor.EditBeam({BeamField::RCHariseiLF, zQJComProc::SafeCDbl(Variant(vstrData))});
     CommitGirder(true);
 }
 
 void frmMain::mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData)
 {
-    Editor.Girder().RCHariseiRG = zQJComProc::SafeCDbl(Variant(vstrData));
+    Editor.EditBeam({BeamField::RCHariseiRG, zQJComProc::SafeCDbl(Variant(vstrData))});
     CommitGirder(true);
 }
 

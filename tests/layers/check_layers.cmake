@@ -33,10 +33,13 @@ set(folder_order
 set(qt_free_folders common platform/db data calc texts)
 # Files free of Qt inside the folders that use it.
 set(qt_free_units
+  check/BeamEdit.h
+  check/BeamRules.*
   check/FloorReselect.*
   check/NGRemedy.*
   check/OpeningCheck*
   check/ProjectEditor.*
+  check/ProjectEditor_*
   check/UndoEntry.h
   check/SizeText.*
   print/tables/QuantityColumns.*

@@ -1,0 +1,29 @@
+// The beam page's edits of the current beam, and the current floor's.
+#include "BeamRules.h"
+#include "ProjectEditor.h"
+#include "data/SleeveTypedForces.h"
+#include "data/clsWELKORData.h"
+
+bool ProjectEditor::EditBeam(const BeamEdit& edit)
+{
+    const BeamRules::Outcome done = BeamRules::Apply(girder_, edit);
+    if (!done.changed) return false;
+    if (done.resolve) Resolve(girder_);
+    if (done.centreOpenings) CentreOpenings();
+    if (done.typedForces) EditEachOpening([](SleeveRecord& s) { SleeveForces::UseTyped(s); });
+    return true;
+}
+
+void ProjectEditor::SelectFloor(int32_t floorId)
+{
+    floor_.FloorID = floorId;
+    Store().GetFloor(floorId, floor_, 0);
+}
+
+void ProjectEditor::PlaceFloor(int32_t dispOrder)
+{
+    clsWELKORData& store = Store();
+    store.GetFloor(floor_.FloorID, floor_, 0);
+    floor_.DispOrder = dispOrder;
+    store.SetFloor(floor_, true);
+}
