@@ -123,7 +123,7 @@ public:
     // ---- controls -----------------------------------------------------------
     ToolBarHost* tbrMain;
     TabStrip* ActiveTabsMain;
-    VSFlexGrid* grdGirList;
+    VSFlexGrid* grdGirList;  // the beam list's grid, GirList's
     InputTabs* ActiveTabsInput;
     int32_t PagesWidth[2] = {};  // twips: the input pages as the strength and the zone study want them
     QWidget* picガイド図;
