@@ -2,6 +2,7 @@
 #include "BeamList.h"
 
 #include "app/modMain_grid.h"
+#include "common/NumText.h"
 #include "controls/Guarded.h"
 #include "data/GirderRecord.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -30,7 +31,7 @@ void BeamList::Design()
                                         "通り", "サイズ",     "材質",   "RCはり成", "左サイズ", "左材質",
                                         "左RCはり成", "長さ Lo", "継手距離"};
     for (int c = 0; c < 16; ++c) g.SetTextMatrix(0, c, kRow0[c]);
-    for (int c = 16; c < 33; ++c) g.SetTextMatrix(0, c, std::to_string(c - 1));
+    for (int c = 16; c < 33; ++c) g.SetTextMatrix(0, c, NumText::FromDouble(c - 1));
     g.SetTextMatrix(1, 6, "孔径");
     g.SetTextMatrix(1, 7, "型式");
     g.SetTextMatrix(1, 8, "孔位置 Lh");
