@@ -11,7 +11,6 @@
 #include "controls/zQJCtlProc.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
-#include "frmMain.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 
@@ -35,7 +34,7 @@ uint8_t Ticked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 } // namespace
 
-dlg設計条件::dlg設計条件(frmMain* owner) : FormBase(kSection), owner_(owner)
+dlg設計条件::dlg設計条件(QWidget* owner, DesignConditionsHost host) : FormBase(kSection), owner_(owner), host_(std::move(host))
 {
     SetBorderStyle(3);
     SetCaption("設計条件");
@@ -113,7 +112,7 @@ void dlg設計条件::Form_Load()
     ShowConditions();
     AttachEditBoxes();
     RegisterEnterOrder();
-    if (owner_ != nullptr && owner_->ServiceMode()) ShowServiceLayout();
+    if (host_.serviceMode && host_.serviceMode()) ShowServiceLayout();
 }
 
 void dlg設計条件::FillLists()
@@ -273,7 +272,7 @@ void dlg設計条件::cmdCancel_Click() { Unload(); }
 void dlg設計条件::cmdWelkorRun_Click()
 {
     if (modMain::MsgQuestionInt("この階のすべてのウェルコルを再引き当てしますか？") != 6) return;
-    if (owner_ != nullptr) owner_->WelkorRun(this);
+    if (host_.welkorRun) host_.welkorRun(this);
 }
 
 void dlg設計条件::Form_Unload(bool&)

@@ -6,6 +6,7 @@
 // from the open project and, on OK, stores it and hands Pitch,
 // FutanMenseki and HoleRatio to every beam of every floor.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "controls/FormBase.h"
@@ -16,16 +17,24 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 class cls_vemEditBox;
-class frmMain;
 class zQJCRInput;
+
+// What dlg設計条件 asks of the window that opens it; either may be left
+// empty (no service mode, no re-selection).
+struct DesignConditionsHost {
+    // The service layout opens at once.
+    std::function<bool()> serviceMode;
+    // Re-selects the ring of every opening of the floor shown, under a
+    // meter centred on the dialog.
+    std::function<void(QWidget* form)> welkorRun;
+};
 
 class dlg設計条件 : public FormBase {
 public:
-    // owner: the main window, disabled while the dialog is open; it also
-    // says whether the service layout opens at once and runs the batch
-    // re-selection. May be null (no service mode, no re-selection).
-    explicit dlg設計条件(frmMain* owner);
+    // owner: the window disabled while the dialog is open (may be null).
+    dlg設計条件(QWidget* owner, DesignConditionsHost host);
     ~dlg設計条件() override;
 
     // Shows the dialog and waits until it is unloaded: 1 when OK stored the
@@ -69,6 +78,7 @@ private:
     void TakeOptions();
     void StoreConditions();
 
-    frmMain* owner_;
+    QWidget* owner_;
+    DesignConditionsHost host_;
     int32_t result_ = 2;
 };

@@ -6,7 +6,8 @@
 //                        (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
-//   frmMain_list.cpp     the beam list's events and row look-ups
+//   frmMain_list.cpp     what the beam list's events mean to the window; the
+//                        list itself is a view (list/BeamList.h)
 //   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
 //   frmMain_pages.cpp    helpers the input pages share
@@ -54,7 +55,10 @@
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
+class BeamList;
 class CommonDialog;
+struct DesignConditionsHost;
+struct NGListHost;
 class InputTabs;
 class MQChartBox;
 class QCheckBox;
@@ -119,7 +123,7 @@ public:
     // ---- controls -----------------------------------------------------------
     ToolBarHost* tbrMain;
     TabStrip* ActiveTabsMain;
-    VSFlexGrid* grdGirList;
+    VSFlexGrid* grdGirList;  // the beam list's grid, GirList's
     InputTabs* ActiveTabsInput;
     int32_t PagesWidth[2] = {};  // twips: the input pages as the strength and the zone study want them
     QWidget* picガイド図;
@@ -166,15 +170,13 @@ public:
     void SaveGirListLayout();
 
     // ---- beam list ---------------------------------------------------------------
+    // The list's view: its grid (grdGirList) and which row shows which beam
+    // or opening.
+    std::unique_ptr<BeamList> GirList;
     void RefreshGirList(const std::string& tabKey);
     int32_t FindGirderRow(int32_t girId) const;
     int32_t FindSleeveRow(int32_t slvId) const;
     void grdGirList_BeforeRowColChange(int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel);
-    void grdGirList_BeforeEdit(int32_t row, int32_t col, bool& cancel);
-    void grdGirList_AfterEdit(int32_t row, int32_t col);
-    void grdGirList_BeforeCollapse(int32_t row, int32_t state, bool& cancel);
-    void grdGirList_MouseUp(int button, int shift, float x, float y);
-    void grdGirList_KeyDown(int& keyCode, int shift);
 
     // ---- floor tabs ------------------------------------------------------------------
     int32_t BuildFloorTabs();
@@ -285,6 +287,9 @@ public:
     // The project dialogs over the window (frmMain_dialogs.cpp); each
     // answers 1 for OK, 2 for Cancel or closing.
     int32_t CallDesignConditions();
+    // What dlg設計条件 and dlgNGリスト ask of the window.
+    DesignConditionsHost ConditionsHost();
+    NGListHost NGHost();
     int32_t CallProjectDetail(FloorRecord& project);
     int32_t CallFloorDetail(FloorRecord& floor);
     int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
@@ -322,12 +327,16 @@ private:
                               bool minorityOK, bool nullOK, int32_t rightNum,
                               void (frmMain::*handler)(const std::string&));
 
-    // The list's in-cell edits (frmMain_list.cpp).
+    // What the list's events mean to the window (frmMain_list.cpp).
+    void ConnectList();
+    void EnterBeamRow(int32_t row, int32_t girId, bool& cancel);
+    void EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel);
     void EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
                         void (frmMain::*handler)(const std::string&));
     void EditHoleDiameterCell(int32_t row, const std::string& typed);
     // An Lh cell's text beyond the beam keeps the cell's editor open.
-    void grdGirList_ValidateEdit(int32_t row, int32_t col, bool& cancel);
+    void ValidateListLh(bool& cancel);
+    void KeepCollapsed(int32_t girId, uint8_t state);
 
     // Pages (frmMain_pages.cpp).
     void RewriteGirderRows(int32_t fromRow);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/list/BeamList.h"
 #include "DesignKit.h"
 #include "FirstSize.h"
 #include "Pictures.h"
@@ -99,34 +100,8 @@ void frmMain::DesignWindow()
 
 void frmMain::DesignList()
 {
-    grdGirList = Named(new VSFlexGrid(ActiveTabsMain), "grdGirList");
-    VSFlexGrid& g = *grdGirList;
-    g.SetCols(33);
-    g.SetRows(2);
-    g.SetFixedRows(2);
-    g.SetFixedCols(1);
-    static const char* const kRow0[] = {"",     "印刷",       "梁ID",   "",       "構造",     "種別", "梁符号",
-                                        "通り", "サイズ",     "材質",   "RCはり成", "左サイズ", "左材質",
-                                        "左RCはり成", "長さ Lo", "継手距離"};
-    for (int c = 0; c < 16; ++c) g.SetTextMatrix(0, c, kRow0[c]);
-    for (int c = 16; c < 33; ++c) g.SetTextMatrix(0, c, std::to_string(c - 1));
-    g.SetTextMatrix(1, 6, "孔径");
-    g.SetTextMatrix(1, 7, "型式");
-    g.SetTextMatrix(1, 8, "孔位置 Lh");
-    g.SetTextMatrix(1, 9, "高さ E");
-    // The size column holds a built-up size, "BH-600x250x12x19.5".
-    static const int32_t kWidth[] = {345, 495, 495, 300, 495, 1095, 855, 855, 1800, 900, 900};
-    for (int c = 0; c < 33; ++c) {
-        g.SetColWidth(c, c <= 10 ? kWidth[c] : 900);
-        g.SetFixedAlignment(c, VSFlexGrid::flexAlignCenterCenter);
-    }
-    // Shown by default: 0, 3, 6, 7, 8, 9 and 14.
-    for (int c = 0; c < 33; ++c) g.SetColHidden(c, !(c == 0 || c == 3 || (c >= 6 && c <= 9) || c == 14));
-    g.SetOutlineCol(3);
-    g.SetOutlineBar(VSFlexGrid::flexOutlineBarSymbols);
-    g.SetEditable(VSFlexGrid::flexEDKbdMouse);
-    g.SetSelectionMode(VSFlexGrid::flexSelectionByRow);
-    g.SetAllowUserResizing(true);
+    GirList = std::make_unique<BeamList>(ActiveTabsMain);
+    grdGirList = GirList->Grid();
 }
 
 QWidget* frmMain::DesignBeamPage()

@@ -1,5 +1,7 @@
 // The project dialogs as the commands open them, each over the main window.
 #include "dlgDesignConditions.h"
+#include "app/check/dlgNGList.h"
+#include "app/list/BeamList.h"
 #include "dlgFloorDetail.h"
 #include "dlgInsert.h"
 #include "dlgNameAllEdit.h"
@@ -8,8 +10,25 @@
 
 int32_t frmMain::CallDesignConditions()
 {
-    dlg設計条件 dialog(this);
+    dlg設計条件 dialog(this, ConditionsHost());
     return dialog.pmtd_CallMain();
+}
+
+DesignConditionsHost frmMain::ConditionsHost()
+{
+    DesignConditionsHost host;
+    host.serviceMode = [this] { return ServiceMode(); };
+    host.welkorRun = [this](QWidget* form) { WelkorRun(form); };
+    return host;
+}
+
+NGListHost frmMain::NGHost()
+{
+    NGListHost host;
+    host.studyMode = [this] { return CalcMode; };
+    host.openingRow = [this](int32_t slvId) { return FindSleeveRow(slvId); };
+    host.showOpening = [this](int32_t slvId) { GirList->RevealOpening(slvId); };
+    return host;
 }
 
 int32_t frmMain::CallProjectDetail(FloorRecord& project)

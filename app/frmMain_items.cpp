@@ -9,6 +9,7 @@
 
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/list/BeamList.h"
 #include "calc/modDummy.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
@@ -20,11 +21,6 @@
 namespace {
 
 clsWELKORData& Store() { return *modMain::App().gobjWelkorData; }
-
-int32_t IdAt(const VSFlexGrid& g, int32_t row, int32_t col)
-{
-    return zQJComProc::SafeCLng(Variant(g.TextMatrix(row, col)));
-}
 
 // Puts the first visible row back; a failure leaves the list where it is.
 void RestoreTopRow(VSFlexGrid& g, int32_t top)
@@ -118,8 +114,8 @@ void frmMain::AddSleeve(bool copy)
     RestoreTopRow(g, top);
     const int32_t row = g.Row();
     if (row < 0) return;
-    if (!g.TextMatrix(row, 2).empty()) zQJCtlProc::SafeSetFocus(cboGirType);
-    else if (!g.TextMatrix(row, 19).empty()) zQJCtlProc::SafeSetFocus(txtHolePos);
+    if (GirList->BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(cboGirType);
+    else if (GirList->OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(txtHolePos);
 }
 
 void frmMain::DeleteGirders()
@@ -133,9 +129,9 @@ void frmMain::DeleteGirders()
     } else {
         for (int32_t i = 0; i < g.SelectedRows(); ++i) {
             const int32_t row = g.SelectedRow(i);
-            int32_t girId = IdAt(g, row, 2);
+            int32_t girId = GirList->BeamAt(row);
             SleeveRecord sleeve;
-            if (girId == 0 && store.GetSleeve(IdAt(g, row, 19), sleeve, 0) == 1) girId = sleeve.GirID;
+            if (girId == 0 && store.GetSleeve(GirList->OpeningAt(row), sleeve, 0) == 1) girId = sleeve.GirID;
             ids.Add(girId);
         }
         zQJComProc::SortUniqueLng(ids);
@@ -173,7 +169,7 @@ void frmMain::DeleteSleeves()
     } else {
         SleeveGroups groups;
         for (int32_t i = 0; i < g.SelectedRows(); ++i) {
-            const int32_t slvId = IdAt(g, g.SelectedRow(i), 19);
+            const int32_t slvId = GirList->OpeningAt(g.SelectedRow(i));
             if (slvId == 0) {
                 modMain::MsgError("ウェルコル削除のコマンドで梁は削除できません。");
                 return;

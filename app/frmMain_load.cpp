@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "dlgDebug1.h"
 #include "frmTerms.h"
+#include "app/list/BeamList.h"
 #include "calc/modMain_project.h"
 #include "controls/clsTrackManage.h"
 #include "controls/cls_vemEditBox.h"
@@ -38,25 +39,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::ConnectEvents()
 {
-    VSFlexGrid* g = grdGirList;
-    connect(g, &VSFlexGrid::BeforeRowColChange, this,
-            [this](int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel) {
-                Guard::Run([&] { grdGirList_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
-            });
-    connect(g, &VSFlexGrid::BeforeEdit, this,
-            [this](int32_t row, int32_t col, bool& cancel) { Guard::Run([&] { grdGirList_BeforeEdit(row, col, cancel); }); });
-    connect(g, &VSFlexGrid::ValidateEdit, this, [this](int32_t row, int32_t col, bool& cancel) {
-        Guard::Run([&] { grdGirList_ValidateEdit(row, col, cancel); });
-    });
-    connect(g, &VSFlexGrid::AfterEdit, this,
-            [this](int32_t row, int32_t col) { Guard::Run([&] { grdGirList_AfterEdit(row, col); }); });
-    connect(g, &VSFlexGrid::BeforeCollapse, this, [this](int32_t row, int32_t state, bool& cancel) {
-        Guard::Run([&] { grdGirList_BeforeCollapse(row, state, cancel); });
-    });
-    connect(g, &VSFlexGrid::MouseUp, this,
-            [this](int button, int shift, float x, float y) { Guard::Run([&] { grdGirList_MouseUp(button, shift, x, y); }); });
-    connect(g, &VSFlexGrid::KeyDown, this,
-            [this](int& keyCode, int shift) { Guard::Run([&] { grdGirList_KeyDown(keyCode, shift); }); });
+    ConnectList();
     connect(ActiveTabsMain, &TabStrip::Click, this,
             [this](int32_t index) { Guard::Run([&] { ActiveTabsMain_FloorSelected(index); }); });
     connect(StatusBar1, &StatusBar::Click, this, [this] { Guard::Run([&] { StatusBar1_OpenDebug(); }); });

@@ -2,6 +2,7 @@
 // stored value and rewriting the current beam's rows of the list.
 #include "frmMain.h"
 #include "modMain_grid.h"
+#include "app/list/BeamList.h"
 #include "common/Variant.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
@@ -12,7 +13,8 @@ bool frmMain::IsSameNumber(double value, const std::string& text)
     return zQJCADProc::IsEqualTol(value, zQJComProc::SafeCDbl(Variant(text)), 0.001);
 }
 
-void frmMain::RewriteGirderRows(int32_t fromRow)
+// The current beam's rows, wherever the list shows them.
+void frmMain::RewriteGirderRows(int32_t /*fromRow*/)
 {
-    modMain::FillGirderRow(*grdGirList, fromRow, Editor.Girder(), false, 0, false, -1, CalcMode);
+    GirList->Rewrite(Editor.Girder(), CalcMode);
 }

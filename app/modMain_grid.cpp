@@ -94,7 +94,8 @@ void WriteSleeveCells(VSFlexGrid& g, int32_t row, const GirderRecord& girder, co
     g.SetCell(G::flexcpChecked, row, 32, s.Syukyoku == 1 ? G::flexChecked : G::flexUnchecked);
 }
 
-void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder, bool append, int32_t colour)
+void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder, bool append, int32_t colour,
+                     const RowFilled& filled = {})
 {
     const clsWELKORData& store = *App().gobjWelkorData;
     for (int32_t k = 1; k <= girder.SlvCount(); ++k) {
@@ -113,13 +114,35 @@ void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder,
         SleeveRecord s;
         store.GetSleeve(girder.SlvIDs[k], s, 0);
         WriteSleeveCells(g, row, girder, s);
+        if (filled) filled(row, girder.GirID, girder.SlvIDs[k]);
     }
+}
+
+void WriteBeamRow(VSFlexGrid& grid, int32_t beamRow, const GirderRecord& girder, int32_t number, int32_t colour)
+{
+    if (number > 0) {
+        grid.SetTextMatrix(beamRow, 0, std::to_string(number) + " ");
+        grid.SetCell(G::flexcpAlignment, beamRow, 0, G::flexAlignRightCenter);
+        grid.SetCell(G::flexcpForeColor, beamRow, 0, 0);
+        grid.SetCell(G::flexcpFontSize, beamRow, 0, 9.0);
+    }
+    WriteBeamCells(grid, beamRow, girder);
+    if (colour > 0) grid.SetCell(G::flexcpBackColor, beamRow, 1, beamRow, kGirListCols - 1, colour);
+    grid.SetOutlineBar(G::flexOutlineBarSymbols);
+    grid.SetRowOutlineLevel(beamRow, 0);
+    grid.SetIsSubtotal(beamRow, true);
 }
 
 } // namespace
 
 void FillGirderGrid(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t calcMode)
 {
+    FillGirderList(grid, floorId, numbered, calcMode, {});
+}
+
+void FillGirderList(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t calcMode, const RowFilled& filled)
+{
+    (void)numbered;  // every list shows plain texts
     const int32_t remembered = grid.Row();
     grid.SetRedraw(0);
     grid.SetCols(kGirListCols);
@@ -134,7 +157,10 @@ void FillGirderGrid(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t ca
         grid.SetRows(grid.Rows() + 1);
         ++count;
         const int32_t colour = count % 2 == 0 ? kRowGreen : kRowWhite;
-        FillGirderRow(grid, grid.Rows() - 1, girder, true, count, numbered, colour, calcMode);
+        const int32_t row = grid.Rows() - 1;
+        WriteBeamRow(grid, row, girder, count, colour);
+        if (filled) filled(row, girder.GirID, 0);
+        if (calcMode == 1) WriteSleeveRows(grid, row, girder, true, colour, filled);
     }
     grid.SetRedraw(2);
     const int32_t last = grid.Rows() - 1;
@@ -148,18 +174,17 @@ void FillGirderRow(VSFlexGrid& grid, int32_t row, const GirderRecord& girder, bo
     (void)numbered;  // every list shows plain texts
     const int32_t beamRow = append ? row : FindBeamRow(grid, row, girder.GirID);
     if (beamRow < 1 || beamRow >= grid.Rows()) return;
-    if (number > 0) {
-        grid.SetTextMatrix(beamRow, 0, std::to_string(number) + " ");
-        grid.SetCell(G::flexcpAlignment, beamRow, 0, G::flexAlignRightCenter);
-        grid.SetCell(G::flexcpForeColor, beamRow, 0, 0);
-        grid.SetCell(G::flexcpFontSize, beamRow, 0, 9.0);
-    }
-    WriteBeamCells(grid, beamRow, girder);
-    if (colour > 0) grid.SetCell(G::flexcpBackColor, beamRow, 1, beamRow, kGirListCols - 1, colour);
-    grid.SetOutlineBar(G::flexOutlineBarSymbols);
-    grid.SetRowOutlineLevel(beamRow, 0);
-    grid.SetIsSubtotal(beamRow, true);
+    WriteBeamRow(grid, beamRow, girder, number, colour);
     if (calcMode == 1) WriteSleeveRows(grid, beamRow, girder, append, colour);
+}
+
+void RewriteGirderRows(VSFlexGrid& grid, int32_t beamRow, const GirderRecord& girder, int32_t calcMode,
+                       const RowFilled& filled)
+{
+    if (beamRow < 1 || beamRow >= grid.Rows()) return;
+    WriteBeamRow(grid, beamRow, girder, 0, -1);
+    if (filled) filled(beamRow, girder.GirID, 0);
+    if (calcMode == 1) WriteSleeveRows(grid, beamRow, girder, false, -1, filled);
 }
 
 } // namespace modMain

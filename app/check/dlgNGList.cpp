@@ -10,10 +10,10 @@
 #include <array>
 
 #include "app/DialogKit.h"
-#include "app/frmMain.h"
 #include "calc/HoleEngine.h"
 #include "check/NGRemedy.h"
 #include "check/OpeningCheck.h"
+#include "check/ProjectEditor.h"
 #include "common/Text.h"
 #include "common/zQJComProc.h"
 #include "common/zQJIni.h"
@@ -62,8 +62,9 @@ zQJIni& OwnSection()
 
 } // namespace
 
-dlgNGリスト::dlgNGリスト(frmMain* owner)
-    : FormBase(kSection, owner), grdGirList(nullptr), lblInfo(nullptr), cmdClose(nullptr), owner_(owner)
+dlgNGリスト::dlgNGリスト(QWidget* owner, const ProjectEditor& editor, NGListHost host)
+    : FormBase(kSection, owner), grdGirList(nullptr), lblInfo(nullptr), cmdClose(nullptr), owner_(owner),
+      editor_(editor), host_(std::move(host))
 {
     SetBorderStyle(2);
     SetCaption("NGリスト");
@@ -173,15 +174,16 @@ void dlgNGリスト::FitToColumns()
 // main list shows openings only in the strength study, and so does this.
 void dlgNGリスト::ListFailedOpenings()
 {
-    if (owner_->CalcMode != 1) return;
-    const auto rows = OpeningCheck::FailedOpenings(*modMain::App().gobjWelkorData, owner_->Editor.Floor().FloorID,
-                                                   owner_->Editor.Engine);
+    if (!host_.studyMode || host_.studyMode() != 1) return;
+    const auto rows =
+        OpeningCheck::FailedOpenings(*modMain::App().gobjWelkorData, editor_.Floor().FloorID, editor_.Engine);
     for (const OpeningCheck::FailedRow& row : rows) ListRow(row);
 }
 
 void dlgNGリスト::ListRow(const OpeningCheck::FailedRow& row)
 {
-    const int32_t r = AddRow(row.judgement, row.remedy, owner_->FindSleeveRow(row.slvId), row.slvId);
+    const int32_t mainRow = host_.openingRow ? host_.openingRow(row.slvId) : 0;
+    const int32_t r = AddRow(row.judgement, row.remedy, mainRow, row.slvId);
     if (!row.entry) return;
     VSFlexGrid& g = *grdGirList;
     g.SetTextMatrix(r, 0, row.beamNo);

@@ -4,8 +4,10 @@
 // when the window loads. Choosing a row makes that opening the main
 // window's current item. Built from the store's openings and judgements,
 // not from the main list's cells. Modeless beside the main window, one instance;
-// placement and column widths are kept in "Welkor3.ini".
+// placement and column widths are kept in "Welkor3.ini". What it needs of
+// the main window is its NGListHost; the floor and the engine are the editor's.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,15 +15,28 @@
 
 class QLabel;
 class QPushButton;
+class ProjectEditor;
+class QWidget;
 class VSFlexGrid;
-class frmMain;
 namespace OpeningCheck {
 struct FailedRow;
 }
 
+// What dlgNGリスト asks of the main window.
+struct NGListHost {
+    // 1 strength-diagram study, 2 installation-zone study.
+    std::function<int32_t()> studyMode;
+    // The main list's row of the opening, 0 when it does not show it.
+    std::function<int32_t(int32_t slvId)> openingRow;
+    // Makes the opening current in the main list, its beam open and its
+    // row in view.
+    std::function<void(int32_t slvId)> showOpening;
+};
+
 class dlgNGリスト : public FormBase {
 public:
-    explicit dlgNGリスト(frmMain* owner);
+    // owner: the window it stands beside; the editor's floor is listed.
+    dlgNGリスト(QWidget* owner, const ProjectEditor& editor, NGListHost host);
     ~dlgNGリスト() override;
 
     // Shows the window beside the main window; when it is open already it
@@ -50,9 +65,11 @@ private:
     void FitToColumns();
     void ListRow(const OpeningCheck::FailedRow& row);
     int32_t AddRow(const std::string& judgement, const std::string& remedy, int32_t mainRow, int32_t slvId);
-    int32_t MainRowOf(int32_t listRow) const;
+    int32_t ListedOpening(int32_t listRow) const;
 
-    frmMain* owner_;
+    QWidget* owner_;
+    const ProjectEditor& editor_;
+    NGListHost host_;
     // Per list row: the opening id its main-list row held when listed.
     std::vector<int32_t> listedIds_;
 };

@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "app/DialogKit.h"
-#include "app/frmMain.h"
 #include "common/zQJComProc.h"
 #include "common/zQJIni.h"
 #include "controls/zKTForm.h"
@@ -20,11 +19,6 @@ constexpr const char* kIniFile = "Welkor3.ini";
 constexpr const char* kSection = "dlgNGリスト";
 constexpr const char* kWidthKeys[] = {"WidthNo1",    "WidthNo2",    "Width梁符号", "Width通り",
                                       "Width型式",   "Width孔位置", "Width高さ",   "Width判定"};
-
-int32_t IdAt(const VSFlexGrid& g, int32_t row, int32_t col)
-{
-    return zQJComProc::SafeCLng(Variant(g.TextMatrix(row, col)));
-}
 
 } // namespace
 
@@ -64,37 +58,20 @@ void dlgNGリスト::Form_Unload(bool&)
 
 void dlgNGリスト::cmdClose_Click() { Unload(); }
 
-// The main-list row of a listed opening: the row noted when the list was
-// built while it still holds that opening, else the opening's row now; 0
-// when the opening is not in the list shown.
-int32_t dlgNGリスト::MainRowOf(int32_t listRow) const
+// The opening of a list row, 0 for none.
+int32_t dlgNGリスト::ListedOpening(int32_t listRow) const
 {
     if (listRow <= 0 || listRow >= grdGirList->Rows()) return 0;
     const auto i = static_cast<std::size_t>(listRow);
-    const int32_t slvId = i < listedIds_.size() ? listedIds_[i] : 0;
-    if (slvId <= 0) return 0;
-    const VSFlexGrid& main = *owner_->grdGirList;
-    const int32_t m = IdAt(*grdGirList, listRow, 9);
-    if (m > 0 && m < main.Rows() && IdAt(main, m, 19) == slvId) return m;
-    return owner_->FindSleeveRow(slvId);
+    return i < listedIds_.size() ? listedIds_[i] : 0;
 }
 
 // Choosing a row makes its opening current in the main list, expands its
 // beam and scrolls the main list to it, even when the main list refused
-// the move.
+// the move; an opening the main list does not show is left alone.
 void dlgNGリスト::grdGirList_BeforeRowColChange(int32_t, int32_t, int32_t newRow, int32_t, bool&)
 {
-    const int32_t m = MainRowOf(newRow);
-    if (m <= 0) return;
-    VSFlexGrid& main = *owner_->grdGirList;
-    main.SetRow(m);
-    SleeveRecord sleeve;
-    if (modMain::App().gobjWelkorData->GetSleeve(IdAt(main, m, 19), sleeve, 0) == 1) {
-        for (int32_t r = 2; r < main.Rows(); ++r) {
-            if (IdAt(main, r, 2) != sleeve.GirID) continue;
-            if (main.IsCollapsed(r) != 0) main.SetIsCollapsed(r, 0);
-            break;
-        }
-    }
-    if (m < main.TopRow() || m > main.BottomRow()) main.SetTopRow(m);
+    const int32_t slvId = ListedOpening(newRow);
+    if (slvId <= 0 || !host_.openingRow || host_.openingRow(slvId) <= 0) return;
+    if (host_.showOpening) host_.showOpening(slvId);
 }

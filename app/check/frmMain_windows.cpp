@@ -14,6 +14,6 @@ void frmMain::pic耐力図_Click()
 
 void frmMain::ShowNGList()
 {
-    if (!mdlgNGリスト) mdlgNGリスト = new dlgNGリスト(this);
+    if (!mdlgNGリスト) mdlgNGリスト = new dlgNGリスト(this, Editor, NGHost());
     mdlgNGリスト->pmtd_CallMain();
 }

@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "Keys.h"
 #include "app/dlgDesignConditions.h"
+#include "calc/modMain_project.h"
 #include "common/NumText.h"
 #include "common/zQJIni.h"
 #include "platform/ui/ControlEvents.h"
@@ -69,7 +70,7 @@ protected:
     int32_t Run(std::function<void(dlg設計条件&)> body)
     {
         Answer<dlg設計条件>("dlg設計条件", std::move(body));
-        dlg設計条件 d(w.get());
+        dlg設計条件 d(w.get(), w->ConditionsHost());
         return d.pmtd_CallMain();
     }
 };
@@ -460,6 +461,53 @@ TEST_F(Conditions, TheCommandReselectsTheRingsAndKeepsTheFirstVisibleRow)
     w->ExecToolCommand("mnuFilePara");
     store().GetSleeve(1, s, 1);
     EXPECT_EQ(s.NGCode, 99);
+}
+
+// Given no main window (none is loaded), the dialog asks its host whether
+// the service layout opens at once and hands it the batch re-selection,
+// once the user says yes; with an empty host it opens plain and the
+// re-selection does nothing.
+class ConditionsAlone : public DialogFixture {
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        modMain::InitProjectData();
+    }
+};
+
+TEST_F(ConditionsAlone, AsksOnlyItsHost)
+{
+    int asked = 0;
+    std::vector<QWidget*> runs;
+    DesignConditionsHost host;
+    host.serviceMode = [&] {
+        ++asked;
+        return true;
+    };
+    host.welkorRun = [&](QWidget* form) { runs.push_back(form); };
+    dlg設計条件 d(nullptr, host);
+    Answer<dlg設計条件>("dlg設計条件", [&](dlg設計条件& shown) {
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(shown.Height(), 5175);
+        EXPECT_TRUE(shown.cmdWelkorRun->isVisible());
+        fake.answers.push_back(Services::Answer::No);
+        shown.cmdWelkorRun->click();
+        EXPECT_TRUE(runs.empty()) << "declined";
+        fake.answers.push_back(Services::Answer::Yes);
+        shown.cmdWelkorRun->click();
+        EXPECT_EQ(runs, std::vector<QWidget*>{&shown});
+        shown.cmdCancel->click();
+    });
+    EXPECT_EQ(d.pmtd_CallMain(), 2);
+
+    dlg設計条件 plain(nullptr, DesignConditionsHost{});
+    Answer<dlg設計条件>("dlg設計条件", [&](dlg設計条件& shown) {
+        EXPECT_FALSE(shown.cmdWelkorRun->isVisible());
+        shown.cmdWelkorRun_Click();  // nothing to run it
+        shown.cmdOK->click();
+    });
+    EXPECT_EQ(plain.pmtd_CallMain(), 1);
 }
 
 } // namespace

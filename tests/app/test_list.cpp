@@ -1,10 +1,14 @@
 // The beam list: what the rows show, moving between rows, in-place edits,
-// node state, the pop-up menu and Enter.
+// node state, the pop-up menu and Enter, and which record each row stands for.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
+#include <set>
+
 #include "AppFixture.h"
+#include "app/list/BeamList.h"
 #include "app/modMain_grid.h"
 #include "common/NumText.h"
 #include "platform/widgets/TabStrip.h"
@@ -299,6 +303,145 @@ TEST_F(List, EnterJumpsToTheFirstInputOfTheItemsPage)
     grid().setFocus();
     QTest::keyClick(&grid(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w->txtHolePos);
+}
+
+// Which record each row stands for, after every change of the rows: each
+// row's beam or opening is the record the row shows (its name or Lh and
+// its id), each beam and opening of the floor finds that row, and each
+// opening row belongs to its own beam.
+class ListMap : public List {
+protected:
+    void ExpectRowsTrue(const char* step)
+    {
+        SCOPED_TRACE(step);
+        const BeamList& list = *w->GirList;
+        const VSFlexGrid& g = grid();
+        std::set<int32_t> beams, openings;
+        for (int32_t r = 2; r < g.Rows(); ++r) {
+            if (g.RowOutlineLevel(r) == 0) {
+                const int32_t girId = list.BeamAt(r);
+                GirderRecord b;
+                ASSERT_EQ(store().GetGirder(girId, b, 0), 1) << "row " << r;
+                EXPECT_EQ(g.TextMatrix(r, 6), b.Name) << r;
+                EXPECT_EQ(g.TextMatrix(r, 2), std::to_string(girId)) << r;
+                EXPECT_EQ(list.OpeningAt(r), 0) << r;
+                EXPECT_EQ(list.BeamOf(r), girId) << r;
+                EXPECT_EQ(list.BeamRow(girId), r);
+                beams.insert(girId);
+            } else {
+                const int32_t slvId = list.OpeningAt(r);
+                SleeveRecord s;
+                ASSERT_EQ(store().GetSleeve(slvId, s, 0), 1) << "row " << r;
+                EXPECT_EQ(g.TextMatrix(r, 8), NumText::FromDouble(s.HolePos)) << r;
+                EXPECT_EQ(g.TextMatrix(r, 19), std::to_string(slvId)) << r;
+                EXPECT_EQ(list.BeamAt(r), 0) << r;
+                EXPECT_EQ(list.BeamOf(r), s.GirID) << r;
+                EXPECT_EQ(list.OpeningRow(slvId), r);
+                openings.insert(slvId);
+            }
+        }
+        FloorRecord floor;
+        ASSERT_EQ(store().GetFloor(w->Editor.Floor().FloorID, floor, 0), 1);
+        EXPECT_EQ(beams.size(), static_cast<std::size_t>(floor.GirCount()));
+        for (int32_t girId : floor.GirIDs) {
+            EXPECT_TRUE(beams.count(girId)) << "beam " << girId;
+            GirderRecord b;
+            store().GetGirder(girId, b, 0);
+            for (int32_t slvId : b.SlvIDs) EXPECT_TRUE(openings.count(slvId)) << "opening " << slvId;
+        }
+        EXPECT_EQ(list.BeamRow(0), 0);
+        EXPECT_EQ(list.OpeningRow(-5), 0);
+        EXPECT_EQ(list.BeamAt(g.Rows()), 0) << "past the last row";
+    }
+
+    GirderRecord LongBeam(const std::string& name)
+    {
+        GirderRecord g = AddBeam(name);
+        g.Span = 6000;
+        store().SetGirder(g, true);
+        return g;
+    }
+
+    // The beams' names in list order.
+    std::vector<std::string> BeamNames()
+    {
+        std::vector<std::string> names;
+        for (int32_t r = 2; r < grid().Rows(); ++r)
+            if (grid().RowOutlineLevel(r) == 0) names.push_back(grid().TextMatrix(r, 6));
+        return names;
+    }
+
+    void Command(const char* id, const char* step)
+    {
+        w->ExecToolCommand(id);
+        ExpectRowsTrue(step);
+    }
+};
+
+TEST_F(ListMap, EveryRowStandsForTheRecordItShows)
+{
+    Open();
+    const GirderRecord g9 = LongBeam("G9");
+    const GirderRecord g4 = LongBeam("G4");
+    LongBeam("G7");
+    const int32_t a = AddOpening(g4.GirID, 1000, 0, false).SlvID;
+    const int32_t b = AddOpening(g4.GirID, 2000, 0, false).SlvID;
+    AddOpening(g9.GirID, 1500, 0, false);
+    w->RefreshGirList("");
+    ExpectRowsTrue("filled");
+    const int32_t r4 = w->FindGirderRow(g4.GirID);
+    ASSERT_EQ(w->FindSleeveRow(a), r4 + 2) << "after the beam's own opening at Lh 0";
+
+    // Lh past its neighbour's: the store reorders the beam's openings and
+    // their rows are rewritten in place; the edited one stays current.
+    SelectRowByCode(w->FindSleeveRow(a));
+    ASSERT_EQ(w->Editor.Sleeve().SlvID, a);
+    w->txtHolePos->setText("3000");
+    w->mobjEditBox_txtHolePos_Validate("3000");
+    EXPECT_EQ(w->FindSleeveRow(b), r4 + 2);
+    EXPECT_EQ(w->FindSleeveRow(a), r4 + 3);
+    EXPECT_EQ(grid().Row(), r4 + 3);
+    EXPECT_EQ(grid().TextMatrix(r4 + 3, 8), "3000");
+    ExpectRowsTrue("Lh moved");
+
+    Command("mnuEditAddWK", "opening added");
+    Command("mnuEditCopyWK", "opening copied");
+    EXPECT_EQ(w->Editor.Girder().GirID, g4.GirID);
+    SelectRowByCode(w->FindSleeveRow(b));
+    fake.answers.push_back(Services::Answer::Yes);
+    Command("mnuEditDeleteWK", "opening deleted");
+    EXPECT_EQ(w->FindSleeveRow(b), 0);
+    Command("mnuEditAddGir", "beam added");
+    Command("mnuEditCopyGir", "beam copied");
+    SelectRowByCode(w->FindGirderRow(g9.GirID));
+    fake.answers.push_back(Services::Answer::Yes);
+    Command("mnuEditDeleteGir", "beam deleted");
+    EXPECT_EQ(w->FindGirderRow(g9.GirID), 0);
+    SelectRowByCode(w->FindGirderRow(g4.GirID));
+    Command("mnuEditMoveRight", "beam moved down");
+    Command("mnuEditMoveLeft", "beam moved up");
+    Command("mnuViewClose", "all closed");
+    grid().SetIsCollapsed(w->FindGirderRow(g4.GirID), VSFlexGrid::flexOutlineExpanded);
+    ExpectRowsTrue("one opened");
+    Command("mnuViewOpen", "all opened");
+    // The added beam ("G1") stands after G7 until the sort.
+    const std::vector<std::string> before = BeamNames();
+    EXPECT_FALSE(std::is_sorted(before.begin(), before.end()));
+    Command("mnuViewSortName", "sorted by name");
+    const std::vector<std::string> after = BeamNames();
+    EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
+}
+
+// A list emptied by code shows no record, though it was filled.
+TEST_F(ListMap, RowsTheListNoLongerHasShowNothing)
+{
+    Open();
+    const int32_t slvId = w->Editor.Sleeve().SlvID;
+    ASSERT_EQ(w->FindSleeveRow(slvId), 3);
+    grid().SetRows(2);
+    EXPECT_EQ(w->FindSleeveRow(slvId), 0);
+    EXPECT_EQ(w->FindGirderRow(w->Editor.Girder().GirID), 0);
+    EXPECT_EQ(w->GirList->OpeningAt(3), 0);
 }
 
 } // namespace

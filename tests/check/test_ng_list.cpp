@@ -197,6 +197,43 @@ TEST_F(NGList, TheListFollowsTheStoreNotTheMainList)
     EXPECT_EQ(rows[0][9], "4") << "the opening's row on the main list";
 }
 
+// Given no main window, the list asks only its host: the study mode, the
+// main list's row of a listed opening and the jump to it. A row the host
+// cannot find is not jumped to; the zone study lists nothing.
+TEST_F(NGList, AsksOnlyItsHost)
+{
+    const int32_t listed = OpeningId();
+    scripts[listed] = Failing(12, {{1, 12, "150J"}});
+    CheckAll();
+    SelectRowByCode(2);
+    const struct {
+        int32_t mode, mainRow;
+        std::size_t rows;
+    } cases[] = {{1, 7, 1}, {1, 0, 1}, {2, 7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode * 10 + c.mainRow);
+        std::vector<int32_t> shown;
+        NGListHost host;
+        host.studyMode = [&] { return c.mode; };
+        host.openingRow = [&](int32_t slvId) { return slvId == listed ? c.mainRow : 0; };
+        host.showOpening = [&](int32_t slvId) { shown.push_back(slvId); };
+        dlgNGリスト d(nullptr, w->Editor, host);
+        d.pmtd_CallMain();
+        const std::vector<Row> rows = Rows(d);
+        ASSERT_EQ(rows.size(), c.rows);
+        if (c.rows == 1) {
+            EXPECT_EQ(rows[0][7], "Q_NG");
+            EXPECT_EQ(rows[0][9], std::to_string(c.mainRow));
+            d.grdGirList->SetRow(1);
+            EXPECT_EQ(shown, c.mainRow > 0 ? std::vector<int32_t>{listed} : std::vector<int32_t>{});
+        } else {
+            EXPECT_EQ(d.lblInfo->text().toStdString(), "NGは1つも存在しません。");
+        }
+        EXPECT_EQ(grid().Row(), 2) << "the main list is not the list's to move";
+        d.Unload();
+    }
+}
+
 // With the main list emptied the failed openings are still listed, with no
 // main-list row to jump to.
 TEST_F(NGList, AnEmptyMainListStillListsTheStoresFailures)

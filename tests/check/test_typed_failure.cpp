@@ -117,7 +117,7 @@ protected:
     // 設計条件 → 一括再引当て → はい.
     void RunBatch()
     {
-        dlg設計条件 dialog(w.get());
+        dlg設計条件 dialog(w.get(), w->ConditionsHost());
         dialog.Show(0);
         fake.answers.push_back(Services::Answer::Yes);
         dialog.cmdWelkorRun_Click();

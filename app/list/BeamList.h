@@ -1,0 +1,93 @@
+#pragma once
+// The beam list as a view: the grid of the main window's floor, the ids of
+// its rows and its events. Which beam or opening a row shows is kept in a
+// map made as the rows are written, never read back from the cells; what a
+// row change, an in-place edit or a key means to the window is the Host's.
+#include <QMetaObject>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct GirderRecord;
+class QWidget;
+class VSFlexGrid;
+
+class BeamList {
+public:
+    // The cells that take a typed value.
+    enum class Cell : uint8_t { HoleDiameter, Lh, E, Span };
+
+    // What the window does when the list asks. Each may be left empty.
+    struct Host {
+        // The user or code moves to a beam's or an opening's row; cancel
+        // keeps the old row.
+        std::function<void(int32_t row, int32_t girId, bool& cancel)> enterBeam;
+        std::function<void(int32_t row, int32_t slvId, bool& cancel)> enterOpening;
+        // A cell's typed text, once the cell has taken it.
+        std::function<void(int32_t row, Cell cell, const std::string& typed)> edited;
+        // An Lh cell's text before the cell takes it; cancel keeps the editor open.
+        std::function<void(int32_t row, bool& cancel)> validateLh;
+        // A beam's node opened (0) or closed (2) by the user.
+        std::function<void(int32_t girId, uint8_t state)> collapsed;
+        std::function<void()> popUp;
+        // Enter on a beam's row (false) or an opening's row (true).
+        std::function<void(bool opening)> enter;
+    };
+
+    // Makes the grid on parent, as designed.
+    explicit BeamList(QWidget* parent);
+    ~BeamList();
+    BeamList(const BeamList&) = delete;
+    BeamList& operator=(const BeamList&) = delete;
+
+    void SetHost(Host host) { host_ = std::move(host); }
+    VSFlexGrid* Grid() const { return grid_; }
+
+    // The floor's beams, and in the strength study (calcMode 1) their openings.
+    void Fill(int32_t floorId, int32_t calcMode);
+    // The beam's rows rewritten in place from the record.
+    void Rewrite(const GirderRecord& girder, int32_t calcMode);
+
+    // The row of a beam or an opening, 0 when the list does not show it.
+    int32_t BeamRow(int32_t girId) const;
+    int32_t OpeningRow(int32_t slvId) const;
+    // The beam of a beam's row, the opening of an opening's row; 0 otherwise.
+    int32_t BeamAt(int32_t row) const;
+    int32_t OpeningAt(int32_t row) const;
+    // The beam a row belongs to, its own or its opening's.
+    int32_t BeamOf(int32_t row) const;
+
+    // Makes the opening's row current (the window may refuse the move), opens
+    // its beam's node and scrolls the row into view.
+    void RevealOpening(int32_t slvId);
+
+    // The events as the grid raises them.
+    void BeforeRowColChange(int32_t newRow, bool& cancel);
+    void BeforeEdit(int32_t row, int32_t col, bool& cancel) const;
+    void ValidateEdit(int32_t row, int32_t col, bool& cancel);
+    void AfterEdit(int32_t row, int32_t col);
+    void BeforeCollapse(int32_t row, int32_t state);
+    void MouseUp(int button, int shift);
+    void KeyDown(int keyCode, int shift);
+
+private:
+    struct Ids {
+        int32_t girId = 0;
+        int32_t slvId = 0;  // 0: the beam's own row
+    };
+    void Design();
+    void Connect();
+    void Clear();
+    void Note(int32_t row, int32_t girId, int32_t slvId);
+    const Ids* At(int32_t row) const;
+    int32_t Shown(const std::unordered_map<int32_t, int32_t>& rows, int32_t id) const;
+
+    VSFlexGrid* grid_;
+    Host host_;
+    std::vector<Ids> rows_;                          // by row
+    std::unordered_map<int32_t, int32_t> beamRows_;  // beam id -> row
+    std::unordered_map<int32_t, int32_t> openingRows_;
+    std::vector<QMetaObject::Connection> connections_;
+};
