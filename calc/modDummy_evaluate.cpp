@@ -392,7 +392,7 @@ int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double
             out.lhs[j] = c.lhs[i];
             out.results[j] = std::move(c.results[i]);
             if (t == t0) rintIndex = static_cast<int16_t>(j);
-            if (!RingFamily::ByModel(t)) break;  // one of each type, every model of the others
+            if (!RingFamily::ByModel(t)) break;  // a type named by model keeps every candidate
         }
     }
     return n;
