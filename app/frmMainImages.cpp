@@ -1,6 +1,7 @@
 #include "frmMainImages.h"
 
 #include <QLabel>
+#include <string>
 
 #include "Pictures.h"
 #include "check/BeamGuide.h"
@@ -11,19 +12,21 @@ frmMain画像::frmMain画像(QWidget* parent) : FormBase("frmMain画像", parent
     SetBorderStyle(3);
     picDummy->setPixmap(Pictures::Logo());
     picDummy->adjustSize();
-    const QSize size(Twips::ToPixelsX(6105, this), Twips::ToPixelsY(2820, this));
-    const auto guide = [this, size](const char* name) {
+}
+
+QLabel* frmMain画像::Guide(std::string_view name)
+{
+    for (std::size_t i = 0; i < kGuideNames.size(); ++i) {
+        if (kGuideNames[i] != name) continue;
+        if (guides_[i]) return guides_[i];
+        const QSize size(Twips::ToPixelsX(6105, this), Twips::ToPixelsY(2820, this));
         auto* box = new QLabel(this);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setPixmap(BeamGuide::Draw(name, size));
+        box->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        box->setPixmap(BeamGuide::Draw(std::string(name), size));
         box->adjustSize();
         box->hide();
+        guides_[i] = box;
         return box;
-    };
-    pic継手あり = guide("pic継手あり");
-    pic継手なし = guide("pic継手なし");
-    pic継手あり1 = guide("pic継手あり1");
-    pic継手なし1 = guide("pic継手なし1");
-    pic継手あり2 = guide("pic継手あり2");
-    pic継手なし2 = guide("pic継手なし2");
+    }
+    return nullptr;
 }

@@ -235,7 +235,8 @@ BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes)->UseRealTime()->MeasureProcessCP
 // on one thread (the second argument 1) and shared among every core. The
 // time is the wall clock's, the CPU time that of every thread together.
 // Counters: the openings that pass, the runs the openings were split into,
-// those evaluated again because their starting state differed, those of
+// those that started as the pass in turn had them (reused whole), those
+// evaluated again because their starting state differed, those of
 // them that never met their first evaluation (not reused at all) and the
 // beams evaluated again.
 void SelectAllRingsOf(benchmark::State& st, bool mixed)
@@ -253,6 +254,7 @@ void SelectAllRingsOf(benchmark::State& st, bool mixed)
     const int32_t passing = LargeProject::PassingCount(store);
     st.counters["passing"] = passing;
     st.counters["runs"] = report.runs;
+    st.counters["reused"] = report.runs - report.evaluatedAgain;
     st.counters["again"] = report.evaluatedAgain;
     st.counters["not_reused"] = report.notReused;
     st.counters["beams_again"] = static_cast<double>(report.beamsAgain);

@@ -179,15 +179,34 @@ public:
     {
     }
 
-    auto Make(std::size_t, std::size_t)
+    // The beam before the run is led into by the last opening of each of
+    // the few beams before it: what a kind of beam leaves behind lives on
+    // through beams of other kinds, so the beam before alone seldom leaves
+    // the state the pass in turn has there.
+    auto Make(std::size_t first, std::size_t)
     {
-        return [this](Carry& carry, std::size_t beam, BeamOutcome& out) { Evaluate(carry, beam, out); };
+        return [this, first](Carry& carry, std::size_t beam, BeamOutcome& out) {
+            if (beam + 1 == first) LeadIn(carry, beam);
+            Evaluate(carry, beam, 1, out);
+        };
     }
 
     bool Unfit() const { return unfit_; }
 
 private:
-    void Evaluate(Carry& carry, std::size_t beam, BeamOutcome& out) const
+    static constexpr std::size_t kLeadIn = 8;  // beams: a few times the kinds' usual spacing
+
+    void LeadIn(Carry& carry, std::size_t beam) const
+    {
+        BeamOutcome unused;
+        for (std::size_t b = beam - std::min(beam, kLeadIn); b < beam; ++b) {
+            const int32_t count = input_.beams[b].SlvCount();
+            if (count > 0) Evaluate(carry, b, count, unused);
+        }
+    }
+
+    // The beam's openings from the given one (numbered from 1) on.
+    void Evaluate(Carry& carry, std::size_t beam, int32_t from, BeamOutcome& out) const
     {
         EvalState evaluation{1, true};  // the pass's look at the parameter file is done
         const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
@@ -201,7 +220,8 @@ private:
         ev.WebRankOut = carry.webRankOut;
         ev.WebRankIn = carry.webRankIn;
         try {
-            for (int32_t id : g.SlvIDs) {
+            for (int32_t i = from; i <= g.SlvCount(); ++i) {
+                const int32_t id = g.SlvIDs[i];
                 SleeveRecord s;
                 if (store_.GetSleeve(id, s, 0) == 0 || s.GirID != g.GirID) {
                     unfit_ = true;

@@ -2,6 +2,7 @@
 // with re-selection, run for each opening straight on the store.
 #include "FloorReselect.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -278,7 +279,9 @@ public:
     BeamJob(const BeamJob&) = delete;
     BeamJob& operator=(const BeamJob&) = delete;
 
-    void Check(Carry& carry, const Unit& unit, BeamOutcome& out)
+    // The beam's openings from the row given on (the last opening alone
+    // leads into a run: what a beam carries on is what its last check left).
+    void Check(Carry& carry, const Unit& unit, std::size_t from, BeamOutcome& out)
     {
         modDummy::EvalState evaluation{1, true};  // the pass's look at the parameter file is done
         const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
@@ -287,7 +290,7 @@ public:
         Pass run{part_, pass_.rings, engine_, std::move(carry.shown), &beams_};
         out.fault = nullptr;
         try {
-            for (std::size_t i = unit.first; i < unit.end; ++i)
+            for (std::size_t i = std::max(from, unit.first); i < unit.end; ++i)
                 if (rows_[i].slvId != 0) ReselectOpening(run, rows_[i].slvId);
         } catch (...) {
             out.fault = std::current_exception();
@@ -319,12 +322,19 @@ public:
     {
     }
 
-    // Beams first - 1 (the one before the run) to end - 1.
+    // Beams first - 1 (the one before the run) to end - 1. Of the beam
+    // before, only its last opening is checked: checking the whole beam
+    // again cost each run a beam more, and the state its last check leaves
+    // is as a rule the one the pass in turn has there (where not, the run
+    // is evaluated again).
     auto Make(std::size_t first, std::size_t end)
     {
         const std::size_t from = first > 0 ? first - 1 : first;
         auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), catalogue_);
-        return [job, this](Carry& carry, std::size_t unit, BeamOutcome& out) { job->Check(carry, units_[unit], out); };
+        return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
+            const Unit& u = units_[unit];
+            job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
+        };
     }
 
 private:

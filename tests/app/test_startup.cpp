@@ -6,6 +6,7 @@
 #include "app/frmMainImages.h"
 #include "app/frmSplash.h"
 #include "app/modMain_start.h"
+#include "platform/ui/Twips.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -142,6 +143,27 @@ TEST_F(SplashTest, FirstTickCopiesThePictureAndCloses)
     EXPECT_FALSE(splash.picDummy->pixmap().isNull());
     EXPECT_EQ(splash.width(), 473);
     EXPECT_EQ(splash.height(), 368);
+}
+
+// The guide pictures are drawn when first asked for, each once, at the
+// size of the beam page's picture box.
+TEST(PictureHolderTest, GuidePicturesAreDrawnWhenFirstAskedFor)
+{
+    frmMain画像 holder;
+    EXPECT_EQ(holder.findChildren<QLabel*>().size(), 1);  // only the logo
+    EXPECT_EQ(holder.Guide("pic継手"), nullptr);
+    EXPECT_EQ(holder.Guide(""), nullptr);
+    for (std::string_view name : frmMain画像::kGuideNames) {
+        SCOPED_TRACE(std::string(name));
+        QLabel* guide = holder.Guide(name);
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->objectName().toStdString(), name);
+        EXPECT_FALSE(guide->pixmap().isNull());
+        EXPECT_EQ(guide->pixmap().size(), QSize(Twips::ToPixelsX(6105, &holder), Twips::ToPixelsY(2820, &holder)));
+        EXPECT_FALSE(guide->isVisibleTo(&holder));
+        EXPECT_EQ(holder.Guide(name), guide);
+    }
+    EXPECT_EQ(holder.findChildren<QLabel*>().size(), 7);
 }
 
 } // namespace

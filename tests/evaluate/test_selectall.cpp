@@ -167,9 +167,11 @@ TEST_F(SelectAllRingsShared, EveryOpeningGetsTheRingAndCodeOfThePassInTurn)
     EXPECT_GT(evaluatedAgain, 0);
 }
 
-// Runs of several beams: a run whose start differs is evaluated again only
-// until its working values meet its first evaluation's, so that most runs
-// keep most of their first evaluation.
+// Runs of several beams: what one kind of beam leaves lives on through
+// beams of other kinds, so a run is led into from a few beams back; most
+// runs then start where the pass in turn has them, and a run whose start
+// still differs is evaluated again only until its working values meet its
+// first evaluation's.
 TEST_F(SelectAllRingsShared, OnMixedBeamsMostRunsAreReused)
 {
     Keep();
@@ -178,9 +180,9 @@ TEST_F(SelectAllRingsShared, OnMixedBeamsMostRunsAreReused)
     ExpectSame(shared.records, inTurn.records);
     EXPECT_TRUE(shared.engine == inTurn.engine);
     ASSERT_GT(shared.report.runs, 3);
-    EXPECT_GT(shared.report.evaluatedAgain, 0) << "neighbours of other kinds leave other working values";
+    EXPECT_LT(shared.report.evaluatedAgain * 2, shared.report.runs);
     EXPECT_LT(shared.report.notReused * 2, shared.report.runs);
-    EXPECT_LT(shared.report.beamsAgain * 2, store().GetGirderCount());
+    EXPECT_LT(shared.report.beamsAgain * 4, store().GetGirderCount());
 }
 
 TEST_F(SelectAllRingsShared, WithoutStoringOnlyTheEngineStateChanges)
