@@ -2,6 +2,8 @@
 // on the landed engine and the shipped catalogue: composed and written to
 // PDF. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
+// The time is the wall clock, the CPU column every thread's; cores is the
+// one over the other.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreMeter.h"
 #include "app/ProgramContext.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
@@ -99,15 +102,19 @@ void BM_StrengthSheetsPdf(benchmark::State& st)
     VSPrinter vs;
     PrintSettings settings;
     const std::string pdf = p.writable + "strength-sheets.pdf";
+    CoreMeter cores;
     for (auto _ : st) {
+        cores.Start();
         modPrint::PrintStrengthSheets(
             {.store = *p.context->app.gobjWelkorData, .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
         if (!vs.ExportPdf(pdf)) st.SkipWithError("the PDF could not be written");
+        cores.Stop();
     }
     st.counters["pages"] = vs.PageCount();
+    st.counters["cores"] = cores.Cores();
     if (vs.PageCount() != 100) st.SkipWithError("expected 100 sheets");
 }
-BENCHMARK(BM_StrengthSheetsPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrengthSheetsPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // What a user printing one opening waits for: one sheet composed and
 // written whole, in a program that has written PDF files before.
@@ -123,12 +130,17 @@ void BM_StrengthSheetPdf(benchmark::State& st)
         return vs.ExportPdf(pdf);
     };
     write();
-    for (auto _ : st)
+    CoreMeter cores;
+    for (auto _ : st) {
+        cores.Start();
         if (!write()) st.SkipWithError("the PDF could not be written");
+        cores.Stop();
+    }
     st.counters["pages"] = vs.PageCount();
+    st.counters["cores"] = cores.Cores();
     if (vs.PageCount() != 1) st.SkipWithError("expected one sheet");
 }
-BENCHMARK(BM_StrengthSheetPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrengthSheetPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

@@ -88,7 +88,40 @@ void Hex4(std::string& out, uint16_t value)
     out += kDigits[value & 15];
 }
 
-std::string Deflate(std::string_view data)
+namespace {
+
+// Each thread keeps its compressor: setting one up (and the fresh memory it
+// touches) costs more than deflating a page's stream. Reset, it writes the
+// bytes a new one would.
+class Compressor {
+public:
+    Compressor() { ready_ = deflateInit(&z_, Z_BEST_SPEED) == Z_OK; }
+    ~Compressor()
+    {
+        if (ready_) deflateEnd(&z_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    bool Deflate(std::string_view data, std::string& out)
+    {
+        if (!ready_ || deflateReset(&z_) != Z_OK) return false;
+        out.assign(deflateBound(&z_, static_cast<uLong>(data.size())), '\0');
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        z_.avail_in = static_cast<uInt>(data.size());
+        z_.next_out = reinterpret_cast<Bytef*>(out.data());
+        z_.avail_out = static_cast<uInt>(out.size());
+        if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return false;
+        out.resize(static_cast<size_t>(z_.total_out));
+        return true;
+    }
+
+private:
+    z_stream z_{};
+    bool ready_ = false;
+};
+
+std::string DeflateWhole(std::string_view data)
 {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     std::string out(size, '\0');
@@ -96,6 +129,18 @@ std::string Deflate(std::string_view data)
                   static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK)
         return {};
     out.resize(size);
+    return out;
+}
+
+} // namespace
+
+std::string Deflate(std::string_view data)
+{
+    // One call of deflate takes less than 4 GB; compress2 feeds more in pieces.
+    if (data.size() > (1u << 30)) return DeflateWhole(data);
+    thread_local Compressor compressor;
+    std::string out;
+    if (!compressor.Deflate(data, out)) return DeflateWhole(data);
     return out;
 }
 

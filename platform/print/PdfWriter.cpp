@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <thread>
 
+#include "PdfBuilders.h"
 #include "PdfFonts.h"
 #include "PdfObject.h"
 #include "PdfSyntax.h"
@@ -57,59 +58,6 @@ std::string PdfDate(int64_t seconds)
 
 } // namespace
 
-// A few threads that build pages, one per core.
-class PdfWriter::Pool {
-public:
-    Pool()
-    {
-        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Work(); });
-    }
-    ~Pool()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        ready_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
-    Pool(const Pool&) = delete;
-    Pool& operator=(const Pool&) = delete;
-
-    size_t Size() const { return threads_.size(); }
-    void Run(std::packaged_task<PdfContent::Page()> task)
-    {
-        {
-            std::lock_guard lock(mutex_);
-            tasks_.push_back(std::move(task));
-        }
-        ready_.notify_one();
-    }
-
-private:
-    void Work()
-    {
-        for (;;) {
-            std::packaged_task<PdfContent::Page()> task;
-            {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [&] { return stop_ || !tasks_.empty(); });
-                if (tasks_.empty()) return;
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::packaged_task<PdfContent::Page()>> tasks_;
-    bool stop_ = false;
-    std::vector<std::thread> threads_;
-};
-
 PdfWriter::PdfWriter(const QString& path, PdfInfo info) : info_(std::move(info))
 {
     offsets_.assign(kInfo + 1, -1);
@@ -121,11 +69,14 @@ PdfWriter::PdfWriter(const QString& path, PdfInfo info) : info_(std::move(info))
     }
     std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
     Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-    pool_ = std::make_unique<Pool>();
+    pool_ = PdfBuilders::Shared();
 }
 
 PdfWriter::~PdfWriter()
 {
+    // The shared threads outlive the writer: pages still in hand read its fonts.
+    for (std::future<PdfContent::Page>& page : pending_)
+        if (page.valid()) page.wait();
     pending_.clear();
     pool_.reset();
     if (file_ != nullptr) std::fclose(file_);
@@ -162,12 +113,23 @@ void PdfWriter::Object(int number, const std::string& body)
 
 bool PdfWriter::Add(PrintPage page)
 {
+    return Build(std::make_shared<const PrintPage>(std::move(page)));
+}
+
+bool PdfWriter::AddKept(const PrintPage& page)
+{
+    // Not owned: the writer waits for every page it was given before it goes.
+    return Build(std::shared_ptr<const PrintPage>(&page, [](const PrintPage*) {}));
+}
+
+bool PdfWriter::Build(std::shared_ptr<const PrintPage> held)
+{
     if (failed_ || ended_) return false;
-    auto held = std::make_shared<PrintPage>(std::move(page));
     PdfFontSet* fonts = fonts_.get();
-    std::packaged_task<PdfContent::Page()> task([held, fonts] { return PdfContent::Build(*held, *fonts); });
-    pending_.push_back(task.get_future());
-    pool_->Run(std::move(task));
+    auto task = std::make_shared<std::packaged_task<PdfContent::Page()>>(
+        [held = std::move(held), fonts] { return PdfContent::Build(*held, *fonts); });
+    pending_.push_back(task->get_future());
+    pool_->Run([task] { (*task)(); });
     ++count_;
     // Enough pages in hand to keep every core busy, and no more.
     Drain(pool_->Size() * 2);
@@ -313,7 +275,7 @@ bool WritePdfDirect(const std::vector<PrintPage>& pages, const QString& path, co
     {
         PdfWriter writer(QFile::decodeName(QByteArray::fromStdString(target.WorkPath())), info);
         for (const PrintPage& page : pages)
-            if (!writer.Add(page)) return false;
+            if (!writer.AddKept(page)) return false;
         if (!writer.End()) return false;
     }
     return target.Commit();

@@ -35,13 +35,15 @@ public:
 
     // False once the file could not be opened or written.
     bool Add(PrintPage page);
+    // The same for a page that outlives the writer: not copied.
+    bool AddKept(const PrintPage& page);
     int Count() const { return count_; }
     // Writes what is left and closes the file; false when any of it failed.
     bool End();
 
 private:
-    class Pool;
     int NewObject();
+    bool Build(std::shared_ptr<const PrintPage> page);
     void Object(int number, const std::string& body);
     void WriteImages(const PdfContent::Page& page, Pdf::Dict& images);
     void WriteTrailer();
@@ -59,7 +61,7 @@ private:
     std::vector<int64_t> offsets_;  // by object number, from 1
     std::vector<int> kids_;
     std::unique_ptr<PdfFontSet> fonts_;
-    std::unique_ptr<Pool> pool_;
+    std::shared_ptr<class PdfBuilders> pool_;
     std::deque<std::future<PdfContent::Page>> pending_;
     std::mutex numbers_;
 };

@@ -32,10 +32,10 @@ void AddBeamHolesToGroup(const clsWELKORData& store, const GirderRecord& girder,
 {
     if (girder.SlvCount() == 0) return;
     group.BeamCount += 1;
+    group.BeamRecords.Add(girder);
     for (const int32_t slvId : girder.SlvIDs) {
         SleeveRecord sleeve;
         if (store.GetSleeve(slvId, sleeve, 0) != 1) continue;
-        group.Girders.Add(girder);
         group.Sleeves.Add(sleeve);
         group.Beams.Add(group.BeamCount);
         group.Count += 1;

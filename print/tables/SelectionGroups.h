@@ -17,15 +17,18 @@ namespace modPrint {
 
 inline constexpr int32_t kSelGroupCount = 4;
 
-// One group: the openings in order, each with a copy of its beam, and the
-// number of the beam within the group (a beam block starts where it
-// changes, so two beams of the same id given twice stay apart).
+// One group: the openings in order, each with the number of its beam
+// within the group (a beam block starts where it changes, so two beams of
+// the same id given twice stay apart), and a copy of each beam, one a beam.
 struct SelGroup {
     int32_t Count = 0;
-    List1<GirderRecord> Girders;
     List1<SleeveRecord> Sleeves;
     List1<int32_t> Beams;
     int32_t BeamCount = 0;
+    List1<GirderRecord> BeamRecords;  // by beam number
+
+    // The beam of opening k.
+    const GirderRecord& Girder(int32_t k) const { return BeamRecords[Beams[k]]; }
 };
 
 // 1 to 4 by construction and kind.

@@ -153,7 +153,7 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
         [&](std::size_t i) {
             const auto [g, k] = openings[i];
             const SelGroup& group = groups[static_cast<size_t>(g)];
-            return MakeRow(run, g, group.Girders[k], group.Sleeves[k]);
+            return MakeRow(run, g, group.Girder(k), group.Sleeves[k]);
         },
         RunSharing{run.Threads, 0});
     for (int32_t g = 1; g <= kSelGroupCount; ++g) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PrintTestSupport.h"
@@ -47,6 +50,29 @@ TEST(PdfSyntax, NumbersAreWrittenAsQtWritesThem)
     std::string hex;
     PdfSyntax::Hex4(hex, 0x1C76);
     EXPECT_EQ(hex, "1C76");
+}
+
+// Each thread keeps one compressor for all its streams: whatever went
+// before, a stream comes out as zlib's own one-shot call at the fastest
+// level writes it, and inflates back to itself.
+TEST(PdfSyntax, EveryStreamDeflatesAsOnItsOwn)
+{
+    std::string varied;
+    for (int i = 0; i < 300000; ++i) varied += static_cast<char>((i * 7919) % 251);
+    const std::vector<std::string> inputs{
+        "", "BT /F1 10 Tf ET\n", std::string(200000, 'q'), varied, "BT /F1 10 Tf ET\n", std::string(200000, 'q'),
+    };
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& in = inputs[i];
+        const std::string out = PdfSyntax::Deflate(in);
+        const QByteArray raw(in.data(), qsizetype(in.size()));
+        EXPECT_EQ(QByteArray(out.data(), qsizetype(out.size())), qCompress(raw, 1).mid(4)) << "input " << i;
+        const auto n = static_cast<uint32_t>(in.size());
+        QByteArray sized;
+        for (int shift = 24; shift >= 0; shift -= 8) sized += static_cast<char>((n >> shift) & 0xff);
+        sized += QByteArray(out.data(), qsizetype(out.size()));
+        EXPECT_EQ(qUncompress(sized), raw) << "input " << i;
+    }
 }
 
 class PdfWriterPages : public ::testing::Test {
@@ -193,6 +219,60 @@ TEST_F(PdfWriterPages, ManyPagesKeepTheirOrderAndShareTheirFonts)
     }
     const std::string fonts = PdfPages::RunTool("pdffonts", {pdf});
     EXPECT_EQ(std::count(fonts.begin(), fonts.end(), '\n'), 4) << fonts;  // two heading lines, two fonts
+}
+
+// The threads that build pages serve every document of the program: two
+// documents written at once and one written after them are the same bytes.
+TEST_F(PdfWriterPages, DocumentsAtOnceAndInTurnAreTheSame)
+{
+    std::vector<PrintPage> pages(40);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i].Ops.push_back(Text(QStringLiteral("検討%1").arg(i + 1), {"ＭＳ 明朝", 10, false, false}, {1440, 1440}));
+        pages[i].Ops.push_back(Text(QStringLiteral("Q=%1kN").arg(i * 3), {"ＭＳ ゴシック", 9, true, false}, {1440, 2000}));
+    }
+    const PdfInfo info{QStringLiteral("同じ文書"), 1700000000};
+    const auto write = [&](const QString& name) { return PrintPageOut::WritePdfDirect(pages, dir_.filePath(name), info); };
+    bool first = false;
+    bool second = false;
+    {
+        std::jthread a([&] { first = write("a.pdf"); });
+        std::jthread b([&] { second = write("b.pdf"); });
+    }
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(write("c.pdf"));
+    EXPECT_STRICT_PDF(dir_.filePath("c.pdf"));
+    const auto bytes = [&](const QString& name) {
+        QFile f(dir_.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray c = bytes("c.pdf");
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_TRUE(bytes("a.pdf") == c);
+    EXPECT_TRUE(bytes("b.pdf") == c);
+    const std::vector<PdfPages::Page> read = PdfPages::ReadPages(dir_.filePath("c.pdf"));
+    ASSERT_EQ(read.size(), pages.size());
+    EXPECT_EQ(read.back().words.front().text, "検討40");
+}
+
+// A writer given up with pages still being built waits for them: the
+// threads outlive it, the pages and fonts they read do not.
+TEST_F(PdfWriterPages, AWriterGivenUpWaitsForItsPages)
+{
+    for (int round = 0; round < 3; ++round) {
+        auto pages = std::make_unique<std::vector<PrintPage>>(30);
+        for (size_t i = 0; i < pages->size(); ++i)
+            (*pages)[i].Ops.push_back(
+                Text(QStringLiteral("途中%1-%2").arg(round).arg(i), {"ＭＳ 明朝", 10, false, false}, {1440, 1440}));
+        {
+            PdfWriter writer(dir_.filePath("given-up.pdf"));
+            for (const PrintPage& page : *pages) ASSERT_TRUE(writer.AddKept(page));
+        }
+        pages.reset();
+    }
+    const std::vector<PrintPage> one{EveryKind(false)};
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect(one, dir_.filePath("after.pdf")));
+    EXPECT_STRICT_PDF(dir_.filePath("after.pdf"));
 }
 
 TEST_F(PdfWriterPages, NoPagesNoFile)

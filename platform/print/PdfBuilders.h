@@ -1,0 +1,40 @@
+#pragma once
+// The threads that build PDF pages, one per core. While an application
+// object lives they are made once and shared by every document: each keeps
+// the fonts it laid out (and Qt's engines behind them) from one document to
+// the next, so a short document pays for neither threads nor fonts. They go
+// with the application object, before Qt lets go of its fonts. Without one,
+// each caller gets threads of its own, which go with the last user. A forked
+// child makes threads of its own: its parent's did not come with it.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class PdfBuilders {
+public:
+    static std::shared_ptr<PdfBuilders> Shared();
+
+    explicit PdfBuilders(unsigned threads);
+    // Runs what is queued, then joins.
+    ~PdfBuilders();
+    PdfBuilders(const PdfBuilders&) = delete;
+    PdfBuilders& operator=(const PdfBuilders&) = delete;
+
+    std::size_t Size() const { return threads_.size(); }
+    // The task must not throw (a packaged task keeps what it throws).
+    void Run(std::function<void()> task);
+
+private:
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> tasks_;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
