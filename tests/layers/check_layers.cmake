@@ -36,7 +36,8 @@ set(qt_free_units
   check/FloorReselect.*
   check/NGRemedy.*
   check/OpeningCheck*
-  check/ProjectEditor.*
+  check/EditorView.h
+  check/ProjectEditor*
   check/UndoEntry.h
   check/SizeText.*
   print/tables/QuantityColumns.*
