@@ -69,9 +69,9 @@ protected:
         store().SetModified(false);
 
         editor.Attach(store(), program.app.gobjWelkor);
-        editor.Engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& s,
+        editor.Engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& asked,
                                             modDummy::HoleEvaluation& out) {
-            seen.push_back(s);
+            seen.push_back(asked);
             out = script;
             return out.Types.Count();
         };
@@ -107,11 +107,12 @@ protected:
         zone.NGCode[r] = code;
         zone.HoleDia[r] = 150;
     }
-    // Calls of the engine for the current opening.
+    // Calls of the engine for the current opening, not the probe of its
+    // governing load (diameter 100 at the beam end).
     int Checks() const
     {
         int n = 0;
-        for (const SleeveRecord& s : seen) n += s.SlvID == first ? 1 : 0;
+        for (const SleeveRecord& s : seen) n += s.SlvID == first && !(s.Dia == 100 && s.HolePos == 0) ? 1 : 0;
         return n;
     }
     void Forget()
@@ -268,9 +269,13 @@ TEST_F(EditorEdits, TheNeighbourRingStaysWhileListed)
     ZoneRow("150J", 0);
     ZoneRow("150C", 3);
     ZoneRow("150S", 0);
-    EditorView view = editor.ChooseNeighbourRing("150S", true);
-    EXPECT_EQ(view.neighbourRings, (std::vector<std::string>{"150J", "150S"})) << "refilled by the check";
+    EditorView view = editor.Check({});
+    EXPECT_EQ(view.neighbourRings, (std::vector<std::string>{"150J", "150S"}));
+    Forget();
+    view = editor.ChooseNeighbourRing("150S", true);
+    EXPECT_FALSE(view.neighbourRings) << "a choice among them lists them as they are";
     EXPECT_EQ(editor.NeighbourRing(), "150S");
+    EXPECT_EQ(view.neighbourRing, "150S");
     ASSERT_TRUE(view.pitch);
     EXPECT_EQ(*view.pitch, editor.PitchToNeighbour());
     EXPECT_EQ(Checks(), 1);
