@@ -28,6 +28,15 @@ EditorView ProjectEditor::Check(const CheckRequest& request)
         FinishView(view);
         return view;
     }
+    // What the check asks or stores may set off another check: it returns
+    // at once, however this one ends.
+    struct Lock {
+        bool& held;
+        explicit Lock(bool& h) : held(h) { held = true; }
+        ~Lock() { held = false; }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+    } lock(CheckLock);
     Evaluate();
     const OpeningCheck::Candidates cands = OpeningCheck::ListOf(Evaluation, CandidateTotal, sleeve_.Dia);
     const std::string shownBefore = ShownRing();
