@@ -32,7 +32,8 @@ public:
     HoleEngine Engine = HoleEngine::Real();
 
     // ---- the current items -------------------------------------------------
-    // The pages' handlers write the edited field here and commit it at once.
+    // The opening's edits are typed (SetLh … below); the beam page's
+    // handlers still write the beam's field here and commit it at once.
     FloorRecord& Floor() { return floor_; }
     GirderRecord& Girder() { return girder_; }
     SleeveRecord& Sleeve() { return sleeve_; }
@@ -214,7 +215,7 @@ private:
                     EditorView& view);
     void Judge(const OpeningCheck::Candidates& cands, EditorView& view);
     void RefillNeighbours(EditorView& view);
-    void FinishView(EditorView& view);
+    void FinishView(EditorView& view) const;
 
     clsWELKORData* store_ = nullptr;
     const clsWelkor* rings_ = nullptr;

@@ -117,7 +117,7 @@ void ProjectEditor::RefillNeighbours(EditorView& view)
     view.neighbourRings = std::move(rings);
 }
 
-void ProjectEditor::FinishView(EditorView& view)
+void ProjectEditor::FinishView(EditorView& view) const
 {
     view.candidates = marks_;
     view.chosen = entry_;
@@ -130,12 +130,7 @@ void ProjectEditor::FinishView(EditorView& view)
 EditorView ProjectEditor::Idle() const
 {
     EditorView view;
-    view.candidates = marks_;
-    view.chosen = entry_;
-    view.neighbourRing = neighbourRing_;
-    view.curve = Curve;
-    view.canUndo = CanUndo();
-    view.canRedo = CanRedo();
+    FinishView(view);
     return view;
 }
 

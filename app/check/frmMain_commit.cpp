@@ -131,7 +131,7 @@ void frmMain::ShowPitchToNeighbour()
 
 void frmMain::cmd再引当_Click(int16_t)
 {
-    JudgeSleeve(true, false, true);
+    ShowChecked(Edit().Reselect());
     RewriteGirderRows(grdGirList->Row());
     const int32_t row = FindGirderRow(Editor.Girder().GirID);
     if (row > 0) grdGirList->SetIsCollapsed(row, 0);
