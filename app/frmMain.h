@@ -105,7 +105,7 @@ public:
     // are the editor's: the window shows them and hands it the user's edits.
     ProjectEditor Editor;
     bool Filling = false;       // the pages are being filled by code: commits store nothing
-    bool JudgeLock = false;     // the check of an opening must not run
+    bool& JudgeLock = Editor.CheckLock;  // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
     // The input-rule presets of the run, released at unload (may be null).
     modCtlInput::Rules* InputRules = nullptr;
@@ -255,10 +255,9 @@ public:
     // Makes the beam's row current and scrolls it into view.
     void SelectRowById(int32_t girId);
 
-    // Undo and redo (frmMain_undo.cpp). PushUndo records an edit of an
-    // opening's Lh (kind 1) or E (kind 2); ApplyUndo types the old (true)
-    // or new value of the entry at UndoPos back into its box.
-    void PushUndo(int32_t kind, int32_t slvId, double oldValue, double newValue);
+    // Undo and redo (frmMain_undo.cpp) of an opening's Lh and E, the
+    // editor's commands: ApplyUndo makes the entry's opening current and
+    // shows the old (true) or new value the editor applied.
     void Undo();
     void Redo();
     void ApplyUndo(bool vblnOld);
@@ -390,8 +389,8 @@ public:
     // EvalNGCode Code, EvalNGText NGText, EvalWebRank WebRank, TentIndex
     // Index, InEndZone EndZone). Every list holds Editor.CandidateTotal
     // items; element 0 is the empty "no candidate" and is read on purpose.
-    int32_t CandCount = 0;     // entries of cboWelkorType
-    List1<int32_t> CandIndex;  // entry i - 1 of cboWelkorType shows candidate CandIndex[i]
+    // The ring list (cboWelkorType) shows the editor's candidates and its
+    // chosen entry (Editor.Candidates(), Editor.ChosenEntry()).
 
     // Page 2: ring inputs, design forces, judgement and the chart.
     QGroupBox *fra設計条件, *fra設計応力, *fra判定;
@@ -511,13 +510,17 @@ private:
     QWidget* DesignForceFrame(QWidget* content);
     QWidget* DesignJudgeFrame(QWidget* content);
 
-    // Steps of the check: OpeningCheck decides, these show and store.
-    std::string FillRingList(const std::vector<std::string>& marks);
-    void ApplyChoice(const OpeningCheck::Choice& choice);
-    int32_t SelectedCandidate() const;
-    void ShowJudged(const OpeningCheck::Candidates& cands);
+    // The editor as the window's study has it; the views it answers shown.
+    ProjectEditor& Edit();
+    void ShowView(const EditorView& view);
+    void ShowChecked(const EditorView& view);
+    void ShowEdit(const EditorView& view);
+    void ShowRingList(const EditorView& view);
     void DrawChart(bool figureView);
-    void RefillNeighbourRings(bool refill);
+    void ShowNeighbourRings(const EditorView& view);
+    void ShowLhEdit(const EditorView& view, int32_t slvId);
+    void ShowEEdit(const EditorView& view);
+    void ShowUndoTools(const EditorView& view);
 
     // The panel of an opening that was not checked.
     void ClearCheckPanel();
@@ -536,10 +539,8 @@ private:
     // A handler of the pages run as one edit: the commits of the handlers
     // it sets off join its own.
     void RunEdit(const std::function<void()>& handler);
-    // The edit stored once, checked once, the beam's rows rewritten once.
-    void Commit(bool girder, bool sleeve, bool reselect);
-    // Shows what the editor says the edit changed.
-    void ShowChanges(const ProjectEditor::Changes& changes);
+    // Shows the rows of the beams the edit stored and an edited beam's fields.
+    void ShowChanges(const std::vector<int32_t>& beams, bool beamEdited);
     // What a beam edit changed beyond its box, shown as stored.
     void ShowStoredItem();
 

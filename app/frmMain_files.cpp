@@ -143,6 +143,7 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 
     modMain::State& app = modMain::App();
     app.gobjWelkorData = std::move(file.store);
+    Editor.Attach(*app.gobjWelkorData, app.gobjWelkor);
     app.gstrProjectFile = name;
     dialogFolder_.Note(name);
     rResult = 0;
@@ -174,6 +175,7 @@ void frmMain::NewProject()
     auto fresh = std::make_unique<clsWELKORData>();
     if (app.gobjWelkorData) fresh->CopySettingsFrom(*app.gobjWelkorData);  // the hole-arrangement check too
     app.gobjWelkorData = std::move(fresh);
+    Editor.Attach(*app.gobjWelkorData, app.gobjWelkor);
     app.gstrProjectFile.clear();
     modMain::InitProjectData();
 

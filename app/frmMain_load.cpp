@@ -29,6 +29,7 @@
 
 frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain", parent), commandLine_(std::move(commandLine))
 {
+    if (modMain::App().gobjWelkorData) Editor.Attach(*modMain::App().gobjWelkorData, modMain::App().gobjWelkor);
     DesignWindow();
     ConnectEvents();
     SetUpCommands();
@@ -67,6 +68,7 @@ void frmMain::Form_Load()
     BuildFloorTabs();
 
     clsWELKORData& store = *app.gobjWelkorData;
+    Editor.Attach(store, app.gobjWelkor);
     store.GetFloor(1, Editor.Floor(), 1);
     RefreshGirList("");
     {

@@ -1,58 +1,42 @@
 // Undo and redo of the two recorded edits of an opening, its position Lh
-// and the height E of its centre. A value undone or redone is typed back
-// into its box and goes through the box's handler, as the user's own edit.
+// and the height E of its centre. The editor applies the entry as the
+// user's own edit; the window makes its opening current first and shows
+// the value in its box.
 #include <QLineEdit>
 
-#include "FlagScope.h"
 #include "frmMain.h"
 #include "common/NumText.h"
 #include "controls/zQJCtlProc.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-void frmMain::PushUndo(int32_t kind, int32_t slvId, double oldValue, double newValue)
-{
-    if (!Editor.PushUndo(UndoEntry{kind, slvId, oldValue, newValue})) return;
-    tbrMain->Tools("Undo").SetEnabled(true);
-    tbrMain->Tools("Redo").SetEnabled(false);
-}
+void frmMain::Undo() { ApplyUndo(true); }
 
-void frmMain::Undo()
-{
-    if (Editor.UndoPos < 1) return;  // the disabled tool: nothing to undo
-    ApplyUndo(true);
-    --Editor.UndoPos;
-    if (Editor.UndoPos == 0) tbrMain->Tools("Undo").SetEnabled(false);
-    tbrMain->Tools("Redo").SetEnabled(true);
-}
-
-void frmMain::Redo()
-{
-    if (Editor.UndoPos >= Editor.UndoCount) return;  // the disabled tool: nothing to redo
-    ++Editor.UndoPos;
-    ApplyUndo(false);
-    tbrMain->Tools("Undo").SetEnabled(true);
-    if (Editor.UndoPos == Editor.UndoCount) tbrMain->Tools("Redo").SetEnabled(false);
-}
+void frmMain::Redo() { ApplyUndo(false); }
 
 // An entry whose opening the list does not show (another floor, deleted,
-// the zone study) or whose row the list refuses is skipped.
+// the zone study) or whose row the list refuses is stepped over.
 void frmMain::ApplyUndo(bool vblnOld)
 {
-    FlagScope busy(Editor.UndoBusy, true);
-    const UndoEntry e = Editor.UndoList[Editor.UndoPos];
-    if (Editor.Sleeve().SlvID != e.SlvID) {
-        if (const int32_t row = FindSleeveRow(e.SlvID); row > 0) grdGirList->SetRow(row);
+    if (vblnOld ? !Editor.CanUndo() : !Editor.CanRedo()) return;  // the disabled tool
+    const int32_t target = Editor.UndoTarget(vblnOld);
+    if (Editor.Sleeve().SlvID != target) {
+        if (const int32_t row = FindSleeveRow(target); row > 0) grdGirList->SetRow(row);
     }
-    if (Editor.Sleeve().SlvID != e.SlvID) return;
-    const QString text = QString::fromStdString(NumText::FromDouble(vblnOld ? e.OldValue : e.NewValue));
-    if (e.Kind == 1) {
-        txtHolePos->setText(text);
-        mobjEditBox_txtHolePos_Validate(txtHolePos->text().toStdString());
-        zQJCtlProc::SafeSetFocus(txtHolePos);
-    } else if (e.Kind == 2) {
-        txtHenshin->setText(text);
-        mobjEditBox_txtHenshin_Validate(txtHenshin->text().toStdString());
-        zQJCtlProc::SafeSetFocus(txtHenshin);
-    }
+    const int32_t id = Editor.Sleeve().SlvID;
+    const EditorView view = vblnOld ? Edit().Undo() : Edit().Redo();
+    ShowUndoTools(view);
+    if (view.undoKind == 0) return;
+    const QString text = QString::fromStdString(NumText::FromDouble(view.undoValue));
+    QLineEdit* box = view.undoKind == 1 ? txtHolePos : txtHenshin;
+    box->setText(text);
+    if (view.undoKind == 1) ShowLhEdit(view, id);
+    else ShowEEdit(view);
+    zQJCtlProc::SafeSetFocus(box);
+}
+
+void frmMain::ShowUndoTools(const EditorView& view)
+{
+    tbrMain->Tools("Undo").SetEnabled(view.canUndo);
+    tbrMain->Tools("Redo").SetEnabled(view.canRedo);
 }

@@ -5,14 +5,24 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "OpeningCheck.h"
 #include "data/clsWELKORData.h"
-#include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 
-clsWELKORData& ProjectEditor::Store() { return *modMain::App().gobjWelkorData; }
+void ProjectEditor::Attach(clsWELKORData& store, const clsWelkor& rings)
+{
+    store_ = &store;
+    rings_ = &rings;
+}
+
+clsWELKORData& ProjectEditor::Store() const
+{
+    if (!store_) throw std::logic_error("the editor has no store");
+    return *store_;
+}
 
 // A catalogue that cannot be read leaves the sections as they are (its loss
 // was reported at start-up).
@@ -68,6 +78,7 @@ void ProjectEditor::StoreSleeve(const SleeveRecord& sleeve, bool marked)
     const bool wasModified = store.GetModified();
     store.SetSleeve(sleeve, nullptr, marked);
     if (!marked) store.SetModified(wasModified);
+    if (marked && sleeve.SlvID == sleeve_.SlvID) storedAsEdit_ = true;
     if (sleeve.GirID == girder_.GirID) RefreshOrder();
     NoteChange(sleeve.GirID);
 }
@@ -186,10 +197,15 @@ std::vector<FloorReselect::Row> ProjectEditor::ReselectFloor(int32_t floorId, st
     clsWELKORData& store = Store();
     std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store, floorId);
     const std::size_t last = LastOpening(rows);
-    FloorReselect::Pass pass{store, modMain::App().gobjWelkor, Engine, shown};
+    if (!rings_) throw std::logic_error("the editor has no ring catalogue");
+    FloorReselect::Pass pass{store, *rings_, Engine, shown};
     const std::span<const FloorReselect::Row> all(rows);
     FloorReselect::Run(pass, all.first(last < rows.size() ? last : rows.size()), step);
     shown = pass.shown;
+    // The ring list shows only the text the last check left.
+    marks_.clear();
+    if (!shown.empty()) marks_.push_back(shown);
+    entry_ = shown.empty() ? -1 : 0;
     if (last < rows.size()) SelectOpening(rows[last].slvId);
     return rows;
 }

@@ -20,10 +20,12 @@
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 #include "BeamEdit.h"
+#include "EditorView.h"
 #include "FloorReselect.h"
 #include "UndoEntry.h"
 
 class clsWELKORData;
+class clsWelkor;
 
 class ProjectEditor {
 public:
@@ -31,7 +33,8 @@ public:
     HoleEngine Engine = HoleEngine::Real();
 
     // ---- the current items -------------------------------------------------
-    // The pages' handlers write the edited field here and commit it at once.
+    // The opening's edits are typed (SetLh … below); the beam page's
+    // handlers still write the beam's field here and commit it at once.
     FloorRecord& Floor() { return floor_; }
     GirderRecord& Girder() { return girder_; }
     SleeveRecord& Sleeve() { return sleeve_; }
@@ -95,11 +98,6 @@ public:
     void UpdateOthers(bool reselect);
     // The ring the engine proposes for an opening without one.
     bool ProposeRing(SleeveRecord& sleeve) const;
-    // The window's choices that steer the judgement, set by it before each:
-    // the ring list's entry (from 0, -1 none) and the ring of the
-    // neighbouring opening the pitch is measured to.
-    int32_t RingEntry = -1;
-    std::string NeighbourRing;
     // The ten strengths (Malh … Quh, n) the check's chart was drawn with;
     // the enlarged chart draws from them, since printing overwrites the
     // engine's shared copy.
@@ -156,8 +154,89 @@ public:
     Pending TakePending();
     bool Outermost() const { return depth_ <= 1; }
 
+    // ==== the store, the opening's typed edits and its check, each edit
+    // stored once and checked once, answering what the window shows
+    // (ProjectEditor_edits.cpp, _check.cpp, _undo.cpp) =======================
+    // The open project's store and the ring catalogue; the window attaches
+    // them again whenever the project's store is replaced.
+    void Attach(clsWELKORData& store, const clsWelkor& rings);
+    // The installation-zone study: an edit is stored and the zone view shown
+    // in place of the check.
+    bool ZoneStudy = false;
+    // A check under way is not started again by what the window shows of
+    // it (the list's rows, the pages' boxes): while set, Check does nothing.
+    bool CheckLock = false;
+
+    // Lh (refused at or beyond the beam's length; clearRing: no ring is
+    // kept), E, the hole diameter, design force index (MDL, QDL … QDU2) in
+    // both its sets, the joint-considered switch and the figure-view switch.
+    EditorView SetLh(double lh, bool clearRing = true);
+    EditorView SetE(double e);
+    EditorView SetDiameter(double dia);
+    EditorView SetForce(int index, double value);
+    EditorView SetJointConsidered(bool on);
+    EditorView SetFigureView(bool on);
+    // Entry (from 0; -1 none) of the ring list made the opening's ring.
+    EditorView ChooseRing(int32_t entry);
+    // The neighbouring ring the pitch is measured to; check: the opening is
+    // checked again with it.
+    EditorView ChooseNeighbourRing(const std::string& mark, bool check);
+    // The ring chosen anew.
+    EditorView Reselect();
+    // The beam and/or the opening stored as an edit, then checked (or the
+    // zone view asked for); joins a handler that set it off.
+    EditorView CommitEdit(bool girder, bool sleeve, bool reselect);
+    // The same, done now: the edits noted by handlers are in the arguments.
+    EditorView Commit(bool girder, bool sleeve, bool reselect);
+    struct CheckRequest {
+        bool reselect = false;          // the opening's ring chosen anew
+        bool reselectOthers = false;    // the same for the beam's other openings
+        bool refillNeighbours = true;   // the neighbouring rings listed again
+        bool storeChoice = true;        // a ring chosen as the user would is stored
+    };
+    EditorView Check(const CheckRequest& request);
+    // The ring list's entry of the stored ring (-1 none), made the chosen
+    // one; checked: its candidate is taken into the opening as a choice of
+    // the list would.
+    int32_t ShowStoredRing(bool checked);
+    // The ring list's entries, the chosen one and the text it shows.
+    const std::vector<std::string>& Candidates() const { return marks_; }
+    int32_t ChosenEntry() const { return entry_; }
+    std::string ShownRing() const;
+    // The neighbouring ring as a list shows it without its choice being an
+    // edit, and the least pitch to it from own (the opening's ring when empty).
+    void NoteNeighbourRing(const std::string& mark) { neighbourRing_ = mark; }
+    const std::string& NeighbourRing() const { return neighbourRing_; }
+    std::string PitchToNeighbour(const std::string& own = {}) const;
+    // The check's evaluation emptied; the opening keeps its ring.
+    void ClearCheck();
+
+    // The opening of the entry Undo (old) or Redo would apply next; 0 none.
+    int32_t UndoTarget(bool old) const;
+    // The entry applied when its opening is current (else only stepped
+    // over), as the user's own edit of the box, recording nothing.
+    EditorView Undo();
+    EditorView Redo();
+    bool CanUndo() const { return UndoPos >= 1; }
+    bool CanRedo() const { return UndoPos < UndoCount; }
+
 private:
-    static clsWELKORData& Store();
+    clsWELKORData& Store() const;
+    EditorView Idle() const;
+    EditorView Unchanged() const;
+    EditorView ApplyUndo(bool old);
+    void TakeChoice(const OpeningCheck::Candidates& cands, const OpeningCheck::Choice& choice, bool store,
+                    EditorView& view);
+    void Judge(const OpeningCheck::Candidates& cands, EditorView& view);
+    void RefillNeighbours(EditorView& view);
+    void FinishView(EditorView& view) const;
+
+    clsWELKORData* store_ = nullptr;
+    const clsWelkor* rings_ = nullptr;
+    std::vector<std::string> marks_;
+    int32_t entry_ = -1;
+    std::string neighbourRing_;
+    bool storedAsEdit_ = false;  // the opening stored as an edit by the command under way
     static void Resolve(GirderRecord& girder);
     void RefreshOrder();
     void NoteChange(int32_t girId);

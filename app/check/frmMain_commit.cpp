@@ -1,56 +1,57 @@
 // Committing the edits of the input pages: the editor stores the record as a
-// change of the project, the opening is checked again (or the zone view
-// shown) and the beam's rows of the list rewritten, each once per edit.
+// change of the project and checks the opening once (or the zone view is
+// shown); the window shows its view and rewrites the beam's rows once.
 // Beside them the handlers of the ring list, the neighbouring ring and the
 // re-selection buttons.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "app/modMain_grid.h"
-#include "check/OpeningCheck.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
-#include "data/modWelkor.h"
 #include "platform/widgets/VSFlexGrid.h"
 
 void frmMain::CommitGirder(bool reselect)
 {
-    if (Filling || Editor.Join(true, reselect)) return;
-    const ProjectEditor::Pending joined = Editor.TakePending();
-    Commit(true, joined.sleeve, reselect || joined.reselect);
+    if (Filling) return;
+    ShowEdit(Edit().CommitEdit(true, false, reselect));
 }
 
 void frmMain::CommitSleeve()
 {
-    if (Filling || Editor.Join(false, false)) return;
-    const ProjectEditor::Pending joined = Editor.TakePending();
-    Commit(joined.girder, true, joined.reselect);
+    if (Filling) return;
+    ShowEdit(Edit().CommitEdit(false, true, false));
 }
 
-void frmMain::Commit(bool girder, bool sleeve, bool reselect)
+// The editor as the window's study has it.
+ProjectEditor& frmMain::Edit()
 {
-    Editor.TakeChanges();
-    if (sleeve) Editor.StoreSleeve(Editor.Sleeve(), true);
-    if (girder) Editor.StoreGirder(true);
-    if (CalcMode == 1) JudgeSleeve(reselect, reselect, true);
-    else ShowZoneResult();
-    ShowChanges(Editor.TakeChanges());
-    // Lh, E, the kind, the joint, the end member or a size may each move the
-    // section in effect.
+    Editor.ZoneStudy = CalcMode == 2;
+    return Editor;
+}
+
+// An edit's view: the check (or the zone view), the rows of every beam it
+// stored, and the section in effect, which Lh, E, the kind, the joint, the
+// end member or a size may each move.
+void frmMain::ShowEdit(const EditorView& view)
+{
+    if (view.idle) return;
+    if (view.zone) ShowZoneResult();
+    else ShowView(view);
+    ShowChanges(view.beams, view.beamEdited);
     ShowEccentricity();
 }
 
 // The list's rows of every beam the edit stored, each rewritten once; the
 // pages' fields of an edited beam as the store holds them.
-void frmMain::ShowChanges(const ProjectEditor::Changes& changes)
+void frmMain::ShowChanges(const std::vector<int32_t>& beams, bool beamEdited)
 {
     const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (int32_t girId : changes.beams) {
+    for (int32_t girId : beams) {
         if (Filling) break;
         if (girId == Editor.Girder().GirID) {
             if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
@@ -61,7 +62,7 @@ void frmMain::ShowChanges(const ProjectEditor::Changes& changes)
         if (row < 1 || store.GetGirder(girId, other, 0) != 1) continue;
         modMain::FillGirderRow(*grdGirList, row, other, false, 0, false, -1, CalcMode);
     }
-    if (changes.beamEdited) ShowStoredItem();
+    if (beamEdited) ShowStoredItem();
 }
 
 // A list set or a box ticked by a handler runs its own handler at once; its
@@ -72,8 +73,7 @@ void frmMain::RunEdit(const std::function<void()>& handler)
     handler();
     if (!Editor.Outermost()) return;
     const ProjectEditor::Pending left = Editor.TakePending();
-    if (left.girder) Commit(true, left.sleeve, left.reselect);
-    else if (left.sleeve) Commit(false, true, left.reselect);
+    if (left.girder || left.sleeve) ShowEdit(Edit().Commit(left.girder, left.sleeve || !left.girder, left.reselect));
 }
 
 // A beam edit may change more than its own box: a kind without the
@@ -97,40 +97,41 @@ void frmMain::ShowStoredItem()
     ShowJointConsidered();
 }
 
-// The candidate of the chosen entry becomes the opening's ring; with none,
-// the opening has no ring and carries the evaluation's code. Stores nothing
-// while the pages are filled by code.
+// The entry chosen becomes the opening's ring (none: no ring).
 void frmMain::cboWelkorType_Click()
 {
-    const int32_t entry = cboWelkorType->currentIndex() + 1;
-    const int32_t k = entry >= 1 && entry <= CandCount ? CandIndex[entry] : 0;
-    OpeningCheck::TakeRing(Editor.Sleeve(), Editor.Evaluation, Editor.CandidateTotal, k);
-    CommitSleeve();
+    if (Filling) return;
+    ShowEdit(Edit().ChooseRing(cboWelkorType->currentIndex()));
 }
 
 void frmMain::cboPMinWelkor_Click()
 {
-    if (CalcMode == 1) JudgeSleeve(false, false, false);
-    ShowPitchToNeighbour();
+    const std::string mark = cboPMinWelkor->currentText().toStdString();
+    const EditorView view = Edit().ChooseNeighbourRing(mark, CalcMode == 1 && !JudgeLock);
+    if (view.zone) {
+        ShowPitchToNeighbour();
+        return;
+    }
+    ShowChecked(view);
+    if (view.pitch) txtPMin->setText(QString::fromStdString(*view.pitch));
 }
 
-// The least pitch between the opening's ring and the neighbouring ring chosen.
+// The least pitch between the opening's ring and the neighbouring ring
+// chosen; the zone study measures from the ring its view shows.
 void frmMain::ShowPitchToNeighbour()
 {
-    std::string own;
-    if (CalcMode == 1) {
-        const auto kind = static_cast<uint8_t>(std::clamp(Editor.Sleeve().WelkorKind, 0, 255));
-        own = modWelkor::GetRingMark(Editor.Sleeve().WelkorDia, kind, Editor.Sleeve().WelkorName);
-    } else {
-        own = cboWelkor->currentText().toStdString();
+    const std::string own = CalcMode == 1 ? std::string() : cboWelkor->currentText().toStdString();
+    if (CalcMode == 1 || !own.empty()) {
+        txtPMin->setText(QString::fromStdString(Editor.PitchToNeighbour(own)));
+        return;
     }
-    const std::string neighbour = cboPMinWelkor->currentText().toStdString();
-    txtPMin->setText(QString::fromStdString(modMain::GetMinHolePitch(own, neighbour, Editor.Girder().Kouzou)));
+    txtPMin->setText(QString::fromStdString(
+        modMain::GetMinHolePitch(own, Editor.NeighbourRing(), Editor.Girder().Kouzou)));
 }
 
 void frmMain::cmd再引当_Click(int16_t)
 {
-    JudgeSleeve(true, false, true);
+    ShowChecked(Edit().Reselect());
     RewriteGirderRows(grdGirList->Row());
     const int32_t row = FindGirderRow(Editor.Girder().GirID);
     if (row > 0) grdGirList->SetIsCollapsed(row, 0);

@@ -35,7 +35,6 @@ void frmMain::ClearCheckPanel()
     for (QLabel* mark : {lblUse1, lblUse2, lblUse3, lblUse4}) mark->hide();
     txtToubunDummy->clear();
     for (QPushButton* button : cmd再引当) button->setEnabled(false);
-    Editor.Result = CalcResult{};
     modMain::ClearMQChart(*pic耐力図);
 }
 
@@ -47,10 +46,7 @@ void frmMain::ClearCandidates()
         const QSignalBlocker quiet(cboWelkorType);
         cboWelkorType->clear();
     }
-    Editor.Evaluation = modDummy::HoleEvaluation{};
-    Editor.CandidateTotal = HoleEngine::Normalise(Editor.Evaluation, 0);
-    CandCount = 0;
-    CandIndex.Clear();
+    Editor.ClearCheck();
 }
 
 void frmMain::ClearForceBoxes()

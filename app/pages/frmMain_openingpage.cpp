@@ -28,42 +28,29 @@ namespace {
 
 double Number(const std::string& text) { return zQJComProc::SafeCDbl(Variant(text)); }
 
-// No ring chosen and no fault noted: the check proposes one anew.
-void ClearRing(SleeveRecord& s)
-{
-    s.WelkorDia = 0;
-    s.WelkorKind = 0;
-    s.NGCode = 0;
-    s.WelkorName.clear();
-}
-
-// The in-use and the typed field of each force box, in the boxes' order.
-constexpr double SleeveRecord::* kInUse[] = {&SleeveRecord::MDL,  &SleeveRecord::QDL,  &SleeveRecord::MDS,
-                                             &SleeveRecord::QDS,  &SleeveRecord::MDS2, &SleeveRecord::QDS2,
-                                             &SleeveRecord::MDU,  &SleeveRecord::QDU,  &SleeveRecord::MDU2,
-                                             &SleeveRecord::QDU2};
-constexpr double SleeveRecord::* kTyped[] = {
-    &SleeveRecord::MDLManual,  &SleeveRecord::QDLManual, &SleeveRecord::MDSManual, &SleeveRecord::QDSManual,
-    &SleeveRecord::MDS2Manual, &SleeveRecord::QDS2Manual, &SleeveRecord::MDUManual, &SleeveRecord::QDUManual,
-    &SleeveRecord::MDU2Manual, &SleeveRecord::QDU2Manual};
-
 } // namespace
 
 void frmMain::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
-    if (IsSameNumber(Editor.Sleeve().HolePos, vstrData)) return;
-    if (!LhInsideBeam(vstrData)) {
+    if (Filling || IsSameNumber(Editor.Sleeve().HolePos, vstrData)) return;
+    const int32_t id = Editor.Sleeve().SlvID;
+    const EditorView view = Edit().SetLh(Number(vstrData), !JudgeLock);
+    ShowUndoTools(view);
+    ShowLhEdit(view, id);
+}
+
+// An Lh edit shown: refused, the stored value back in the box; else its
+// mirror, the check, and the edited opening made the current row again.
+void frmMain::ShowLhEdit(const EditorView& view, int32_t id)
+{
+    if (view.refused) {
         RefuseLhBeyondBeam();
         if (mobjEditBox_txtHolePos) mobjEditBox_txtHolePos->Refuse();
         return;
     }
     txtHolePosLabel->setText(txtHolePos->text());
-    const double old = Editor.Sleeve().HolePos;
-    const int32_t id = Editor.Sleeve().SlvID;
-    Editor.Sleeve().HolePos = Number(vstrData);
-    PushUndo(1, id, old, Editor.Sleeve().HolePos);
-    if (!JudgeLock) ClearRing(Editor.Sleeve());
-    CommitSleeve();
+    if (view.idle) return;
+    ShowEdit(view);
     // The store keeps the openings in position order: the commit rewrote the
     // beam's rows in that order, so the row may have moved. The edited
     // opening, shown and checked already, is made the current row again
@@ -105,14 +92,17 @@ std::string frmMain::LhText() const
 // The order of the openings does not depend on E: the list stays.
 void frmMain::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
-    if (IsSameNumber(Editor.Sleeve().Henshin, vstrData)) return;
-    const double old = Editor.Sleeve().Henshin;
-    Editor.Sleeve().Henshin = Number(vstrData);
-    PushUndo(2, Editor.Sleeve().SlvID, old, Editor.Sleeve().Henshin);
-    ClearRing(Editor.Sleeve());
+    if (Filling || IsSameNumber(Editor.Sleeve().Henshin, vstrData)) return;
+    const EditorView view = Edit().SetE(Number(vstrData));
+    ShowUndoTools(view);
+    ShowEEdit(view);
+}
+
+void frmMain::ShowEEdit(const EditorView& view)
+{
     txtHenshinLabel->setText(txtHenshin->text());
     ShowEccentricity();
-    CommitSleeve();
+    ShowEdit(view);
 }
 
 void frmMain::ShowEccentricity()
@@ -131,11 +121,8 @@ void frmMain::ShowJointConsidered()
 // The diameter shown chosen again still clears the ring and checks anew.
 void frmMain::cboWelkorHole_Click()
 {
-    if (!Filling) {
-        Editor.Sleeve().Dia = Number(cboWelkorHole->currentText().toStdString());
-        ClearRing(Editor.Sleeve());
-    }
-    CommitSleeve();
+    if (Filling) return;
+    ShowEdit(Edit().SetDiameter(Number(cboWelkorHole->currentText().toStdString())));
 }
 
 // A typed text is matched whenever it differs from the chosen entry (typing
@@ -191,10 +178,8 @@ void frmMain::ShowHoleDiameter()
 void frmMain::TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData)
 {
     if (Editor.Girder().Sekkei == 0 && box && !box->Rules().Modified()) return;
-    const double v = Number(vstrData);
-    Editor.Sleeve().*kInUse[index] = v;
-    Editor.Sleeve().*kTyped[index] = v;
-    CommitSleeve();
+    if (Filling) return;
+    ShowEdit(Edit().SetForce(index, Number(vstrData)));
 }
 
 void frmMain::mobjEditBox_txtMDL_Validate(const std::string& v) { TypeForce(0, mobjEditBox_txtMDL.get(), v); }
@@ -211,27 +196,13 @@ void frmMain::mobjEditBox_txtQDU2_Validate(const std::string& v) { TypeForce(9, 
 void frmMain::chkJoint_Click()
 {
     if (Filling) return;
-    Editor.Sleeve().JointC = chkJoint->isChecked() ? 1 : 0;
-    CommitSleeve();
-    if (Editor.Sleeve().JointC == 1) {
-        Editor.Girder().JointUse = 1;
-        CommitGirder(true);
-        return;
-    }
-    if (Editor.Girder().JointUse != 1) return;
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (const int32_t id : Editor.Girder().SlvIDs) {
-        SleeveRecord s;
-        if (store.GetSleeve(id, s, 0) == 1 && s.JointC == 1) return;  // another opening still has it
-    }
-    Editor.Girder().JointUse = 0;
-    CommitGirder(true);
+    ShowEdit(Edit().SetJointConsidered(chkJoint->isChecked()));
 }
 
 void frmMain::chkFigView_Click()
 {
-    Editor.Sleeve().FigView = chkFigView->isChecked() ? 1 : 0;
-    CommitSleeve();
+    if (Filling) return;
+    ShowEdit(Edit().SetFigureView(chkFigView->isChecked()));
 }
 
 // The beam page's box does the work and sets this one to match.

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
 
@@ -139,15 +140,9 @@ std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
 // which a later commit would store.
 void frmMain::SelectStoredRing(bool checked)
 {
-    int index = -1;
-    for (int32_t i = 1; i <= CandCount && index < 0; ++i) {
-        const int32_t k = CandIndex[i];
-        const List1<std::string>& marks = Editor.Evaluation.Marks;
-        if (k >= 0 && k <= marks.Count() && marks[k] == Editor.Sleeve().WelkorName) index = i - 1;
-    }
-    const SleeveRecord shown = Editor.Sleeve();
+    const int index = Editor.ShowStoredRing(checked);
+    const QSignalBlocker quiet(cboWelkorType);
     cboWelkorType->setCurrentIndex(index);
-    if (!checked) Editor.Sleeve() = shown;
 }
 
 // The opening rows are the list's rows less the beam rows and the two

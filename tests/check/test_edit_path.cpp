@@ -116,6 +116,32 @@ TEST_F(EditPath, AnOpeningMovedPastItsNeighbourIsCheckedOnce)
     ExpectOneCheck("Lh past the neighbour");
 }
 
+// Typed forces and a ring the user chose: an Lh edit clears the ring, and
+// the check chooses the entry shown before as the user would. The opening
+// is stored as an edit once, evaluated once, and the beam's rows rewritten
+// once; the ring the user had is kept.
+TEST_F(EditPath, AnLhEditKeepsTheUsersRingWithOneStoreAndOneRewrite)
+{
+    Typed();
+    w->JudgeSleeve(false, false, true);
+    w->cboWelkorType->setCurrentIndex(1);
+    ASSERT_EQ(StoredOpening(edited).WelkorName, "150C");
+    Start();
+
+    TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "1800");
+
+    EXPECT_EQ(StoredOpening(edited).HolePos, 1800);
+    EXPECT_EQ(StoredOpening(edited).WelkorName, "150C") << "the entry shown before, chosen again";
+    EXPECT_EQ(w->cboWelkorType->currentIndex(), 1);
+    EXPECT_EQ((edits[{'S', edited}]), 1) << "stored as an edit once";
+    for (const auto& [record, n] : edits) EXPECT_EQ(n, 1) << record.first << record.second;
+    EXPECT_EQ(CallsFor(edited), 1);
+    EXPECT_LE(CallsFor(other), 1);
+    EXPECT_EQ(grid().TextWrites() - written, perRewrite) << "the beam's rows rewritten once";
+    EXPECT_EQ(w->Editor.Girder(), StoredBeam());
+    EXPECT_EQ(w->Editor.Sleeve(), StoredOpening(edited));
+}
+
 class ShownAsStored : public CheckFixture {
 protected:
     static void Choose(QComboBox* list, int index)

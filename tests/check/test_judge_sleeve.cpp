@@ -10,8 +10,7 @@ TEST_F(JudgeSleeve, ListsEveryCandidateByItsMark)
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
     EXPECT_EQ(w->Editor.CandidateTotal, 3);
-    EXPECT_EQ(w->CandCount, 3);
-    EXPECT_EQ(w->CandIndex, (List1<int32_t>{1, 2, 3}));
+    EXPECT_EQ(w->Editor.Candidates(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
     EXPECT_FALSE(w->JudgeLock);
 }
 

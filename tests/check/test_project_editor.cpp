@@ -34,6 +34,7 @@ protected:
         store().SetSleeve(s, nullptr, false);
         second = Add(3000);
         store().SetModified(false);
+        editor.Attach(store(), program.app.gobjWelkor);
         store().ObserveWrites([this](char kind, int32_t id, bool) { ++writes[{kind, id}]; });
     }
     void TearDown() override { store().ObserveWrites({}); }

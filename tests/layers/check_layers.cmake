@@ -38,8 +38,8 @@ set(qt_free_units
   check/FloorReselect.*
   check/NGRemedy.*
   check/OpeningCheck*
-  check/ProjectEditor.*
-  check/ProjectEditor_*
+  check/EditorView.h
+  check/ProjectEditor*
   check/UndoEntry.h
   check/SizeText.*
   print/tables/QuantityColumns.*

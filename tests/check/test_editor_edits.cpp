@@ -1,0 +1,411 @@
+// The editor's typed edits of an opening without any window: what each
+// edit stores (as an edit, once), what the check chooses, and what the view
+// it answers tells the window; then undo and redo as the editor's commands.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/ProgramCore.h"
+#include "calc/modDummy.h"
+#include "check/ProjectEditor.h"
+#include "data/clsWELKORData.h"
+#include "data/modMain.h"
+#include "tests/support/StoreRecords.h"
+
+namespace {
+
+struct Candidate {
+    uint8_t kind;
+    uint8_t code;
+    std::string mark;
+};
+
+modDummy::HoleEvaluation Evaluation(std::initializer_list<Candidate> cands)
+{
+    modDummy::HoleEvaluation e;
+    e.HoleDia = 150;
+    e.OutsideFlag = true;
+    for (const Candidate& c : cands) {
+        CalcResult r;
+        r.Lp = 1000;
+        e.Types.Add(c.kind);
+        e.Codes.Add(c.code);
+        e.Codes2.Add(0);
+        e.Marks.Add(c.mark);
+        e.Results.Add(r);
+        e.ResultsOut.Add(r);
+        e.ResultsIn.Add(r);
+        e.ERangesOut.Add("-");
+        e.ERangesIn.Add("-");
+        e.CodesOut.Add(c.code);
+        e.CodesIn.Add(c.code);
+    }
+    return e;
+}
+
+class EditorEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDummy::MakeNewProject();
+        GirderRecord g = Beam();
+        g.Series = 3;  // built up: its size needs no section table
+        g.Size = "500*200*10*16";
+        g.Span = 6000;
+        g.Sekkei = 1;
+        store().SetGirder(g, false);
+        first = g.SlvIDs[1];
+        SleeveRecord s = Opening(first);
+        s.HolePos = 1500;
+        s.Henshin = 200;
+        s.Dia = 150;
+        store().SetSleeve(s, nullptr, false);
+        second = Add(3000);
+        store().SetModified(false);
+
+        editor.Attach(store(), program.app.gobjWelkor);
+        editor.Engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& asked,
+                                            modDummy::HoleEvaluation& out) {
+            seen.push_back(asked);
+            out = script;
+            return out.Types.Count();
+        };
+        editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
+                                                   ZoneTable& table, uint8_t&, uint8_t&, uint8_t&, double&,
+                                                   int16_t&) {
+            table = zone;
+            return zone.Count();
+        };
+        ASSERT_TRUE(editor.SelectOpening(first));
+        store().ObserveWrites([this](char kind, int32_t id, bool marked) { ++(marked ? edits : checks)[{kind, id}]; });
+    }
+    void TearDown() override { store().ObserveWrites({}); }
+
+    clsWELKORData& store() { return *program.app.gobjWelkorData; }
+    GirderRecord Beam() { return StoreRecords::Girder(store(), 1, 1); }
+    SleeveRecord Opening(int32_t id) { return StoreRecords::Sleeve(store(), id); }
+    int32_t Add(double lh)
+    {
+        SleeveRecord s;
+        s.FloorID = Beam().FloorID;
+        s.GirID = Beam().GirID;
+        s.HolePos = lh;
+        s.Dia = 150;
+        s.Henshin = 200;
+        store().AddSleeve(s, nullptr);
+        return s.SlvID;
+    }
+    void ZoneRow(const std::string& mark, uint8_t code)
+    {
+        const int32_t r = zone.AddRow();
+        zone.Mark[r] = mark;
+        zone.NGCode[r] = code;
+        zone.HoleDia[r] = 150;
+    }
+    // Calls of the engine for the current opening, not the probe of its
+    // governing load (diameter 100 at the beam end).
+    int Checks() const
+    {
+        int n = 0;
+        for (const SleeveRecord& s : seen) n += s.SlvID == first && !(s.Dia == 100 && s.HolePos == 0) ? 1 : 0;
+        return n;
+    }
+    void Forget()
+    {
+        seen.clear();
+        edits.clear();
+        checks.clear();
+    }
+    void Typed()
+    {
+        GirderRecord g = Beam();
+        g.Sekkei = 0;
+        store().SetGirder(g, false);
+        ASSERT_TRUE(editor.SelectOpening(first));
+    }
+
+    ProgramCore program;
+    ProjectEditor editor;
+    modDummy::HoleEvaluation script = Evaluation({{1, 3, "150J"}, {2, 0, "150C"}, {3, 0, "150S"}});
+    ZoneTable zone;
+    std::vector<SleeveRecord> seen;
+    std::map<std::pair<char, int32_t>, int> edits, checks;
+    int32_t first = 0, second = 0;
+};
+
+// Each edit of the opening: the field stored as an edit once, the ring
+// cleared before the check, the opening checked once; computed forces take
+// the first acceptable candidate (150J failed).
+TEST_F(EditorEdits, EachEditStoresItsFieldOnceAndChecksOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<EditorView(ProjectEditor&)> edit;
+        std::function<bool(const SleeveRecord&)> stored;
+        std::vector<std::string> shown;  // the ring list: the diameter and each kind's letter
+    };
+    const std::vector<std::string> at150{"150J", "150C", "150S"};
+    const Case cases[] = {
+        {"Lh", [](ProjectEditor& e) { return e.SetLh(1800); }, [](const SleeveRecord& s) { return s.HolePos == 1800; }, at150},
+        {"E", [](ProjectEditor& e) { return e.SetE(180); }, [](const SleeveRecord& s) { return s.Henshin == 180; }, at150},
+        {"diameter", [](ProjectEditor& e) { return e.SetDiameter(125); },
+         [](const SleeveRecord& s) { return s.Dia == 125; }, {"125J", "125C", "125S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forget();
+        const EditorView view = c.edit(editor);
+        EXPECT_TRUE(c.stored(Opening(first)));
+        EXPECT_EQ((edits[{'S', first}]), 1);
+        EXPECT_EQ(Checks(), 1);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front().WelkorName, "") << "the ring cleared before the check";
+        EXPECT_TRUE(view.checked);
+        EXPECT_EQ(view.candidates, c.shown);
+        EXPECT_EQ(view.chosen, 1);
+        EXPECT_EQ(Opening(first).WelkorName, "150C");
+        EXPECT_EQ(view.beams, (std::vector<int32_t>{Beam().GirID}));
+        EXPECT_FALSE(view.beamEdited);
+        EXPECT_TRUE(store().GetModified());
+        EXPECT_EQ(editor.Sleeve(), Opening(first)) << "the editor holds what the store holds";
+        store().SetModified(false);
+    }
+}
+
+// Lh at or beyond the beam's length is refused; a value within 0.001 of the
+// stored one is no edit. Neither stores, checks or records anything.
+TEST_F(EditorEdits, AnLhBeyondTheBeamOrUnchangedStoresNothing)
+{
+    struct Case {
+        double lh;
+        bool refused;
+    };
+    for (const Case c : {Case{6000, true}, Case{7000, true}, Case{1500.0005, false}}) {
+        SCOPED_TRACE(c.lh);
+        const EditorView view = editor.SetLh(c.lh);
+        EXPECT_EQ(view.refused, c.refused);
+        EXPECT_EQ(view.idle, !c.refused);
+        EXPECT_FALSE(view.checked);
+        EXPECT_TRUE(edits.empty() && checks.empty());
+        EXPECT_EQ(Checks(), 0);
+        EXPECT_EQ(editor.UndoCount, 0);
+        EXPECT_EQ(editor.Sleeve().HolePos, 1500);
+    }
+    EXPECT_FALSE(editor.SetLh(5999).refused) << "just inside the beam";
+}
+
+TEST_F(EditorEdits, ATypedForceGoesIntoBothSets)
+{
+    Typed();
+    editor.SetForce(3, 42.5);  // QDS
+    const SleeveRecord s = Opening(first);
+    EXPECT_EQ(s.QDS, 42.5);
+    EXPECT_EQ(s.QDSManual, 42.5);
+    EXPECT_EQ((edits[{'S', first}]), 1);
+    EXPECT_EQ(Checks(), 1);
+}
+
+// A ring chosen from the list is the opening's; no entry: no ring, and the
+// evaluation's code.
+TEST_F(EditorEdits, AChosenEntryBecomesTheRing)
+{
+    editor.Check({});
+    Forget();
+    EditorView view = editor.ChooseRing(2);
+    EXPECT_EQ(Opening(first).WelkorName, "150S");
+    EXPECT_EQ(view.chosen, 2);
+    EXPECT_EQ((edits[{'S', first}]), 1);
+    EXPECT_EQ(Checks(), 1);
+
+    Typed();  // computed forces would choose a ring again
+    editor.Check({});
+    view = editor.ChooseRing(-1);
+    EXPECT_EQ(Opening(first).WelkorKind, 0);
+    EXPECT_EQ(Opening(first).WelkorName, "");
+    EXPECT_EQ(view.chosen, -1);
+}
+
+// Typed forces: an Lh edit clears the ring, and the check takes the entry
+// shown before as the user would, stored as an edit once with the edit.
+TEST_F(EditorEdits, TypedForcesKeepTheEntryShownBefore)
+{
+    Typed();
+    editor.Check({});
+    editor.ChooseRing(2);
+    ASSERT_EQ(Opening(first).WelkorName, "150S");
+    Forget();
+    const EditorView view = editor.SetLh(1700);
+    EXPECT_EQ(Opening(first).WelkorName, "150S");
+    EXPECT_EQ(Opening(first).HolePos, 1700);
+    EXPECT_EQ(view.chosen, 2);
+    EXPECT_TRUE(view.ringStored);
+    EXPECT_EQ((edits[{'S', first}]), 1) << "one store as an edit";
+    EXPECT_EQ(Checks(), 1);
+}
+
+// Computed forces with the first acceptable ring already: nothing to choose
+// anew; the re-selection never takes a kind 7 ring.
+TEST_F(EditorEdits, TheReselectionButtonsFollowTheFirstAcceptableRing)
+{
+    EXPECT_EQ(editor.Check({}).reselectEnabled, std::optional<bool>(false));
+    editor.ChooseRing(2);
+    EXPECT_EQ(editor.Check({}).reselectEnabled, std::optional<bool>(true));
+    script = Evaluation({{7, 0, "WX-150"}, {2, 0, "150C"}});
+    const EditorView view = editor.Reselect();
+    EXPECT_EQ(view.chosen, 1);
+    EXPECT_EQ(editor.Sleeve().WelkorName, "150C");
+}
+
+// The neighbouring rings are the zone table's installable ones; a ring
+// chosen before stays chosen only while it is listed, and the pitch is
+// measured to it.
+TEST_F(EditorEdits, TheNeighbourRingStaysWhileListed)
+{
+    ZoneRow("150J", 0);
+    ZoneRow("150C", 3);
+    ZoneRow("150S", 0);
+    EditorView view = editor.Check({});
+    EXPECT_EQ(view.neighbourRings, (std::vector<std::string>{"150J", "150S"}));
+    Forget();
+    view = editor.ChooseNeighbourRing("150S", true);
+    EXPECT_FALSE(view.neighbourRings) << "a choice among them lists them as they are";
+    EXPECT_EQ(editor.NeighbourRing(), "150S");
+    EXPECT_EQ(view.neighbourRing, "150S");
+    ASSERT_TRUE(view.pitch);
+    EXPECT_EQ(*view.pitch, editor.PitchToNeighbour());
+    EXPECT_EQ(Checks(), 1);
+
+    editor.NoteNeighbourRing("150C");  // not installable here
+    view = editor.SetE(190);
+    EXPECT_EQ(view.neighbourRing, "");
+    EXPECT_FALSE(view.pitch);
+}
+
+TEST_F(EditorEdits, ABeamWithoutLengthClearsTheCheck)
+{
+    editor.Check({});
+    GirderRecord g = Beam();
+    g.Span = 0;
+    store().SetGirder(g, false);
+    ASSERT_TRUE(editor.SelectOpening(first));
+    Forget();
+    const EditorView view = editor.SetE(150);
+    EXPECT_TRUE(view.cleared);
+    EXPECT_FALSE(view.checked);
+    EXPECT_TRUE(view.candidates.empty());
+    EXPECT_EQ(Checks(), 0);
+    EXPECT_EQ(Opening(first).Henshin, 150) << "stored all the same";
+}
+
+// The zone study stores the edit and asks for its view; nothing is checked.
+TEST_F(EditorEdits, TheZoneStudyStoresWithoutACheck)
+{
+    editor.ZoneStudy = true;
+    const EditorView view = editor.SetLh(2000);
+    EXPECT_TRUE(view.zone);
+    EXPECT_FALSE(view.checked);
+    EXPECT_EQ(Opening(first).HolePos, 2000);
+    EXPECT_EQ(Checks(), 0);
+}
+
+// The joint considered by an opening makes the beam consider it; turned
+// off, the beam keeps it while another opening still considers it.
+TEST_F(EditorEdits, TheJointSwitchFollowsTheBeamsOpenings)
+{
+    SleeveRecord other = Opening(second);
+    other.JointC = 1;
+    store().SetSleeve(other, nullptr, false);
+    editor.SetJointConsidered(true);
+    EXPECT_EQ(Opening(first).JointC, 1);
+    EXPECT_EQ(Beam().JointUse, 1);
+    const EditorView view = editor.SetJointConsidered(false);
+    EXPECT_EQ(Opening(first).JointC, 0);
+    EXPECT_EQ(Beam().JointUse, 1) << "the other opening still considers it";
+    EXPECT_EQ(view.beams, (std::vector<int32_t>{Beam().GirID}));
+
+    other.JointC = 0;
+    store().SetSleeve(other, nullptr, false);
+    editor.SetJointConsidered(true);
+    const EditorView off = editor.SetJointConsidered(false);
+    EXPECT_EQ(Beam().JointUse, 0);
+    EXPECT_TRUE(off.beamEdited);
+}
+
+// In a handler set off by another, an edit joins it: nothing is stored
+// until the outer one commits.
+TEST_F(EditorEdits, AnEditInANestedHandlerJoinsTheOuter)
+{
+    const ProjectEditor::Handler outer(editor);
+    {
+        const ProjectEditor::Handler inner(editor);
+        EXPECT_TRUE(editor.SetFigureView(true).idle);
+        EXPECT_TRUE(edits.empty());
+    }
+    const ProjectEditor::Pending left = editor.TakePending();
+    ASSERT_TRUE(left.sleeve);
+    const EditorView view = editor.Commit(left.girder, true, left.reselect);
+    EXPECT_EQ(Opening(first).FigView, 1);
+    EXPECT_TRUE(view.checked);
+    EXPECT_EQ((edits[{'S', first}]), 1);
+}
+
+// Undo and redo of Lh and E: the value stored and checked again as an edit,
+// nothing recorded while applied, the tools' states in the view.
+TEST_F(EditorEdits, UndoAndRedoApplyTheRecordedValues)
+{
+    editor.SetLh(1800);
+    const EditorView e = editor.SetE(180);
+    EXPECT_TRUE(e.canUndo);
+    EXPECT_FALSE(e.canRedo);
+    ASSERT_EQ(editor.UndoCount, 2);
+    EXPECT_EQ(editor.UndoTarget(true), first);
+    Forget();
+
+    EditorView view = editor.Undo();
+    EXPECT_EQ(view.undoKind, 2);
+    EXPECT_EQ(view.undoValue, 200);
+    EXPECT_EQ(Opening(first).Henshin, 200);
+    EXPECT_EQ((edits[{'S', first}]), 1);
+    EXPECT_EQ(Checks(), 1);
+    EXPECT_TRUE(view.canUndo);
+    EXPECT_TRUE(view.canRedo);
+
+    view = editor.Undo();
+    EXPECT_EQ(view.undoKind, 1);
+    EXPECT_EQ(Opening(first).HolePos, 1500);
+    EXPECT_FALSE(view.canUndo);
+    EXPECT_EQ(editor.Undo().undoKind, 0) << "nothing left to undo";
+    EXPECT_EQ(editor.UndoPos, 0);
+
+    view = editor.Redo();
+    EXPECT_EQ(view.undoKind, 1);
+    EXPECT_EQ(view.undoValue, 1800);
+    EXPECT_EQ(Opening(first).HolePos, 1800);
+    EXPECT_EQ(editor.UndoCount, 2) << "applying records nothing";
+    EXPECT_EQ(editor.UndoPos, 1);
+
+    editor.SetE(170);  // an edit after the undone one drops it
+    EXPECT_EQ(editor.UndoCount, 2);
+    EXPECT_FALSE(editor.CanRedo());
+    EXPECT_EQ(editor.UndoList[2].NewValue, 170);
+}
+
+// An entry of an opening that is not the current one is stepped over.
+TEST_F(EditorEdits, AnEntryOfAnotherOpeningIsSteppedOver)
+{
+    editor.SetLh(1800);
+    ASSERT_TRUE(editor.SelectOpening(second));
+    Forget();
+    const EditorView view = editor.Undo();
+    EXPECT_EQ(view.undoKind, 0);
+    EXPECT_EQ(editor.UndoPos, 0);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_EQ(Opening(first).HolePos, 1800);
+}
+
+} // namespace
