@@ -13,6 +13,7 @@
 #include "calc/modDummy.h"
 #include "check/BeamRules.h"
 #include "check/ProjectEditor.h"
+#include "data/modMain.h"
 #include "tests/support/StoreRecords.h"
 
 namespace {
@@ -233,6 +234,7 @@ protected:
         store().SetSleeve(s, nullptr, false);
         second = Add(3000);
         store().SetModified(false);
+        editor.Attach(store(), modMain::App().gobjWelkor);
         ASSERT_TRUE(editor.SelectOpening(first));
         store().ObserveWrites([this](char kind, int32_t id, bool) { ++writes[{kind, id}]; });
     }

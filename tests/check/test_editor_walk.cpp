@@ -291,16 +291,13 @@ TEST_F(EditorWalkTest, AJointWithAnEndMemberShowsTheEndZone)
     });
     EditorWalk walk;
     ASSERT_TRUE(walk.Select(opening));
-    walk.EditBeam(
-        [](GirderRecord& g) {
-            g.JointLF = 1;
-            g.JointDisLF = 800;
-            g.JointUse = 1;
-            g.MemberLF = 1;
-            g.SeriesLF = 3;
-            g.SizeLF = "500*200*10*16";
-        },
-        true);
+    walk.EditBeam({{BeamField::JointLF, 1},
+                   {BeamField::JointDisLF, 800},
+                   {BeamField::JointUse, 1},
+                   {BeamField::MemberLF, 1},
+                   {BeamField::SeriesLF, 3},
+                   {BeamField::SizeLF, 0, "500*200*10*16"}},
+                  true);
     const EditorWalk::View& v = walk.Shown();
     ASSERT_EQ(walk.editor.Girder().SecLF.D, 500);
     EXPECT_EQ(v.panel.ratio.text, "0.3");
@@ -379,35 +376,38 @@ TEST_F(EditorWalkTest, AnOpeningWithoutAPassingRing)
     for (int row = 0; row < 5; ++row) EXPECT_FALSE(p.checks[row].run) << row;
 }
 
-// Lh typed 100, short of d/2 + 100 = 175: the ring kept fails on its
-// position ("Lh_NG", code 11); within the plastic zone (x' 100 <= Lp 800)
-// e_allow is the lesser of e1 71 and e2 = floor((266.7 - 150)/2) = 58.
-// Typed back to 1500 it passes again.
+// Lh typed 100, short of d/2 + 100 = 175: the edit clears the chosen ring
+// and every candidate fails on its position ("Lh_NG", code 11), so none is
+// taken; within the plastic zone (x' 100 <= Lp 800) e_allow is the lesser
+// of e1 71 and e2 = floor((266.7 - 150)/2) = 58. Typed back to 1500 the
+// first candidate passes again.
 TEST_F(EditorWalkTest, AnLhTooNearTheEndFailsOnItsPosition)
 {
     EditorWalk walk;
     ASSERT_TRUE(walk.Select(opening));
-    walk.EditOpening([](SleeveRecord& s) { s.HolePos = 100; });
+    walk.SetLh(100);
     {
         const EditorWalk::View& v = walk.Shown();
-        EXPECT_EQ(v.chosen, "150J");
+        EXPECT_EQ(v.chosen, "");
         EXPECT_EQ(v.stored.HolePos, 100);
-        EXPECT_EQ(v.stored.WelkorName, "150J");
+        EXPECT_EQ(v.stored.WelkorName, "");
         EXPECT_EQ(v.stored.NGCode, 11);
         EXPECT_EQ(v.panel.judgement.text, "Lh_NG");
         EXPECT_EQ(v.panel.judgement.tone, Tone::NG);
         EXPECT_EQ(v.lhMin, "175～");
         EXPECT_EQ(v.eMax, "142～258");
     }
-    walk.EditOpening([](SleeveRecord& s) { s.HolePos = 1500; });
+    walk.SetLh(1500);
+    EXPECT_EQ(walk.Shown().chosen, "150J");
     EXPECT_EQ(walk.Shown().stored.NGCode, 0);
     EXPECT_EQ(walk.Shown().panel.judgement.text, "OK");
 }
 
-// The user's 150S stays through an edit of E; the re-selection gives the
-// first passing ring back. 150S (d3 180) in H-400: e1 = floor(200 - 121) = 79;
-// E 180 lies 20 off the centre, within it.
-TEST_F(EditorWalkTest, TheUsersRingStaysUntilTheReselection)
+// The user's 150S stays while the opening is shown again; an edit of E
+// clears the chosen ring, as an edit of Lh does, so the check takes the
+// first passing ring; the re-selection gives it back as well. 150S (d3 180)
+// in H-400: e1 = floor(200 - 121) = 79; the strengths do not depend on E.
+TEST_F(EditorWalkTest, TheUsersRingStaysUntilAnEditOfEOrTheReselection)
 {
     EditorWalk walk;
     ASSERT_TRUE(walk.Select(opening));
@@ -415,23 +415,33 @@ TEST_F(EditorWalkTest, TheUsersRingStaysUntilTheReselection)
     store().SetModified(false);
 
     walk.ChooseRing("150S");
-    EXPECT_EQ(walk.Shown().chosen, "150S");
-    EXPECT_EQ(walk.Shown().stored.WelkorName, "150S");
-    EXPECT_EQ(walk.Shown().stored.WelkorKind, 3);
-    EXPECT_TRUE(store().GetModified()) << "a ring chosen is an edit";
-
-    walk.EditOpening([](SleeveRecord& s) { s.Henshin = 180; });
     const Capacities k150S{"180.5", "166.2", "269.5", "270.8", "249.3", "404.2", "300.8", "276.9", "505.3"};
     {
         const EditorWalk::View& v = walk.Shown();
         EXPECT_EQ(v.chosen, "150S");
         EXPECT_EQ(v.stored.WelkorName, "150S");
-        EXPECT_EQ(v.stored.Henshin, 180);
+        EXPECT_EQ(v.stored.WelkorKind, 3);
+        EXPECT_TRUE(store().GetModified()) << "a ring chosen is an edit";
         EXPECT_EQ(v.panel.judgement.text, "OK");
         EXPECT_EQ(v.eMax, "121～279");
         EXPECT_EQ(v.panel.capacities, k150S);
     }
+    ASSERT_TRUE(walk.Select(opening));
+    EXPECT_EQ(walk.Shown().chosen, "150S") << "shown again, the user's ring stays";
 
+    walk.SetE(180);
+    {
+        const EditorWalk::View& v = walk.Shown();
+        EXPECT_EQ(v.chosen, "150J");
+        EXPECT_EQ(v.stored.WelkorName, "150J");
+        EXPECT_EQ(v.stored.Henshin, 180);
+        EXPECT_EQ(v.panel.judgement.text, "OK");
+        EXPECT_EQ(v.eMax, "129～271");
+        EXPECT_EQ(v.panel.capacities, k150JInH400);
+    }
+
+    walk.ChooseRing("150S");
+    ASSERT_EQ(walk.Shown().chosen, "150S");
     walk.Reselect();
     const EditorWalk::View& v = walk.Shown();
     EXPECT_EQ(v.chosen, "150J");

@@ -3,6 +3,7 @@
 // pixels of the same pages painted through Qt's writer, in order, each
 // font embedded once.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ TEST(PdfSyntax, NumbersAreWrittenAsQtWritesThem)
 TEST(PdfSyntax, EveryStreamDeflatesAsOnItsOwn)
 {
     std::string varied;
-    for (int i = 0; i < 300000; ++i) varied += static_cast<char>((i * 7919) % 251);
+    for (int i = 0; i < 300000; ++i) varied += static_cast<char>((i % 251) * 7919 % 251);
     const std::vector<std::string> inputs{
         "", "BT /F1 10 Tf ET\n", std::string(200000, 'q'), varied, "BT /F1 10 Tf ET\n", std::string(200000, 'q'),
     };
@@ -66,7 +67,13 @@ TEST(PdfSyntax, EveryStreamDeflatesAsOnItsOwn)
         const std::string& in = inputs[i];
         const std::string out = PdfSyntax::Deflate(in);
         const QByteArray raw(in.data(), qsizetype(in.size()));
-        EXPECT_EQ(QByteArray(out.data(), qsizetype(out.size())), qCompress(raw, 1).mid(4)) << "input " << i;
+        uLongf size = compressBound(static_cast<uLong>(in.size()));
+        std::string whole(size, '\0');
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(whole.data()), &size, reinterpret_cast<const Bytef*>(in.data()),
+                            static_cast<uLong>(in.size()), Z_BEST_SPEED),
+                  Z_OK);
+        whole.resize(size);
+        EXPECT_EQ(out, whole) << "input " << i;
         const auto n = static_cast<uint32_t>(in.size());
         QByteArray sized;
         for (int shift = 24; shift >= 0; shift -= 8) sized += static_cast<char>((n >> shift) & 0xff);
