@@ -6,6 +6,7 @@
 #include "SizeText.h"
 #include "common/zQJCADProc.h"
 #include "data/HoleExclude.h"
+#include "data/WELKOR_Data.h"
 
 namespace BeamRules {
 namespace {
@@ -65,30 +66,12 @@ constexpr TextField kTexts[] = {
 // the page is being filled. A 小梁 has no start-end joint.
 void SetKind(GirderRecord& g, int32_t index, bool filling)
 {
-    switch (index) {
-    case 0:
-        g.GirType = 0;
-        if (filling) break;
-        g.Lw = g.Span;
-        g.DirectDelta = 300;
-        g.Use4 = 1;
-        break;
-    case 1:
-        g.GirType = 1;
-        g.JointLF = 0;
-        if (filling) break;
-        g.Lw = 3000;
-        g.DirectDelta = 300;
-        break;
-    case 2:
-        g.GirType = 2;
-        if (filling) break;
-        g.Lw = g.Span;
-        g.DirectDelta = 250;
-        break;
-    default: g.GirType = 0; break;
-    }
-    if (!filling) g.FutanHaba = DefaultLoadWidth(g);
+    const bool known = index >= 0 && index <= 2;
+    g.GirType = known ? static_cast<uint8_t>(index) : uint8_t{0};
+    if (index == 1) g.JointLF = 0;
+    if (filling) return;
+    if (known) WELKOR_Data::SetKindLoadDefaults(g);
+    g.FutanHaba = DefaultLoadWidth(g);
 }
 
 // A typed series empties the size of the centre and start-end members,

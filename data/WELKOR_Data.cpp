@@ -11,6 +11,11 @@ void SetGirderDefaults(GirderRecord& g)
     g.YukaKajyuOn = 1;
     g.DirectDeltaOn = 1;
     g.JointUse = 1;
+    SetKindLoadDefaults(g);
+}
+
+void SetKindLoadDefaults(GirderRecord& g)
+{
     switch (g.GirType) {
     case 0:
         g.Lw = g.Span;
