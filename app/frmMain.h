@@ -413,8 +413,8 @@ public:
     void JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnRefillPitch);
     void CommitGirder(bool reselect = false);
     void CommitSleeve();
-    // The zone view of the installation-zone study; it keeps what it shows
-    // until the zone view is built.
+    // The zone view of the installation-zone study: the engine asked, the
+    // zone panel handed what to show.
     void ShowZoneResult();
     void UpdateSleeveFromCalc(GirderRecord& girder, SleeveRecord& sleeve, bool reselect);
     bool PickSleeveCandidate(GirderRecord& girder, SleeveRecord& sleeve);
