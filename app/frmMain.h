@@ -74,6 +74,7 @@ class StatusBar;
 class TabStrip;
 class ToolBarHost;
 class VSFlexGrid;
+class ZonePanel;
 class cls_vemEditBox;
 class clsTrackManage;
 class clsWELKORData;
@@ -145,7 +146,6 @@ public:
     QLineEdit *txtRCHariseiLF, *txtRCHariseiRG;
     QPushButton* cmdNext;
     QGroupBox* fra適用孔径;
-    VSFlexGrid* grdHole;
     QGroupBox* fra下図;
 
     // Ring page (page 2).
@@ -153,7 +153,6 @@ public:
     QComboBox *cboWelkorHole, *cboWelkorType;
     QCheckBox *chkJoint, *chkFigView;
     QLineEdit *txtMDL, *txtQDL, *txtMDS, *txtQDS, *txtMDS2, *txtQDS2, *txtMDU, *txtQDU, *txtMDU2, *txtQDU2;
-    QComboBox* cboWelkor;
     QPushButton* cmdBack;
     // Where the M–Q chart stands (3855 x 3255 twips); the chart takes its place.
     MQChartBox* pic耐力図;
@@ -414,8 +413,8 @@ public:
     void JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnRefillPitch);
     void CommitGirder(bool reselect = false);
     void CommitSleeve();
-    // The zone view of the installation-zone study; it keeps what it shows
-    // until the zone view is built.
+    // The zone view of the installation-zone study: the engine asked, the
+    // zone panel handed what to show.
     void ShowZoneResult();
     void UpdateSleeveFromCalc(GirderRecord& girder, SleeveRecord& sleeve, bool reselect);
     bool PickSleeveCandidate(GirderRecord& girder, SleeveRecord& sleeve);
@@ -475,36 +474,23 @@ public:
     void cmdNext_Click();
 
     // ---- The installation-zone view (page 1, study mode 2) --------------------
-    // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
-    std::array<QPushButton*, 2> cmdSelect{};
-    // Beside the list: the range table of the current beam (cmdPreview_Click).
-    QPushButton* cmdPreview = nullptr;
-    QGroupBox* Frame1 = nullptr;  // "判定"
-    QLineEdit *txt幅厚比1 = nullptr, *txt幅厚比2 = nullptr, *txtウェルコル判定 = nullptr;
-    QLabel* Label2 = nullptr;  // "左の図に表示する型式"
-
-    void cboWelkor_Click();
-    void grdHole_BeforeEdit(int32_t row, int32_t col, bool& cancel);
-    void grdHole_AfterEdit(int32_t row, int32_t col);
-    void grdHole_MouseUp(int button, int shift, float x, float y);
-    void cmdSelect_Click(int16_t index);
+    // Its panel (check/ZonePanel.h): the diameter list, the judgement and the
+    // ring types it shows.
+    ZonePanel& Zone() { return *zone_; }
+    const ZonePanel& Zone() const { return *zone_; }
 
 private:
     void ConnectCheckEvents();
     void ConnectOpeningEvents();
-    void ConnectZoneEvents();
     void DesignOpeningMirrors();
-    void DesignZonePanel();
+    std::unique_ptr<ZonePanel> zone_;
+    // The zone panel's late part and what it needs of the window.
+    void AttachZonePanel();
     // The boxes the check panel and the zone panel share stand in the zone
     // panel while the zone study is shown, on page 2 otherwise.
     void PlaceSharedBoxes(bool zone);
     // Steps of the zone view and the opening page.
-    void FillZoneHoles(const List1<double>& dias, const std::string& selectedBefore);
-    void FillZoneRingLists(const std::string& shownBefore, const std::string& neighbourBefore);
-    void ShowZoneWebRanks(uint8_t rankOut, uint8_t rankIn);
     void ShowZoneLoad();
-    void ClearZonePanel();
-    void EditHoleList(const std::function<void()>& edit);
     void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
     void ShowHoleDiameter();
     QWidget* DesignForceFrame(QWidget* content);

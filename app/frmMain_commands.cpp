@@ -7,6 +7,7 @@
 #include "FlagScope.h"
 #include "dlgVersion.h"
 #include "frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "frmTerms.h"
 #include "Centre.h"
 #include "modMain_open.h"
@@ -301,22 +302,7 @@ void frmMain::ShowVersion()
 
 // ---- zone study and service mode -------------------------------------------------------------
 
-// The selected rows of the hole-diameter list: P1Select takes unchecked
-// diameters back into the study, P1UnSelect leaves checked ones out.
-void frmMain::SelectHoles(bool select)
-{
-    VSFlexGrid& g = *grdHole;
-    for (int32_t i = 0; i < g.SelectedRows(); ++i) {
-        const int32_t row = g.SelectedRow(i);
-        const int32_t state = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, 0));
-        const std::string dia = g.TextMatrix(row, 1);
-        if (select && state == VSFlexGrid::flexUnchecked)
-            Editor.EditBeam({.field = BeamField::HoleExcluded, .number = 0, .text = dia});
-        else if (!select && state == VSFlexGrid::flexChecked)
-            Editor.EditBeam({.field = BeamField::HoleExcluded, .number = 1, .text = dia});
-    }
-    CommitGirder(true);
-}
+void frmMain::SelectHoles(bool select) { zone_->SelectHoles(select); }
 
 void frmMain::ServiceOutput()
 {

@@ -24,6 +24,7 @@
 #include "FirstSize.h"
 #include "Pictures.h"
 #include "frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/CommonDialog.h"
 #include "check/MQChartBox.h"
@@ -135,19 +136,8 @@ QWidget* frmMain::DesignBeamPage()
 void frmMain::DesignZoneFrames(QWidget* page)
 {
     fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), page), "fra適用孔径");
-    grdHole = Named(new VSFlexGrid(fra適用孔径), "grdHole");
-    grdHole->SetCols(2);
-    grdHole->SetRows(1);
-    grdHole->SetFixedCols(0);
-    grdHole->SetTextMatrix(0, 0, "出力");
-    grdHole->SetTextMatrix(0, 1, "適用孔径(φ)");
-    grdHole->SetColWidth(0, 555);
-    grdHole->SetColWidth(1, 1200);
-    // Both columns whole beside the list's own vertical scroll bar.
-    const int bar = grdHole->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdHole);
-    grdHole->setFixedSize(Twips::ToPixelsX(555 + 1200, this) + bar + 2 * grdHole->frameWidth(),
-                          Twips::ToPixelsY(2400, this));
     fra下図 = Named(new QGroupBox(page), "fra下図");
+    zone_ = std::make_unique<ZonePanel>(Editor, fra適用孔径, fra下図);
     for (QGroupBox* frame : {fra下図, fra適用孔径}) {
         frame->setFixedWidth(Twips::ToPixelsX(5600, this));
         frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as tall as their contents, not the row

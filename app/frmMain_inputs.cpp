@@ -9,6 +9,7 @@
 #include "DesignKit.h"
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "common/NumText.h"
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCRInput.h"
@@ -64,7 +65,7 @@ void frmMain::RegisterEnterOrder()
         {txtHolePos, 0},      {txtHenshin, 0},     {cboWelkorHole, 0},    {cboWelkorType, 0},  {chkJoint, 12},
         {txtMDL, 0},          {txtQDL, 0},         {txtMDS, 0},           {txtQDS, 0},         {txtMDS2, 0},
         {txtQDS2, 0},         {txtMDU, 0},         {txtQDU, 0},           {txtMDU2, 0},        {txtQDU2, 0},
-        {cboWelkor, 0},       {cmdBack, 0},
+        {zone_->cboWelkor, 0},       {cmdBack, 0},
     };
     for (const auto& [control, group] : order) mobjCRInput->SetControlBox(control, group);
 }

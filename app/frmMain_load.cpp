@@ -7,6 +7,7 @@
 #include "Centre.h"
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "dlgDebug1.h"
 #include "frmTerms.h"
 #include "app/list/BeamList.h"

@@ -10,6 +10,7 @@
 #include "check/TextLines.h"
 #include "app/DesignKit.h"
 #include "app/frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "check/MQChartBox.h"
 #include "platform/ui/ControlEvents.h"
 
@@ -222,9 +223,9 @@ void frmMain::ConnectCheckEvents()
 {
     using UiEvents::ControlEvents;
     DesignOpeningMirrors();
-    DesignZonePanel();
+    AttachZonePanel();
     ConnectOpeningEvents();
-    ConnectZoneEvents();
+    zone_->Connect();
     connect(ControlEvents::For(cboWelkorType), &ControlEvents::Click, this,
             [this] { Guard::Run([&] { cboWelkorType_Click(); }); });
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,

@@ -9,6 +9,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "app/modMain_grid.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
@@ -120,7 +121,7 @@ void frmMain::cboPMinWelkor_Click()
 // chosen; the zone study measures from the ring its view shows.
 void frmMain::ShowPitchToNeighbour()
 {
-    const std::string own = CalcMode == 1 ? std::string() : cboWelkor->currentText().toStdString();
+    const std::string own = CalcMode == 1 ? std::string() : zone_->cboWelkor->currentText().toStdString();
     if (CalcMode == 1 || !own.empty()) {
         txtPMin->setText(QString::fromStdString(Editor.PitchToNeighbour(own)));
         return;

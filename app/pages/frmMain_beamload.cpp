@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "check/TextLines.h"
 #include "common/NumText.h"
 #include "common/Variant.h"
@@ -196,7 +197,7 @@ void frmMain::chk端部部材_Click()
     Editor.EditBeam({BeamField::MemberLF, on ? 1.0 : 0.0});
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF, txtRCHariseiLF,
                                                       lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF, lblZaiLFF,
-                                                      lblRCHariseiLFUnit, txt幅厚比2, lbl判定[6]})
+                                                      lblRCHariseiLFUnit, zone_->txt幅厚比2, lbl判定[6]})
         if (w) w->setVisible(on);
     fra右端部->hide();
     CommitGirder(true);

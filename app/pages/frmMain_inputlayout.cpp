@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "check/PanelColor.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -30,7 +31,7 @@ void SetVisible(std::initializer_list<QWidget*> widgets, bool visible)
 
 void frmMain::ShowStrengthModeInputs()
 {
-    SetVisible({fra適用孔径, fra下図, txt幅厚比1}, false);
+    SetVisible({fra適用孔径, fra下図, zone_->txt幅厚比1}, false);
     SetVisible({lblMinMax[3], txtHenshinLabel, lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, true);
     PlaceSharedBoxes(false);
     RefillNeighbourList();
@@ -40,7 +41,7 @@ void frmMain::ShowStrengthModeInputs()
 
 void frmMain::ShowZoneModeInputs()
 {
-    SetVisible({fra適用孔径, fra下図, txt幅厚比1}, true);
+    SetVisible({fra適用孔径, fra下図, zone_->txt幅厚比1}, true);
     SetVisible({lblMinMax[3], txtHenshinLabel, lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, false);
     SetVisible({cmdNext, cmdBack}, false);
     PlaceSharedBoxes(true);
@@ -87,7 +88,7 @@ void frmMain::SetupKouzouInputs()
     PanelColor::SetBack(txtdDrc, src ? judged : PanelColor::kButtonFace);
     for (std::size_t i : {2u, 5u, 6u})
         if (lbl判定[i]) lbl判定[i]->setEnabled(!src);
-    for (QLineEdit* box : {txt幅厚比, txt幅厚比1, txt幅厚比2}) {
+    for (QLineEdit* box : {txt幅厚比, zone_->txt幅厚比1, zone_->txt幅厚比2}) {
         if (!box) continue;
         box->clear();
         PanelColor::SetBack(box, src ? PanelColor::kButtonFace : judged);

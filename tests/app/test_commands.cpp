@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "app/check/ZonePanel.h"
 #include "controls/cls_vemEditBox.h"
 
 #include "AppFixture.h"
@@ -396,7 +397,7 @@ TEST_F(Commands, ZoneListExclusionsAreWholeDiameters)
         {"100,150,", "150", VSFlexGrid::flexChecked, "P1Select", "100,150,"},  // only unchecked rows
         {"", "200", VSFlexGrid::flexUnchecked, "P1UnSelect", ""},           // only checked rows
     };
-    VSFlexGrid& holes = *w->grdHole;
+    VSFlexGrid& holes = *w->Zone().grdHole;
     holes.SetRows(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.dia + " on \"" + c.list + "\"");

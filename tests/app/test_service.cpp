@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QFile>
 
+#include "app/check/ZonePanel.h"
 #include "EditFixture.h"
 #include "ProjectFiles.h"
 #include "common/Text.h"
@@ -346,12 +347,12 @@ TEST_F(Service, TheZoneViewsPreviewButtonPreviewsTheBeamsRangeTable)
     combo->setCurrentIndex(1);
     ASSERT_EQ(w->CalcMode, 2);
 
-    QPushButton* button = w->cmdPreview;
+    QPushButton* button = w->Zone().cmdPreview;
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->parentWidget(), static_cast<QWidget*>(w->fra適用孔径));
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), QStringLiteral("プレビュー"));
-    const QRect list = w->grdHole->geometry();
+    const QRect list = w->Zone().grdHole->geometry();
     EXPECT_GE(button->geometry().left(), list.right()) << "beside the list";
 
     bool shown = false;

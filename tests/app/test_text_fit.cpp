@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/check/ZonePanel.h"
 #include "AppFixture.h"
 #include "Keys.h"
 #include "ProjectFiles.h"
@@ -93,8 +94,8 @@ protected:
         std::vector<std::string> out = TextFit::CutTexts(*w);
         for (const auto& more : {TextFit::ScrolledSideways(*w), ListFindings(grid())})
             out.insert(out.end(), more.begin(), more.end());
-        if (w->grdHole->isVisible()) {
-            const auto cells = ListFindings(*w->grdHole);
+        if (w->Zone().grdHole->isVisible()) {
+            const auto cells = ListFindings(*w->Zone().grdHole);
             out.insert(out.end(), cells.begin(), cells.end());
         }
         for (const char* bar : {"tbrStandard", "tbrProject"}) {
@@ -172,8 +173,8 @@ TEST_F(TextFitTest, EveryPageStateHoldsItsTextsAtTheFirstSize)
         Choose(w->cboGirType, s.kind);
         w->ActiveTabsInput->SetSelectedTab(s.page);
         if (s.mode == 2) {  // the zone view lists the applicable diameters
-            EXPECT_TRUE(w->grdHole->isVisible());
-            EXPECT_GT(w->grdHole->Rows(), 1);
+            EXPECT_TRUE(w->Zone().grdHole->isVisible());
+            EXPECT_GT(w->Zone().grdHole->Rows(), 1);
         }
         EXPECT_EQ(MainFindings(), Findings{});
     }
@@ -283,7 +284,7 @@ std::vector<std::string> ZoneFramesOutOfSight(const frmMain& w)
             if (r.intersects(member)) out.push_back(TextFit::Name(c) + " over fra梁");
         }
     }
-    const VSFlexGrid& g = *w.grdHole;
+    const VSFlexGrid& g = *w.Zone().grdHole;
     int rows = 0;
     for (int32_t r = 0; r < g.Rows(); ++r) rows += Twips::ToPixelsY(g.RowHeight(r), &g);
     if (rows > g.viewport()->height())
@@ -304,7 +305,7 @@ TEST_F(TextFitTest, ZoneStudyShowsItsWholePanelBesideTheBeam)
     StudyMode(2);
     SampleBeam(1);
     w->ActiveTabsInput->SetSelectedTab(1);
-    ASSERT_GT(w->grdHole->Rows(), 1);
+    ASSERT_GT(w->Zone().grdHole->Rows(), 1);
     const auto at = [this](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
     const struct {
         const char* name;

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "app/check/ZonePanel.h"
 #include "CheckFixture.h"
 #include "app/dlgBuildH.h"
 #include "check/BeamGuide.h"
@@ -431,12 +432,12 @@ TEST_F(BeamPage, GradesAndStructure)
     // panel's ratio boxes are emptied.
     Choose(w->cboKouzou, 0);
     Choose(w->cboZai, 1);
-    for (QLineEdit* box : {w->txtdDrc, w->txt幅厚比, w->txt幅厚比1, w->txt幅厚比2}) box->setText(QStringLiteral("x"));
+    for (QLineEdit* box : {w->txtdDrc, w->txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2}) box->setText(QStringLiteral("x"));
     Choose(w->cboKouzou, 0);
     EXPECT_EQ(w->cboZai->count(), 3);
     EXPECT_EQ(w->cboZai->currentIndex(), 1);
     EXPECT_EQ(StoredBeam().Zai, "490");
-    for (QLineEdit* box : {w->txtdDrc, w->txt幅厚比, w->txt幅厚比1, w->txt幅厚比2})
+    for (QLineEdit* box : {w->txtdDrc, w->txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2})
         EXPECT_EQ(Text(box), "") << S(box->objectName());
     EXPECT_FALSE(w->txtRCHarisei->isEnabled());
     EXPECT_EQ(Back(w->txtdDrc), PanelColor::kButtonFace);
@@ -689,7 +690,7 @@ TEST_F(BeamPage, StudyModeLayout)
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->lblMinMax[3], w->txtHenshinLabel, w->lblMinMax[4],
                                                            w->txtHolePosLabel, w->cmd再引当[0]})
         EXPECT_FALSE(Shown(hidden)) << S(hidden->objectName());
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->fra適用孔径, w->fra下図, w->txt幅厚比1, w->lblMinMax[2],
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->fra適用孔径, w->fra下図, w->Zone().txt幅厚比1, w->lblMinMax[2],
                                                           w->txtSpanLabel})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
 
@@ -703,7 +704,7 @@ TEST_F(BeamPage, StudyModeLayout)
                                                           w->txtHolePosLabel, w->cmd再引当[0]})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
     EXPECT_FALSE(Shown(w->fra適用孔径));
-    EXPECT_FALSE(Shown(w->txt幅厚比1));
+    EXPECT_FALSE(Shown(w->Zone().txt幅厚比1));
 
     // A ring no longer usable gives way to the first.
     w->cboPMinWelkor->addItem(QStringLiteral("999X"));

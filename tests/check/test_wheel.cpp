@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/check/ZonePanel.h"
 #include "CheckFixture.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
@@ -149,7 +150,7 @@ TEST_F(Wheel, TheZonePanelsTypeStays)
     w->ShowZoneModeInputs();
     ShowPage(1);
     w->ShowZoneResult();
-    QComboBox* shown = w->cboWelkor;
+    QComboBox* shown = w->Zone().cboWelkor;
     ASSERT_TRUE(shown->isVisible());
     ASSERT_GE(shown->count(), 2);
     Reveal(shown);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollArea>
 
+#include "app/check/ZonePanel.h"
 #include "CheckFixture.h"
 #include "calc/HoleEngine.h"
 #include "data/modMain_catalogue.h"
@@ -70,7 +71,7 @@ protected:
         EditBeam([&](GirderRecord& g) { g.HoleExclude = list; });
     }
 
-    VSFlexGrid& holes() { return *w->grdHole; }
+    VSFlexGrid& holes() { return *w->Zone().grdHole; }
     std::vector<std::string> Diameters()
     {
         std::vector<std::string> out;
@@ -106,7 +107,7 @@ protected:
                         px(VSFlexGrid::flexcpTop, false) + px(VSFlexGrid::flexcpHeight, false) / 2);
         QTest::mouseClick(g.viewport(), button, modifiers, at);
     }
-    std::string Judgement() const { return w->txtウェルコル判定->text().toStdString(); }
+    std::string Judgement() const { return w->Zone().txtウェルコル判定->text().toStdString(); }
     std::string LhMin() const { return w->txtLhMin->toPlainText().toStdString(); }
 
     List1<double> zoneDias;
@@ -122,10 +123,10 @@ TEST_F(ZoneView, Captions)
     EXPECT_EQ(holes().TextMatrix(0, 1), "適用孔径(φ)");
     EXPECT_EQ(holes().ColWidth(0), 555);
     EXPECT_EQ(holes().ColWidth(1), 1200);
-    EXPECT_EQ(w->cmdSelect[0]->text().toStdString(), "すべて選択 ");
-    EXPECT_EQ(w->cmdSelect[1]->text().toStdString(), "すべて解除 ");
-    EXPECT_EQ(w->Frame1->title().toStdString(), "判定");
-    EXPECT_EQ(w->Label2->text().toStdString(), "左の図に表示する型式");
+    EXPECT_EQ(w->Zone().cmdSelect[0]->text().toStdString(), "すべて選択 ");
+    EXPECT_EQ(w->Zone().cmdSelect[1]->text().toStdString(), "すべて解除 ");
+    EXPECT_EQ(w->Zone().Frame1->title().toStdString(), "判定");
+    EXPECT_EQ(w->Zone().Label2->text().toStdString(), "左の図に表示する型式");
     EXPECT_EQ(w->lbl判定[5]->text().toStdString(), "幅厚比");
     EXPECT_EQ(w->lbl判定[6]->text().toStdString(), ":端部");
     // The shared range boxes stand in the zone panel in this study.
@@ -157,14 +158,14 @@ TEST_F(ZoneView, TheOutputBoxesEditTheExclusionList)
     EXPECT_EQ(StoredBeam().HoleExclude, "");
     EXPECT_EQ(holes().TextMatrix(2, 1), "125");
 
-    w->cmdSelect[1]->click();
-    w->cmdSelect[1]->click();
+    w->Zone().cmdSelect[1]->click();
+    w->Zone().cmdSelect[1]->click();
     EXPECT_EQ(StoredBeam().HoleExclude, "100,125,150,100,125,150,");
     EXPECT_EQ(Ticks(), (std::vector<int32_t>{2, 2, 2}));
     ClickHole(2, 0);
     EXPECT_EQ(StoredBeam().HoleExclude, "100,150,100,150,");
     EXPECT_EQ(Ticks(), (std::vector<int32_t>{2, 1, 2}));
-    w->cmdSelect[0]->click();
+    w->Zone().cmdSelect[0]->click();
     EXPECT_EQ(StoredBeam().HoleExclude, "");
     EXPECT_EQ(Ticks(), (std::vector<int32_t>{1, 1, 1}));
 }
@@ -177,13 +178,13 @@ TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
     w->ShowZoneResult();
     holes().SetIsSelected(1, true);
     holes().SetIsSelected(3, true);
-    w->cboWelkor->setCurrentIndex(w->cboWelkor->findText("125C"));
+    w->Zone().cboWelkor->setCurrentIndex(w->Zone().cboWelkor->findText("125C"));
     w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150J"));
     w->ShowZoneResult();
     EXPECT_TRUE(holes().IsSelected(1));
     EXPECT_FALSE(holes().IsSelected(2));
     EXPECT_TRUE(holes().IsSelected(3));
-    EXPECT_EQ(w->cboWelkor->currentText().toStdString(), "125C");
+    EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "125C");
     EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "150J");
 
     // 150 is no longer applicable, and 125C no longer installable.
@@ -196,8 +197,8 @@ TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
     EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125"}));
     EXPECT_TRUE(holes().IsSelected(1));
     EXPECT_FALSE(holes().IsSelected(2));
-    EXPECT_EQ(Items(w->cboWelkor), (std::vector<std::string>{"100J", "125J", "125C"}));
-    EXPECT_EQ(w->cboWelkor->currentText().toStdString(), "125C");
+    EXPECT_EQ(Items(w->Zone().cboWelkor), (std::vector<std::string>{"100J", "125J", "125C"}));
+    EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "125C");
     EXPECT_EQ(Items(w->cboPMinWelkor), (std::vector<std::string>{"100J", "125J"}));
     EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "100J");
     EXPECT_EQ(w->txtPMin->text().toStdString(), modMain::GetMinHolePitch("125C", "100J", 1));
@@ -234,9 +235,9 @@ TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
             g.JointLF = c.jointLF;
         });
         w->ShowZoneResult();
-        EXPECT_EQ(w->cboWelkor->currentText().toStdString(), "150J");
+        EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "150J");
         EXPECT_EQ(Judgement(), c.judgement);
-        EXPECT_EQ(Back(w->txtウェルコル判定), c.back);
+        EXPECT_EQ(Back(w->Zone().txtウェルコル判定), c.back);
         EXPECT_EQ(Text(w->txteMax), c.e);
         EXPECT_EQ(LhMin(), c.lh);
         EXPECT_EQ(Tip(w->txtLhMin), "");
@@ -272,10 +273,10 @@ TEST_F(ZoneView, LoadAndWebRanks)
         webRankOut = c.rankOut;
         webRankIn = c.rankIn;
         w->ShowZoneResult();
-        EXPECT_EQ(Text(w->txt幅厚比1), c.text1);
-        EXPECT_EQ(Text(w->txt幅厚比2), c.text2);
-        EXPECT_EQ(Back(w->txt幅厚比1), c.back1);
-        EXPECT_EQ(Back(w->txt幅厚比2), c.back2);
+        EXPECT_EQ(Text(w->Zone().txt幅厚比1), c.text1);
+        EXPECT_EQ(Text(w->Zone().txt幅厚比2), c.text2);
+        EXPECT_EQ(Back(w->Zone().txt幅厚比1), c.back1);
+        EXPECT_EQ(Back(w->Zone().txt幅厚比2), c.back2);
     }
     EXPECT_EQ(Text(w->txtToubunDummy), "23.5");
     EXPECT_EQ(ShownMarks(), 1);
@@ -331,23 +332,23 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
         w->ShowZoneResult();
         ASSERT_EQ(Judgement(), "OK");
         ASSERT_FALSE(Text(w->txtPMin).empty());
-        ASSERT_EQ(Text(w->txt幅厚比1), "FB");
+        ASSERT_EQ(Text(w->Zone().txt幅厚比1), "FB");
 
         zone = ZoneTable{};
         zoneDias = {};
         EditBeam([&](GirderRecord& g) { g.Kouzou = kouzou; });
         w->ShowZoneResult();
         EXPECT_EQ(holes().Rows(), 1);
-        EXPECT_EQ(w->cboWelkor->count(), 0);
+        EXPECT_EQ(w->Zone().cboWelkor->count(), 0);
         EXPECT_EQ(w->cboPMinWelkor->count(), 0);
         EXPECT_EQ(Judgement(), "");
-        EXPECT_EQ(Back(w->txtウェルコル判定), kNeutralBack);
+        EXPECT_EQ(Back(w->Zone().txtウェルコル判定), kNeutralBack);
         EXPECT_EQ(Text(w->txteMax), "");
         EXPECT_EQ(LhMin(), "");
         EXPECT_EQ(Text(w->txtPMin), "");
         if (kouzou == 2) {
-            EXPECT_EQ(Text(w->txt幅厚比1), "");
-            EXPECT_EQ(Text(w->txt幅厚比2), "");
+            EXPECT_EQ(Text(w->Zone().txt幅厚比1), "");
+            EXPECT_EQ(Text(w->Zone().txt幅厚比2), "");
         }
     }
 }
@@ -366,7 +367,7 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     });
     w->ShowZoneResult();
     EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125", "150", "175", "200"}));
-    const std::vector<std::string> marks = Items(w->cboWelkor);
+    const std::vector<std::string> marks = Items(w->Zone().cboWelkor);
     ASSERT_FALSE(marks.empty());
     // Within a diameter the types ascend: J C S M (1 to 4) or A B (5, 6).
     const std::string letters = "JCSMAB";
@@ -386,7 +387,7 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
         EXPECT_GT(at, first) << "no type for " << d;
     }
     EXPECT_EQ(at, marks.size()) << "marks by diameter";
-    EXPECT_EQ(w->cboWelkor->currentIndex(), 0);
+    EXPECT_EQ(w->Zone().cboWelkor->currentIndex(), 0);
     EXPECT_FALSE(Judgement().empty());
     EXPECT_FALSE(Text(w->txtToubunDummy).empty());
     EXPECT_TRUE(fake.messages.empty());
@@ -401,8 +402,8 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     w->tbrMain_ToolComboChanged("cboMode");
     QApplication::processEvents();
     w->grab().save(folder + "/zone_view.png");
-    for (QWidget* p = w->grdHole->parentWidget(); p; p = p->parentWidget())
-        if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(w->grdHole);
+    for (QWidget* p = w->Zone().grdHole->parentWidget(); p; p = p->parentWidget())
+        if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(w->Zone().grdHole);
     QApplication::processEvents();
     w->grab().save(folder + "/zone_list.png");
     w->tbrMain->Tools("cboMode").SetText("耐力図による検討");

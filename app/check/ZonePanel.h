@@ -1,0 +1,92 @@
+#pragma once
+// The installation-zone view as a panel of its own: the applicable
+// diameters with their output boxes, the buttons under them, the judgement
+// of the ring type shown and the list of ring types. It hands the beam's
+// edits to the editor and leaves the commit, the pop-up and the preview to
+// its Host.
+#include <QMetaObject>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/List1.h"
+
+class ProjectEditor;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class VSFlexGrid;
+
+class ZonePanel {
+public:
+    // What the panel needs of the window. The boxes are the ones the zone
+    // view shares with the opening page.
+    struct Host {
+        std::function<void(bool reselect)> commitGirder;
+        std::function<void()> popUp;
+        std::function<void()> preview;
+        // A judgement box's colours: 0 nothing to judge, 1 passed, 2 failed.
+        std::function<void(QWidget* box, uint8_t state)> judgeColor;
+        QLineEdit* eMax = nullptr;
+        QPlainTextEdit* lhMin = nullptr;
+        QLineEdit* pitch = nullptr;
+        QComboBox* neighbours = nullptr;
+    };
+
+    // Makes the diameter list in diameters; lower takes the judgement once
+    // Design runs.
+    ZonePanel(ProjectEditor& editor, QGroupBox* diameters, QGroupBox* lower);
+    ~ZonePanel();
+    ZonePanel(const ZonePanel&) = delete;
+    ZonePanel& operator=(const ZonePanel&) = delete;
+
+    void SetHost(Host host) { host_ = std::move(host); }
+    // The buttons, the judgement and the ring list, as designed; then their events.
+    void Design();
+    void Connect();
+
+    // Steps of showing the zone view.
+    void FillHoles(const List1<double>& dias, const std::string& selectedBefore);
+    void FillRingLists(const std::string& shownBefore, const std::string& neighbourBefore);
+    void ShowWebRanks(uint8_t rankOut, uint8_t rankIn);
+    void Clear();
+    // The diameters of the selected rows, each followed by a comma.
+    std::string SelectedDiameters() const;
+    // Takes the selected rows' diameters into the study (true) or leaves them out.
+    void SelectHoles(bool select);
+
+    // The events as the controls raise them.
+    void grdHole_BeforeEdit(int32_t row, int32_t col, bool& cancel);
+    void grdHole_AfterEdit(int32_t row, int32_t col);
+    void grdHole_MouseUp(int button, int shift, float x, float y);
+    void cmdSelect_Click(int16_t index);
+    void cboWelkor_Click();
+
+    VSFlexGrid* grdHole = nullptr;
+    // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
+    std::array<QPushButton*, 2> cmdSelect{};
+    // Beside the list: the range table of the current beam.
+    QPushButton* cmdPreview = nullptr;
+    QGroupBox* Frame1 = nullptr;  // "判定"
+    // "幅厚比" and ":端部" before the web-rank boxes.
+    std::array<QLabel*, 2> lbl判定{};
+    QLineEdit *txt幅厚比1 = nullptr, *txt幅厚比2 = nullptr, *txtウェルコル判定 = nullptr;
+    QLabel* Label2 = nullptr;  // "左の図に表示する型式"
+    QComboBox* cboWelkor = nullptr;
+
+private:
+    void EditHoleList(const std::function<void()>& edit);
+    void JudgeColor(QWidget* box, uint8_t state) const;
+
+    ProjectEditor& editor_;
+    QGroupBox* diameters_;
+    QGroupBox* lower_;
+    Host host_;
+    std::vector<QMetaObject::Connection> connections_;
+};
