@@ -416,8 +416,6 @@ public:
     // The zone view of the installation-zone study: the engine asked, the
     // zone panel handed what to show.
     void ShowZoneResult();
-    void UpdateSleeveFromCalc(GirderRecord& girder, SleeveRecord& sleeve, bool reselect);
-    bool PickSleeveCandidate(GirderRecord& girder, SleeveRecord& sleeve);
     static std::string FormatOneDecimal(double value);
 
     // Colours of a box, &HBBGGRR or a system colour; each box keeps its last

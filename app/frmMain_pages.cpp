@@ -1,12 +1,10 @@
 // Small helpers the input pages share: comparing a typed number with the
 // stored value and rewriting the current beam's rows of the list.
 #include "frmMain.h"
-#include "modMain_grid.h"
 #include "app/list/BeamList.h"
 #include "common/Variant.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
-#include "platform/widgets/VSFlexGrid.h"
 
 bool frmMain::IsSameNumber(double value, const std::string& text)
 {

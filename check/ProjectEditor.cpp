@@ -146,10 +146,17 @@ void ProjectEditor::UpdateOthers(bool reselect)
         if (id == sleeve_.SlvID) continue;
         SleeveRecord other;
         if (store.GetSleeve(id, other, 0) == 0) continue;
-        const SleeveRecord updated = OpeningCheck::UpdatedOther(Engine, store, girder_, other, reselect);
-        // An opening the update leaves as it is needs no store.
-        if (!(updated == other)) StoreSleeve(updated, false);
+        UpdateOther(other, reselect);
     }
+}
+
+void ProjectEditor::UpdateOther(SleeveRecord& other, bool reselect)
+{
+    const SleeveRecord updated = OpeningCheck::UpdatedOther(Engine, Store(), girder_, other, reselect);
+    // An opening the update leaves as it is needs no store.
+    if (updated == other) return;
+    other = updated;
+    StoreSleeve(other, false);
 }
 
 bool ProjectEditor::ProposeRing(SleeveRecord& sleeve) const

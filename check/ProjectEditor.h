@@ -96,14 +96,27 @@ public:
     void Evaluate();
     // The beam's other openings brought up to date from their evaluations.
     void UpdateOthers(bool reselect);
+    // One other opening of the current beam brought up to date from its
+    // evaluation and, when that changed it, stored (never as an edit).
+    void UpdateOther(SleeveRecord& other, bool reselect);
     // The ring the engine proposes for an opening without one.
     bool ProposeRing(SleeveRecord& sleeve) const;
-    // The ten strengths (Malh … Quh, n) the check's chart was drawn with;
-    // the enlarged chart draws from them, since printing overwrites the
-    // engine's shared copy.
+    // The ten strengths (Malh … Quh, n) the check's chart was drawn with,
+    // kept from one check to the next; the enlarged chart draws from them,
+    // since printing and the floor's re-selection overwrite the engine's
+    // shared copy.
     std::array<double, 10> Curve{};
     // The zone table of the current beam as the zone study last got it.
     ZoneTable Zone;
+    // The zone study of the current beam: its zone table (typed forces give
+    // none: every type fails) and its design load, the beam stored (never as
+    // an edit). Answers the applicable diameters and the web's ranks.
+    struct ZoneStudied {
+        List1<double> dias;
+        uint8_t rankOut = 0;
+        uint8_t rankIn = 0;
+    };
+    ZoneStudied StudyZone();
 
     // ---- the batch re-selection of a floor ----------------------------------------
     // Every opening of the floor in the list's order re-selected on the
@@ -207,6 +220,10 @@ public:
     // edit, and the least pitch to it from own (the opening's ring when empty).
     void NoteNeighbourRing(const std::string& mark) { neighbourRing_ = mark; }
     const std::string& NeighbourRing() const { return neighbourRing_; }
+    // The zone study's rings a neighbour may carry: the types of the zone
+    // table that may be installed. The ring held becomes the one shown
+    // before when still listed, else the first, else none.
+    EditorView ZoneNeighbours(const std::string& shownBefore);
     std::string PitchToNeighbour(const std::string& own = {}) const;
     // The check's evaluation emptied; the opening keeps its ring.
     void ClearCheck();

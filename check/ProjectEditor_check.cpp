@@ -83,18 +83,19 @@ void ProjectEditor::TakeChoice(const OpeningCheck::Candidates& cands, const Open
 }
 
 // The opening and the beam stored as the write-back leaves them (never as
-// an edit); the chart's strengths kept for the enlarged chart.
+// an edit). The chart's strengths follow on from the editor's last check,
+// whatever a print left in the engine's shared copy; that copy is handed
+// the new ones, as the chart draws from it.
 void ProjectEditor::Judge(const OpeningCheck::Candidates& cands, EditorView& view)
 {
-    auto& curve = modWelkorCalc::Engine().gdblCurveStrength;
-    const OpeningCheck::Input in{Store(), *rings_, Engine, girder_, sleeve_, cands, entry_, neighbourRing_, curve};
+    const OpeningCheck::Input in{Store(), *rings_, Engine, girder_, sleeve_, cands, entry_, neighbourRing_, Curve};
     const OpeningCheck::Outcome out = OpeningCheck::Judge(in);
     girder_ = out.girder;
     if (out.stored) StoreSleeve(*out.stored, false);
     StoreGirder(false);
     sleeve_ = out.sleeve;
-    curve = out.curve;
     Curve = out.curve;
+    modWelkorCalc::Engine().gdblCurveStrength = Curve;
     Result = out.result;
     view.panel = out.panel;
     view.caseJudge = out.caseJudge;
@@ -115,6 +116,31 @@ void ProjectEditor::RefillNeighbours(EditorView& view)
     if (!found) neighbourRing_.clear();
     else view.pitch = PitchToNeighbour();
     view.neighbourRings = std::move(rings);
+}
+
+ProjectEditor::ZoneStudied ProjectEditor::StudyZone()
+{
+    ZoneStudied out;
+    uint8_t rank = 0;
+    Engine.EvaluateGirderHoles(Store(), girder_, out.dias, Zone, rank, out.rankOut, out.rankIn, girder_.W1,
+                               girder_.WCode1);
+    if (girder_.Sekkei == 0)
+        for (int32_t i = 1; i <= Zone.NGCode.Count(); ++i) Zone.NGCode[i] = 13;
+    StoreGirder(false);
+    return out;
+}
+
+EditorView ProjectEditor::ZoneNeighbours(const std::string& shownBefore)
+{
+    std::vector<std::string> rings;
+    for (int32_t i = 1; i <= Zone.Count(); ++i)
+        if (Zone.NGCode[i] == 0) rings.push_back(Zone.Mark[i]);
+    const bool listed = std::find(rings.begin(), rings.end(), shownBefore) != rings.end();
+    neighbourRing_ = listed ? shownBefore : rings.empty() ? std::string() : rings.front();
+    EditorView view = Idle();
+    view.zone = true;
+    view.neighbourRings = std::move(rings);
+    return view;
 }
 
 void ProjectEditor::FinishView(EditorView& view) const

@@ -90,21 +90,20 @@ void ZonePanel::FillHoles(const List1<double>& dias, const std::string& selected
     }
 }
 
-// Every ring type in the list of types shown; only the installable ones as
-// neighbours. The choices stay when their types are still listed.
+// Every ring type in the list of types shown; the neighbours as the editor
+// lists them and holds the one chosen. The choices stay when their types
+// are still listed.
 void ZonePanel::FillRingLists(const std::string& shownBefore, const std::string& neighbourBefore)
 {
-    std::vector<std::string> types, neighbours;
+    std::vector<std::string> types;
     const ZoneTable& zone = editor_.Zone;
-    for (int32_t i = 1; i <= zone.Count(); ++i) {
-        types.push_back(zone.Mark[i]);
-        if (zone.NGCode[i] == 0) neighbours.push_back(zone.Mark[i]);
-    }
+    for (int32_t i = 1; i <= zone.Count(); ++i) types.push_back(zone.Mark[i]);
+    const EditorView neighbours = editor_.ZoneNeighbours(neighbourBefore);
     FillList(cboWelkor, types);
-    FillList(host_.neighbours, neighbours);
+    FillList(host_.neighbours, *neighbours.neighbourRings);
     if (zone.Count() == 0) return;
     ChooseEntry(cboWelkor, shownBefore);
-    ChooseEntry(host_.neighbours, neighbourBefore);
+    ChooseEntry(host_.neighbours, neighbours.neighbourRing);
 }
 
 // Nothing to show: no box keeps the texts of the beam shown before.

@@ -10,7 +10,7 @@
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "app/check/ZonePanel.h"
-#include "app/modMain_grid.h"
+#include "app/list/BeamList.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -58,10 +58,9 @@ void frmMain::ShowChanges(const std::vector<int32_t>& beams, bool beamEdited)
             if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
             continue;
         }
+        // Through the list, which keeps its map of rows as they are written.
         GirderRecord other;
-        const int32_t row = FindGirderRow(girId);
-        if (row < 1 || store.GetGirder(girId, other, 0) != 1) continue;
-        modMain::FillGirderRow(*grdGirList, row, other, false, 0, false, -1, CalcMode);
+        if (store.GetGirder(girId, other, 0) == 1) GirList->Rewrite(other, CalcMode);
     }
     if (beamEdited) ShowStoredItem();
 }

@@ -8,7 +8,6 @@
 
 #include "ZonePanel.h"
 #include "app/frmMain.h"
-#include "data/modMain.h"
 
 namespace {
 
@@ -22,18 +21,11 @@ void frmMain::ShowZoneResult()
     const std::string shownBefore = zone_->cboWelkor->currentText().toStdString();
     const std::string neighbourBefore = cboPMinWelkor->currentText().toStdString();
 
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    List1<double> dias;
-    uint8_t rank = 0, rankOut = 0, rankIn = 0;
-    GirderRecord& g = Editor.Girder();
-    Editor.Engine.EvaluateGirderHoles(store, g, dias, Editor.Zone, rank, rankOut, rankIn, g.W1, g.WCode1);
-    if (Editor.Girder().Sekkei == 0)  // typed forces give no zone
-        for (int32_t i = 1; i <= Editor.Zone.NGCode.Count(); ++i) Editor.Zone.NGCode[i] = 13;
+    const ProjectEditor::ZoneStudied studied = Editor.StudyZone();
     ShowZoneLoad();
-    Editor.StoreGirder(false);
 
-    if (Editor.Girder().Kouzou == 1) zone_->ShowWebRanks(rankOut, rankIn);
-    zone_->FillHoles(dias, selectedBefore);
+    if (Editor.Girder().Kouzou == 1) zone_->ShowWebRanks(studied.rankOut, studied.rankIn);
+    zone_->FillHoles(studied.dias, selectedBefore);
     zone_->FillRingLists(shownBefore, neighbourBefore);
     if (Editor.Zone.Count() == 0) zone_->Clear();
 }

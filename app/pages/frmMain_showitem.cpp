@@ -130,7 +130,7 @@ std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
 {
     SleeveRecord s;
     if (modMain::App().gobjWelkorData->GetSleeve(slvId, s, 0) != 1) return std::nullopt;
-    if (s.WelkorKind >= 1 || PickSleeveCandidate(Editor.Girder(), s)) return s;
+    if (s.WelkorKind >= 1 || Editor.ProposeRing(s)) return s;
     return std::nullopt;
 }
 

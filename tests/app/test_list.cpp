@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "AppFixture.h"
 #include "app/list/BeamList.h"
@@ -13,6 +14,7 @@
 #include "common/NumText.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/StoreRecords.h"
 
 namespace {
 
@@ -430,6 +432,55 @@ TEST_F(ListMap, EveryRowStandsForTheRecordItShows)
     Command("mnuViewSortName", "sorted by name");
     const std::vector<std::string> after = BeamNames();
     EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
+}
+
+// A beam other than the current one, its openings reordered by Lh edits,
+// rewritten in place: every opening's row is found by its id and shows it.
+TEST_F(ListMap, ARewrittenBeamsReorderedOpeningsAreFoundByTheirIds)
+{
+    Open();
+    const GirderRecord g4 = LongBeam("G4");
+    const GirderRecord g9 = LongBeam("G9");
+    const int32_t own = StoreRecords::Girder(store(), g9.GirID).SlvIDs[1];  // at Lh 0
+    const int32_t a = AddOpening(g9.GirID, 1000, 0, false).SlvID;
+    const int32_t b = AddOpening(g9.GirID, 2000, 0, false).SlvID;
+    const int32_t c = AddOpening(g9.GirID, 3000, 0, false).SlvID;
+    w->RefreshGirList("");
+    SelectRowByCode(w->FindGirderRow(g4.GirID));
+    ASSERT_EQ(w->Editor.Girder().GirID, g4.GirID);
+    const int32_t r9 = w->FindGirderRow(g9.GirID);
+    ASSERT_EQ(w->FindSleeveRow(c), r9 + 4);
+
+    // Each step starts from where the one before left the openings.
+    const struct {
+        const char* what;
+        int32_t moved;
+        double lh;
+        std::vector<int32_t> order;  // by Lh
+    } steps[] = {
+        {"the first past the last", a, 3500, {own, b, c, a}},
+        {"the last back to the front", a, 1500, {own, a, b, c}},
+        {"the middle one past the last", b, 3200, {own, a, c, b}},
+        {"one moved, the order kept", c, 1800, {own, a, c, b}},
+    };
+    for (const auto& step : steps) {
+        SleeveRecord s = StoreRecords::Sleeve(store(), step.moved);
+        s.HolePos = step.lh;
+        store().SetSleeve(s, nullptr, true);
+        const GirderRecord stored = StoreRecords::Girder(store(), g9.GirID);
+        std::vector<int32_t> order;
+        for (int32_t k = 1; k <= stored.SlvCount(); ++k) order.push_back(stored.SlvIDs[k]);
+        ASSERT_EQ(order, step.order) << step.what;
+        w->GirList->Rewrite(stored, w->CalcMode);
+        for (std::size_t k = 0; k < step.order.size(); ++k) {
+            const int32_t row = r9 + 1 + static_cast<int32_t>(k);
+            EXPECT_EQ(w->FindSleeveRow(step.order[k]), row) << step.what << ", opening " << k + 1;
+            EXPECT_EQ(w->GirList->OpeningAt(row), step.order[k]) << step.what;
+        }
+        EXPECT_EQ(grid().TextMatrix(w->FindSleeveRow(step.moved), 8), NumText::FromDouble(step.lh)) << step.what;
+        ExpectRowsTrue(step.what);
+    }
+    EXPECT_EQ(w->Editor.Girder().GirID, g4.GirID) << "the current beam stays";
 }
 
 // A list emptied by code shows no record, though it was filled.

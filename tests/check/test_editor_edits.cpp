@@ -1,8 +1,10 @@
 // The editor's typed edits of an opening without any window: what each
 // edit stores (as an edit, once), what the check chooses, and what the view
-// it answers tells the window; then undo and redo as the editor's commands.
+// it answers tells the window; then undo and redo as the editor's commands;
+// the other openings' updates, the zone study and the chart's strengths.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "calc/ProgramCore.h"
+#include "calc/modWelkorCalc_state.h"
 #include "calc/modDummy.h"
 #include "check/ProjectEditor.h"
 #include "data/clsWELKORData.h"
@@ -406,6 +409,144 @@ TEST_F(EditorEdits, AnEntryOfAnotherOpeningIsSteppedOver)
     EXPECT_EQ(editor.UndoPos, 0);
     EXPECT_TRUE(edits.empty());
     EXPECT_EQ(Opening(first).HolePos, 1800);
+}
+
+// Another opening of the beam is brought up to date on the editor's store:
+// stored once, unmarked, when its update changes it; not at all when the
+// update leaves it as it is.
+TEST_F(EditorEdits, AnotherOpeningIsStoredOnlyWhenItsUpdateChangesIt)
+{
+    SleeveRecord other = Opening(second);
+    ASSERT_EQ(other.WelkorKind, 0);
+    Forget();
+    editor.UpdateOther(other, false);  // computed forces: the first acceptable
+    EXPECT_EQ(other.WelkorName, "150C");
+    EXPECT_EQ(other.WelkorKind, 2);
+    EXPECT_EQ(Opening(second), other);
+    EXPECT_EQ((checks[{'S', second}]), 1);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_FALSE(store().GetModified());
+
+    Forget();
+    editor.UpdateOther(other, false);
+    EXPECT_EQ(other.WelkorName, "150C");
+    EXPECT_TRUE(checks.empty() && edits.empty()) << "nothing changed, nothing stored";
+}
+
+// The zone study's neighbour list is the editor's: the installable types,
+// the ring held being the one shown before while it is listed, else the
+// first, else none, whatever an earlier check left held.
+TEST_F(EditorEdits, TheZoneStudysNeighbourListHoldsTheRingItShows)
+{
+    using Rows = std::vector<std::pair<std::string, uint8_t>>;
+    const struct {
+        const char* what;
+        Rows rows;
+        const char* before;
+        std::vector<std::string> rings;
+        const char* held;
+    } cases[] = {
+        {"shown before and installable: kept", {{"150J", 0}, {"150C", 3}, {"150S", 0}}, "150S", {"150J", "150S"},
+         "150S"},
+        {"shown before but failing: the first", {{"150J", 0}, {"150C", 3}, {"150S", 0}}, "150C",
+         {"150J", "150S"}, "150J"},
+        {"none shown before: the first", {{"150J", 0}, {"150S", 0}}, "", {"150J", "150S"}, "150J"},
+        {"none installable: none held", {{"150J", 13}, {"150C", 13}}, "150J", {}, ""},
+        {"no zone at all: none held", {}, "150J", {}, ""},
+    };
+    for (const auto& c : cases) {
+        editor.Zone.Clear();
+        for (const auto& [mark, code] : c.rows) {
+            const int32_t r = editor.Zone.AddRow();
+            editor.Zone.Mark[r] = mark;
+            editor.Zone.NGCode[r] = code;
+        }
+        editor.NoteNeighbourRing("150X");  // left by a check before the study
+        const EditorView view = editor.ZoneNeighbours(c.before);
+        ASSERT_TRUE(view.neighbourRings) << c.what;
+        EXPECT_EQ(*view.neighbourRings, c.rings) << c.what;
+        EXPECT_EQ(editor.NeighbourRing(), c.held) << c.what;
+        EXPECT_EQ(view.neighbourRing, c.held) << c.what;
+        EXPECT_TRUE(view.zone) << c.what;
+        EXPECT_FALSE(view.checked) << c.what;
+    }
+    EXPECT_EQ(Checks(), 0);
+}
+
+// The zone study asks the engine once for the beam on the editor's store;
+// typed forces fail every type (code 13). The design load is the beam's,
+// stored without marking the project.
+TEST_F(EditorEdits, TheZoneStudyKeepsItsTableAndStoresTheLoad)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed forces" : "computed forces");
+        if (typed) Typed();
+        int asked = 0;
+        editor.Engine.EvaluateGirderHoles = [&](const clsWELKORData& on, const GirderRecord& beam,
+                                                List1<double>& dias, ZoneTable& table, uint8_t&, uint8_t& out,
+                                                uint8_t& in, double& load, int16_t& code) {
+            ++asked;
+            EXPECT_EQ(&on, &store());
+            EXPECT_EQ(beam.GirID, Beam().GirID);
+            table.Clear();
+            for (const auto& [mark, ng] : {std::pair<const char*, uint8_t>{"150J", 0}, {"150C", 3}}) {
+                const int32_t r = table.AddRow();
+                table.Mark[r] = mark;
+                table.NGCode[r] = ng;
+            }
+            dias.Add(150);
+            out = 2;
+            in = 3;
+            load = 12.5;
+            code = 4;
+            return 1;
+        };
+        store().SetModified(false);
+        const ProjectEditor::ZoneStudied studied = editor.StudyZone();
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(studied.dias.Count(), 1);
+        EXPECT_EQ(studied.dias[1], 150);
+        EXPECT_EQ(studied.rankOut, 2);
+        EXPECT_EQ(studied.rankIn, 3);
+        ASSERT_EQ(editor.Zone.Count(), 2);
+        EXPECT_EQ(editor.Zone.NGCode[1], typed ? 13 : 0);
+        EXPECT_EQ(editor.Zone.NGCode[2], typed ? 13 : 3);
+        EXPECT_EQ(Beam().W1, 12.5);
+        EXPECT_EQ(Beam().WCode1, 4);
+        EXPECT_EQ(editor.Girder().W1, 12.5);
+        EXPECT_FALSE(store().GetModified());
+    }
+}
+
+// The chart's strengths carry on from the editor's own last check: what a
+// print of another opening leaves in the engine's shared copy does not get
+// in. Typed forces without a checked ring have no capacities, n carries on;
+// the shared copy, which the chart draws from, is handed the new ones.
+TEST_F(EditorEdits, TheChartStrengthsCarryOnFromTheEditorsLastCheck)
+{
+    script.Results[2].Muh = 80;
+    script.Results[2].Quh = 90;
+    script.Results[2].n = 1.5;
+    EditorView view = editor.Check({});
+    ASSERT_EQ(view.chosen, 1);  // 150C, the first acceptable
+    EXPECT_EQ(view.curve[6], 80);
+    EXPECT_EQ(view.curve[8], 90);
+    EXPECT_EQ(view.curve[9], 1.5);
+
+    Typed();
+    SleeveRecord bare = Opening(first);
+    bare.WelkorKind = 0;
+    bare.WelkorDia = 0;
+    bare.WelkorName.clear();
+    store().SetSleeve(bare, nullptr, false);
+    ASSERT_TRUE(editor.SelectOpening(first));
+    program.engine.gdblCurveStrength = {1, 2, 3, 4, 5, 6, 7, 8, 9, 2.5};  // a print's
+    view = editor.Check({});
+    ASSERT_EQ(editor.Sleeve().WelkorKind, 0) << "no ring checked";
+    const std::array<double, 10> expected{0, 0, 0, 0, 0, 0, 0, 0, 0, 1.5};
+    EXPECT_EQ(view.curve, expected);
+    EXPECT_EQ(editor.Curve, expected);
+    EXPECT_EQ(program.engine.gdblCurveStrength, expected);
 }
 
 } // namespace

@@ -204,6 +204,43 @@ TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
     EXPECT_EQ(w->txtPMin->text().toStdString(), modMain::GetMinHolePitch("125C", "100J", 1));
 }
 
+// The neighbouring ring shown after the zone view is the one the editor
+// holds, which the pitch is measured to: kept while installable, else the
+// first installable, else none. Each case starts from 150C shown and held.
+TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, uint8_t>> rows;
+        uint8_t sekkei;
+        const char* shown;
+    } cases[] = {
+        {"still installable: kept", {{"150J", 0}, {"150C", 0}}, 1, "150C"},
+        {"no longer installable: the first", {{"150J", 0}, {"150C", 3}}, 1, "150J"},
+        {"typed forces: none installable", {{"150J", 0}, {"150C", 0}}, 0, ""},
+        {"no type at all: none", {}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zone = ZoneTable{};
+        zoneDias = {};
+        Row(150, "150J", 0);
+        Row(150, "150C", 0);
+        EditBeam([](GirderRecord& g) { g.Sekkei = 1; });
+        w->ShowZoneResult();
+        w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150C"));
+        ASSERT_EQ(w->Editor.NeighbourRing(), "150C");
+
+        zone = ZoneTable{};
+        zoneDias = {};
+        for (const auto& [mark, code] : c.rows) Row(150, mark, code);
+        EditBeam([&](GirderRecord& g) { g.Sekkei = c.sekkei; });
+        w->ShowZoneResult();
+        EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), c.shown);
+        EXPECT_EQ(w->Editor.NeighbourRing(), c.shown);
+    }
+}
+
 // The judgement of the type shown, its ranges, and the typed-forces case.
 TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
 {
