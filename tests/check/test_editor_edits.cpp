@@ -540,6 +540,7 @@ TEST_F(EditorEdits, TheChartStrengthsCarryOnFromTheEditorsLastCheck)
     bare.WelkorName.clear();
     store().SetSleeve(bare, nullptr, false);
     ASSERT_TRUE(editor.SelectOpening(first));
+    editor.ClearCheck();  // no entry shown: typed forces choose none
     program.engine.gdblCurveStrength = {1, 2, 3, 4, 5, 6, 7, 8, 9, 2.5};  // a print's
     view = editor.Check({});
     ASSERT_EQ(editor.Sleeve().WelkorKind, 0) << "no ring checked";
