@@ -186,6 +186,7 @@ TEST_F(CheckPanelView, ClearEmptiesResultsAndKeepsTypedForces)
         for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch, load}) box->setText("x");
         PanelColor::SetBack(panel.txtJudgeULT2, kFailed);
         rings->addItem(QStringLiteral("150C"));
+        neighbours->clear();
         neighbours->addItem(QStringLiteral("150J"));
         neighbours->setCurrentIndex(0);
         beamReselect->setEnabled(true);
