@@ -56,11 +56,13 @@
 #include "data/SleeveRecord.h"
 
 class BeamList;
+class CheckPanel;
 class CommonDialog;
 struct DesignConditionsHost;
 struct NGListHost;
 class InputTabs;
 class MQChartBox;
+class OpeningPage;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -117,9 +119,7 @@ public:
         mobjEditBox_cboSizeLF, mobjEditBox_cboSizeRG, mobjEditBox_txtRCHarisei, mobjEditBox_txtRCHariseiLF,
         mobjEditBox_txtRCHariseiRG, mobjEditBox_txtJointDisLF, mobjEditBox_txtJointDisRG, mobjEditBox_txtSpan,
         mobjEditBox_txtDirectLambda, mobjEditBox_txtDirectDelta, mobjEditBox_txtLw, mobjEditBox_txtYukaKajyu,
-        mobjEditBox_txtFutanHaba, mobjEditBox_txtToubun, mobjEditBox_txtHenshin, mobjEditBox_txtHolePos,
-        mobjEditBox_txtMDL, mobjEditBox_txtQDL, mobjEditBox_txtMDS, mobjEditBox_txtQDS, mobjEditBox_txtMDS2,
-        mobjEditBox_txtQDS2, mobjEditBox_txtMDU, mobjEditBox_txtQDU, mobjEditBox_txtMDU2, mobjEditBox_txtQDU2;
+        mobjEditBox_txtFutanHaba, mobjEditBox_txtToubun;
 
     // ---- controls -----------------------------------------------------------
     ToolBarHost* tbrMain;
@@ -147,15 +147,6 @@ public:
     QPushButton* cmdNext;
     QGroupBox* fra適用孔径;
     QGroupBox* fra下図;
-
-    // Ring page (page 2).
-    QLineEdit *txtHolePos, *txtHenshin;
-    QComboBox *cboWelkorHole, *cboWelkorType;
-    QCheckBox *chkJoint, *chkFigView;
-    QLineEdit *txtMDL, *txtQDL, *txtMDS, *txtQDS, *txtMDS2, *txtQDS2, *txtMDU, *txtQDU, *txtMDU2, *txtQDU2;
-    QPushButton* cmdBack;
-    // Where the M–Q chart stands (3855 x 3255 twips); the chart takes its place.
-    MQChartBox* pic耐力図;
 
     // ---- the window ---------------------------------------------------------
     const std::string& CommandLine() const { return commandLine_; }
@@ -187,7 +178,6 @@ public:
     void ShowStrengthModeInputs();
     void ShowZoneModeInputs();
     void MatchComboText(QComboBox* combo);
-    void cboWelkorHole_Click();
     // The load width the beam carries, as the editor holds it.
     void ShowLoadWidth();
     // The value and the text's number differ by less than 0.001.
@@ -211,18 +201,6 @@ public:
     void mobjEditBox_txtYukaKajyu_Validate(const std::string& vstrData);
     void mobjEditBox_txtFutanHaba_Validate(const std::string& vstrData);
     void mobjEditBox_txtToubun_Validate(const std::string& vstrData);
-    void mobjEditBox_txtHenshin_Validate(const std::string& vstrData);
-    void mobjEditBox_txtHolePos_Validate(const std::string& vstrData);
-    void mobjEditBox_txtMDL_Validate(const std::string& vstrData);
-    void mobjEditBox_txtQDL_Validate(const std::string& vstrData);
-    void mobjEditBox_txtMDS_Validate(const std::string& vstrData);
-    void mobjEditBox_txtQDS_Validate(const std::string& vstrData);
-    void mobjEditBox_txtMDS2_Validate(const std::string& vstrData);
-    void mobjEditBox_txtQDS2_Validate(const std::string& vstrData);
-    void mobjEditBox_txtMDU_Validate(const std::string& vstrData);
-    void mobjEditBox_txtQDU_Validate(const std::string& vstrData);
-    void mobjEditBox_txtMDU2_Validate(const std::string& vstrData);
-    void mobjEditBox_txtQDU2_Validate(const std::string& vstrData);
 
     // ---- commands, tool bar and project files ------------------------------------
     // The undo history is the editor's (Editor.UndoList …).
@@ -330,7 +308,7 @@ private:
     void EnterBeamRow(int32_t row, int32_t girId, bool& cancel);
     void EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel);
     void EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
-                        void (frmMain::*handler)(const std::string&));
+                        const std::function<void(const std::string&)>& handler);
     void EditHoleDiameterCell(int32_t row, const std::string& typed);
     // An Lh cell's text beyond the beam keeps the cell's editor open.
     void ValidateListLh(bool& cancel);
@@ -391,16 +369,13 @@ public:
     // The ring list (cboWelkorType) shows the editor's candidates and its
     // chosen entry (Editor.Candidates(), Editor.ChosenEntry()).
 
-    // Page 2: ring inputs, design forces, judgement and the chart.
-    QGroupBox *fra設計条件, *fra設計応力, *fra判定;
-    QLineEdit *txt判定, *txt収まり, *txt幅厚比, *txt仮型式, *txtdD, *txtdDrc, *txteMax;
-    QPlainTextEdit* txtLhMin;  // two lines when the start-end joint applies
-    QLabel* lbl仮型式;
-    // Captions of the judgement boxes: 0 "d/D = ", 1 "納まり", 2 "幅厚比",
-    // 3 "総合判定", 4 "d/Drc = "; 5 and 6 belong to the zone panel.
-    std::array<QLabel*, 7> lbl判定{};
-    QLineEdit *txtMalh, *txtMalhf, *txtQalh, *txtMash, *txtMashf, *txtQash, *txtMuh, *txtMuhf, *txtQuh;
-    QLineEdit *txtJudgeLong, *txtJudgeShort1, *txtJudgeShort2, *txtJudgeULT1, *txtJudgeULT2;
+    // Page 2 is two views: the opening page (pages/OpeningPage.h: ring
+    // inputs, design forces, the chart) and the check panel
+    // (check/CheckPanel.h: judgement, ratios, ranges, capacities, checks).
+    OpeningPage& Opening() { return *opening_; }
+    const OpeningPage& Opening() const { return *opening_; }
+    CheckPanel& Panel() { return *panel_; }
+    const CheckPanel& Panel() const { return *panel_; }
     // "ウェルコル再引当": 0 on the beam page, 1 on the check panel.
     std::array<QPushButton*, 2> cmd再引当{};
     QLineEdit* txtPMin;  // on the guide figure, beside cboPMinWelkor
@@ -418,8 +393,7 @@ public:
     void ShowZoneResult();
     static std::string FormatOneDecimal(double value);
 
-    // Colours of a box, &HBBGGRR or a system colour; each box keeps its last
-    // codes (PanelColor::Back, PanelColor::Fore).
+    // Colours of a box (check/PanelTones.h).
     static void SetJudgeColor(QWidget* box, uint8_t state);
     static void SetInputEnabled(QWidget* control, bool enabled);
     static void SetInputLocked(QWidget* box, bool editable);
@@ -432,12 +406,11 @@ public:
     bool ChkHoleFitsRC() const;
     bool ChkHoleFitsRCEnd() const;
 
-    void cboWelkorType_Click();
     void cboPMinWelkor_Click();
     void ShowPitchToNeighbour();
     void cmd再引当_Click(int16_t index);
     // Opens the enlarged chart of the current opening.
-    void pic耐力図_Click();
+    void OpenEnlargedChart();
 
     // The enlarged chart and the list of failed checks, made when first
     // opened.
@@ -445,30 +418,8 @@ public:
     QPointer<dlgNGリスト> mdlgNGリスト;
 
     // ---- The opening page (page 2) -------------------------------------------
-    // "孔位置における設計応力を自動計算" beside the ring inputs; it follows
-    // and drives chkSekkei of the beam page.
-    QCheckBox* chkSekkei2 = nullptr;
-    // The guide figure's mirrors of Lh and E and the eccentricity they give.
+    // The guide figure's mirrors of Lh and E, which the opening page fills.
     QLineEdit *txtHolePosLabel = nullptr, *txtHenshinLabel = nullptr;
-    QLabel* lbl偏心量 = nullptr;
-
-    void cboWelkorHole_LostFocus();
-    // The entry of cboWelkorHole a typed diameter stands for, -1 when refused.
-    int HoleDiameterEntry(const std::string& typed) const;
-    // Lh inside the beam (below Lo); the refusal of one that is not.
-    bool LhInsideBeam(const std::string& text) const;
-    void RefuseLhBeyondBeam();
-    void TellLhBeyondBeam();
-    // The stored Lh as the box shows it.
-    std::string LhText() const;
-    // lbl偏心量 from E and the depth of the section at the opening.
-    void ShowEccentricity();
-    // chkJoint from the opening's switch and whether the check considers the joint.
-    void ShowJointConsidered();
-    void chkJoint_Click();
-    void chkFigView_Click();
-    void chkSekkei2_Click();
-    void cmdBack_Click();
     void cmdNext_Click();
 
     // ---- The installation-zone view (page 1, study mode 2) --------------------
@@ -479,8 +430,15 @@ public:
 
 private:
     void ConnectCheckEvents();
-    void ConnectOpeningEvents();
-    void DesignOpeningMirrors();
+    std::unique_ptr<OpeningPage> opening_;
+    std::unique_ptr<CheckPanel> panel_;
+    // What the two views of page 2 need of the window.
+    void AttachOpeningPage();
+    void AttachCheckPanel();
+    // The beam's row of the list made current, page 1 shown.
+    void BackToBeam(int32_t girId);
+    // The edited opening's row current again without being shown anew.
+    void KeepOpeningRow(int32_t slvId);
     std::unique_ptr<ZonePanel> zone_;
     // The zone panel's late part and what it needs of the window.
     void AttachZonePanel();
@@ -489,36 +447,14 @@ private:
     void PlaceSharedBoxes(bool zone);
     // Steps of the zone view and the opening page.
     void ShowZoneLoad();
-    void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
-    void ShowHoleDiameter();
-    QWidget* DesignForceFrame(QWidget* content);
-    QWidget* DesignJudgeFrame(QWidget* content);
 
     // The editor as the window's study has it; the views it answers shown.
     ProjectEditor& Edit();
     void ShowView(const EditorView& view);
     void ShowChecked(const EditorView& view);
     void ShowEdit(const EditorView& view);
-    void ShowRingList(const EditorView& view);
-    void DrawChart(bool figureView);
     void ShowNeighbourRings(const EditorView& view);
-    void ShowLhEdit(const EditorView& view, int32_t slvId);
-    void ShowEEdit(const EditorView& view);
     void ShowUndoTools(const EditorView& view);
-
-    // The panel of an opening that was not checked.
-    void ClearCheckPanel();
-    void ClearCandidates();
-    void ClearForceBoxes();
-
-    // The panel as the check left it.
-    static void ShowTone(QWidget* box, OpeningCheck::Tone tone);
-    static void ShowBox(QLineEdit* box, const OpeningCheck::Box& shown);
-    void ShowPanel(const OpeningCheck::Panel& p);
-    void ShowForces(const OpeningCheck::Panel& p);
-    void ShowPositionRange(const OpeningCheck::Panel& p);
-    void ShowCapacities(const OpeningCheck::Panel& p);
-    void ShowForceCheck(int row, bool run, bool passed);
 
     // A handler of the pages run as one edit: the commits of the handlers
     // it sets off join its own.
@@ -623,7 +559,6 @@ private:
     void FillBeamEnds();
     void FillLoading();
     void FillOpeningPage();
-    void FillForceBoxes();
     void SetEditTools();
     void ShowPageButtons();
     void ShowNeighbourRing();

@@ -25,6 +25,7 @@
 #include "Pictures.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/OpeningPage.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/CommonDialog.h"
 #include "check/MQChartBox.h"
@@ -94,7 +95,7 @@ void frmMain::DesignWindow()
     cdgCommon = std::make_unique<CommonDialog>(*modMain::App().services);
 
     FirstSize::Apply(*this);
-    chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
+    Opening().chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
     ConnectCheckEvents();
     ConnectBeamEvents();
 }

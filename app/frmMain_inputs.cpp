@@ -10,6 +10,7 @@
 #include "FlagScope.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCRInput.h"
@@ -36,11 +37,12 @@ void frmMain::FillFixedLists()
     for (QComboBox* c : {cboZai, cboZaiLF, cboZaiRG}) FillList(c, DesignKit::kGrades);
 
     modMain::State& app = modMain::App();
-    cboWelkorHole->clear();
+    QComboBox* holes = opening_->cboWelkorHole;
+    holes->clear();
     List1<double> dias;
     const int32_t n = app.gobjWelkor.Get_SizeList(dias);
-    for (int32_t i = 1; i <= n; ++i) cboWelkorHole->addItem(QString::fromStdString(NumText::FromDouble(dias[i])));
-    cboWelkorHole->setCurrentIndex(-1);
+    for (int32_t i = 1; i <= n; ++i) holes->addItem(QString::fromStdString(NumText::FromDouble(dias[i])));
+    holes->setCurrentIndex(-1);
 
     // Added to what the study-mode layout left, not emptied first.
     List1<RingRecord> rings;
@@ -53,6 +55,7 @@ void frmMain::FillFixedLists()
 
 void frmMain::RegisterEnterOrder()
 {
+    const OpeningPage& o = *opening_;
     const std::pair<QWidget*, int32_t> order[] = {
         {cboKouzou, 0},       {cboGirType, 0},     {cboKata, 0},          {txtName, 0},        {txtTori, 0},
         {cboSeries, 0},       {cboSize, 0},        {cmdBH, 0},            {cboZai, 0},         {txtRCHarisei, 0},
@@ -62,10 +65,10 @@ void frmMain::RegisterEnterOrder()
         {txtJointDisRG, 0},   {chkWKZJoint, 9},    {chk端部部材, 10},     {cboSeriesLF, 0},    {cboSizeLF, 0},
         {cmdBHLF, 0},         {cboZaiLF, 0},       {txtRCHariseiLF, 0},   {chk右端部部材, 11}, {cboSeriesRG, 0},
         {cboSizeRG, 0},       {cmdBHRG, 0},        {cboZaiRG, 0},         {txtRCHariseiRG, 0}, {cmdNext, 0},
-        {txtHolePos, 0},      {txtHenshin, 0},     {cboWelkorHole, 0},    {cboWelkorType, 0},  {chkJoint, 12},
-        {txtMDL, 0},          {txtQDL, 0},         {txtMDS, 0},           {txtQDS, 0},         {txtMDS2, 0},
-        {txtQDS2, 0},         {txtMDU, 0},         {txtQDU, 0},           {txtMDU2, 0},        {txtQDU2, 0},
-        {zone_->cboWelkor, 0},       {cmdBack, 0},
+        {o.txtHolePos, 0},    {o.txtHenshin, 0},   {o.cboWelkorHole, 0},  {o.cboWelkorType, 0}, {o.chkJoint, 12},
+        {o.txtMDL, 0},        {o.txtQDL, 0},       {o.txtMDS, 0},         {o.txtQDS, 0},       {o.txtMDS2, 0},
+        {o.txtQDS2, 0},       {o.txtMDU, 0},       {o.txtQDU, 0},         {o.txtMDU2, 0},      {o.txtQDU2, 0},
+        {zone_->cboWelkor, 0}, {o.cmdBack, 0},
     };
     for (const auto& [control, group] : order) mobjCRInput->SetControlBox(control, group);
 }
@@ -127,21 +130,10 @@ void frmMain::CreateEditBoxes()
         {&frmMain::mobjEditBox_txtFutanHaba, txtFutanHaba, true, true, true, -1,
          &frmMain::mobjEditBox_txtFutanHaba_Validate},
         {&frmMain::mobjEditBox_txtToubun, txtToubun, true, true, true, 3, &frmMain::mobjEditBox_txtToubun_Validate},
-        {&frmMain::mobjEditBox_txtHenshin, txtHenshin, true, true, false, 1, &frmMain::mobjEditBox_txtHenshin_Validate},
-        {&frmMain::mobjEditBox_txtHolePos, txtHolePos, true, true, false, 1, &frmMain::mobjEditBox_txtHolePos_Validate},
-        {&frmMain::mobjEditBox_txtMDL, txtMDL, true, true, false, -1, &frmMain::mobjEditBox_txtMDL_Validate},
-        {&frmMain::mobjEditBox_txtQDL, txtQDL, true, true, false, -1, &frmMain::mobjEditBox_txtQDL_Validate},
-        {&frmMain::mobjEditBox_txtMDS, txtMDS, true, true, false, -1, &frmMain::mobjEditBox_txtMDS_Validate},
-        {&frmMain::mobjEditBox_txtQDS, txtQDS, true, true, false, -1, &frmMain::mobjEditBox_txtQDS_Validate},
-        {&frmMain::mobjEditBox_txtMDS2, txtMDS2, true, true, false, -1, &frmMain::mobjEditBox_txtMDS2_Validate},
-        {&frmMain::mobjEditBox_txtQDS2, txtQDS2, true, true, false, -1, &frmMain::mobjEditBox_txtQDS2_Validate},
-        {&frmMain::mobjEditBox_txtMDU, txtMDU, true, true, false, -1, &frmMain::mobjEditBox_txtMDU_Validate},
-        {&frmMain::mobjEditBox_txtQDU, txtQDU, true, true, false, -1, &frmMain::mobjEditBox_txtQDU_Validate},
-        {&frmMain::mobjEditBox_txtMDU2, txtMDU2, true, true, false, -1, &frmMain::mobjEditBox_txtMDU2_Validate},
-        {&frmMain::mobjEditBox_txtQDU2, txtQDU2, true, true, false, -1, &frmMain::mobjEditBox_txtQDU2_Validate},
     };
     for (const Rule& r : rules)
         AttachBox(this->*r.box, r.control, r.numeric, r.minorityOK, r.nullOK, r.rightNum, r.handler);
+    opening_->CreateEditBoxes();  // the opening page's boxes after the beam page's
 }
 
 void frmMain::ReleaseEditBoxes()
@@ -151,8 +143,7 @@ void frmMain::ReleaseEditBoxes()
           &mobjEditBox_cboSizeRG, &mobjEditBox_txtRCHarisei, &mobjEditBox_txtRCHariseiLF, &mobjEditBox_txtRCHariseiRG,
           &mobjEditBox_txtJointDisLF, &mobjEditBox_txtJointDisRG, &mobjEditBox_txtSpan, &mobjEditBox_txtDirectLambda,
           &mobjEditBox_txtDirectDelta, &mobjEditBox_txtLw, &mobjEditBox_txtYukaKajyu, &mobjEditBox_txtFutanHaba,
-          &mobjEditBox_txtToubun, &mobjEditBox_txtHenshin, &mobjEditBox_txtHolePos, &mobjEditBox_txtMDL,
-          &mobjEditBox_txtQDL, &mobjEditBox_txtMDS, &mobjEditBox_txtQDS, &mobjEditBox_txtMDS2, &mobjEditBox_txtQDS2,
-          &mobjEditBox_txtMDU, &mobjEditBox_txtQDU, &mobjEditBox_txtMDU2, &mobjEditBox_txtQDU2})
+          &mobjEditBox_txtToubun})
         box->reset();
+    opening_->ReleaseEditBoxes();
 }

@@ -10,6 +10,7 @@
 #include "FlagScope.h"
 #include "frmMain.h"
 #include "app/list/BeamList.h"
+#include "app/pages/OpeningPage.h"
 #include "calc/modDummy.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
@@ -115,7 +116,7 @@ void frmMain::AddSleeve(bool copy)
     const int32_t row = g.Row();
     if (row < 0) return;
     if (GirList->BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(cboGirType);
-    else if (GirList->OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(txtHolePos);
+    else if (GirList->OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(Opening().txtHolePos);
 }
 
 void frmMain::DeleteGirders()

@@ -7,6 +7,7 @@
 #include "FlagScope.h"
 #include "frmMain.h"
 #include "app/list/BeamList.h"
+#include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
 #include "controls/UiBeep.h"
@@ -26,20 +27,23 @@ void frmMain::ConnectList()
         switch (cell) {
         case BeamList::Cell::HoleDiameter: EditHoleDiameterCell(row, typed); break;
         case BeamList::Cell::Lh:
-            EditNumberCell(row, typed, *mobjEditBox_txtHolePos, txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate);
+            EditNumberCell(row, typed, *opening_->mobjEditBox_txtHolePos, opening_->txtHolePos,
+                           [this](const std::string& t) { opening_->mobjEditBox_txtHolePos_Validate(t); });
             break;
         case BeamList::Cell::E:
-            EditNumberCell(row, typed, *mobjEditBox_txtHenshin, txtHenshin, &frmMain::mobjEditBox_txtHenshin_Validate);
+            EditNumberCell(row, typed, *opening_->mobjEditBox_txtHenshin, opening_->txtHenshin,
+                           [this](const std::string& t) { opening_->mobjEditBox_txtHenshin_Validate(t); });
             break;
         case BeamList::Cell::Span:
-            EditNumberCell(row, typed, *mobjEditBox_txtSpan, txtSpan, &frmMain::mobjEditBox_txtSpan_Validate);
+            EditNumberCell(row, typed, *mobjEditBox_txtSpan, txtSpan,
+                           [this](const std::string& t) { mobjEditBox_txtSpan_Validate(t); });
             break;
         }
     };
     host.validateLh = [this](int32_t, bool& cancel) { ValidateListLh(cancel); };
     host.collapsed = [this](int32_t girId, uint8_t state) { KeepCollapsed(girId, state); };
     host.popUp = [this] { tbrMain->PopupMenu("PopUp2"); };
-    host.enter = [this](bool opening) { zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(txtHolePos) : cboKouzou); };
+    host.enter = [this](bool opening) { zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(opening_->txtHolePos) : cboKouzou); };
     GirList->SetHost(std::move(host));
 }
 
@@ -85,9 +89,9 @@ void frmMain::EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel)
 // A beam's row: in the strength study the opening shown must have its Lh.
 void frmMain::EnterBeamRow(int32_t row, int32_t girId, bool& cancel)
 {
-    if (CalcMode == 1 && !RowSelecting && txtHolePos->text().isEmpty()) {
+    if (CalcMode == 1 && !RowSelecting && opening_->txtHolePos->text().isEmpty()) {
         modMain::MsgError("孔位置寸法Lhを入力して下さい。");
-        zQJCtlProc::SafeSetFocus(txtHolePos);
+        zQJCtlProc::SafeSetFocus(opening_->txtHolePos);
         cancel = true;
         return;
     }
@@ -101,12 +105,13 @@ void frmMain::EnterBeamRow(int32_t row, int32_t girId, bool& cancel)
 void frmMain::ValidateListLh(bool& cancel)
 {
     VSFlexGrid& g = *grdGirList;
-    if (!mobjEditBox_txtHolePos) return;
+    OpeningPage& page = *opening_;
+    if (!page.mobjEditBox_txtHolePos) return;
     const std::string typed = g.EditText();
-    if (!mobjEditBox_txtHolePos->Rules().Admits(typed)) return;
-    if (LhInsideBeam(NumText::FromDouble(zQJComProc::SafeCDbl(Variant(typed))))) return;
-    TellLhBeyondBeam();
-    g.SetEditText(LhText());
+    if (!page.mobjEditBox_txtHolePos->Rules().Admits(typed)) return;
+    if (page.LhInsideBeam(NumText::FromDouble(zQJComProc::SafeCDbl(Variant(typed))))) return;
+    page.TellLhBeyondBeam();
+    g.SetEditText(page.LhText());
     cancel = true;
 }
 
@@ -115,7 +120,7 @@ void frmMain::ValidateListLh(bool& cancel)
 // again. An accepted one goes through the box's handler, undo record and
 // refusals included.
 void frmMain::EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
-                             void (frmMain::*handler)(const std::string&))
+                             const std::function<void(const std::string&)>& handler)
 {
     const zQJEditBox& rules = box.Rules();
     if (!rules.Admits(typed)) {
@@ -124,20 +129,20 @@ void frmMain::EditNumberCell(int32_t row, const std::string& typed, cls_vemEditB
         return;
     }
     const std::string text = NumText::FromDouble(zQJComProc::SafeCDbl(Variant(typed)));
-    if (input == txtHolePos && !LhInsideBeam(text)) {
-        RefuseLhBeyondBeam();
+    if (input == opening_->txtHolePos && !opening_->LhInsideBeam(text)) {
+        opening_->RefuseLhBeyondBeam();
         RewriteGirderRows(row);
         return;
     }
     input->setText(QString::fromStdString(text));
-    (this->*handler)(text);
+    handler(text);
 }
 
 // The diameter is matched as the page's box matches a typed one; a text it
 // refuses leaves the opening as it is.
 void frmMain::EditHoleDiameterCell(int32_t row, const std::string& typed)
 {
-    const int entry = HoleDiameterEntry(typed);
+    const int entry = opening_->HoleDiameterEntry(typed);
     if (entry < 0) {
         UiBeep::Beep();
         RewriteGirderRows(row);
@@ -145,10 +150,10 @@ void frmMain::EditHoleDiameterCell(int32_t row, const std::string& typed)
     }
     {
         FlagScope filling(Filling, true);
-        cboWelkorHole->setCurrentIndex(entry);
-        cboWelkorHole->setEditText(cboWelkorHole->itemText(entry));
+        opening_->cboWelkorHole->setCurrentIndex(entry);
+        opening_->cboWelkorHole->setEditText(opening_->cboWelkorHole->itemText(entry));
     }
-    cboWelkorHole_Click();
+    opening_->cboWelkorHole_Click();
 }
 
 // A node's state is a view state kept with the beam, not an edit.

@@ -7,7 +7,9 @@
 #include "Centre.h"
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/OpeningPage.h"
 #include "dlgDebug1.h"
 #include "frmTerms.h"
 #include "app/list/BeamList.h"
@@ -46,8 +48,6 @@ void frmMain::ConnectEvents()
             [this](int32_t index) { Guard::Run([&] { ActiveTabsMain_FloorSelected(index); }); });
     connect(StatusBar1, &StatusBar::Click, this, [this] { Guard::Run([&] { StatusBar1_OpenDebug(); }); });
     connect(tmr利用規約, &QTimer::timeout, this, [this] { Guard::Run([&] { tmr利用規約_Timer(); }); });
-    connect(UiEvents::ControlEvents::For(cboWelkorHole), &UiEvents::ControlEvents::Click, this,
-            [this] { Guard::Run([&] { RunEdit([&] { cboWelkorHole_Click(); }); }); });
 }
 
 void frmMain::Form_Load()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "frmMain.h"
+#include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "controls/zQJCtlProc.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -28,10 +29,10 @@ void frmMain::ApplyUndo(bool vblnOld)
     ShowUndoTools(view);
     if (view.undoKind == 0) return;
     const QString text = QString::fromStdString(NumText::FromDouble(view.undoValue));
-    QLineEdit* box = view.undoKind == 1 ? txtHolePos : txtHenshin;
+    QLineEdit* box = view.undoKind == 1 ? opening_->txtHolePos : opening_->txtHenshin;
     box->setText(text);
-    if (view.undoKind == 1) ShowLhEdit(view, id);
-    else ShowEEdit(view);
+    if (view.undoKind == 1) opening_->ShowLhEdit(view, id);
+    else opening_->ShowEEdit(view);
     zQJCtlProc::SafeSetFocus(box);
 }
 

@@ -26,6 +26,8 @@
 #include "CheckBench.h"
 #include "SilentServices.h"
 #include "app/frmMain.h"
+#include "app/check/CheckPanel.h"
+#include "app/pages/OpeningPage.h"
 #include "check/MQChartBox.h"
 #include "common/NumText.h"
 #include "platform/widgets/TabStrip.h"
@@ -69,15 +71,15 @@ bool ShowChart(frmMain& w, const PaintWatch& watch)
 {
     w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     w.ActiveTabsInput->SetSelectedTab(2);
-    for (QWidget* p = w.pic耐力図->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w.pic耐力図, 0, 0);
+    for (QWidget* p = w.Opening().pic耐力図->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w.Opening().pic耐力図, 0, 0);
     QElapsedTimer limit;
     limit.start();
     while (limit.elapsed() < 3000 && (!w.windowHandle() || !w.windowHandle()->isExposed() || watch.paints == 0))
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCursor::setPos(w.pic耐力図->mapToGlobal(w.pic耐力図->rect().center()));
+    QCursor::setPos(w.Opening().pic耐力図->mapToGlobal(w.Opening().pic耐力図->rect().center()));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return watch.paints > 0 && !w.pic耐力図->visibleRegion().isEmpty();
+    return watch.paints > 0 && !w.Opening().pic耐力図->visibleRegion().isEmpty();
 }
 
 double Percentile(std::vector<double> ms, double fraction)
@@ -96,7 +98,7 @@ void BM_LhEditToPaintedChart(benchmark::State& st)
         frmMain& w = *bench.w;
         bench.SelectQuietly(bench.OpeningId(5));
 
-        const PaintWatch watch(w.pic耐力図);
+        const PaintWatch watch(w.Opening().pic耐力図);
         if (!ShowChart(w, watch)) st.SkipWithError("the chart cannot be seen on this display");
         const double base = w.Editor.Sleeve().HolePos;
         std::vector<double> ms;
@@ -107,8 +109,8 @@ void BM_LhEditToPaintedChart(benchmark::State& st)
             const std::string text = NumText::FromDouble(moved ? base + 1.0 : base);
             const int before = watch.paints;
             const auto start = std::chrono::steady_clock::now();
-            w.txtHolePos->setText(QString::fromStdString(text));
-            w.mobjEditBox_txtHolePos_Validate(text);
+            w.Opening().txtHolePos->setText(QString::fromStdString(text));
+            w.Opening().mobjEditBox_txtHolePos_Validate(text);
             const bool painted = RunUntilPainted(watch, before);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             if (!painted) {

@@ -11,6 +11,7 @@
 #include "app/frmMain.h"
 #include "app/check/ZonePanel.h"
 #include "app/list/BeamList.h"
+#include "app/pages/OpeningPage.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -44,7 +45,7 @@ void frmMain::ShowEdit(const EditorView& view)
     if (view.zone) ShowZoneResult();
     else ShowView(view);
     ShowChanges(view.beams, view.beamEdited);
-    ShowEccentricity();
+    opening_->ShowEccentricity();
 }
 
 // The list's rows of every beam the edit stored, each rewritten once; the
@@ -90,18 +91,11 @@ void frmMain::ShowStoredItem()
         chkWKZJoint->setChecked(g.JointUse == 1);
     }
     const QString height = QString::fromStdString(modMain::FormatNum3(s.Henshin));
-    if (txtHenshin->text() != height) {
-        txtHenshin->setText(height);
+    if (opening_->txtHenshin->text() != height) {
+        opening_->txtHenshin->setText(height);
         txtHenshinLabel->setText(height);
     }
-    ShowJointConsidered();
-}
-
-// The entry chosen becomes the opening's ring (none: no ring).
-void frmMain::cboWelkorType_Click()
-{
-    if (Filling) return;
-    ShowEdit(Edit().ChooseRing(cboWelkorType->currentIndex()));
+    opening_->ShowJointConsidered();
 }
 
 void frmMain::cboPMinWelkor_Click()

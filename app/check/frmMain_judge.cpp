@@ -1,13 +1,13 @@
 // The check of the current opening as the window asks for it and shows it:
 // the editor evaluates, chooses the ring, judges and stores; the window
-// shows the view it answers (the ring list, the panel, the chart, the
-// neighbouring rings). The panel's boxes follow in frmMain_panel*.cpp.
-#include <QComboBox>
+// shows the view it answers on its views (the ring list and the chart of
+// the opening page, the check panel) and the neighbouring rings.
 #include <QPushButton>
-#include <QSignalBlocker>
 
+#include "CheckPanel.h"
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/OpeningPage.h"
 #include "check/modMain_chart.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -30,29 +30,20 @@ void frmMain::ShowChecked(const EditorView& view)
 void frmMain::ShowView(const EditorView& view)
 {
     if (view.cleared) {
-        ClearCheckPanel();
+        panel_->Clear();
         return;
     }
     if (!view.checked) return;
     FlagScope lock(JudgeLock, true);
-    ShowRingList(view);
+    opening_->ShowRingList(view);
     if (view.reselectEnabled) {
         cmd再引当[1]->setEnabled(*view.reselectEnabled);
         cmd再引当[0]->setEnabled(*view.reselectEnabled);
     }
-    ShowPanel(view.panel);
+    panel_->Show(view.panel);
     auto& judge = modMain::Screen().gblnCaseJudge;
     for (std::size_t i = 0; i < judge.size(); ++i)
         if (view.caseJudge[i]) judge[i] = *view.caseJudge[i];
-    DrawChart(view.panel.figureView);
+    opening_->DrawChart(view.panel.figureView);
     ShowNeighbourRings(view);
-}
-
-// One entry per candidate, the chosen one selected without its click.
-void frmMain::ShowRingList(const EditorView& view)
-{
-    const QSignalBlocker quiet(cboWelkorType);
-    cboWelkorType->clear();
-    for (const std::string& mark : view.candidates) cboWelkorType->addItem(QString::fromStdString(mark));
-    cboWelkorType->setCurrentIndex(view.chosen);
 }

@@ -1,50 +1,24 @@
-// The check panel as the check left it: each box takes the text, tip and
-// colour OpeningCheck decided, in the order the check decides them.
-#include <QLabel>
-#include <QLineEdit>
-
+// The boxes' colours as the window's pages ask for them (check/PanelTones.h)
+// and the hole-diameter limits of the check panel's ratio boxes.
+#include "PanelTones.h"
 #include "app/frmMain.h"
 #include "check/OpeningCheck.h"
-#include "check/PanelColor.h"
 
-namespace {
+void frmMain::SetJudgeColor(QWidget* box, uint8_t state) { PanelTones::SetJudgeColor(box, state); }
+void frmMain::SetInputEnabled(QWidget* control, bool enabled) { PanelTones::SetInputEnabled(control, enabled); }
+void frmMain::SetInputLocked(QWidget* box, bool editable) { PanelTones::SetInputLocked(box, editable); }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
-void frmMain::ShowTone(QWidget* box, OpeningCheck::Tone tone)
+double frmMain::GetHoleLimitSteel() const { return OpeningCheck::HoleLimitSteel(Editor.Girder().Sec); }
+double frmMain::GetHoleLimitSteelEnd() const { return OpeningCheck::HoleLimitSteel(Editor.Girder().SecLF); }
+double frmMain::GetHoleLimitRC() const
 {
-    if (tone == OpeningCheck::Tone::Face) PanelColor::SetBack(box, PanelColor::kButtonFace);
-    else SetJudgeColor(box, static_cast<uint8_t>(tone));
+    return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHarisei);
 }
-
-void frmMain::ShowBox(QLineEdit* box, const OpeningCheck::Box& shown)
+double frmMain::GetHoleLimitRCEnd() const
 {
-    box->setText(Q(shown.text));
-    if (shown.tip) box->setToolTip(Q(*shown.tip));
-    if (shown.tone) ShowTone(box, *shown.tone);
+    return OpeningCheck::HoleLimitRC(Editor.Girder(), Editor.Sleeve(), Editor.Girder().RCHariseiLF);
 }
-
-void frmMain::ShowPanel(const OpeningCheck::Panel& p)
-{
-    ShowBox(txt収まり, p.fit);
-    // An SRC beam's web-rank box keeps what it shows.
-    if (p.webRank) ShowBox(txt幅厚比, *p.webRank);
-    txtPMin->setText(Q(p.minPitch));
-    ShowBox(txt仮型式, p.tentative);
-    lbl仮型式->setEnabled(p.tentativeLabel);
-    ShowBox(txt判定, p.judgement);
-    txteMax->setText(Q(p.eMax));
-    ShowBox(txtdD, p.ratio);
-    ShowBox(txtdDrc, p.ratioRc);
-    if (p.uniformLoad) txtToubunDummy->setText(Q(*p.uniformLoad));
-    QLabel* marks[] = {lblUse1, lblUse2, lblUse3, lblUse4};
-    // Each mark shown or hidden once: one that stays is left alone.
-    for (int i = 0; i < 4; ++i) marks[i]->setVisible(p.governing == i + 1);
-    ShowForces(p);
-    ShowPositionRange(p);
-    ShowCapacities(p);
-    for (std::size_t row = 0; row < p.checks.size(); ++row)
-        ShowForceCheck(static_cast<int>(row), p.checks[row].run, p.checks[row].passed);
-}
+bool frmMain::ChkHoleFitsSteel() const { return Editor.Sleeve().Dia <= GetHoleLimitSteel(); }
+bool frmMain::ChkHoleFitsSteelEnd() const { return Editor.Sleeve().Dia <= GetHoleLimitSteelEnd(); }
+bool frmMain::ChkHoleFitsRC() const { return Editor.Sleeve().Dia <= GetHoleLimitRC(); }
+bool frmMain::ChkHoleFitsRCEnd() const { return Editor.Sleeve().Dia <= GetHoleLimitRCEnd(); }

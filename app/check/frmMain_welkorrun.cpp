@@ -12,6 +12,7 @@
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "app/modMain_grid.h"
+#include "app/pages/OpeningPage.h"
 #include "calc/modDummy.h"
 #include "check/FloorReselect.h"
 #include "common/NumText.h"
@@ -157,7 +158,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     // Every opening but the last goes straight through the store; the last
     // one is made current through the list and re-selected there, so that
     // it ends shown with its own check on the panel.
-    std::string shownRing = cboWelkorType->currentText().toStdString();
+    std::string shownRing = Opening().cboWelkorType->currentText().toStdString();
     const std::vector<FloorReselect::Row> rows = Editor.ReselectFloor(Editor.Floor().FloorID, shownRing, step);
     const std::size_t last = ProjectEditor::LastOpening(rows);
     RewriteFloorRows(*this, rows);
@@ -165,7 +166,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
         step(last, rows[last]);
         const int32_t row = ListRow(*this, rows, last);
         if (row >= 2) {
-            ShowRingText(*cboWelkorType, shownRing);
+            ShowRingText(*Opening().cboWelkorType, shownRing);
             MakeCurrent(*this, row);
             JudgeSleeve(true, false, true);
             RewriteGirderRows(list.Row());

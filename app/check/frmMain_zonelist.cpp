@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "CheckPanel.h"
 #include "ZonePanel.h"
 #include "app/frmMain.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -19,20 +20,22 @@ void frmMain::AttachZonePanel()
     host.popUp = [this] { tbrMain->PopupMenu("PopUp1"); };
     host.preview = [this] { cmdPreview_Click(); };
     host.judgeColor = [](QWidget* box, uint8_t state) { SetJudgeColor(box, state); };
-    host.eMax = txteMax;
-    host.lhMin = txtLhMin;
+    host.eMax = panel_->txteMax;
+    host.lhMin = panel_->txtLhMin;
     host.pitch = txtPMin;
     host.neighbours = cboPMinWelkor;
     zone_->SetHost(std::move(host));
     zone_->Design();
-    lbl判定[5] = zone_->lbl判定[0];
-    lbl判定[6] = zone_->lbl判定[1];
+    panel_->lbl判定[5] = zone_->lbl判定[0];
+    panel_->lbl判定[6] = zone_->lbl判定[1];
 }
 
 // txteMax and txtLhMin belong to the check panel and to the zone panel.
 void frmMain::PlaceSharedBoxes(bool zone)
 {
-    auto* panel = qobject_cast<QGridLayout*>(fra判定->layout());
+    QLineEdit* txteMax = panel_->txteMax;
+    QPlainTextEdit* txtLhMin = panel_->txtLhMin;
+    auto* panel = qobject_cast<QGridLayout*>(panel_->fra判定->layout());
     auto* lower = qobject_cast<QGridLayout*>(fra下図->layout());
     if (!panel || !lower) return;
     QGridLayout* to = zone ? lower : panel;

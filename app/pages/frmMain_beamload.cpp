@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "app/frmMain.h"
+#include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/OpeningPage.h"
 #include "check/TextLines.h"
 #include "common/NumText.h"
 #include "common/Variant.h"
@@ -127,7 +129,8 @@ void frmMain::chkSekkei_Click()
     if (CalcMode == 1) JudgeSleeve(false, false, true);
     else ShowZoneResult();
     if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
-    if (chkSekkei2 && chkSekkei2->isChecked() != chkSekkei->isChecked()) chkSekkei2->setChecked(chkSekkei->isChecked());
+    QCheckBox* page2 = Opening().chkSekkei2;
+    if (page2 && page2->isChecked() != chkSekkei->isChecked()) page2->setChecked(chkSekkei->isChecked());
 }
 
 void frmMain::chk端部_Click()
@@ -139,7 +142,7 @@ void frmMain::chk端部_Click()
     if (!Filling && CalcMode == 1) {
         Editor.JoinOpenings();
         const List1<int32_t>& ids = Editor.Girder().SlvIDs;
-        if (std::find(ids.begin(), ids.end(), Editor.Sleeve().SlvID) != ids.end()) chkJoint->setChecked(on);
+        if (std::find(ids.begin(), ids.end(), Editor.Sleeve().SlvID) != ids.end()) Opening().chkJoint->setChecked(on);
     }
     if (!Filling) chkWKZJoint->setChecked(on);
     for (QWidget* w : {static_cast<QWidget*>(lbl継手距離), static_cast<QWidget*>(txtJointDisLF),
@@ -147,8 +150,8 @@ void frmMain::chk端部_Click()
                        static_cast<QWidget*>(lblMinMax[5]), static_cast<QWidget*>(txtLtLabel)})
         w->setVisible(on);
     // Two lines with the joint, one without; never less than the font needs.
-    txtLhMin->setFixedHeight(
-        std::max(Twips::ToPixelsY(on ? 420 : 270, this), TextLines::Height(*txtLhMin, on ? 2 : 1)));
+    QPlainTextEdit* range = Panel().txtLhMin;
+    range->setFixedHeight(std::max(Twips::ToPixelsY(on ? 420 : 270, this), TextLines::Height(*range, on ? 2 : 1)));
     ShowGuidePicture();
     if (on) {
         chk右端部継手距離_Click();
@@ -158,7 +161,7 @@ void frmMain::chk端部_Click()
     chk右端部継手距離->hide();
     txtJointDisRG->hide();
     fra右端部->hide();
-    chkJoint->setEnabled(on);
+    Opening().chkJoint->setEnabled(on);
     CommitGirder(true);
 }
 
@@ -197,7 +200,7 @@ void frmMain::chk端部部材_Click()
     Editor.EditBeam({BeamField::MemberLF, on ? 1.0 : 0.0});
     for (QWidget* w : std::initializer_list<QWidget*>{cboSeriesLF, cboSizeLF, cmdBHLF, cboZaiLF, txtRCHariseiLF,
                                                       lbl端部部材[0], lbl端部部材[1], lblRCHariseiLF, lblZaiLFF,
-                                                      lblRCHariseiLFUnit, zone_->txt幅厚比2, lbl判定[6]})
+                                                      lblRCHariseiLFUnit, zone_->txt幅厚比2, Panel().lbl判定[6]})
         if (w) w->setVisible(on);
     fra右端部->hide();
     CommitGirder(true);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/frmMain.h"
+#include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/OpeningPage.h"
 #include "check/PanelColor.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
@@ -43,7 +45,7 @@ void frmMain::ShowZoneModeInputs()
 {
     SetVisible({fra適用孔径, fra下図, zone_->txt幅厚比1}, true);
     SetVisible({lblMinMax[3], txtHenshinLabel, lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, false);
-    SetVisible({cmdNext, cmdBack}, false);
+    SetVisible({cmdNext, opening_->cmdBack}, false);
     PlaceSharedBoxes(true);
     UpdateLoadInputs();
     Form_Resize();  // the pages wide enough for the zone frames
@@ -82,13 +84,14 @@ void frmMain::SetupKouzouInputs()
     for (QLabel* l : {lblRCHarisei, lblRCHariseiLF, lblRCHariseiRG}) l->setEnabled(src);
     for (QLineEdit* box : {txtRCHarisei, txtRCHariseiLF, txtRCHariseiRG}) SetInputEnabled(box, src);
 
-    const int32_t judged = PanelColor::Back(txtdD);
-    lbl判定[4]->setEnabled(src);
-    txtdDrc->clear();
-    PanelColor::SetBack(txtdDrc, src ? judged : PanelColor::kButtonFace);
+    CheckPanel& panel = *panel_;
+    const int32_t judged = PanelColor::Back(panel.txtdD);
+    panel.lbl判定[4]->setEnabled(src);
+    panel.txtdDrc->clear();
+    PanelColor::SetBack(panel.txtdDrc, src ? judged : PanelColor::kButtonFace);
     for (std::size_t i : {2u, 5u, 6u})
-        if (lbl判定[i]) lbl判定[i]->setEnabled(!src);
-    for (QLineEdit* box : {txt幅厚比, zone_->txt幅厚比1, zone_->txt幅厚比2}) {
+        if (panel.lbl判定[i]) panel.lbl判定[i]->setEnabled(!src);
+    for (QLineEdit* box : {panel.txt幅厚比, zone_->txt幅厚比1, zone_->txt幅厚比2}) {
         if (!box) continue;
         box->clear();
         PanelColor::SetBack(box, src ? PanelColor::kButtonFace : judged);
@@ -136,12 +139,11 @@ void frmMain::UpdateLoadInputs()
     SetInputEnabled(txtDirectLambda, on && chkDirectLambda->isChecked());
     SetInputEnabled(txtDirectDelta, on && chkDirectDelta->isChecked());
     lbl設計条件[0]->setEnabled(on);
-    if (lblHolePos) lblHolePos->setText(Q("孔位置寸法 Lh　　　　　　　　　 mm"));
+    if (QLabel* caption = opening_->lblHolePos) caption->setText(Q("孔位置寸法 Lh　　　　　　　　　 mm"));
     PanelColor::SetFore(txtToubunDummy, on ? 0 : PanelColor::kGrayText);
-    lbl仮型式->setVisible(on);
-    txt仮型式->setVisible(on);
-    for (QLineEdit* box : {txtMDL, txtQDL, txtMDS, txtQDS, txtMDS2, txtQDS2, txtMDU, txtQDU, txtMDU2, txtQDU2})
-        SetInputLocked(box, !on);
+    panel_->lbl仮型式->setVisible(on);
+    panel_->txt仮型式->setVisible(on);
+    for (QLineEdit* box : opening_->ForceBoxes()) SetInputLocked(box, !on);
     if (on) UpdateUniformLoadInputs();
 }
 

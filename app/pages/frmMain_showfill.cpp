@@ -9,6 +9,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
 
@@ -114,35 +115,5 @@ void frmMain::FillLoading()
     SetCheck(chkUse4, g.Use4);
 }
 
-void frmMain::FillOpeningPage()
-{
-    const SleeveRecord& s = Editor.Sleeve();
-    txtHolePos->setText(Q(Num3OrEmpty(s.HolePos)));
-    txtHolePosLabel->setText(txtHolePos->text());
-    txtHenshin->setText(Q(Num3(s.Henshin)));
-    txtHenshinLabel->setText(txtHenshin->text());
-    ShowEccentricity();
-    ShowJointConsidered();
-    SetCheck(chkFigView, s.FigView);
-    SetCheck(chkWKZJoint, Editor.Girder().JointUse);
-    cboWelkorHole->setCurrentIndex(-1);
-    cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
-    SetCheck(chkSekkei, Editor.Girder().Sekkei);
-    SetCheck(chkSekkei2, Editor.Girder().Sekkei);
-    FillForceBoxes();
-}
-
-// Computed forces show the set in use, typed forces the typed set.
-void frmMain::FillForceBoxes()
-{
-    const SleeveRecord& s = Editor.Sleeve();
-    const bool computed = Editor.Girder().Sekkei == 1;
-    const double forces[] = {
-        computed ? s.MDL : s.MDLManual,   computed ? s.QDL : s.QDLManual,   computed ? s.MDS : s.MDSManual,
-        computed ? s.QDS : s.QDSManual,   computed ? s.MDS2 : s.MDS2Manual, computed ? s.QDS2 : s.QDS2Manual,
-        computed ? s.MDU : s.MDUManual,   computed ? s.QDU : s.QDUManual,   computed ? s.MDU2 : s.MDU2Manual,
-        computed ? s.QDU2 : s.QDU2Manual,
-    };
-    QLineEdit* const boxes[] = {txtMDL, txtQDL, txtMDS, txtQDS, txtMDS2, txtQDS2, txtMDU, txtQDU, txtMDU2, txtQDU2};
-    for (int i = 0; i < 10; ++i) boxes[i]->setText(Q(Num3(forces[i])));
-}
+// The opening page fills itself, the beam page's switches it shows included.
+void frmMain::FillOpeningPage() { opening_->Fill(); }

@@ -11,6 +11,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
 #include "data/modWelkor.h"
@@ -83,11 +84,11 @@ void frmMain::ShowPageButtons()
 {
     if (CalcMode == 1) {
         cmdNext->setVisible(ActiveTabsInput->SelectedTab() == 1);
-        cmdBack->setVisible(cmdNext->isHidden());
+        Opening().cmdBack->setVisible(cmdNext->isHidden());
         return;
     }
     cmdNext->hide();
-    cmdBack->hide();
+    Opening().cmdBack->hide();
     ShowZoneResult();
 }
 
@@ -141,8 +142,9 @@ std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
 void frmMain::SelectStoredRing(bool checked)
 {
     const int index = Editor.ShowStoredRing(checked);
-    const QSignalBlocker quiet(cboWelkorType);
-    cboWelkorType->setCurrentIndex(index);
+    QComboBox* rings = Opening().cboWelkorType;
+    const QSignalBlocker quiet(rings);
+    rings->setCurrentIndex(index);
 }
 
 // The opening rows are the list's rows less the beam rows and the two

@@ -18,6 +18,8 @@
 #include "tests/support/WhenShown.h"
 #include "app/ProgramContext.h"
 #include "app/frmMain.h"
+#include "app/check/CheckPanel.h"
+#include "app/pages/OpeningPage.h"
 #include "app/frmTerms.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"

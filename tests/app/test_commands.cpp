@@ -117,15 +117,15 @@ TEST_F(Commands, AnEditedPositionIsStoredOnceBeforeAnyCommand)
 
         int validations = 0;
         bool ranBefore = false;
-        QObject::connect(w->mobjEditBox_txtHolePos.get(), &cls_vemEditBox::Validate, w.get(),
+        QObject::connect(w->Opening().mobjEditBox_txtHolePos.get(), &cls_vemEditBox::Validate, w.get(),
                          [&](const std::string&) {
                              ++validations;
                              ranBefore = c.ran();
                          });
-        w->txtHolePos->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtHolePos->hasFocus(); }, 2000));
-        w->txtHolePos->selectAll();
-        QTest::keyClicks(w->txtHolePos, QString::number(++typed));
+        w->Opening().txtHolePos->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Opening().txtHolePos->hasFocus(); }, 2000));
+        w->Opening().txtHolePos->selectAll();
+        QTest::keyClicks(w->Opening().txtHolePos, QString::number(++typed));
         Click(c.tool);
 
         EXPECT_EQ(validations, 1);

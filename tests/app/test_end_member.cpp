@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 2000));
         box->selectAll();
         QTest::keyClicks(box, QString::fromUtf8(text));
-        ASSERT_TRUE(UiEvents::MoveFocus(box == w->txtHenshin ? w->txtHolePos : w->txtHenshin));
+        ASSERT_TRUE(UiEvents::MoveFocus(box == w->Opening().txtHenshin ? w->Opening().txtHolePos : w->Opening().txtHenshin));
         QApplication::processEvents();
     }
 
@@ -76,7 +76,7 @@ protected:
         QApplication::processEvents();
     }
 
-    std::string Eccentricity() const { return w->lbl偏心量->text().toStdString(); }
+    std::string Eccentricity() const { return w->Opening().lbl偏心量->text().toStdString(); }
 
     int32_t girId = 0;
 };
@@ -89,8 +89,8 @@ TEST_F(EndMember, KindRoundTripShowsTheCentreSectionTheCheckUsed)
 {
     JointBeam();
     EXPECT_EQ(Eccentricity(), "偏心量e=50mm");
-    EXPECT_TRUE(w->chkJoint->isChecked());
-    EXPECT_EQ(w->txtdD->text().toStdString(), "0.3");  // 150/500
+    EXPECT_TRUE(w->Opening().chkJoint->isChecked());
+    EXPECT_EQ(w->Panel().txtdD->text().toStdString(), "0.3");  // 150/500
 
     ChooseKind(1);
     ChooseKind(0);
@@ -98,15 +98,15 @@ TEST_F(EndMember, KindRoundTripShowsTheCentreSectionTheCheckUsed)
     ASSERT_EQ(w->Editor.Girder().JointLF, 0);
     ASSERT_EQ(w->Editor.Girder().MemberLF, 1);
     EXPECT_FALSE(w->Editor.Evaluation.EndZone);
-    EXPECT_EQ(w->txtdD->text().toStdString(), "0.375");  // 150/400
+    EXPECT_EQ(w->Panel().txtdD->text().toStdString(), "0.375");  // 150/400
     EXPECT_EQ(Eccentricity(), "偏心量e=0mm");
-    EXPECT_FALSE(w->chkJoint->isChecked());
-    EXPECT_FALSE(w->chkJoint->isEnabled());
+    EXPECT_FALSE(w->Opening().chkJoint->isChecked());
+    EXPECT_FALSE(w->Opening().chkJoint->isEnabled());
 
     // Shown afresh from the list, the same.
     ShowOpening(w->Editor.Sleeve().SlvID);
     EXPECT_EQ(Eccentricity(), "偏心量e=0mm");
-    EXPECT_FALSE(w->chkJoint->isChecked());
+    EXPECT_FALSE(w->Opening().chkJoint->isChecked());
 }
 
 // Beams copied from it carry the joint distance and end member left behind:
@@ -127,16 +127,16 @@ TEST_F(EndMember, CopiedBeamsAndTheZoneStudyShowTheCentreSection)
     ASSERT_GE(copy.SlvCount(), 1);
     const int32_t slvId = copy.SlvIDs[1];
     ShowOpening(slvId);
-    Type(w->txtHolePos, "500");
-    Type(w->txtHenshin, "230");
+    Type(w->Opening().txtHolePos, "500");
+    Type(w->Opening().txtHenshin, "230");
     ASSERT_EQ(Opening(slvId).Henshin, 230);
     EXPECT_EQ(Eccentricity(), "偏心量e=30mm");
 
-    Type(w->txtHolePos, "5500");
-    Type(w->txtHenshin, "180");
+    Type(w->Opening().txtHolePos, "5500");
+    Type(w->Opening().txtHenshin, "180");
     ASSERT_EQ(Opening(slvId).HolePos, 5500);
     EXPECT_EQ(Eccentricity(), "偏心量e=20mm");
-    EXPECT_FALSE(w->chkJoint->isChecked());
+    EXPECT_FALSE(w->Opening().chkJoint->isChecked());
 
     StudyMode(2);
     ASSERT_EQ(w->CalcMode, 2);
@@ -145,7 +145,7 @@ TEST_F(EndMember, CopiedBeamsAndTheZoneStudyShowTheCentreSection)
     // The zone study evaluates the beam without the joint: one line of Lh.
     ASSERT_GT(w->Editor.Zone.Count(), 0);
     for (int32_t i = 1; i <= w->Editor.Zone.Count(); ++i) EXPECT_EQ(w->Editor.Zone.RangeIn[i], w->Editor.Zone.RangeOut[i]);
-    EXPECT_FALSE(w->txtLhMin->toPlainText().contains(QLatin1Char('\n')));
+    EXPECT_FALSE(w->Panel().txtLhMin->toPlainText().contains(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
     const modWelkorCalc::State engineBefore = engine;
     store().GetFloor(floor, w->Editor.Floor(), 0);
     w->RefreshGirList("");
-    const std::string shownBefore = w->cboWelkorType->currentText().toStdString();
+    const std::string shownBefore = w->Opening().cboWelkorType->currentText().toStdString();
     ASSERT_EQ(grid().Rows(), 2 + 5 + 13);
     w->WelkorRun(nullptr);
     const Records window = Read(store());

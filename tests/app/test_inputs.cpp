@@ -46,13 +46,13 @@ TEST_F(Inputs, FixedListsHoldTheirItemsInOrderWithNothingChosenByTheSetUp)
     for (const auto& c : cases) EXPECT_EQ(Items(c.list), c.items) << c.list->objectName().toStdString();
 
     // Hole diameters: the catalogue's, ascending, shortest number texts.
-    const std::vector<std::string> dias = Items(w->cboWelkorHole);
+    const std::vector<std::string> dias = Items(w->Opening().cboWelkorHole);
     ASSERT_GE(dias.size(), 3u);
     EXPECT_EQ(dias[0], "100");
     EXPECT_EQ(dias[1], "125");
     for (std::size_t i = 1; i < dias.size(); ++i)
         EXPECT_LT(NumText::Parse(dias[i - 1]).value_or(0), NumText::Parse(dias[i]).value_or(0));
-    EXPECT_EQ(w->cboWelkorHole->currentIndex(), -1);  // the new opening has no diameter yet
+    EXPECT_EQ(w->Opening().cboWelkorHole->currentIndex(), -1);  // the new opening has no diameter yet
 
     // Marks usable with floor 1's ring families; none chosen, since the
     // beam shown has neither a length nor a second opening to be a
@@ -93,18 +93,18 @@ TEST_F(Inputs, TwentyNineBoxesWithTheTablesRules)
         {w->mobjEditBox_txtYukaKajyu, w->txtYukaKajyu, true, true, false, 0},
         {w->mobjEditBox_txtFutanHaba, w->txtFutanHaba, true, true, true, 0},
         {w->mobjEditBox_txtToubun, w->txtToubun, true, true, true, 3},
-        {w->mobjEditBox_txtHenshin, w->txtHenshin, true, true, false, 1},
-        {w->mobjEditBox_txtHolePos, w->txtHolePos, true, true, false, 1},
-        {w->mobjEditBox_txtMDL, w->txtMDL, true, true, false, 0},
-        {w->mobjEditBox_txtQDL, w->txtQDL, true, true, false, 0},
-        {w->mobjEditBox_txtMDS, w->txtMDS, true, true, false, 0},
-        {w->mobjEditBox_txtQDS, w->txtQDS, true, true, false, 0},
-        {w->mobjEditBox_txtMDS2, w->txtMDS2, true, true, false, 0},
-        {w->mobjEditBox_txtQDS2, w->txtQDS2, true, true, false, 0},
-        {w->mobjEditBox_txtMDU, w->txtMDU, true, true, false, 0},
-        {w->mobjEditBox_txtQDU, w->txtQDU, true, true, false, 0},
-        {w->mobjEditBox_txtMDU2, w->txtMDU2, true, true, false, 0},
-        {w->mobjEditBox_txtQDU2, w->txtQDU2, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtHenshin, w->Opening().txtHenshin, true, true, false, 1},
+        {w->Opening().mobjEditBox_txtHolePos, w->Opening().txtHolePos, true, true, false, 1},
+        {w->Opening().mobjEditBox_txtMDL, w->Opening().txtMDL, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtQDL, w->Opening().txtQDL, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtMDS, w->Opening().txtMDS, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtQDS, w->Opening().txtQDS, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtMDS2, w->Opening().txtMDS2, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtQDS2, w->Opening().txtQDS2, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtMDU, w->Opening().txtMDU, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtQDU, w->Opening().txtQDU, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtMDU2, w->Opening().txtMDU2, true, true, false, 0},
+        {w->Opening().mobjEditBox_txtQDU2, w->Opening().txtQDU2, true, true, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -167,10 +167,10 @@ TEST_F(Inputs, EnterWalksThePagesInTheirOrder)
     SelectRowByCode(3);  // the opening: page 2 with its button
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
     const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtQDU2));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtQDU2));
     enter();
     // The type list of the zone study is hidden in this study: passed.
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdBack);
+    EXPECT_EQ(QApplication::focusWidget(), w->Opening().cmdBack);
 
     SelectRowByCode(2);  // the beam: page 1
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 1);

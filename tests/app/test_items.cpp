@@ -185,7 +185,7 @@ TEST_F(Items, ANewOpeningStandsAtMidDepthInTheListAsItWas)
         EXPECT_EQ(grid().Row(), w->FindSleeveRow(s.SlvID));
         EXPECT_EQ(grid().IsCollapsed(w->FindGirderRow(girId)), 0);
         EXPECT_EQ(grid().TopRow(), top);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->txtHolePos->hasFocus(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Opening().txtHolePos->hasFocus(); }, 2000));
     }
 }
 

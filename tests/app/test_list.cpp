@@ -231,7 +231,7 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
     SleeveRecord stored;
     store().GetSleeve(slvId, stored, 0);
     EXPECT_EQ(NumText::FromDouble(stored.HolePos), "512.3");
-    EXPECT_EQ(w->txtHolePos->text().toStdString(), "512.3");
+    EXPECT_EQ(w->Opening().txtHolePos->text().toStdString(), "512.3");
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(grid().Row(), row);
 
@@ -304,7 +304,7 @@ TEST_F(List, EnterJumpsToTheFirstInputOfTheItemsPage)
     SelectRowByCode(3);
     grid().setFocus();
     QTest::keyClick(&grid(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtHolePos);
+    EXPECT_EQ(QApplication::focusWidget(), w->Opening().txtHolePos);
 }
 
 // Which record each row stands for, after every change of the rows: each
@@ -398,8 +398,8 @@ TEST_F(ListMap, EveryRowStandsForTheRecordItShows)
     // their rows are rewritten in place; the edited one stays current.
     SelectRowByCode(w->FindSleeveRow(a));
     ASSERT_EQ(w->Editor.Sleeve().SlvID, a);
-    w->txtHolePos->setText("3000");
-    w->mobjEditBox_txtHolePos_Validate("3000");
+    w->Opening().txtHolePos->setText("3000");
+    w->Opening().mobjEditBox_txtHolePos_Validate("3000");
     EXPECT_EQ(w->FindSleeveRow(b), r4 + 2);
     EXPECT_EQ(w->FindSleeveRow(a), r4 + 3);
     EXPECT_EQ(grid().Row(), r4 + 3);

@@ -53,8 +53,8 @@ TEST_F(StartupTest, MissingCataloguesGiveOneMessagePerLoaderThenTheWindow)
     frmMain& w = *run.main;
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cboWelkorHole->count(), 0);
-    EXPECT_EQ(w.cboWelkorHole->currentIndex(), -1);
+    EXPECT_EQ(w.Opening().cboWelkorHole->count(), 0);
+    EXPECT_EQ(w.Opening().cboWelkorHole->currentIndex(), -1);
     EXPECT_EQ(w.cboPMinWelkor->count(), 0);
     EXPECT_EQ(w.cboPMinWelkor->currentIndex(), -1);
     EXPECT_EQ(w.grdGirList->TextMatrix(2, 6), "G1");  // the new project is there all the same

@@ -16,6 +16,8 @@
 #include "app/FirstSize.h"
 #include "app/frmTerms.h"
 #include "app/frmMain.h"
+#include "app/check/CheckPanel.h"
+#include "app/pages/OpeningPage.h"
 #include "check/MQChartBox.h"
 #include "controls/clsTrackManage.h"
 #include "platform/ui/InterfaceFont.h"
@@ -246,7 +248,7 @@ TEST_F(TextFitTest, FirstSizeShowsListPagesPanelAndChartWithoutScrolling)
         EXPECT_LE(area->widget()->minimumSizeHint().height(), area->viewport()->height());
         EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
     }
-    EXPECT_TRUE(w->pic耐力図->isVisible());
+    EXPECT_TRUE(w->Opening().pic耐力図->isVisible());
     // The list shows its default columns whole.
     int32_t columns = 0;
     for (int32_t c = 0; c < grid().Cols(); ++c)
@@ -433,7 +435,7 @@ TEST_F(TextFitTest, EnlargedChartHoldsItsTexts)
 {
     Open();
     SampleBeam(1);
-    EXPECT_EQ(DialogFindings("frmGraph", [this] { w->pic耐力図_Click(); }), Findings{});
+    EXPECT_EQ(DialogFindings("frmGraph", [this] { w->Opening().pic耐力図_Click(); }), Findings{});
 }
 
 // A message box is at least as wide as its title needs, however short its

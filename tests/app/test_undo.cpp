@@ -50,13 +50,13 @@ protected:
 TEST_F(UndoRedo, AnLhEditIsUndoneAndRedoneThroughItsBox)
 {
     ExpectTools(false, false);
-    Enter(w->txtHolePos, "1200");
+    Enter(w->Opening().txtHolePos, "1200");
     ASSERT_EQ(Opening(a).HolePos, 1200);
     EXPECT_EQ(w->Editor.UndoCount, 1);
     ExpectTools(true, false);
 
     Click("Undo");
-    EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
     EXPECT_EQ(Opening(a).HolePos, 1000);
     EXPECT_EQ(w->Editor.Sleeve().HolePos, 1000);
     EXPECT_EQ(w->Editor.UndoPos, 0);
@@ -64,30 +64,30 @@ TEST_F(UndoRedo, AnLhEditIsUndoneAndRedoneThroughItsBox)
     ExpectTools(false, true);
 
     Click("Redo");
-    EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1200"));
+    EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1200"));
     EXPECT_EQ(Opening(a).HolePos, 1200);
     EXPECT_EQ(w->Editor.UndoPos, 1);
     EXPECT_EQ(w->Editor.UndoCount, 1);
     ExpectTools(true, false);
 
     // The same value again is no edit.
-    Enter(w->txtHolePos, "1200");
+    Enter(w->Opening().txtHolePos, "1200");
     EXPECT_EQ(w->Editor.UndoCount, 1);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
 {
-    Enter(w->txtHolePos, "1100");
-    Enter(w->txtHolePos, "1200");
-    Enter(w->txtHolePos, "1300");
+    Enter(w->Opening().txtHolePos, "1100");
+    Enter(w->Opening().txtHolePos, "1200");
+    Enter(w->Opening().txtHolePos, "1300");
     ASSERT_EQ(w->Editor.UndoCount, 3);
     Click("Undo");
     Click("Undo");
     EXPECT_EQ(Opening(a).HolePos, 1100);
     ExpectTools(true, true);
 
-    Enter(w->txtHenshin, "180");
+    Enter(w->Opening().txtHenshin, "180");
     EXPECT_EQ(Opening(a).Henshin, 180);
     ASSERT_EQ(w->Editor.UndoCount, 2);
     EXPECT_EQ(w->Editor.UndoPos, 2);
@@ -105,7 +105,7 @@ TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
     }
 
     Click("Undo");
-    EXPECT_EQ(w->txtHenshin->text(), QStringLiteral("200"));
+    EXPECT_EQ(w->Opening().txtHenshin->text(), QStringLiteral("200"));
     EXPECT_EQ(Opening(a).Henshin, 200);
     Click("Undo");
     EXPECT_EQ(Opening(a).HolePos, 1000);
@@ -114,7 +114,7 @@ TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
 
 TEST_F(UndoRedo, UndoingAnotherOpeningsEditFirstMakesItsRowCurrent)
 {
-    Enter(w->txtHolePos, "1500");
+    Enter(w->Opening().txtHolePos, "1500");
     SelectRowByCode(w->FindSleeveRow(b));
     ASSERT_EQ(w->Editor.Sleeve().SlvID, b);
     Click("Undo");
@@ -122,16 +122,16 @@ TEST_F(UndoRedo, UndoingAnotherOpeningsEditFirstMakesItsRowCurrent)
     EXPECT_EQ(grid().Row(), w->FindSleeveRow(a));
     EXPECT_EQ(Opening(a).HolePos, 1000);
     EXPECT_EQ(Opening(b).HolePos, 3000);
-    EXPECT_EQ(w->txtHolePos->text(), QStringLiteral("1000"));
+    EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
 }
 
 // The entry of a deleted opening is passed over, but the position moves:
 // the next Undo acts on the entry before it.
 TEST_F(UndoRedo, AnEntryOfADeletedOpeningIsPassedOver)
 {
-    Enter(w->txtHolePos, "1500");  // A
+    Enter(w->Opening().txtHolePos, "1500");  // A
     SelectRowByCode(w->FindSleeveRow(b));
-    Enter(w->txtHolePos, "3500");  // B
+    Enter(w->Opening().txtHolePos, "3500");  // B
     SelectRowByCode(w->FindSleeveRow(a));
     fake.answers = {Services::Answer::Yes};
     SelectRowByCode(w->FindSleeveRow(b));
@@ -156,7 +156,7 @@ TEST_F(UndoRedo, AnEntryOfADeletedOpeningIsPassedOver)
 // Opening a file and a new project start the history afresh.
 TEST_F(UndoRedo, ANewProjectEmptiesTheHistory)
 {
-    Enter(w->txtHolePos, "1500");
+    Enter(w->Opening().txtHolePos, "1500");
     Click("Undo");
     ExpectTools(false, true);
     store().SetModified(false);

@@ -137,7 +137,7 @@ protected:
     void TypeIntoHoleBox(const std::string& typed)
     {
         Activate();
-        QComboBox* box = w->cboWelkorHole;
+        QComboBox* box = w->Opening().cboWelkorHole;
         ASSERT_TRUE(UiEvents::MoveFocus(box, Qt::TabFocusReason));
         QLineEdit* line = box->lineEdit();
         ASSERT_NE(line, nullptr);
@@ -251,7 +251,7 @@ protected:
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> out;
-        for (int i = 0; i < w->cboWelkorType->count(); ++i) out.push_back(w->cboWelkorType->itemText(i).toStdString());
+        for (int i = 0; i < w->Opening().cboWelkorType->count(); ++i) out.push_back(w->Opening().cboWelkorType->itemText(i).toStdString());
         return out;
     }
 
@@ -271,7 +271,7 @@ protected:
 
 // The suites share the fixture.
 class JudgeSleeve : public CheckFixture {};
-class CheckPanel : public CheckFixture {};
+class CheckPanelTest : public CheckFixture {};
 class CommitEdits : public CheckFixture {};
 class UpdateSleeve : public CheckFixture {};
 

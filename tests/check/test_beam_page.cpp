@@ -426,21 +426,21 @@ TEST_F(BeamPage, GradesAndStructure)
     EXPECT_EQ(S(w->lblZaiF->text()), "F値=235N/ｍ㎡");
     EXPECT_TRUE(w->txtRCHarisei->isEnabled());
     EXPECT_EQ(Back(w->txtRCHarisei), PanelColor::kWindow);
-    EXPECT_EQ(Back(w->txt幅厚比), PanelColor::kButtonFace);
+    EXPECT_EQ(Back(w->Panel().txt幅厚比), PanelColor::kButtonFace);
 
     // The same structure again: the lists and grades stay, the check
     // panel's ratio boxes are emptied.
     Choose(w->cboKouzou, 0);
     Choose(w->cboZai, 1);
-    for (QLineEdit* box : {w->txtdDrc, w->txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2}) box->setText(QStringLiteral("x"));
+    for (QLineEdit* box : {w->Panel().txtdDrc, w->Panel().txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2}) box->setText(QStringLiteral("x"));
     Choose(w->cboKouzou, 0);
     EXPECT_EQ(w->cboZai->count(), 3);
     EXPECT_EQ(w->cboZai->currentIndex(), 1);
     EXPECT_EQ(StoredBeam().Zai, "490");
-    for (QLineEdit* box : {w->txtdDrc, w->txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2})
+    for (QLineEdit* box : {w->Panel().txtdDrc, w->Panel().txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2})
         EXPECT_EQ(Text(box), "") << S(box->objectName());
     EXPECT_FALSE(w->txtRCHarisei->isEnabled());
-    EXPECT_EQ(Back(w->txtdDrc), PanelColor::kButtonFace);
+    EXPECT_EQ(Back(w->Panel().txtdDrc), PanelColor::kButtonFace);
 }
 
 TEST_F(BeamPage, SpanSetsTheLoadWidths)
@@ -535,8 +535,8 @@ TEST_F(BeamPage, StartEndJointReachesEveryOpening)
     const int32_t first = w->Editor.Sleeve().SlvID;
     Tick(w->chk端部, true);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).JointC, 1) << id;
-    EXPECT_TRUE(w->chkJoint->isChecked());
-    EXPECT_TRUE(w->chkJoint->isEnabled());
+    EXPECT_TRUE(w->Opening().chkJoint->isChecked());
+    EXPECT_TRUE(w->Opening().chkJoint->isEnabled());
     EXPECT_EQ(StoredBeam().JointLF, 1);
     EXPECT_EQ(StoredBeam().JointUse, 1);
     EXPECT_TRUE(w->chkWKZJoint->isChecked());
@@ -546,18 +546,18 @@ TEST_F(BeamPage, StartEndJointReachesEveryOpening)
     // The range box: 420 twips high with the joint, 270 without, and
     // never too low for two lines (one line) of its font.
     const auto holdsLines = [this](int lines) {
-        const QPlainTextEdit& box = *w->txtLhMin;
+        const QPlainTextEdit& box = *w->Panel().txtLhMin;
         const int margin = static_cast<int>(std::ceil(box.document()->documentMargin()));
         return box.height() - 2 * box.frameWidth() - 2 * margin >= lines * box.fontMetrics().lineSpacing();
     };
-    EXPECT_GE(w->txtLhMin->height(), Twips::ToPixelsY(420, w.get()));
+    EXPECT_GE(w->Panel().txtLhMin->height(), Twips::ToPixelsY(420, w.get()));
     EXPECT_TRUE(holdsLines(2));
     EXPECT_EQ(w->GuidePicture, "pic継手あり");
     Tick(w->chk端部, false);
-    EXPECT_GE(w->txtLhMin->height(), Twips::ToPixelsY(270, w.get()));
+    EXPECT_GE(w->Panel().txtLhMin->height(), Twips::ToPixelsY(270, w.get()));
     EXPECT_TRUE(holdsLines(1));
     EXPECT_FALSE(Shown(w->txtLtLabel));
-    EXPECT_FALSE(w->chkJoint->isEnabled());
+    EXPECT_FALSE(w->Opening().chkJoint->isEnabled());
     EXPECT_EQ(StoredOpening(second).JointC, 0);
 
     // In the zone study the openings are left alone.
@@ -612,20 +612,20 @@ TEST_F(BeamPage, TypedForcesEachOpeningTakesItsOwnSet)
                                                         w->txtDirectLambda, w->txtDirectDelta, w->txtToubun,
                                                         w->cmd再引当[0], w->cmd再引当[1]})
         EXPECT_FALSE(off->isEnabled()) << S(off->objectName());
-    for (QLineEdit* box : {w->txtMDL, w->txtQDL, w->txtMDS, w->txtQDS, w->txtMDS2, w->txtQDS2, w->txtMDU, w->txtQDU,
-                           w->txtMDU2, w->txtQDU2}) {
+    for (QLineEdit* box : {w->Opening().txtMDL, w->Opening().txtQDL, w->Opening().txtMDS, w->Opening().txtQDS, w->Opening().txtMDS2, w->Opening().txtQDS2, w->Opening().txtMDU, w->Opening().txtQDU,
+                           w->Opening().txtMDU2, w->Opening().txtQDU2}) {
         EXPECT_FALSE(box->isReadOnly()) << S(box->objectName());
         EXPECT_EQ(Back(box), PanelColor::kWindow) << S(box->objectName());
     }
-    EXPECT_FALSE(w->chkSekkei2->isChecked());
-    EXPECT_FALSE(Shown(w->lbl仮型式));
-    EXPECT_FALSE(Shown(w->txt仮型式));
+    EXPECT_FALSE(w->Opening().chkSekkei2->isChecked());
+    EXPECT_FALSE(Shown(w->Panel().lbl仮型式));
+    EXPECT_FALSE(Shown(w->Panel().txt仮型式));
     EXPECT_EQ(Fore(w->txtToubunDummy), PanelColor::kGrayText);
 
     // Back on: the typed sets are not touched, the boxes read-only again.
     Tick(w->chkSekkei, true);
-    EXPECT_TRUE(w->chkSekkei2->isChecked());
-    EXPECT_TRUE(w->txtMDL->isReadOnly());
+    EXPECT_TRUE(w->Opening().chkSekkei2->isChecked());
+    EXPECT_TRUE(w->Opening().txtMDL->isReadOnly());
     EXPECT_EQ(Fore(w->txtToubunDummy), 0);
     EXPECT_EQ(StoredOpening(second).MDLManual, 20);
 }

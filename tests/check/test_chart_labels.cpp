@@ -84,7 +84,7 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure()) return;
         Open();
-        graph = std::make_unique<frmGraph>(w.get(), *w->pic耐力図);
+        graph = std::make_unique<frmGraph>(w.get(), *w->Opening().pic耐力図);
     }
     void TearDown() override
     {
@@ -115,7 +115,7 @@ protected:
         s.WelkorDia = ev.HoleDia;
         SleeveForces::Take(s, ev.Results[k]);
         WELKOR_Data::SetCurveStrengths(ev.Results[k]);
-        MQChartBox& small = *w->pic耐力図;
+        MQChartBox& small = *w->Opening().pic耐力図;
         modMain::DrawMQChartFrame(small, g, s, ev.Results[k]);
         for (int16_t c = 1; c <= 3; ++c) modMain::DrawMQChart(small, c, g, s, ev.Results[k]);
         graph->CurGirder = g;
@@ -152,12 +152,12 @@ TEST_F(ChartLabels, NoTwoLabelsOverlapForAnyRingOnThreeBeams)
                 if (ev.Types[k] == 0 || (ev.Results[k].Quh == 0 && ev.Results[k].Muh == 0)) continue;
                 SCOPED_TRACE(std::string(b.name) + " " + ev.Marks[k]);
                 Draw(g, s, ev, k);
-                EXPECT_EQ(Overlaps(*w->pic耐力図), std::vector<std::string>{}) << "the check panel's chart";
+                EXPECT_EQ(Overlaps(*w->Opening().pic耐力図), std::vector<std::string>{}) << "the check panel's chart";
                 EXPECT_EQ(Overlaps(*graph->Picture1), std::vector<std::string>{}) << "the enlarged chart";
                 ++charts;
                 if (std::string(b.name) != "BH-900x300x16x28" || ev.Marks[k] != "450B") continue;
                 saw450B = true;
-                Keep(*w->pic耐力図, "chart-450B-small.png");
+                Keep(*w->Opening().pic耐力図, "chart-450B-small.png");
                 Keep(*graph->Picture1, "chart-450B-enlarged.png");
             }
         }

@@ -13,12 +13,12 @@
 
 namespace {
 
-TEST_F(CheckPanel, CaseBWritesTheSelectedCandidateBack)
+TEST_F(CheckPanelTest, CaseBWritesTheSelectedCandidateBack)
 {
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     Ring(2, "150C");
     w->JudgeSleeve(false, false, true);
-    ASSERT_EQ(w->cboWelkorType->currentIndex(), 1);
+    ASSERT_EQ(w->Opening().cboWelkorType->currentIndex(), 1);
     const SleeveRecord& s = w->Editor.Sleeve();
     const CalcResult r = Result(2);
     // The ten forces in use, by the table.
@@ -48,7 +48,7 @@ TEST_F(CheckPanel, CaseBWritesTheSelectedCandidateBack)
     EXPECT_FALSE(store().GetModified()) << "a check is no edit";
 }
 
-TEST_F(CheckPanel, TheGoverningCriterionIsMarked)
+TEST_F(CheckPanelTest, TheGoverningCriterionIsMarked)
 {
     for (int16_t code : std::initializer_list<int16_t>{1, 2, 3, 4, 5, 0}) {
         CalcResult r = Result(1);
@@ -67,7 +67,7 @@ TEST_F(CheckPanel, TheGoverningCriterionIsMarked)
     }
 }
 
-TEST_F(CheckPanel, CaseAWithoutCandidatesZeroesForcesAndLoads)
+TEST_F(CheckPanelTest, CaseAWithoutCandidatesZeroesForcesAndLoads)
 {
     script = Eval({}, 2);
     EditOpening([](SleeveRecord& s) {
@@ -86,12 +86,12 @@ TEST_F(CheckPanel, CaseAWithoutCandidatesZeroesForcesAndLoads)
     EXPECT_EQ(g.W1 + g.W2 + g.W3, 0);
     EXPECT_EQ(Text(w->txtToubunDummy), "");
     EXPECT_EQ(ShownMarks(), 0);
-    EXPECT_EQ(Text(w->txt判定), "はり成NG");
-    EXPECT_EQ(Back(w->txt判定), kFailBack);
-    EXPECT_EQ(Text(w->txteMax), "-");
+    EXPECT_EQ(Text(w->Panel().txt判定), "はり成NG");
+    EXPECT_EQ(Back(w->Panel().txt判定), kFailBack);
+    EXPECT_EQ(Text(w->Panel().txteMax), "-");
 }
 
-TEST_F(CheckPanel, CaseAWithATentativeRingTakesItsForces)
+TEST_F(CheckPanelTest, CaseAWithATentativeRingTakesItsForces)
 {
     // No acceptable ring: the engine proposes candidate 2.
     script = Eval({{1, 1, "150J"}, {2, 1, "150C"}, {3, 1, "150S"}}, 1, 2);
@@ -100,49 +100,49 @@ TEST_F(CheckPanel, CaseAWithATentativeRingTakesItsForces)
     EXPECT_EQ(s.WelkorKind, 0);
     EXPECT_EQ(s.MDU2, Result(2).MduDir[2]);
     EXPECT_EQ(s.Lp, 1002);
-    EXPECT_EQ(Text(w->txt仮型式), "150C");
-    EXPECT_EQ(Back(w->txt仮型式), kPassBack);
-    EXPECT_TRUE(w->lbl仮型式->isEnabled());
-    EXPECT_EQ(Text(w->txteMax), "E2out");
-    EXPECT_EQ(w->txtLhMin->toPlainText().toStdString(), "R2");
+    EXPECT_EQ(Text(w->Panel().txt仮型式), "150C");
+    EXPECT_EQ(Back(w->Panel().txt仮型式), kPassBack);
+    EXPECT_TRUE(w->Panel().lbl仮型式->isEnabled());
+    EXPECT_EQ(Text(w->Panel().txteMax), "E2out");
+    EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "R2");
 
     script = Eval({{1, 1, "150J"}}, 1, 0);
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txt仮型式), "");
-    EXPECT_EQ(Back(w->txt仮型式), PanelColor::kButtonFace);
-    EXPECT_FALSE(w->lbl仮型式->isEnabled());
+    EXPECT_EQ(Text(w->Panel().txt仮型式), "");
+    EXPECT_EQ(Back(w->Panel().txt仮型式), PanelColor::kButtonFace);
+    EXPECT_FALSE(w->Panel().lbl仮型式->isEnabled());
     EXPECT_EQ(w->Editor.Sleeve().Lp, 1001) << "the last candidate's plastic zone";
     EXPECT_EQ(w->Editor.Sleeve().MDL, Result(1).Mdl) << "the first candidate's forces";
 }
 
-TEST_F(CheckPanel, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
+TEST_F(CheckPanelTest, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
 {
     // Typed forces, a ring that is no candidate and no entry shown before:
     // no entry is selected and the ring stays.
     EditBeam([](GirderRecord& g) { g.Sekkei = 0; });
     Ring(2, "150C");
-    w->cboWelkorType->clear();
+    w->Opening().cboWelkorType->clear();
     script = Eval({{1, 0, "150J"}});
     probe = Eval({{1, 11, "100J"}, {2, 11, "100C"}}, 11, 2, 100);
     w->Editor.Sleeve().Henshin = 321;  // not stored: case C stores nothing
     w->JudgeSleeve(false, false, true);
-    ASSERT_EQ(w->cboWelkorType->currentIndex(), -1);
+    ASSERT_EQ(w->Opening().cboWelkorType->currentIndex(), -1);
     const auto probes = std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
         return c.sleeve.SlvID == w->Editor.Sleeve().SlvID && c.sleeve.Dia == 100 && c.sleeve.HolePos == 0
                && c.sleeve.Henshin == 321;
     });
     EXPECT_EQ(probes, 1);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Henshin, 200);
-    EXPECT_EQ(Text(w->txt判定), "");
-    EXPECT_EQ(Back(w->txt判定), kNeutralBack);
-    EXPECT_EQ(Text(w->txteMax), "");
+    EXPECT_EQ(Text(w->Panel().txt判定), "");
+    EXPECT_EQ(Back(w->Panel().txt判定), kNeutralBack);
+    EXPECT_EQ(Text(w->Panel().txteMax), "");
     EXPECT_EQ(StoredBeam().W1, 22) << "the probe's candidate 2 gives the load";
     EXPECT_EQ(Text(w->txtToubunDummy), "22.0");
 }
 
 // Its other opening has no ring yet: the update after the check gives it
 // the one that passed, which is stored, but is no edit either.
-TEST_F(CheckPanel, ChecksLeaveTheProjectUnmodified)
+TEST_F(CheckPanelTest, ChecksLeaveTheProjectUnmodified)
 {
     script = Eval({{1, 0, "150J"}});
     const int32_t other = AddOpening(3000);
@@ -154,33 +154,33 @@ TEST_F(CheckPanel, ChecksLeaveTheProjectUnmodified)
     EXPECT_TRUE(store().GetModified());
 }
 
-TEST_F(CheckPanel, JudgeColours)
+TEST_F(CheckPanelTest, JudgeColours)
 {
     const struct {
         uint8_t state;
         int32_t back, fore;
     } cases[] = {{1, 0xFFFFC0, 0}, {2, 0xFF, 0xFFFFFF}, {0, 0xC0FFC0, 0}, {3, 0xC0FFC0, 0}, {255, 0xC0FFC0, 0}};
     for (const auto& c : cases) {
-        frmMain::SetJudgeColor(w->txtdD, c.state);
-        EXPECT_EQ(Back(w->txtdD), c.back) << int(c.state);
-        EXPECT_EQ(Fore(w->txtdD), c.fore) << int(c.state);
-        EXPECT_EQ(w->txtdD->palette().color(QPalette::Base), VbColor::ToQColor(c.back)) << int(c.state);
+        frmMain::SetJudgeColor(w->Panel().txtdD, c.state);
+        EXPECT_EQ(Back(w->Panel().txtdD), c.back) << int(c.state);
+        EXPECT_EQ(Fore(w->Panel().txtdD), c.fore) << int(c.state);
+        EXPECT_EQ(w->Panel().txtdD->palette().color(QPalette::Base), VbColor::ToQColor(c.back)) << int(c.state);
     }
-    frmMain::SetInputEnabled(w->chkJoint, false);
-    EXPECT_FALSE(w->chkJoint->isEnabled());
-    EXPECT_EQ(Back(w->chkJoint), PanelColor::kButtonFace);
-    frmMain::SetInputEnabled(w->chkJoint, true);
-    EXPECT_EQ(Back(w->chkJoint), PanelColor::kWindow);
-    frmMain::SetInputLocked(w->txtMDL, false);
-    EXPECT_TRUE(w->txtMDL->isReadOnly());
-    EXPECT_EQ(Back(w->txtMDL), PanelColor::kButtonFace);
-    EXPECT_EQ(w->txtMDL->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
-    frmMain::SetInputLocked(w->txtMDL, true);
-    EXPECT_FALSE(w->txtMDL->isReadOnly());
-    EXPECT_EQ(Back(w->txtMDL), PanelColor::kWindow);
+    frmMain::SetInputEnabled(w->Opening().chkJoint, false);
+    EXPECT_FALSE(w->Opening().chkJoint->isEnabled());
+    EXPECT_EQ(Back(w->Opening().chkJoint), PanelColor::kButtonFace);
+    frmMain::SetInputEnabled(w->Opening().chkJoint, true);
+    EXPECT_EQ(Back(w->Opening().chkJoint), PanelColor::kWindow);
+    frmMain::SetInputLocked(w->Opening().txtMDL, false);
+    EXPECT_TRUE(w->Opening().txtMDL->isReadOnly());
+    EXPECT_EQ(Back(w->Opening().txtMDL), PanelColor::kButtonFace);
+    EXPECT_EQ(w->Opening().txtMDL->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    frmMain::SetInputLocked(w->Opening().txtMDL, true);
+    EXPECT_FALSE(w->Opening().txtMDL->isReadOnly());
+    EXPECT_EQ(Back(w->Opening().txtMDL), PanelColor::kWindow);
 }
 
-TEST_F(CheckPanel, HoleRatiosOfAnSBeam)
+TEST_F(CheckPanelTest, HoleRatiosOfAnSBeam)
 {
     script = Eval({{1, 0, "150J"}});
     const struct {
@@ -189,17 +189,17 @@ TEST_F(CheckPanel, HoleRatiosOfAnSBeam)
         int32_t back;
     } cases[] = {{200, "0.5", kPassBack}, {250, "0.625", kFailBack}};
     for (const auto& c : cases) {
-        w->txtdDrc->setText(QStringLiteral("x"));
+        w->Panel().txtdDrc->setText(QStringLiteral("x"));
         w->Editor.Sleeve().Dia = c.d;
         w->JudgeSleeve(false, false, true);
-        EXPECT_EQ(Text(w->txtdD), c.text);
-        EXPECT_EQ(Back(w->txtdD), c.back);
-        EXPECT_EQ(Tip(w->txtdD), "");
-        EXPECT_EQ(Text(w->txtdDrc), "");
+        EXPECT_EQ(Text(w->Panel().txtdD), c.text);
+        EXPECT_EQ(Back(w->Panel().txtdD), c.back);
+        EXPECT_EQ(Tip(w->Panel().txtdD), "");
+        EXPECT_EQ(Text(w->Panel().txtdDrc), "");
     }
 }
 
-TEST_F(CheckPanel, HoleRatiosOfAnSrcBeam)
+TEST_F(CheckPanelTest, HoleRatiosOfAnSrcBeam)
 {
     // D 400, Drc 600, Lo 6000; the candidate's plastic zone Lp is 1000.
     EditBeam([](GirderRecord& g) {
@@ -223,10 +223,10 @@ TEST_F(CheckPanel, HoleRatiosOfAnSrcBeam)
         w->Editor.Sleeve().HolePos = c.lh;
         w->Editor.Sleeve().Dia = c.d;
         w->JudgeSleeve(false, false, true);
-        EXPECT_EQ(Back(w->txtdD), c.steel) << c.lh << " " << c.d;
-        EXPECT_EQ(Back(w->txtdDrc), c.rc) << c.lh << " " << c.d;
-        EXPECT_EQ(Text(w->txtdDrc), c.rcText) << c.lh << " " << c.d;
-        EXPECT_EQ(Tip(w->txtdDrc), c.rcText);
+        EXPECT_EQ(Back(w->Panel().txtdD), c.steel) << c.lh << " " << c.d;
+        EXPECT_EQ(Back(w->Panel().txtdDrc), c.rc) << c.lh << " " << c.d;
+        EXPECT_EQ(Text(w->Panel().txtdDrc), c.rcText) << c.lh << " " << c.d;
+        EXPECT_EQ(Tip(w->Panel().txtdDrc), c.rcText);
     }
     w->Editor.Sleeve().HolePos = 1000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
@@ -239,20 +239,20 @@ TEST_F(CheckPanel, HoleRatiosOfAnSrcBeam)
     // No RC depth: the ratio reads 0.
     EditBeam([](GirderRecord& g) { g.RCHarisei = 0; });
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txtdDrc), "0");
+    EXPECT_EQ(Text(w->Panel().txtdDrc), "0");
 }
 
-TEST_F(CheckPanel, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
+TEST_F(CheckPanelTest, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
 {
     script = Eval({{1, 0, "150J"}});
     w->Editor.Sleeve().Dia = 0;
-    w->txtdDrc->setText(QStringLiteral("kept"));
+    w->Panel().txtdDrc->setText(QStringLiteral("kept"));
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txtdD), "");
-    EXPECT_EQ(Back(w->txtdD), kNeutralBack);
-    EXPECT_EQ(Tip(w->txtdD), "部材サイズ、または孔径が未設定のため、判定できません。。");
-    EXPECT_EQ(Text(w->txtdDrc), "") << "no ratio without a diameter";
-    EXPECT_EQ(Back(w->txtdDrc), kNeutralBack);
+    EXPECT_EQ(Text(w->Panel().txtdD), "");
+    EXPECT_EQ(Back(w->Panel().txtdD), kNeutralBack);
+    EXPECT_EQ(Tip(w->Panel().txtdD), "部材サイズ、または孔径が未設定のため、判定できません。。");
+    EXPECT_EQ(Text(w->Panel().txtdDrc), "") << "no ratio without a diameter";
+    EXPECT_EQ(Back(w->Panel().txtdDrc), kNeutralBack);
 
     // No ring, or one missing from the catalogue.
     for (const char* name : {"", "NO-SUCH-RING"}) {
@@ -263,14 +263,14 @@ TEST_F(CheckPanel, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
         });
         EditBeam([](GirderRecord& g) { g.Sekkei = 0; });
         w->JudgeSleeve(false, false, true);
-        EXPECT_EQ(Text(w->txt収まり), "") << name;
-        EXPECT_EQ(Back(w->txt収まり), kNeutralBack) << name;
-        EXPECT_EQ(Tip(w->txt収まり), "ウェルコルの型式が未設定のため、判定できません。") << name;
+        EXPECT_EQ(Text(w->Panel().txt収まり), "") << name;
+        EXPECT_EQ(Back(w->Panel().txt収まり), kNeutralBack) << name;
+        EXPECT_EQ(Tip(w->Panel().txt収まり), "ウェルコルの型式が未設定のため、判定できません。") << name;
     }
     EXPECT_TRUE(fake.messages.empty()) << "the panel asks nobody";
 }
 
-TEST_F(CheckPanel, FitOfTheRingOnTheWeb)
+TEST_F(CheckPanelTest, FitOfTheRingOnTheWeb)
 {
     // Rings of kinds 1 to 4 fit while Bs - Bsf is at least the web thickness.
     RingRecord ring;
@@ -287,28 +287,28 @@ TEST_F(CheckPanel, FitOfTheRingOnTheWeb)
         EditBeam([&](GirderRecord& g) { g.Size = "400*200*" + NumText::FromDouble(c.tw) + "*13"; });
         Ring(1, "150J");
         w->JudgeSleeve(false, false, true);
-        EXPECT_EQ(Text(w->txt収まり), c.text) << c.tw;
-        EXPECT_EQ(Tip(w->txt収まり), c.text);
-        EXPECT_EQ(Back(w->txt収まり), c.back);
+        EXPECT_EQ(Text(w->Panel().txt収まり), c.text) << c.tw;
+        EXPECT_EQ(Tip(w->Panel().txt収まり), c.text);
+        EXPECT_EQ(Back(w->Panel().txt収まり), c.back);
     }
 }
 
-TEST_F(CheckPanel, JudgementTextsAndRanges)
+TEST_F(CheckPanelTest, JudgementTextsAndRanges)
 {
     // Case A "Lh_NG" with the proposed candidate out of its eccentricity.
     script = Eval({{1, 1, "150J", 0}, {2, 1, "150C", 5}}, 1, 2);
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txt判定), "Lh_NG");
-    EXPECT_EQ(Text(w->txt収まり), "e_NG");
-    EXPECT_EQ(Back(w->txt収まり), kFailBack);
+    EXPECT_EQ(Text(w->Panel().txt判定), "Lh_NG");
+    EXPECT_EQ(Text(w->Panel().txt収まり), "e_NG");
+    EXPECT_EQ(Back(w->Panel().txt収まり), kFailBack);
 
     // "Q_NG" with computed forces: no admissible place; the tip keeps the range.
     script = Eval({{1, 12, "150J"}}, 12, 1);
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txt判定), "Q_NG");
-    EXPECT_EQ(Text(w->txteMax), "-");
-    EXPECT_EQ(w->txtLhMin->toPlainText().toStdString(), "-");
-    EXPECT_EQ(Tip(w->txtLhMin), "R1");
+    EXPECT_EQ(Text(w->Panel().txt判定), "Q_NG");
+    EXPECT_EQ(Text(w->Panel().txteMax), "-");
+    EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "-");
+    EXPECT_EQ(Tip(w->Panel().txtLhMin), "R1");
 
     // A passing ring with the start-end joint: the joint's range first.
     EditBeam([](GirderRecord& g) { g.JointLF = 1; });
@@ -316,20 +316,20 @@ TEST_F(CheckPanel, JudgementTextsAndRanges)
     script.OutsideFlag = false;
     Ring(1, "150J");
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txt判定), "OK");
-    EXPECT_EQ(Back(w->txt判定), kPassBack);
-    EXPECT_EQ(Text(w->txteMax), "E1in");
-    EXPECT_EQ(Tip(w->txtLhMin), "R21\r\nR11");
-    EXPECT_EQ(w->txtLhMin->toPlainText().toStdString(), "R21\nR11");
+    EXPECT_EQ(Text(w->Panel().txt判定), "OK");
+    EXPECT_EQ(Back(w->Panel().txt判定), kPassBack);
+    EXPECT_EQ(Text(w->Panel().txteMax), "E1in");
+    EXPECT_EQ(Tip(w->Panel().txtLhMin), "R21\r\nR11");
+    EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "R21\nR11");
 
     // A chosen ring with its own code.
     script = Eval({{1, 5, "150J"}});
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txt判定), "e_NG");
-    EXPECT_EQ(Back(w->txt判定), kFailBack);
+    EXPECT_EQ(Text(w->Panel().txt判定), "e_NG");
+    EXPECT_EQ(Back(w->Panel().txt判定), kFailBack);
 }
 
-TEST_F(CheckPanel, TheWebRankOfAnSBeam)
+TEST_F(CheckPanelTest, TheWebRankOfAnSBeam)
 {
     const struct {
         uint8_t rank;
@@ -342,17 +342,17 @@ TEST_F(CheckPanel, TheWebRankOfAnSBeam)
         script.WebRank = c.rank;
         Ring(1, "150J");
         w->JudgeSleeve(false, false, true);
-        EXPECT_EQ(Text(w->txt幅厚比), c.text);
-        EXPECT_EQ(Back(w->txt幅厚比), c.back);
+        EXPECT_EQ(Text(w->Panel().txt幅厚比), c.text);
+        EXPECT_EQ(Back(w->Panel().txt幅厚比), c.back);
     }
     // An SRC beam's box keeps what it shows.
     EditBeam([](GirderRecord& g) { g.Kouzou = 2; });
-    w->txt幅厚比->setText(QStringLiteral("kept"));
+    w->Panel().txt幅厚比->setText(QStringLiteral("kept"));
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txt幅厚比), "kept");
+    EXPECT_EQ(Text(w->Panel().txt幅厚比), "kept");
 }
 
-TEST_F(CheckPanel, TypedForcesFailingTheirCheck)
+TEST_F(CheckPanelTest, TypedForcesFailingTheirCheck)
 {
     // Capacities 80, 60, 100; M 100, Q 10 fail the long-term check, M 50 passes.
     Typed();
@@ -370,66 +370,66 @@ TEST_F(CheckPanel, TypedForcesFailingTheirCheck)
             s.MDLManual = c.m, s.QDLManual = 10;
         });
         w->JudgeSleeve(false, false, true);
-        EXPECT_EQ(Text(w->txtMDL), NumText::FromDouble(c.m) + ".0");
-        EXPECT_EQ(Back(w->txtMDL), c.forceBack) << c.m;
-        EXPECT_EQ(Fore(w->txtMDL), c.forceFore) << c.m;
-        EXPECT_EQ(Back(w->txtQDL), c.forceBack) << c.m;
-        EXPECT_EQ(Text(w->txtJudgeLong), c.judged);
-        EXPECT_EQ(Text(w->txt判定), c.judged);
+        EXPECT_EQ(Text(w->Opening().txtMDL), NumText::FromDouble(c.m) + ".0");
+        EXPECT_EQ(Back(w->Opening().txtMDL), c.forceBack) << c.m;
+        EXPECT_EQ(Fore(w->Opening().txtMDL), c.forceFore) << c.m;
+        EXPECT_EQ(Back(w->Opening().txtQDL), c.forceBack) << c.m;
+        EXPECT_EQ(Text(w->Panel().txtJudgeLong), c.judged);
+        EXPECT_EQ(Text(w->Panel().txt判定), c.judged);
         EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).NGCode, c.code);
         EXPECT_EQ(screen.gblnCaseJudge[0], c.code == 0);
         EXPECT_FALSE(store().GetModified());
-        EXPECT_EQ(!w->chkFigView->isHidden(), c.code != 0) << "the option shows beside a red judgement";
+        EXPECT_EQ(!w->Opening().chkFigView->isHidden(), c.code != 0) << "the option shows beside a red judgement";
     }
 }
 
-TEST_F(CheckPanel, ASmallBeamShowsTheLongTermOnly)
+TEST_F(CheckPanelTest, ASmallBeamShowsTheLongTermOnly)
 {
     EditBeam([](GirderRecord& g) { g.GirType = 1; });
     screen.gblnCaseJudge = {false, true, false, true, false};
     script = Eval({{1, 0, "150J"}});
     Ring(1, "150J");
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txtMDL), "1.0");
-    EXPECT_EQ(Text(w->txtMalh), "101.0");
-    EXPECT_EQ(Text(w->txtJudgeLong), "OK");
-    for (QLineEdit* box : {w->txtMDS, w->txtQDS, w->txtMDS2, w->txtQDS2, w->txtMDU, w->txtQDU, w->txtMDU2, w->txtQDU2,
-                           w->txtMash, w->txtMashf, w->txtQash, w->txtMuh, w->txtMuhf, w->txtQuh})
+    EXPECT_EQ(Text(w->Opening().txtMDL), "1.0");
+    EXPECT_EQ(Text(w->Panel().txtMalh), "101.0");
+    EXPECT_EQ(Text(w->Panel().txtJudgeLong), "OK");
+    for (QLineEdit* box : {w->Opening().txtMDS, w->Opening().txtQDS, w->Opening().txtMDS2, w->Opening().txtQDS2, w->Opening().txtMDU, w->Opening().txtQDU, w->Opening().txtMDU2, w->Opening().txtQDU2,
+                           w->Panel().txtMash, w->Panel().txtMashf, w->Panel().txtQash, w->Panel().txtMuh, w->Panel().txtMuhf, w->Panel().txtQuh})
         EXPECT_EQ(Text(box), "") << box->objectName().toStdString();
-    for (QLineEdit* box : {w->txtJudgeShort1, w->txtJudgeShort2, w->txtJudgeULT1, w->txtJudgeULT2}) {
+    for (QLineEdit* box : {w->Panel().txtJudgeShort1, w->Panel().txtJudgeShort2, w->Panel().txtJudgeULT1, w->Panel().txtJudgeULT2}) {
         EXPECT_EQ(Text(box), "");
         EXPECT_EQ(Back(box), kNeutralBack);
     }
     EXPECT_EQ(screen.gblnCaseJudge, (std::array<bool, 5>{true, true, false, true, false}));
 }
 
-TEST_F(CheckPanel, ForcesAndCapacitiesOfAGirder)
+TEST_F(CheckPanelTest, ForcesAndCapacitiesOfAGirder)
 {
     script = Eval({{1, 0, "150J"}});
     Ring(1, "150J");
     w->JudgeSleeve(false, false, true);
     const std::vector<std::pair<QLineEdit*, const char*>> boxes = {
-        {w->txtMDL, "1.0"},   {w->txtQDL, "1.0"},   {w->txtMDS, "1.1"},   {w->txtQDS, "1.2"},
-        {w->txtMDS2, "1.1"},  {w->txtQDS2, "1.2"},  {w->txtMDU, "1.3"},   {w->txtQDU, "1.4"},
-        {w->txtMDU2, "1.3"},  {w->txtQDU2, "1.4"},  {w->txtMalh, "101.0"}, {w->txtMalhf, "102.0"},
-        {w->txtQalh, "103.0"}, {w->txtMash, "104.0"}, {w->txtMashf, "105.0"}, {w->txtQash, "106.0"},
-        {w->txtMuh, "107.0"}, {w->txtMuhf, "108.0"}, {w->txtQuh, "109.0"},
+        {w->Opening().txtMDL, "1.0"},   {w->Opening().txtQDL, "1.0"},   {w->Opening().txtMDS, "1.1"},   {w->Opening().txtQDS, "1.2"},
+        {w->Opening().txtMDS2, "1.1"},  {w->Opening().txtQDS2, "1.2"},  {w->Opening().txtMDU, "1.3"},   {w->Opening().txtQDU, "1.4"},
+        {w->Opening().txtMDU2, "1.3"},  {w->Opening().txtQDU2, "1.4"},  {w->Panel().txtMalh, "101.0"}, {w->Panel().txtMalhf, "102.0"},
+        {w->Panel().txtQalh, "103.0"}, {w->Panel().txtMash, "104.0"}, {w->Panel().txtMashf, "105.0"}, {w->Panel().txtQash, "106.0"},
+        {w->Panel().txtMuh, "107.0"}, {w->Panel().txtMuhf, "108.0"}, {w->Panel().txtQuh, "109.0"},
     };
     for (const auto& [box, text] : boxes) {
         EXPECT_EQ(Text(box), text) << box->objectName().toStdString();
         EXPECT_EQ(Tip(box), text);
     }
-    for (QLineEdit* box : {w->txtJudgeLong, w->txtJudgeShort1, w->txtJudgeShort2, w->txtJudgeULT1, w->txtJudgeULT2}) {
+    for (QLineEdit* box : {w->Panel().txtJudgeLong, w->Panel().txtJudgeShort1, w->Panel().txtJudgeShort2, w->Panel().txtJudgeULT1, w->Panel().txtJudgeULT2}) {
         EXPECT_EQ(Text(box), "OK");
         EXPECT_EQ(Back(box), kPassBack);
     }
     EXPECT_EQ(engine.gdblCurveStrength[0], 101);
     EXPECT_EQ(engine.gdblCurveStrength[8], 109);
-    EXPECT_TRUE(w->chkFigView->isHidden()) << "hidden with computed forces";
-    EXPECT_FALSE(w->pic耐力図->Strokes().empty()) << "the chart is drawn";
+    EXPECT_TRUE(w->Opening().chkFigView->isHidden()) << "hidden with computed forces";
+    EXPECT_FALSE(w->Opening().pic耐力図->Strokes().empty()) << "the chart is drawn";
 }
 
-TEST_F(CheckPanel, OneDecimal)
+TEST_F(CheckPanelTest, OneDecimal)
 {
     const struct {
         double v;

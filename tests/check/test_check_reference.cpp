@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
+TEST_F(CheckPanelTest, ReferenceBeamWithTheRealEngine)
 {
     w->Editor.Engine = HoleEngine::Real();
     EditBeam([&](GirderRecord& g) { ReferenceBeam(g); });
@@ -59,7 +59,7 @@ TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
     EXPECT_TRUE(Texts().empty());
 
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "150S", "150M"}));
-    EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150J");
+    EXPECT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150J");
     EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150J");
     EXPECT_EQ(Text(w->txtToubunDummy), "30.0");  // 10000 N/m² over a width of 3000 mm
 
@@ -71,24 +71,24 @@ TEST_F(CheckPanel, ReferenceBeamWithTheRealEngine)
     ASSERT_EQ(n, 4);
     const CalcResult& r = ev.Results[1];
     const std::vector<std::pair<QLineEdit*, double>> boxes = {
-        {w->txtMalh, r.Malh}, {w->txtMalhf, r.Malhf}, {w->txtQalh, r.Qalh}, {w->txtMash, r.Mash}, {w->txtMashf, r.Mashf},
-        {w->txtQash, r.Qash}, {w->txtMuh, r.Muh},     {w->txtMuhf, r.Muhf}, {w->txtQuh, r.Quh},
+        {w->Panel().txtMalh, r.Malh}, {w->Panel().txtMalhf, r.Malhf}, {w->Panel().txtQalh, r.Qalh}, {w->Panel().txtMash, r.Mash}, {w->Panel().txtMashf, r.Mashf},
+        {w->Panel().txtQash, r.Qash}, {w->Panel().txtMuh, r.Muh},     {w->Panel().txtMuhf, r.Muhf}, {w->Panel().txtQuh, r.Quh},
     };
     for (const auto& [box, v] : boxes) EXPECT_EQ(Text(box), frmMain::FormatOneDecimal(v)) << box->objectName().toStdString();
     EXPECT_GT(r.Malh, 0);
-    EXPECT_EQ(Text(w->txt判定), "OK");
-    EXPECT_EQ(Text(w->txt収まり), "OK");
-    EXPECT_EQ(Text(w->txtdD), "0.375");
+    EXPECT_EQ(Text(w->Panel().txt判定), "OK");
+    EXPECT_EQ(Text(w->Panel().txt収まり), "OK");
+    EXPECT_EQ(Text(w->Panel().txtdD), "0.375");
     EXPECT_EQ(ShownMarks(), 1);
-    EXPECT_FALSE(w->pic耐力図->Strokes().empty());
+    EXPECT_FALSE(w->Opening().pic耐力図->Strokes().empty());
     EXPECT_FALSE(store().GetModified()) << "showing an item is no edit";
 }
 
-TEST_F(CheckPanel, PicturesOfThePanel)
+TEST_F(CheckPanelTest, PicturesOfThePanel)
 {
     w->Editor.Engine = HoleEngine::Real();
     w->ActiveTabsInput->SetSelectedTab(2);
-    QWidget* page = w->fra判定->parentWidget();
+    QWidget* page = w->Panel().fra判定->parentWidget();
     Pictures pictures;
     const struct {
         const char* name;
@@ -113,8 +113,8 @@ TEST_F(CheckPanel, PicturesOfThePanel)
         SelectRowByCode(w->FindGirderRow(StoredBeam().GirID));
         SelectRowByCode(w->FindSleeveRow(OpeningId()));
         QApplication::processEvents();
-        if (c.lh == 1500) EXPECT_EQ(Text(w->txt判定), "OK") << c.name;
-        else EXPECT_EQ(Back(w->txt判定), kFailBack) << c.name;
+        if (c.lh == 1500) EXPECT_EQ(Text(w->Panel().txt判定), "OK") << c.name;
+        else EXPECT_EQ(Back(w->Panel().txt判定), kFailBack) << c.name;
         pictures.Save(page, QString::fromUtf8(c.name), c.keep);
     }
 }

@@ -111,10 +111,10 @@ TEST_F(CommitEdits, WithoutASeparateEndMemberTheCentreSectionJudgesTheRatio)
     script = Eval({{1, 0, "150J"}});
     script.EndZone = true;
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txtdD), "0.4");
-    EXPECT_EQ(Back(w->txtdD), kPassBack);  // 160 <= 0.7 x 400
-    EXPECT_EQ(Text(w->txtdDrc), "0.267");
-    EXPECT_EQ(Back(w->txtdDrc), kPassBack);  // 160 <= 0.28 x 600 within Lp
+    EXPECT_EQ(Text(w->Panel().txtdD), "0.4");
+    EXPECT_EQ(Back(w->Panel().txtdD), kPassBack);  // 160 <= 0.7 x 400
+    EXPECT_EQ(Text(w->Panel().txtdDrc), "0.267");
+    EXPECT_EQ(Back(w->Panel().txtdDrc), kPassBack);  // 160 <= 0.28 x 600 within Lp
 
     // A separate end member governs in its zone.
     EditBeam([](GirderRecord& g) {
@@ -123,10 +123,10 @@ TEST_F(CommitEdits, WithoutASeparateEndMemberTheCentreSectionJudgesTheRatio)
         g.RCHariseiLF = 500;
     });
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(Text(w->txtdD), "0.533");
-    EXPECT_EQ(Back(w->txtdD), kPassBack);  // 160 <= 0.7 x 300
-    EXPECT_EQ(Text(w->txtdDrc), "0.32");
-    EXPECT_EQ(Back(w->txtdDrc), kFailBack);  // 160 > 0.28 x 500
+    EXPECT_EQ(Text(w->Panel().txtdD), "0.533");
+    EXPECT_EQ(Back(w->Panel().txtdD), kPassBack);  // 160 <= 0.7 x 300
+    EXPECT_EQ(Text(w->Panel().txtdDrc), "0.32");
+    EXPECT_EQ(Back(w->Panel().txtdDrc), kFailBack);  // 160 > 0.28 x 500
 }
 
 TEST_F(CommitEdits, TheListsInCellEditsReachTheCheck)

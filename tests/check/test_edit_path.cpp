@@ -68,10 +68,10 @@ protected:
         Start();
     }
 
-    void TypeInto(QLineEdit* box, void (frmMain::*handler)(const std::string&), const std::string& text)
+    void TypeInto(QLineEdit* box, void (OpeningPage::*handler)(const std::string&), const std::string& text)
     {
         box->setText(QString::fromStdString(text));
-        (w.get()->*handler)(text);
+        (w->Opening().*handler)(text);
     }
 
     int32_t edited = 0;  // the opening at 1500, current
@@ -84,17 +84,17 @@ protected:
 
 TEST_F(EditPath, EachEditStoresChecksAndRewritesOnce)
 {
-    TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "1800");
+    TypeInto(w->Opening().txtHolePos, &OpeningPage::mobjEditBox_txtHolePos_Validate, "1800");
     EXPECT_EQ(StoredOpening(edited).HolePos, 1800);
     ExpectOneCheck("Lh");
 
-    TypeInto(w->txtHenshin, &frmMain::mobjEditBox_txtHenshin_Validate, "180");
+    TypeInto(w->Opening().txtHenshin, &OpeningPage::mobjEditBox_txtHenshin_Validate, "180");
     EXPECT_EQ(StoredOpening(edited).Henshin, 180);
     ExpectOneCheck("E");
 
-    const int entry = w->cboWelkorHole->findText("200");
+    const int entry = w->Opening().cboWelkorHole->findText("200");
     ASSERT_GE(entry, 0);
-    w->cboWelkorHole->setCurrentIndex(entry);
+    w->Opening().cboWelkorHole->setCurrentIndex(entry);
     EXPECT_EQ(StoredOpening(edited).Dia, 200);
     ExpectOneCheck("diameter");
 
@@ -108,7 +108,7 @@ TEST_F(EditPath, EachEditStoresChecksAndRewritesOnce)
 // twice.
 TEST_F(EditPath, AnOpeningMovedPastItsNeighbourIsCheckedOnce)
 {
-    TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "5000");
+    TypeInto(w->Opening().txtHolePos, &OpeningPage::mobjEditBox_txtHolePos_Validate, "5000");
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{other, edited}));
     EXPECT_EQ(w->Editor.Sleeve().SlvID, edited);
     EXPECT_EQ(grid().Row(), w->FindSleeveRow(edited));
@@ -124,15 +124,15 @@ TEST_F(EditPath, AnLhEditKeepsTheUsersRingWithOneStoreAndOneRewrite)
 {
     Typed();
     w->JudgeSleeve(false, false, true);
-    w->cboWelkorType->setCurrentIndex(1);
+    w->Opening().cboWelkorType->setCurrentIndex(1);
     ASSERT_EQ(StoredOpening(edited).WelkorName, "150C");
     Start();
 
-    TypeInto(w->txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate, "1800");
+    TypeInto(w->Opening().txtHolePos, &OpeningPage::mobjEditBox_txtHolePos_Validate, "1800");
 
     EXPECT_EQ(StoredOpening(edited).HolePos, 1800);
     EXPECT_EQ(StoredOpening(edited).WelkorName, "150C") << "the entry shown before, chosen again";
-    EXPECT_EQ(w->cboWelkorType->currentIndex(), 1);
+    EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 1);
     EXPECT_EQ((edits[{'S', edited}]), 1) << "stored as an edit once";
     for (const auto& [record, n] : edits) EXPECT_EQ(n, 1) << record.first << record.second;
     EXPECT_EQ(CallsFor(edited), 1);
@@ -181,8 +181,8 @@ TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
     // The opening keeps its switch, but the check considers no joint: the
     // box says what the check used.
     EXPECT_EQ(s.JointC, 1);
-    EXPECT_FALSE(w->chkJoint->isChecked());
-    EXPECT_FALSE(w->chkJoint->isEnabled()) << "no joint to consider";
+    EXPECT_FALSE(w->Opening().chkJoint->isChecked());
+    EXPECT_FALSE(w->Opening().chkJoint->isEnabled()) << "no joint to consider";
     EXPECT_EQ(g.Kata, 0) << "a small beam has no pin";
     EXPECT_EQ(w->GuidePicture, "pic継手なし");
     // What the window holds is what the store holds.
@@ -211,7 +211,7 @@ TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
     SleeveRecord s;
     ASSERT_EQ(store().GetSleeve(slvId, s, 0), 1);
     EXPECT_EQ(s.Henshin, 450);
-    EXPECT_EQ(S(w->txtHenshin->text()), "450");
+    EXPECT_EQ(S(w->Opening().txtHenshin->text()), "450");
     EXPECT_EQ(S(w->txtHenshinLabel->text()), "450");
     EXPECT_EQ(w->Editor.Sleeve().Henshin, 450);
     const int32_t row = w->FindSleeveRow(slvId);

@@ -57,7 +57,7 @@ protected:
         sleeve.QDS = 100, sleeve.MDS = 80, sleeve.QDS2 = 110, sleeve.MDS2 = 90;
         sleeve.QDU = 200, sleeve.MDU = 150, sleeve.QDU2 = 220, sleeve.MDU2 = 160;
         Strengths(100, 80, 150, 120, 100, 200, 270, 200, 400, 0);
-        graph = std::make_unique<frmGraph>(w.get(), *w->pic耐力図);
+        graph = std::make_unique<frmGraph>(w.get(), *w->Opening().pic耐力図);
     }
     void TearDown() override
     {
@@ -80,7 +80,7 @@ protected:
     // The panel chart in the panel's calling order.
     void DrawSmall()
     {
-        MQChartBox& box = *w->pic耐力図;
+        MQChartBox& box = *w->Opening().pic耐力図;
         modMain::DrawMQChartFrame(box, girder, sleeve, result);
         for (int16_t c = 1; c <= 3; ++c) modMain::DrawMQChart(box, c, girder, sleeve, result);
     }
@@ -102,11 +102,11 @@ protected:
     void ClickChart()
     {
         const QPointF at(20, 20);
-        const QPointF global = w->pic耐力図->mapToGlobal(at);
+        const QPointF global = w->Opening().pic耐力図->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w->pic耐力図, &press);
-        QApplication::sendEvent(w->pic耐力図, &release);
+        QApplication::sendEvent(w->Opening().pic耐力図, &press);
+        QApplication::sendEvent(w->Opening().pic耐力図, &release);
     }
 
     GirderRecord girder;
@@ -122,7 +122,7 @@ TEST_F(EnlargedChart, ScalesGrowFromThePanelChart)
     // Quh 400: the panel steps 100 kN at 6.6 twips per kN; Muh 270: 67.5 kN·m at 8.
     ASSERT_EQ(screen.ChartScaleX, 6.6);
     ASSERT_EQ(screen.ChartScaleY, 8.0);
-    EXPECT_EQ(TickCaptions(w->pic耐力図->lblQ), (std::vector<std::string>{"0", "100", "200", "300", "400"}));
+    EXPECT_EQ(TickCaptions(w->Opening().pic耐力図->lblQ), (std::vector<std::string>{"0", "100", "200", "300", "400"}));
     EXPECT_EQ(TickCaptions(Big().lblQ), (std::vector<std::string>{"0", "95", "190", "285", "385"}));
     EXPECT_EQ(TickCaptions(Big().lblM), (std::vector<std::string>{"0", "65", "135", "200", "270"}));
     EXPECT_EQ(graph->PicWidth, 9135);
@@ -334,7 +334,7 @@ TEST_F(EnlargedChart, PrintingDoesNotChangeTheEnlargedBoundaries)
     script = Eval({{1, 0, "150J"}});  // candidate 1: Malh 101, Malhf 102, Qalh 103, … Quh 109
     Ring(1, "150J");
     w->JudgeSleeve(false, false, true);
-    ASSERT_FALSE(w->pic耐力図->Strokes().empty());
+    ASSERT_FALSE(w->Opening().pic耐力図->Strokes().empty());
     WELKOR_Data::SetCurveStrengths(Result(7));  // as a strength sheet of another opening does
 
     bool seen = false;
@@ -354,7 +354,7 @@ TEST_F(EnlargedChart, PrintingDoesNotChangeTheEnlargedBoundaries)
         EXPECT_NEAR(first->y2, g.ToScreenY(102), 1e-6);
         g.cmdOK->click();
     });
-    w->pic耐力図_Click();
+    w->Opening().pic耐力図_Click();
     EXPECT_TRUE(seen);
 }
 

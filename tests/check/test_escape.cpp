@@ -107,12 +107,12 @@ TEST_F(Escape, EveryDialogClosesAsItsCancelButtonDoes)
          [&] {
              w->ActiveTabsInput->SetSelectedTab(2);
              const QPointF at(20, 20);
-             const QPointF global = w->pic耐力図->mapToGlobal(at);
+             const QPointF global = w->Opening().pic耐力図->mapToGlobal(at);
              QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
              QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                                  Qt::NoModifier);
-             QApplication::sendEvent(w->pic耐力図, &press);
-             QApplication::sendEvent(w->pic耐力図, &release);
+             QApplication::sendEvent(w->Opening().pic耐力図, &press);
+             QApplication::sendEvent(w->Opening().pic耐力図, &release);
          }},
         {"dlgプレビュー", nullptr,
          [&] {

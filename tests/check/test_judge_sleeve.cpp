@@ -20,7 +20,7 @@ TEST_F(JudgeSleeve, ReselectionTakesTheFirstAcceptableRingThatIsNotKind7)
     script = Eval({{7, 0, "WX-150"}, {1, 14, "150J"}, {2, 0, "150C"}}, 0, 0, 150);
     Ring(3, "150S");
     w->JudgeSleeve(true, false, true);
-    EXPECT_EQ(w->cboWelkorType->currentIndex(), 1);
+    EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 1);
     const SleeveRecord& s = w->Editor.Sleeve();
     EXPECT_EQ(s.WelkorDia, 150);
     EXPECT_EQ(s.WelkorKind, 1);
@@ -52,7 +52,7 @@ TEST_F(JudgeSleeve, OnlyKind7AcceptableClearsTheRingOnReselection)
         Ring(1, c.storedName);
         w->JudgeSleeve(c.reselect, false, true);
         const SleeveRecord& s = w->Editor.Sleeve();
-        EXPECT_EQ(w->cboWelkorType->currentIndex(), c.entry) << c.storedName;
+        EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), c.entry) << c.storedName;
         EXPECT_EQ(s.WelkorKind, c.kind) << c.storedName;
         EXPECT_EQ(s.NGCode, c.code) << c.storedName;
         EXPECT_EQ(s.TempKind, c.tempKind) << c.storedName;
@@ -72,7 +72,7 @@ TEST_F(JudgeSleeve, StoredRingStaysWhileItIsACandidate)
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}, {3, 5, "150S"}}, 0, 0);
     Ring(3, "150S");
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(w->cboWelkorType->currentIndex(), 2);
+    EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 2);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150S");
     EXPECT_EQ(w->Editor.Sleeve().NGCode, 5) << "the code is the candidate's now";
     EXPECT_FALSE(store().GetModified());
@@ -83,7 +83,7 @@ TEST_F(JudgeSleeve, NoCandidatesClearsTheRingWithComputedForces)
     script = Eval({}, 2);
     Ring(1, "150J");
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(w->cboWelkorType->count(), 0);
+    EXPECT_EQ(w->Opening().cboWelkorType->count(), 0);
     EXPECT_EQ(w->Editor.Sleeve().WelkorKind, 0);
     EXPECT_EQ(w->Editor.Sleeve().NGCode, 2);
     EXPECT_EQ(w->Editor.Sleeve().TempKind, 0);
@@ -95,14 +95,14 @@ TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     Ring(2, "150C");
     w->JudgeSleeve(false, false, true);
-    ASSERT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+    ASSERT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150C");
 
     // The stored ring is no candidate any more; the entry "150C" stands first now.
     w->Editor.Sleeve().WelkorName = "OLD-NAME";
     script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
     calls.clear();
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(w->cboWelkorType->currentIndex(), 0);
+    EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 0);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150C") << "stored by the commit";
     EXPECT_TRUE(store().GetModified()) << "a commit marks the project";
@@ -115,9 +115,9 @@ TEST_F(JudgeSleeve, TypedForcesWithoutAMatchingEntryKeepTheRing)
     Typed();
     script = Eval({{1, 0, "150J"}});
     Ring(2, "150C");
-    w->cboWelkorType->clear();
+    w->Opening().cboWelkorType->clear();
     w->JudgeSleeve(false, false, true);
-    EXPECT_EQ(w->cboWelkorType->currentIndex(), -1);
+    EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), -1);
     EXPECT_EQ(w->Editor.Sleeve().WelkorKind, 2);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_EQ(w->Editor.Sleeve().WelkorDia, 150);
@@ -177,13 +177,13 @@ TEST_F(JudgeSleeve, ReselectButtonChoosesAnew)
 TEST_F(JudgeSleeve, SpanZeroEvaluatesNothingAndClearsThePanel)
 {
     EditBeam([](GirderRecord& g) { g.Span = 0; });
-    w->txt判定->setText(QStringLiteral("earlier"));
-    w->cboWelkorType->addItem(QStringLiteral("earlier"));
+    w->Panel().txt判定->setText(QStringLiteral("earlier"));
+    w->Opening().cboWelkorType->addItem(QStringLiteral("earlier"));
     w->JudgeSleeve(true, true, true);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(zoneCalls, 0);
-    EXPECT_EQ(Text(w->txt判定), "");
-    EXPECT_EQ(w->cboWelkorType->count(), 0);
+    EXPECT_EQ(Text(w->Panel().txt判定), "");
+    EXPECT_EQ(w->Opening().cboWelkorType->count(), 0);
     EXPECT_FALSE(w->JudgeLock);
 }
 
@@ -211,11 +211,11 @@ TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
 {
     script = Eval({{1, 0, "150J"}});
     w->JudgeSleeve(false, false, true);
-    const std::string judged = Text(w->txt判定);
+    const std::string judged = Text(w->Panel().txt判定);
     engineFails = true;
     EXPECT_ANY_THROW(w->JudgeSleeve(false, false, true));
     EXPECT_FALSE(w->JudgeLock);
-    EXPECT_EQ(Text(w->txt判定), judged);
+    EXPECT_EQ(Text(w->Panel().txt判定), judged);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J"}));
 
     // From a button the failure is reported and the program goes on.

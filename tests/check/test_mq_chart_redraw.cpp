@@ -212,10 +212,10 @@ protected:
     }
     void EnterLh(const std::string& text)
     {
-        w->txtHolePos->setText(QString::fromStdString(text));
-        w->mobjEditBox_txtHolePos_Validate(text);
+        w->Opening().txtHolePos->setText(QString::fromStdString(text));
+        w->Opening().mobjEditBox_txtHolePos_Validate(text);
     }
-    MQChartBox& Chart() { return *w->pic耐力図; }
+    MQChartBox& Chart() { return *w->Opening().pic耐力図; }
 };
 
 TEST_F(ChartRedraw, AnLhEditDrawsTheFrameOnce)

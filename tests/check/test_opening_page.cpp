@@ -12,7 +12,7 @@
 
 namespace {
 
-class OpeningPage : public CheckFixture {
+class OpeningPageTest : public CheckFixture {
 protected:
     void SetUp() override
     {
@@ -39,17 +39,17 @@ protected:
 
     void EnterLh(const std::string& text)
     {
-        w->txtHolePos->setText(QString::fromStdString(text));
-        w->mobjEditBox_txtHolePos_Validate(text);
+        w->Opening().txtHolePos->setText(QString::fromStdString(text));
+        w->Opening().mobjEditBox_txtHolePos_Validate(text);
     }
     void EnterE(const std::string& text)
     {
-        w->txtHenshin->setText(QString::fromStdString(text));
-        w->mobjEditBox_txtHenshin_Validate(text);
+        w->Opening().txtHenshin->setText(QString::fromStdString(text));
+        w->Opening().mobjEditBox_txtHenshin_Validate(text);
     }
 };
 
-TEST_F(OpeningPage, TheSameLhIsNoEdit)
+TEST_F(OpeningPageTest, TheSameLhIsNoEdit)
 {
     for (const char* text : {"1500", "1500.0", "1500.0005"}) {
         SCOPED_TRACE(text);
@@ -61,7 +61,7 @@ TEST_F(OpeningPage, TheSameLhIsNoEdit)
     }
 }
 
-TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
+TEST_F(OpeningPageTest, AnLhEditIsRecordedAndTheRingProposedAnew)
 {
     const int32_t id = w->Editor.Sleeve().SlvID;
     const int32_t row = w->FindSleeveRow(id);
@@ -83,7 +83,7 @@ TEST_F(OpeningPage, AnLhEditIsRecordedAndTheRingProposedAnew)
 }
 
 // A long list keeps its first visible row across the refill.
-TEST_F(OpeningPage, AnLhEditKeepsTheListsFirstVisibleRow)
+TEST_F(OpeningPageTest, AnLhEditKeepsTheListsFirstVisibleRow)
 {
     for (int i = 0; i < 40; ++i) AddOpening(2000 + 50 * i);
     Load(w->Editor.Sleeve().SlvID);
@@ -96,7 +96,7 @@ TEST_F(OpeningPage, AnLhEditKeepsTheListsFirstVisibleRow)
 }
 
 // The ring of an Lh edit stays while a check may not run.
-TEST_F(OpeningPage, AnLhEditUnderTheLockKeepsTheRing)
+TEST_F(OpeningPageTest, AnLhEditUnderTheLockKeepsTheRing)
 {
     w->JudgeLock = true;
     EnterLh("1200");
@@ -108,7 +108,7 @@ TEST_F(OpeningPage, AnLhEditUnderTheLockKeepsTheRing)
 // Moving past the neighbour: the list follows the store's order and the
 // opening's new row is current, without the row change's entry checks
 // (an empty Lo would refuse a move made by the user).
-TEST_F(OpeningPage, AnLhPastTheNeighbourMovesTheCurrentRow)
+TEST_F(OpeningPageTest, AnLhPastTheNeighbourMovesTheCurrentRow)
 {
     const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t second = AddOpening(3000);
@@ -131,7 +131,7 @@ TEST_F(OpeningPage, AnLhPastTheNeighbourMovesTheCurrentRow)
 // E: recorded, the ring cleared even under the lock, the mirror and the
 // eccentricity from D 400 shown, the list not refilled; undone without a
 // record of its own.
-TEST_F(OpeningPage, AnEEditAndItsUndo)
+TEST_F(OpeningPageTest, AnEEditAndItsUndo)
 {
     const int32_t id = w->Editor.Sleeve().SlvID;
     const int32_t row = w->FindSleeveRow(id);
@@ -148,7 +148,7 @@ TEST_F(OpeningPage, AnEEditAndItsUndo)
     EXPECT_EQ(StoredOpening(id).WelkorKind, 0);
     EXPECT_EQ(StoredOpening(id).WelkorName, "");
     EXPECT_EQ(w->txtHenshinLabel->text().toStdString(), "150");
-    EXPECT_EQ(w->lbl偏心量->text().toStdString(), "偏心量e=50mm");  // |400 / 2 - 150|
+    EXPECT_EQ(w->Opening().lbl偏心量->text().toStdString(), "偏心量e=50mm");  // |400 / 2 - 150|
     EXPECT_TRUE(Marked(row)) << "the order does not depend on E";
 
     w->Undo();
@@ -156,11 +156,11 @@ TEST_F(OpeningPage, AnEEditAndItsUndo)
     EXPECT_EQ(w->Editor.Sleeve().Henshin, 200);
     EXPECT_EQ(w->Editor.UndoCount, 1);
     EXPECT_EQ(w->Editor.UndoPos, 0);
-    EXPECT_EQ(w->lbl偏心量->text().toStdString(), "偏心量e=0mm");
+    EXPECT_EQ(w->Opening().lbl偏心量->text().toStdString(), "偏心量e=0mm");
 }
 
 // The same E is no edit either.
-TEST_F(OpeningPage, TheSameEIsNoEdit)
+TEST_F(OpeningPageTest, TheSameEIsNoEdit)
 {
     EnterE("200.0004");
     EXPECT_EQ(w->Editor.UndoCount, 0);
@@ -169,30 +169,30 @@ TEST_F(OpeningPage, TheSameEIsNoEdit)
 }
 
 // The diameter already shown, chosen again, clears the ring and checks.
-TEST_F(OpeningPage, TheSameDiameterChosenAgainChecksAnew)
+TEST_F(OpeningPageTest, TheSameDiameterChosenAgainChecksAnew)
 {
-    w->cboWelkorHole->setCurrentIndex(w->cboWelkorHole->findText("150"));
+    w->Opening().cboWelkorHole->setCurrentIndex(w->Opening().cboWelkorHole->findText("150"));
     calls.clear();
-    w->cboWelkorHole_Click();
+    w->Opening().cboWelkorHole_Click();
     EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150J");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Dia, 150);
 }
 
 // While the pages are filled the diameter is not taken.
-TEST_F(OpeningPage, TheDiameterIsNotTakenWhileFilling)
+TEST_F(OpeningPageTest, TheDiameterIsNotTakenWhileFilling)
 {
     w->Filling = true;
-    w->cboWelkorHole->setCurrentIndex(w->cboWelkorHole->findText("200"));
-    w->cboWelkorHole_Click();
+    w->Opening().cboWelkorHole->setCurrentIndex(w->Opening().cboWelkorHole->findText("200"));
+    w->Opening().cboWelkorHole_Click();
     w->Filling = false;
     EXPECT_EQ(w->Editor.Sleeve().Dia, 150);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
 }
 
-TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
+TEST_F(OpeningPageTest, LeavingTheDiameterWithATypedTextMatchesIt)
 {
-    QComboBox* c = w->cboWelkorHole;
+    QComboBox* c = w->Opening().cboWelkorHole;
     c->setCurrentIndex(-1);
     TypeIntoHoleBox("125");
     EXPECT_EQ(c->currentIndex(), c->findText("125"));
@@ -208,7 +208,7 @@ TEST_F(OpeningPage, LeavingTheDiameterWithATypedTextMatchesIt)
 // The ring list: an entry gives its candidate; no entry, or one beyond the
 // candidates, gives no ring with the evaluation's code and the tentative
 // kind. The lock keeps the check from choosing again.
-TEST_F(OpeningPage, TheRingListCopiesTheCandidate)
+TEST_F(OpeningPageTest, TheRingListCopiesTheCandidate)
 {
     struct Case {
         const char* name;
@@ -232,13 +232,13 @@ TEST_F(OpeningPage, TheRingListCopiesTheCandidate)
         w->JudgeSleeve(false, false, true);
         ASSERT_EQ(w->Editor.CandidateTotal, 2);
         {
-            const QSignalBlocker quiet(w->cboWelkorType);
-            if (c.entry == 2) w->cboWelkorType->addItem("extra");
-            w->cboWelkorType->setCurrentIndex(c.entry);
+            const QSignalBlocker quiet(w->Opening().cboWelkorType);
+            if (c.entry == 2) w->Opening().cboWelkorType->addItem("extra");
+            w->Opening().cboWelkorType->setCurrentIndex(c.entry);
         }
         w->Editor.Sleeve().TempKind = 9;
         w->JudgeLock = true;
-        w->cboWelkorType_Click();
+        w->Opening().cboWelkorType_Click();
         w->JudgeLock = false;
         const SleeveRecord stored = StoredOpening(w->Editor.Sleeve().SlvID);
         for (const SleeveRecord& s : {w->Editor.Sleeve(), stored}) {
@@ -254,7 +254,7 @@ TEST_F(OpeningPage, TheRingListCopiesTheCandidate)
 // The neighbour ring in the strength study: the opening is checked first,
 // then the pitch of its own ring (by mark; a kind-7 ring by its name) and
 // the neighbour; an opening without a ring has no pitch.
-TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
+TEST_F(OpeningPageTest, TheNeighbourRingAfterTheCheck)
 {
     const struct {
         int32_t kind;
@@ -292,7 +292,7 @@ TEST_F(OpeningPage, TheNeighbourRingAfterTheCheck)
 // The joint box: ticked on one opening the beam takes the joint and every
 // ring is chosen anew; unticked it clears the beam's option only on the
 // last opening that had it. The box is offered with the start-end joint.
-TEST_F(OpeningPage, TheJointOptionFollowsTheOpenings)
+TEST_F(OpeningPageTest, TheJointOptionFollowsTheOpenings)
 {
     const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t second = AddOpening(3000);
@@ -308,7 +308,7 @@ TEST_F(OpeningPage, TheJointOptionFollowsTheOpenings)
     }
     Load(first);
     ShowList();
-    w->chkJoint->setChecked(true);
+    w->Opening().chkJoint->setChecked(true);
     EXPECT_EQ(StoredOpening(first).JointC, 1);
     EXPECT_EQ(StoredBeam().JointUse, 1);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).WelkorName, "150J") << id;
@@ -320,52 +320,52 @@ TEST_F(OpeningPage, TheJointOptionFollowsTheOpenings)
         s.JointC = 1;
         store().SetSleeve(s, nullptr, false);
     }
-    w->chkJoint->setChecked(false);
+    w->Opening().chkJoint->setChecked(false);
     EXPECT_EQ(StoredOpening(first).JointC, 0);
     EXPECT_EQ(StoredBeam().JointUse, 1);
 
     // The last one: the option goes.
     Load(second);
     {
-        const QSignalBlocker quiet(w->chkJoint);
-        w->chkJoint->setChecked(true);
+        const QSignalBlocker quiet(w->Opening().chkJoint);
+        w->Opening().chkJoint->setChecked(true);
     }
-    w->chkJoint->setChecked(false);
+    w->Opening().chkJoint->setChecked(false);
     EXPECT_EQ(StoredOpening(second).JointC, 0);
     EXPECT_EQ(StoredBeam().JointUse, 0);
     EXPECT_TRUE(store().GetModified());
 }
 
-TEST_F(OpeningPage, TheJointBoxStoresNothingWhileFilling)
+TEST_F(OpeningPageTest, TheJointBoxStoresNothingWhileFilling)
 {
     w->Filling = true;
-    w->chkJoint->setChecked(true);
+    w->Opening().chkJoint->setChecked(true);
     w->Filling = false;
     EXPECT_EQ(w->Editor.Sleeve().JointC, 0);
     EXPECT_EQ(StoredBeam().JointUse, 0);
 }
 
-TEST_F(OpeningPage, TheNGChartAndForceModeOptions)
+TEST_F(OpeningPageTest, TheNGChartAndForceModeOptions)
 {
-    w->chkFigView->setChecked(true);
+    w->Opening().chkFigView->setChecked(true);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).FigView, 1);
-    w->chkFigView->setChecked(false);
+    w->Opening().chkFigView->setChecked(false);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).FigView, 0);
 
     ASSERT_TRUE(w->chkSekkei->isChecked());
-    w->chkSekkei2->setChecked(false);
+    w->Opening().chkSekkei2->setChecked(false);
     EXPECT_FALSE(w->chkSekkei->isChecked());
-    w->chkSekkei2->setChecked(true);
+    w->Opening().chkSekkei2->setChecked(true);
     EXPECT_TRUE(w->chkSekkei->isChecked());
 }
 
 // The page buttons: back to the beam row on page 1; on to the first opening
 // of a collapsed beam, expanded.
-TEST_F(OpeningPage, ThePageButtonsMoveBetweenBeamAndOpening)
+TEST_F(OpeningPageTest, ThePageButtonsMoveBetweenBeamAndOpening)
 {
     Activate();
     const int32_t beamRow = w->FindGirderRow(w->Editor.Girder().GirID);
-    w->cmdBack_Click();
+    w->Opening().cmdBack_Click();
     EXPECT_EQ(grid().Row(), beamRow);
     EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w->cboGirType);
@@ -377,24 +377,41 @@ TEST_F(OpeningPage, ThePageButtonsMoveBetweenBeamAndOpening)
     EXPECT_EQ(grid().Row(), beamRow + 1);
     EXPECT_EQ(w->Editor.Sleeve().SlvID, w->Editor.Girder().SlvIDs[1]);
     EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtHolePos);
+    EXPECT_EQ(QApplication::focusWidget(), w->Opening().txtHolePos);
     EXPECT_TRUE(fake.messages.empty());
+}
+
+// The way back finds the beam's row by the list's own map, not by what a
+// cell of the row reads: a row whose id cell was written over is still
+// the beam's row.
+TEST_F(OpeningPageTest, TheWayBackFindsTheBeamsRowByTheListsMap)
+{
+    Activate();
+    const int32_t beamRow = w->FindGirderRow(w->Editor.Girder().GirID);
+    ASSERT_GT(beamRow, 1);
+    const int32_t openingRow = grid().Row();
+    ASSERT_NE(openingRow, beamRow);
+    grid().SetTextMatrix(beamRow, 2, "");
+    w->Opening().cmdBack_Click();
+    EXPECT_EQ(grid().Row(), beamRow);
+    EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->cboGirType);
 }
 
 // Enter walks page 2 in its order; a disabled joint box is passed, and the
 // two options are never stops.
-TEST_F(OpeningPage, EnterWalksThePage)
+TEST_F(OpeningPageTest, EnterWalksThePage)
 {
     Activate();
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
     const auto walk = [this](bool joint) {
-        w->chkJoint->setEnabled(joint);
-        std::vector<QWidget*> order = {w->txtHolePos, w->txtHenshin, w->cboWelkorHole, w->cboWelkorType};
-        if (joint) order.push_back(w->chkJoint);
-        for (QWidget* box : {w->txtMDL, w->txtQDL, w->txtMDS, w->txtQDS, w->txtMDS2, w->txtQDS2, w->txtMDU, w->txtQDU,
-                             w->txtMDU2, w->txtQDU2, static_cast<QLineEdit*>(nullptr)})
-            order.push_back(box ? static_cast<QWidget*>(box) : w->cmdBack);
-        ASSERT_TRUE(UiEvents::MoveFocus(w->txtHolePos));
+        w->Opening().chkJoint->setEnabled(joint);
+        std::vector<QWidget*> order = {w->Opening().txtHolePos, w->Opening().txtHenshin, w->Opening().cboWelkorHole, w->Opening().cboWelkorType};
+        if (joint) order.push_back(w->Opening().chkJoint);
+        for (QWidget* box : {w->Opening().txtMDL, w->Opening().txtQDL, w->Opening().txtMDS, w->Opening().txtQDS, w->Opening().txtMDS2, w->Opening().txtQDS2, w->Opening().txtMDU, w->Opening().txtQDU,
+                             w->Opening().txtMDU2, w->Opening().txtQDU2, static_cast<QLineEdit*>(nullptr)})
+            order.push_back(box ? static_cast<QWidget*>(box) : w->Opening().cmdBack);
+        ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtHolePos));
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             ASSERT_EQ(QApplication::focusWidget(), order[i]) << "stop " << i << " joint " << joint;
@@ -407,10 +424,10 @@ TEST_F(OpeningPage, EnterWalksThePage)
 
 // Entering the Lh box selects its whole text, however it is entered, so
 // that typing replaces the value instead of adding to it.
-TEST_F(OpeningPage, EnteringTheLhBoxSelectsItsText)
+TEST_F(OpeningPageTest, EnteringTheLhBoxSelectsItsText)
 {
     Activate();
-    ASSERT_EQ(w->txtHolePos->text(), QStringLiteral("1500"));
+    ASSERT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1500"));
     const struct {
         const char* way;
         std::function<void()> enter;  // from the E box into the Lh box
@@ -418,48 +435,48 @@ TEST_F(OpeningPage, EnteringTheLhBoxSelectsItsText)
     } cases[] = {
         {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, "1700"},
         {"Shift+Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier); }, "1800"},
-        {"a click", [this] { QTest::mouseClick(w->txtHolePos, Qt::LeftButton, {}, w->txtHolePos->rect().center()); },
+        {"a click", [this] { QTest::mouseClick(w->Opening().txtHolePos, Qt::LeftButton, {}, w->Opening().txtHolePos->rect().center()); },
          "1900"},
         {"a click at the end", [this] {
-             QTest::mouseClick(w->txtHolePos, Qt::LeftButton, {}, QPoint(w->txtHolePos->width() - 4, 4));
+             QTest::mouseClick(w->Opening().txtHolePos, Qt::LeftButton, {}, QPoint(w->Opening().txtHolePos->width() - 4, 4));
          }, "2000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin));
+        ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtHenshin));
         c.enter();
-        ASSERT_EQ(QApplication::focusWidget(), w->txtHolePos);
-        EXPECT_EQ(w->txtHolePos->selectedText(), w->txtHolePos->text());
-        QTest::keyClicks(w->txtHolePos, c.typed);
-        EXPECT_EQ(w->txtHolePos->text().toStdString(), c.typed);
+        ASSERT_EQ(QApplication::focusWidget(), w->Opening().txtHolePos);
+        EXPECT_EQ(w->Opening().txtHolePos->selectedText(), w->Opening().txtHolePos->text());
+        QTest::keyClicks(w->Opening().txtHolePos, c.typed);
+        EXPECT_EQ(w->Opening().txtHolePos->text().toStdString(), c.typed);
     }
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtHenshin));
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 2000);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 // Typed forces: a box only passed through keeps the typed value behind its
 // one-decimal display; a changed box writes both sets.
-TEST_F(OpeningPage, PassingATypedForceBoxKeepsTheTypedValue)
+TEST_F(OpeningPageTest, PassingATypedForceBoxKeepsTheTypedValue)
 {
     Typed();
     EditOpening([](SleeveRecord& s) { s.MDLManual = 12.34, s.MDL = 12.34; });
     w->JudgeSleeve(false, false, true);
-    ASSERT_EQ(w->txtMDL->text().toStdString(), "12.3");
+    ASSERT_EQ(w->Opening().txtMDL->text().toStdString(), "12.3");
     store().SetModified(false);
     Activate();
 
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtMDL, Qt::TabFocusReason));
-    QTest::keyClick(w->txtMDL, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), w->txtMDL);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtMDL, Qt::TabFocusReason));
+    QTest::keyClick(w->Opening().txtMDL, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), w->Opening().txtMDL);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).MDLManual, 12.34);
     EXPECT_EQ(w->Editor.Sleeve().MDLManual, 12.34);
     EXPECT_FALSE(store().GetModified());
 
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtMDL, Qt::TabFocusReason));
-    w->txtMDL->selectAll();
-    QTest::keyClicks(w->txtMDL, "15");
-    QTest::keyClick(w->txtMDL, Qt::Key_Tab);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtMDL, Qt::TabFocusReason));
+    w->Opening().txtMDL->selectAll();
+    QTest::keyClicks(w->Opening().txtMDL, "15");
+    QTest::keyClick(w->Opening().txtMDL, Qt::Key_Tab);
     const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     EXPECT_EQ(s.MDL, 15);
     EXPECT_EQ(s.MDLManual, 15);
@@ -467,15 +484,15 @@ TEST_F(OpeningPage, PassingATypedForceBoxKeepsTheTypedValue)
 }
 
 // Computed forces: leaving a box copies what it shows into both sets.
-TEST_F(OpeningPage, LeavingAComputedForceBoxCopiesItsDisplay)
+TEST_F(OpeningPageTest, LeavingAComputedForceBoxCopiesItsDisplay)
 {
-    w->txtMDL->setText("30.0");
-    w->mobjEditBox_txtMDL_Validate("30.0");
+    w->Opening().txtMDL->setText("30.0");
+    w->Opening().mobjEditBox_txtMDL_Validate("30.0");
     const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     EXPECT_EQ(s.MDLManual, 30);
     EXPECT_TRUE(store().GetModified());
     // The last box of the table writes its own pair.
-    w->mobjEditBox_txtQDU2_Validate("7.5");
+    w->Opening().mobjEditBox_txtQDU2_Validate("7.5");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).QDU2Manual, 7.5);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).MDLManual, 30);
 }

@@ -78,14 +78,14 @@ TEST_F(RefusedEntry, TheLhBoxKeepsTheFocus)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake.messages.clear();
-        w->txtHolePos->setText(QStringLiteral("1200"));
-        ASSERT_TRUE(UiEvents::MoveFocus(w->txtHolePos));
-        w->txtHolePos->selectAll();
-        QTest::keyClicks(w->txtHolePos, QStringLiteral("9900"));
-        ASSERT_EQ(w->txtHolePos->text().toStdString(), "9900");
-        LeaveBy(c.how, w->txtHenshin);
-        ExpectKeptIn(w->txtHolePos);
-        EXPECT_EQ(w->txtHenshin->text().toStdString(), "250");
+        w->Opening().txtHolePos->setText(QStringLiteral("1200"));
+        ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtHolePos));
+        w->Opening().txtHolePos->selectAll();
+        QTest::keyClicks(w->Opening().txtHolePos, QStringLiteral("9900"));
+        ASSERT_EQ(w->Opening().txtHolePos->text().toStdString(), "9900");
+        LeaveBy(c.how, w->Opening().txtHenshin);
+        ExpectKeptIn(w->Opening().txtHolePos);
+        EXPECT_EQ(w->Opening().txtHenshin->text().toStdString(), "250");
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(RefusedEntry, TheLhCellKeepsItsEditor)
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("900"));
         ASSERT_TRUE(grid().IsEditing());
         ASSERT_EQ(grid().EditText(), "9900");
-        LeaveBy(c.how, w->txtHenshin);
+        LeaveBy(c.how, w->Opening().txtHenshin);
         EXPECT_TRUE(grid().IsEditing());
         EXPECT_EQ(grid().Row(), row);
         QLineEdit* editor = FocusBox();

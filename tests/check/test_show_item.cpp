@@ -11,6 +11,8 @@
 #include "CheckFixture.h"
 #include "calc/HoleEngine.h"
 #include "app/frmMain.h"
+#include "app/check/CheckPanel.h"
+#include "app/pages/OpeningPage.h"
 #include "common/Variant.h"
 #include "common/zQJComProc.h"
 #include "platform/widgets/StatusBar.h"
@@ -127,7 +129,7 @@ TEST_F(ShowCurrentItem, UnknownCodesLeaveTheListsAlone)
     for (QComboBox* list : lists) SetQuietly(list, 1);
     ShowOpening(OpeningId());
     for (QComboBox* list : lists) EXPECT_EQ(list->currentIndex(), 1) << list->objectName().toStdString();
-    EXPECT_EQ(w->cboWelkorHole->currentIndex(), -1);
+    EXPECT_EQ(w->Opening().cboWelkorHole->currentIndex(), -1);
     EXPECT_EQ(StoredOpening(OpeningId()).Dia, 123) << "nothing stored";
 }
 
@@ -169,7 +171,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         w->tbrMain->Tools("mnuEditDeleteWK").SetEnabled(!c.deleteWK);
         for (const char* id : openingTools) w->tbrMain->Tools(id).SetEnabled(!c.opening);
         w->cmdNext->setVisible(!c.next);
-        w->cmdBack->setVisible(!c.back);
+        w->Opening().cmdBack->setVisible(!c.back);
         calls.clear();
         zoneCalls = 0;
 
@@ -181,7 +183,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         EXPECT_EQ(Enabled("mnuEditDeleteWK"), c.deleteWK);
         for (const char* id : openingTools) EXPECT_EQ(Enabled(id), c.opening) << id;
         EXPECT_EQ(Shown(w->cmdNext), c.next);
-        EXPECT_EQ(Shown(w->cmdBack), c.back);
+        EXPECT_EQ(Shown(w->Opening().cmdBack), c.back);
         if (c.mode == 2) {
             EXPECT_TRUE(calls.empty()) << "no check in the zone study";
             EXPECT_GE(zoneCalls, 1);
@@ -218,10 +220,10 @@ TEST_F(ShowCurrentItem, NumberTexts)
         {"span mirror", beam([](GirderRecord& g) { g.Span = 6000.25; }), same, w->txtSpanLabel, "6000.25"},
         {"span 0", beam([](GirderRecord& g) { g.Span = 0; }), same, w->txtSpan, ""},
         {"span 0 mirror", beam([](GirderRecord& g) { g.Span = 0; }), same, w->txtSpanLabel, ""},
-        {"Lh 0", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->txtHolePos, ""},
+        {"Lh 0", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->Opening().txtHolePos, ""},
         {"Lh 0 mirror", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->txtHolePosLabel, ""},
-        {"Lh", none, [](SleeveRecord& s) { s.HolePos = 1234.5678; }, w->txtHolePos, "1234.568"},
-        {"E 0", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->txtHenshin, "0"},
+        {"Lh", none, [](SleeveRecord& s) { s.HolePos = 1234.5678; }, w->Opening().txtHolePos, "1234.568"},
+        {"E 0", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->Opening().txtHenshin, "0"},
         {"E 0 mirror", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->txtHenshinLabel, "0"},
         {"W 0", beam([](GirderRecord& g) { g.Toubun = 0; }), same, w->txtToubun, ""},
         {"W", beam([](GirderRecord& g) { g.Toubun = 12.5; }), same, w->txtToubun, "12.5"},
@@ -264,15 +266,15 @@ TEST_F(ShowCurrentItem, SpanZeroFillsEverythingButChecksNothing)
         g.Name = "G9";
     });
     Relist();
-    for (QLineEdit* box : {w->txtName, w->txtHolePos, w->txtHenshin, w->txtHenshinLabel, w->txtMDL}) Preset(box);
+    for (QLineEdit* box : {w->txtName, w->Opening().txtHolePos, w->Opening().txtHenshin, w->txtHenshinLabel, w->Opening().txtMDL}) Preset(box);
     ShowOpening(OpeningId());
     EXPECT_EQ(CallsFor(OpeningId()), 0);
     EXPECT_EQ(Text(w->txtName), "G9");
-    EXPECT_EQ(Text(w->txtHolePos), "1500");
-    EXPECT_EQ(Text(w->txtHenshin), "200");
+    EXPECT_EQ(Text(w->Opening().txtHolePos), "1500");
+    EXPECT_EQ(Text(w->Opening().txtHenshin), "200");
     EXPECT_EQ(Text(w->txtHenshinLabel), "200");
-    EXPECT_EQ(Text(w->txtMDL), "") << "computed forces of an opening that was not checked";
-    EXPECT_EQ(w->cboWelkorHole->currentText().toStdString(), "150");
+    EXPECT_EQ(Text(w->Opening().txtMDL), "") << "computed forces of an opening that was not checked";
+    EXPECT_EQ(w->Opening().cboWelkorHole->currentText().toStdString(), "150");
 }
 
 TEST_F(ShowCurrentItem, GradesAndTheirStrength)
@@ -368,9 +370,9 @@ TEST_F(ShowCurrentItem, EccentricityFromTheDepthAtTheOpening)
             g.JointDisLF = 1000;
         });
         EditOpening([&](SleeveRecord& s) { s.HolePos = c.lh; });
-        w->lbl偏心量->clear();
+        w->Opening().lbl偏心量->clear();
         ShowOpening(OpeningId());
-        EXPECT_EQ(w->lbl偏心量->text().toStdString(), c.shown);
+        EXPECT_EQ(w->Opening().lbl偏心量->text().toStdString(), c.shown);
     }
 }
 
@@ -395,8 +397,8 @@ TEST_F(ShowCurrentItem, ForceBoxesFromTheSetInUse)
         }
     });
     Relist();
-    QLineEdit* const boxes[] = {w->txtMDL, w->txtQDL, w->txtMDS,  w->txtQDS, w->txtMDS2,
-                                w->txtQDS2, w->txtMDU, w->txtQDU, w->txtMDU2, w->txtQDU2};
+    QLineEdit* const boxes[] = {w->Opening().txtMDL, w->Opening().txtQDL, w->Opening().txtMDS,  w->Opening().txtQDS, w->Opening().txtMDS2,
+                                w->Opening().txtQDS2, w->Opening().txtMDU, w->Opening().txtQDU, w->Opening().txtMDU2, w->Opening().txtQDU2};
     const struct {
         uint8_t sekkei;
         std::vector<std::string> shown;
@@ -483,7 +485,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
     Ring(2, "150C");
     Relist();
     ShowOpening(OpeningId());
-    EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+    EXPECT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150C");
 
     // Without a length nothing is checked: the candidates of the check
     // before are gone, so no entry is selected, whatever the stored ring.
@@ -498,7 +500,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
         calls.clear();
         ShowOpening(OpeningId());
         EXPECT_TRUE(calls.empty());
-        EXPECT_EQ(w->cboWelkorType->currentIndex(), c.index);
+        EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), c.index);
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, c.mark) << "nothing stored";
         // The candidates are another showing's: the opening in hand keeps
         // its own ring and code, so a later commit stores them unchanged.
@@ -541,14 +543,14 @@ TEST_F(ShowCurrentItem, TypedForcesTakeTheEntryShownBefore)
     Ring(2, "150C");
     Relist();
     ShowOpening(OpeningId());
-    ASSERT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+    ASSERT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150C");
     for (const bool modified : {false, true}) {
         SCOPED_TRACE(modified);
         Ring(3, "150S");
         store().SetModified(modified);
         ShowOpening(OpeningId());
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150C") << "stored by the check";
-        EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150C");
+        EXPECT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150C");
         EXPECT_EQ(store().GetModified(), modified);
     }
 }
@@ -601,9 +603,9 @@ TEST_F(ShowCurrentItem, ClickingThroughTheList)
         EXPECT_EQ(Text(w->txtName), beam);
         if (!beamRow) {
             const SleeveRecord s = StoredOpening(zQJComProc::SafeCLng(Variant(grid().TextMatrix(row, 19))));
-            EXPECT_EQ(Text(w->txtHolePos), modMain::FormatNum3(s.HolePos));
+            EXPECT_EQ(Text(w->Opening().txtHolePos), modMain::FormatNum3(s.HolePos));
             EXPECT_EQ(w->Editor.Sleeve().SlvID, s.SlvID);
-            EXPECT_FALSE(Text(w->txt判定).empty()) << "the opening was checked";
+            EXPECT_FALSE(Text(w->Panel().txt判定).empty()) << "the opening was checked";
         }
         EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：" + w->Editor.Floor().FloorName + "　梁：3本　ウェルコル：7個");
         EXPECT_FALSE(store().GetModified());

@@ -72,7 +72,7 @@ protected:
     }
 
     std::string Cell(int32_t row, int32_t col) { return grid().TextMatrix(row, col); }
-    std::string Hole() const { return w->cboWelkorHole->currentText().toStdString(); }
+    std::string Hole() const { return w->Opening().cboWelkorHole->currentText().toStdString(); }
     bool Enabled(const char* tool) { return w->tbrMain->Tools(tool).Enabled(); }
 };
 
@@ -108,7 +108,7 @@ TEST_F(ShownIsChecked, TheDiameterBoxShowsTheCheckedDiameter)
             TypeIntoHoleBox(c.typed);  // typing keeps the entry chosen
         }
         EXPECT_EQ(Hole(), c.shown);
-        EXPECT_EQ(w->cboWelkorHole->currentIndex(), w->cboWelkorHole->findText(QString::fromUtf8(c.shown)));
+        EXPECT_EQ(w->Opening().cboWelkorHole->currentIndex(), w->Opening().cboWelkorHole->findText(QString::fromUtf8(c.shown)));
         EXPECT_EQ(w->Editor.Sleeve().Dia, c.dia);
         EXPECT_EQ(StoredOpening(OpeningId()).Dia, c.dia);
         EXPECT_EQ(fake.beeps - beeps, c.beeps);
@@ -181,11 +181,11 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
         // The refilled list kept the other opening's row, which a click
         // cannot leave for an opening: the row is moved as code moves it.
         SelectRowByCode(OpeningRow());
-        ASSERT_EQ(Text(w->txt判定), c.judged);
+        ASSERT_EQ(Text(w->Panel().txt判定), c.judged);
         ASSERT_FALSE(Text(w->txtToubunDummy).empty());
         if (c.rcWithNeighbour) {
             w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
-            for (QLineEdit* box : {w->txt収まり, w->txtdDrc, w->txtPMin}) ASSERT_FALSE(Text(box).empty());
+            for (QLineEdit* box : {w->Panel().txt収まり, w->Panel().txtdDrc, w->txtPMin}) ASSERT_FALSE(Text(box).empty());
         }
         ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
         ASSERT_EQ(w->Editor.Sleeve().SlvID, other.SlvIDs[1]);
@@ -194,17 +194,17 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
             const char* name;
             QLineEdit* box;
         } boxes[] = {
-            {"txt判定", w->txt判定},   {"txt収まり", w->txt収まり},   {"txt仮型式", w->txt仮型式},
-            {"txtdD", w->txtdD},       {"txtdDrc", w->txtdDrc},       {"txteMax", w->txteMax},
-            {"txtPMin", w->txtPMin},   {"txtMDL", w->txtMDL},         {"txtQDU2", w->txtQDU2},
-            {"txtMalh", w->txtMalh},   {"txtQuh", w->txtQuh},         {"txtJudgeLong", w->txtJudgeLong},
-            {"txtJudgeULT2", w->txtJudgeULT2}, {"txtToubunDummy", w->txtToubunDummy},
+            {"txt判定", w->Panel().txt判定},   {"txt収まり", w->Panel().txt収まり},   {"txt仮型式", w->Panel().txt仮型式},
+            {"txtdD", w->Panel().txtdD},       {"txtdDrc", w->Panel().txtdDrc},       {"txteMax", w->Panel().txteMax},
+            {"txtPMin", w->txtPMin},   {"txtMDL", w->Opening().txtMDL},         {"txtQDU2", w->Opening().txtQDU2},
+            {"txtMalh", w->Panel().txtMalh},   {"txtQuh", w->Panel().txtQuh},         {"txtJudgeLong", w->Panel().txtJudgeLong},
+            {"txtJudgeULT2", w->Panel().txtJudgeULT2}, {"txtToubunDummy", w->txtToubunDummy},
         };
         for (const auto& b : boxes) EXPECT_EQ(Text(b.box), "") << b.name;
-        for (QLineEdit* box : {w->txt判定, w->txt収まり, w->txtdD, w->txtdDrc, w->txtJudgeLong})
+        for (QLineEdit* box : {w->Panel().txt判定, w->Panel().txt収まり, w->Panel().txtdD, w->Panel().txtdDrc, w->Panel().txtJudgeLong})
             EXPECT_EQ(Back(box), 0xC0FFC0);
-        EXPECT_EQ(w->txtLhMin->toPlainText().toStdString(), "");
-        EXPECT_EQ(w->cboWelkorType->count(), 0);
+        EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "");
+        EXPECT_EQ(w->Opening().cboWelkorType->count(), 0);
         EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
         EXPECT_EQ(ShownMarks(), 0);
         EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
@@ -224,16 +224,16 @@ TEST_F(ShownIsChecked, AnEditOnABeamWithoutALengthChoosesNoNeighbour)
     ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
     ASSERT_EQ(w->Editor.Sleeve().SlvID, other.SlvIDs[1]);
     ASSERT_GE(w->cboPMinWelkor->count(), 1);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtHenshin, Qt::TabFocusReason));
-    w->txtHenshin->selectAll();
-    QTest::keyClicks(w->txtHenshin, "250");
-    QTest::keyClick(w->txtHenshin, Qt::Key_Tab);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtHenshin, Qt::TabFocusReason));
+    w->Opening().txtHenshin->selectAll();
+    QTest::keyClicks(w->Opening().txtHenshin, "250");
+    QTest::keyClick(w->Opening().txtHenshin, Qt::Key_Tab);
     ASSERT_EQ(StoredOpening(other.SlvIDs[1]).Henshin, 250);
     EXPECT_EQ(CallsFor(other.SlvIDs[1]), 0);
     EXPECT_GE(w->cboPMinWelkor->count(), 1);
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
     EXPECT_EQ(Text(w->txtPMin), "");
-    EXPECT_EQ(Text(w->txt判定), "");
+    EXPECT_EQ(Text(w->Panel().txt判定), "");
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -344,10 +344,10 @@ TEST_F(ShownIsChecked, NoDiameterNoRatios)
         g.RCHarisei = 500;
     });
     ShowList();
-    ASSERT_EQ(Text(w->txtdDrc), "0.3");
+    ASSERT_EQ(Text(w->Panel().txtdDrc), "0.3");
     EditOpening([](SleeveRecord& s) { s.Dia = 0; });
     ShowList();
-    for (QLineEdit* box : {w->txtdD, w->txtdDrc}) {
+    for (QLineEdit* box : {w->Panel().txtdD, w->Panel().txtdDrc}) {
         EXPECT_EQ(Text(box), "");
         EXPECT_EQ(Back(box), 0xC0FFC0);
     }
@@ -368,7 +368,7 @@ TEST_F(ShownIsChecked, ANewProjectShowsNothingOfTheOldOne)
     EXPECT_EQ(Text(w->txtToubunDummy), "");
     EXPECT_EQ(Text(w->txtPMin), "");
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
-    EXPECT_EQ(Text(w->txt判定), "");
+    EXPECT_EQ(Text(w->Panel().txt判定), "");
     EXPECT_EQ(ShownMarks(), 0);
 }
 
@@ -383,7 +383,7 @@ TEST_F(ShownIsChecked, ForcesShowWholeWithTheirSign)
         script.Results[2].Malh = v;
         script.Results[2].QduDir[2] = v;
         ShowList();
-        for (QLineEdit* box : {w->txtMDL, w->txtMalh, w->txtQDU2}) {
+        for (QLineEdit* box : {w->Opening().txtMDL, w->Panel().txtMalh, w->Opening().txtQDU2}) {
             EXPECT_EQ(Text(box), text);
             EXPECT_TRUE(box->alignment() & Qt::AlignRight);
             EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(box->text()), WholeNumberBox::Room(box))
@@ -421,15 +421,15 @@ TEST_F(ShownIsChecked, NoRingNoOK)
         Ring(c.kind, c.ring);
         if (c.typed) Typed();
         ShowList();
-        for (QLineEdit* box : {w->txtJudgeLong, w->txtJudgeShort1, w->txtJudgeShort2, w->txtJudgeULT1,
-                               w->txtJudgeULT2}) {
+        for (QLineEdit* box : {w->Panel().txtJudgeLong, w->Panel().txtJudgeShort1, w->Panel().txtJudgeShort2, w->Panel().txtJudgeULT1,
+                               w->Panel().txtJudgeULT2}) {
             EXPECT_EQ(Text(box), c.shown) << box->objectName().toStdString();
             EXPECT_EQ(Back(box), *c.shown ? 0xFFFFC0 : 0xC0FFC0);
         }
-        EXPECT_NE(Text(w->txt判定), c.kind ? "NG" : "OK");
+        EXPECT_NE(Text(w->Panel().txt判定), c.kind ? "NG" : "OK");
         if (c.typed) {
-            for (QLineEdit* box : {w->txtMalh, w->txtMalhf, w->txtQalh, w->txtMash, w->txtMashf, w->txtQash,
-                                   w->txtMuh, w->txtMuhf, w->txtQuh})
+            for (QLineEdit* box : {w->Panel().txtMalh, w->Panel().txtMalhf, w->Panel().txtQalh, w->Panel().txtMash, w->Panel().txtMashf, w->Panel().txtQash,
+                                   w->Panel().txtMuh, w->Panel().txtMuhf, w->Panel().txtQuh})
                 EXPECT_EQ(Text(box), "") << box->objectName().toStdString();
         }
     }
@@ -462,15 +462,15 @@ TEST_F(ShownIsChecked, LhBeyondTheBeamIsRefused)
         if (c.cell) {
             TypeIntoCell(OpeningRow(), 8, c.typed);
         } else {
-            w->txtHolePos->setText(QString::fromUtf8(c.typed));
-            w->mobjEditBox_txtHolePos_Validate(c.typed);
+            w->Opening().txtHolePos->setText(QString::fromUtf8(c.typed));
+            w->Opening().mobjEditBox_txtHolePos_Validate(c.typed);
         }
         const double lh = StoredOpening(OpeningId()).HolePos;
         if (c.refused) {
             EXPECT_EQ(Texts(),
                       std::vector<std::string>{"孔位置寸法Lhは、梁の長さLo（3000mm）より小さい値を入力して下さい。"});
             EXPECT_EQ(lh, 1500);
-            EXPECT_EQ(Text(w->txtHolePos), "1500");
+            EXPECT_EQ(Text(w->Opening().txtHolePos), "1500");
             EXPECT_EQ(Cell(OpeningRow(), 8), "1500");
             EXPECT_EQ(w->Editor.UndoCount, 0);
         } else {
@@ -511,8 +511,8 @@ TEST_F(ShownIsChecked, AnOpeningBeyondTheBeamIsLhNG)
             s.WelkorDia = c.kind ? 150 : 0;
         });
         ShowList();
-        EXPECT_EQ(Text(w->txt判定), c.judged);
-        EXPECT_EQ(Back(w->txt判定), std::string(c.judged) == "OK" ? 0xFFFFC0 : 0xFF);
+        EXPECT_EQ(Text(w->Panel().txt判定), c.judged);
+        EXPECT_EQ(Back(w->Panel().txt判定), std::string(c.judged) == "OK" ? 0xFFFFC0 : 0xFF);
         if (std::string(c.judged) != "OK") {
             EXPECT_EQ(modWelkorCalc::GetNGText(StoredOpening(OpeningId()).NGCode), "Lh_NG");
         }

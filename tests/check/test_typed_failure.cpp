@@ -77,8 +77,8 @@ protected:
         ASSERT_EQ(grid().Row(), row);
     }
 
-    std::string Judgement() const { return w->txt判定->text().toStdString(); }
-    int32_t JudgementBack() const { return PanelColor::Back(w->txt判定); }
+    std::string Judgement() const { return w->Panel().txt判定->text().toStdString(); }
+    int32_t JudgementBack() const { return PanelColor::Back(w->Panel().txt判定); }
 
     // The NG list opened afresh: its judgement and remedy columns.
     std::vector<std::pair<std::string, std::string>> NGListRows()

@@ -368,6 +368,6 @@ TEST_F(WelkorRun, TheListAndThePagesShowWhatTheRunStored)
     EXPECT_EQ(grid().Row(), 7);
     EXPECT_TRUE(w->Editor.Sleeve() == StoredOpening(g.SlvIDs[2]));
     EXPECT_EQ(w->Editor.Girder().GirID, b);
-    EXPECT_EQ(Text(w->txtHolePos), "4000");
-    EXPECT_EQ(w->cboWelkorType->currentText().toStdString(), "150J");
+    EXPECT_EQ(Text(w->Opening().txtHolePos), "4000");
+    EXPECT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150J");
 }

@@ -63,7 +63,7 @@ TEST_F(Wheel, AnUnfocusedDropDownKeepsItsValue)
         {"種別", 1, w->cboGirType, w->txtName},       {"片ピン", 1, w->cboKata, w->txtName},
         {"構造", 1, w->cboKouzou, w->txtSpan},        {"材質", 1, w->cboZai, w->txtSpan},
         {"端部部材の材質", 1, w->cboZaiLF, w->txtName}, {"端部部材の系列", 1, w->cboSeriesLF, w->txtName},
-        {"孔径", 2, w->cboWelkorHole, w->txtHolePos},  {"型式", 2, w->cboWelkorType, w->txtHenshin},
+        {"孔径", 2, w->Opening().cboWelkorHole, w->Opening().txtHolePos},  {"型式", 2, w->Opening().cboWelkorType, w->Opening().txtHenshin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

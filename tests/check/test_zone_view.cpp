@@ -108,7 +108,7 @@ protected:
         QTest::mouseClick(g.viewport(), button, modifiers, at);
     }
     std::string Judgement() const { return w->Zone().txtウェルコル判定->text().toStdString(); }
-    std::string LhMin() const { return w->txtLhMin->toPlainText().toStdString(); }
+    std::string LhMin() const { return w->Panel().txtLhMin->toPlainText().toStdString(); }
 
     List1<double> zoneDias;
     uint8_t webRankOut = 0, webRankIn = 0;
@@ -127,14 +127,14 @@ TEST_F(ZoneView, Captions)
     EXPECT_EQ(w->Zone().cmdSelect[1]->text().toStdString(), "すべて解除 ");
     EXPECT_EQ(w->Zone().Frame1->title().toStdString(), "判定");
     EXPECT_EQ(w->Zone().Label2->text().toStdString(), "左の図に表示する型式");
-    EXPECT_EQ(w->lbl判定[5]->text().toStdString(), "幅厚比");
-    EXPECT_EQ(w->lbl判定[6]->text().toStdString(), ":端部");
+    EXPECT_EQ(w->Panel().lbl判定[5]->text().toStdString(), "幅厚比");
+    EXPECT_EQ(w->Panel().lbl判定[6]->text().toStdString(), ":端部");
     // The shared range boxes stand in the zone panel in this study.
-    EXPECT_TRUE(w->fra下図->isAncestorOf(w->txteMax));
-    EXPECT_TRUE(w->fra下図->isAncestorOf(w->txtLhMin));
+    EXPECT_TRUE(w->fra下図->isAncestorOf(w->Panel().txteMax));
+    EXPECT_TRUE(w->fra下図->isAncestorOf(w->Panel().txtLhMin));
     w->ShowStrengthModeInputs();
-    EXPECT_TRUE(w->fra判定->isAncestorOf(w->txteMax));
-    EXPECT_TRUE(w->fra判定->isAncestorOf(w->txtLhMin));
+    EXPECT_TRUE(w->Panel().fra判定->isAncestorOf(w->Panel().txteMax));
+    EXPECT_TRUE(w->Panel().fra判定->isAncestorOf(w->Panel().txtLhMin));
 }
 
 // The boxes show the exclusion list; ticking and the two buttons edit it.
@@ -275,9 +275,9 @@ TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
         EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "150J");
         EXPECT_EQ(Judgement(), c.judgement);
         EXPECT_EQ(Back(w->Zone().txtウェルコル判定), c.back);
-        EXPECT_EQ(Text(w->txteMax), c.e);
+        EXPECT_EQ(Text(w->Panel().txteMax), c.e);
         EXPECT_EQ(LhMin(), c.lh);
-        EXPECT_EQ(Tip(w->txtLhMin), "");
+        EXPECT_EQ(Tip(w->Panel().txtLhMin), "");
         if (c.sekkei == 0) {
             for (int32_t i = 1; i <= w->Editor.Zone.Count(); ++i) EXPECT_EQ(w->Editor.Zone.NGCode[i], 13);
             EXPECT_EQ(w->cboPMinWelkor->count(), 0);
@@ -380,7 +380,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
         EXPECT_EQ(w->cboPMinWelkor->count(), 0);
         EXPECT_EQ(Judgement(), "");
         EXPECT_EQ(Back(w->Zone().txtウェルコル判定), kNeutralBack);
-        EXPECT_EQ(Text(w->txteMax), "");
+        EXPECT_EQ(Text(w->Panel().txteMax), "");
         EXPECT_EQ(LhMin(), "");
         EXPECT_EQ(Text(w->txtPMin), "");
         if (kouzou == 2) {

@@ -1,0 +1,144 @@
+#pragma once
+// The opening page (page 2 of the input tabs) as a view of its own: the
+// ring inputs, the design forces and the M–Q chart. It hands the opening's
+// edits to the editor and leaves to its Host what is the window's: running
+// a handler as one edit, showing the editor's answer, the list's rows and
+// the beam page's switches.
+#include <QMetaObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CheckPanel;
+class MQChartBox;
+class ProjectEditor;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class cls_vemEditBox;
+struct EditorView;
+
+class OpeningPage {
+public:
+    // What the page needs of the window.
+    struct Host {
+        // The editor as the window's study has it.
+        std::function<ProjectEditor&()> edit;
+        // A handler run as one edit: the commits it sets off join its own.
+        std::function<void(const std::function<void()>&)> runEdit;
+        std::function<void(const EditorView&)> showEdit;
+        std::function<void(const EditorView&)> showUndoTools;
+        // The edited opening's row made current again without being shown anew.
+        std::function<void(int32_t slvId)> keepOpeningRow;
+        // The beam's row of the list made current, page 1 shown.
+        std::function<void(int32_t girId)> toBeam;
+        // The enlarged chart of the current opening.
+        std::function<void()> openChart;
+        bool* filling = nullptr;            // the window's Filling
+        QCheckBox* beamSekkei = nullptr;    // chkSekkei, which chkSekkei2 follows and drives
+        QCheckBox* beamJoint = nullptr;     // chkWKZJoint
+        QLineEdit* holePosMirror = nullptr; // the guide figure's Lh
+        QLineEdit* henshinMirror = nullptr; // the guide figure's E
+    };
+
+    explicit OpeningPage(ProjectEditor& editor);
+    ~OpeningPage();
+    OpeningPage(const OpeningPage&) = delete;
+    OpeningPage& operator=(const OpeningPage&) = delete;
+
+    void SetHost(Host host) { host_ = std::move(host); }
+    // The page as designed; the check panel's boxes stand among its own.
+    QWidget* Design(CheckPanel& panel);
+    // lbl偏心量 on the guide figure, beside its pitch box.
+    void DesignMirrors(QWidget* figure, QWidget* pitch);
+    void Connect();
+    // The page's twelve validated boxes, made at load; released at unload.
+    void CreateEditBoxes();
+    void ReleaseEditBoxes();
+
+    // Filling the page from the editor's opening.
+    void Fill();
+    void FillForceBoxes();
+    // Showing the editor's answers.
+    void ShowRingList(const EditorView& view);
+    void DrawChart(bool figureView);
+    void ShowLhEdit(const EditorView& view, int32_t slvId);
+    void ShowEEdit(const EditorView& view);
+    // lbl偏心量 from E and the depth of the section at the opening.
+    void ShowEccentricity();
+    // chkJoint from the opening's switch and whether the check considers the joint.
+    void ShowJointConsidered();
+    // The opening's own diameter in the box, chosen without a check.
+    void ShowHoleDiameter();
+
+    // The entry of cboWelkorHole a typed diameter stands for, -1 when refused.
+    int HoleDiameterEntry(const std::string& typed) const;
+    // Lh inside the beam (below Lo); the refusal of one that is not.
+    bool LhInsideBeam(const std::string& text) const;
+    void RefuseLhBeyondBeam();
+    void TellLhBeyondBeam();
+    // The stored Lh as the box shows it.
+    std::string LhText() const;
+
+    // The handlers, argument the accepted text.
+    void mobjEditBox_txtHolePos_Validate(const std::string& vstrData);
+    void mobjEditBox_txtHenshin_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDL_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDL_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDS_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDS_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDS2_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDS2_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDU_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDU_Validate(const std::string& vstrData);
+    void mobjEditBox_txtMDU2_Validate(const std::string& vstrData);
+    void mobjEditBox_txtQDU2_Validate(const std::string& vstrData);
+    void cboWelkorHole_Click();
+    void cboWelkorHole_LostFocus();
+    void cboWelkorType_Click();
+    void chkJoint_Click();
+    void chkFigView_Click();
+    void chkSekkei2_Click();
+    void cmdBack_Click();
+    void pic耐力図_Click();
+
+    QGroupBox *fra設計条件 = nullptr, *fra設計応力 = nullptr;
+    QLineEdit *txtHolePos = nullptr, *txtHenshin = nullptr;
+    QComboBox *cboWelkorHole = nullptr, *cboWelkorType = nullptr;
+    QCheckBox *chkJoint = nullptr, *chkFigView = nullptr;
+    // "孔位置における設計応力を自動計算" under the chart.
+    QCheckBox* chkSekkei2 = nullptr;
+    QLineEdit *txtMDL = nullptr, *txtQDL = nullptr, *txtMDS = nullptr, *txtQDS = nullptr, *txtMDS2 = nullptr,
+              *txtQDS2 = nullptr, *txtMDU = nullptr, *txtQDU = nullptr, *txtMDU2 = nullptr, *txtQDU2 = nullptr;
+    QPushButton* cmdBack = nullptr;
+    // Where the M–Q chart stands (3855 x 3255 twips); the chart takes its place.
+    MQChartBox* pic耐力図 = nullptr;
+    // "孔位置寸法 Lh　　　　　　　　　 mm", txtHolePos over its gap.
+    QLabel* lblHolePos = nullptr;
+    // The eccentricity Lh and E give, on the guide figure.
+    QLabel* lbl偏心量 = nullptr;
+
+    std::unique_ptr<cls_vemEditBox> mobjEditBox_txtHenshin, mobjEditBox_txtHolePos, mobjEditBox_txtMDL,
+        mobjEditBox_txtQDL, mobjEditBox_txtMDS, mobjEditBox_txtQDS, mobjEditBox_txtMDS2, mobjEditBox_txtQDS2,
+        mobjEditBox_txtMDU, mobjEditBox_txtQDU, mobjEditBox_txtMDU2, mobjEditBox_txtQDU2;
+
+    // The ten force boxes in the order of the editor's force index.
+    std::vector<QLineEdit*> ForceBoxes() const;
+
+private:
+    QWidget* DesignForceFrame(QWidget* content, CheckPanel& panel);
+    void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
+    bool Filling() const { return host_.filling && *host_.filling; }
+    ProjectEditor& Edit() { return host_.edit(); }
+    void OnClick(QWidget* control, void (OpeningPage::*handler)(), bool asEdit);
+
+    ProjectEditor& editor_;
+    Host host_;
+    std::vector<QMetaObject::Connection> connections_;
+};
