@@ -1,5 +1,8 @@
 #include "modMain_start.h"
 
+#include <future>
+#include <system_error>
+
 #include "calc/HoleArrangementHook.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
@@ -24,13 +27,32 @@ std::string JoinCommandLine(int argc, const char* const* argv)
     return line;
 }
 
+namespace {
+
+// On a thread of its own, or in the caller when no thread can be had.
+template <class Read>
+auto Ahead(Read read)
+{
+    try {
+        return std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, read);
+    }
+}
+
+} // namespace
+
 void Main(Run& run)
 {
     State& app = App();
     // The file, INI, system and steel-grade objects exist with the State.
-    LoadUseTypeTable();
-    app.gstrDataNewPath = AppFolder::ReadOnlyDir() + kDataNewDb;
-    LoadRingCatalog();
+    // Each catalogue file's key takes a while to derive: the files are read
+    // on workers while the first forms are made, and applied, failures
+    // reported, before the splash shows, as when they were read in line.
+    const std::string folder = AppFolder::ReadOnlyDir();
+    auto useTypes = Ahead([folder] { return ReadUseTypeTable(folder); });
+    auto rings = Ahead([folder] { return ReadRingCatalog(folder); });
+    app.gstrDataNewPath = folder + kDataNewDb;
     RemoveEndedWorkFiles();
     app.gobjWelkorData = std::make_unique<clsWELKORData>();
     app.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
@@ -38,6 +60,9 @@ void Main(Run& run)
 
     run.images = std::make_unique<frmMain画像>();
     run.splash = std::make_unique<frmSplash>(*run.images);
+    ApplyUseTypeTable(useTypes.get());
+    RingCatalogRead read = rings.get();
+    ApplyRingCatalog(read);
     run.splash->Show(1);
 
     run.main = std::make_unique<frmMain>(run.commandLine);

@@ -135,8 +135,9 @@ Took RunChild(const char* kind)
 // Start-up to the mapped main window against a bare Qt main window with a
 // menu and a status bar, each a process of its own started afresh, one
 // after the other in every iteration. The time is the start-up's;
-// counters: the bare window's and the start-up's wall and CPU milliseconds
-// and the start-up's share of the bare window's.
+// counters: the bare window's and the start-up's wall and CPU milliseconds,
+// the start-up's share of the bare window's, and the machine's one-minute
+// load at the end (figures taken on a busy machine say little).
 void BM_StartAgainstBareWindow(benchmark::State& st)
 {
     Took bare, start;
@@ -160,6 +161,8 @@ void BM_StartAgainstBareWindow(benchmark::State& st)
     st.counters["start_cpu_ms"] = start.cpu * 1000 / n;
     st.counters["ratio"] = bare.wall > 0 ? start.wall / bare.wall : 0;
     st.counters["cpu_ratio"] = bare.cpu > 0 ? start.cpu / bare.cpu : 0;
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) st.counters["load"] = load[0];
 }
 BENCHMARK(BM_StartAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 

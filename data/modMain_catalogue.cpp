@@ -60,9 +60,9 @@ std::string StrictStr(const Variant& v)
     }
 }
 
-Dao::Database OpenInAppFolder(const char* file)
+Dao::Database OpenIn(const std::string& folder, const char* file)
 {
-    return Dao::Database::OpenReadOnly(zQJFile::AddFolderYen(AppFolder::ReadOnlyDir()) + file, kDbPassword);
+    return Dao::Database::OpenReadOnly(zQJFile::AddFolderYen(folder) + file, kDbPassword);
 }
 
 std::string ReadFailure(const char* file) { return std::string("データベース(") + file + ")の読み込みに失敗しました。"; }
@@ -77,14 +77,14 @@ uint8_t TypeOfOldModel(const std::string& name)
     return 0;
 }
 
-uint8_t TypeOfNewModel(const std::string& name, State& app)
+uint8_t TypeOfNewModel(const std::string& name, bool& special)
 {
     // Taking the last character of an empty name fails the load.
     if (name.empty()) throw Dao::Error(Dao::Error::TypeMismatch, "empty model name");
     const std::string last = Text::Right(name, 1);
     if (Text::Len(name) == 4 && last == "A") return 5;
     if (Text::Len(name) == 4 && last == "B") return 6;
-    app.gblnSpecialRing = true;
+    special = true;
     return 7;
 }
 
@@ -125,9 +125,9 @@ bool GetRollH(const char* table, const std::string& size, SectionData& section)
 }
 
 // Ring models of types 1 to 4, columns by position.
-void ReadOldRings(List1<RingRecord>& rings)
+void ReadOldRings(const std::string& folder, List1<RingRecord>& rings)
 {
-    const Dao::Database db = OpenInAppFolder(kDataDb);
+    const Dao::Database db = OpenIn(folder, kDataDb);
     Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"WK\"");
     rs.MoveLast();  // an empty table fails here
     const int32_t n = rs.RecordCount();
@@ -152,7 +152,7 @@ void ReadOldRings(List1<RingRecord>& rings)
 }
 
 // Ring models of types 5 to 7, columns by name, after those already read.
-void ReadNewRings(const Dao::Database& db, List1<RingRecord>& rings, State& app)
+void ReadNewRings(const Dao::Database& db, List1<RingRecord>& rings, bool& special)
 {
     Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"WK\"");
     rs.MoveLast();
@@ -163,7 +163,7 @@ void ReadNewRings(const Dao::Database& db, List1<RingRecord>& rings, State& app)
     for (int32_t i = 1; i <= n2; ++i) {
         RingRecord& r = rings[n1 + i];
         r.Mark = StrictStr(rs.Field("WK型式"));
-        r.RingType = TypeOfNewModel(r.Mark, app);
+        r.RingType = TypeOfNewModel(r.Mark, special);
         r.TwMax = zQJComProc::SafeCDbl(rs.Field("tw範囲(MAX)"));
         r.HoleDia = zQJComProc::SafeCDbl(rs.Field("ｄ"));
         r.Bs = zQJComProc::SafeCDbl(rs.Field("bs"));
@@ -196,12 +196,12 @@ void CheckRolledTables(const Dao::Database& db)
 
 } // namespace
 
-void LoadUseTypeTable()
+UseTypeRead ReadUseTypeTable(const std::string& folder)
 {
-    State& app = App();
-    for (std::size_t i = 0; i < app.gbytUseType.size(); ++i) app.gbytUseType[i] = i < 9 ? 0 : 1;
+    UseTypeRead read;
+    for (std::size_t i = 0; i < read.useType.size(); ++i) read.useType[i] = i < 9 ? 0 : 1;
     try {
-        Dao::Database db = OpenInAppFolder(kDataWkrDb);
+        Dao::Database db = OpenIn(folder, kDataWkrDb);
         Dao::Recordset rs = db.OpenRecordset("SELECT * FROM \"使用タイプ\"");
         rs.MoveLast();
         const int32_t n = rs.RecordCount();
@@ -211,39 +211,71 @@ void LoadUseTypeTable()
             const int32_t type = StrictLng(rs.Field("type"));
             if (type < 1 || type > 256) throw Dao::Error(Dao::Error::TypeMismatch, "ring family out of range");
             const int at = UseType::IndexOf(static_cast<double>(d));
-            if (at >= 0) app.gbytUseType[static_cast<std::size_t>(at)] = static_cast<uint8_t>(type - 1);
+            if (at >= 0) read.useType[static_cast<std::size_t>(at)] = static_cast<uint8_t>(type - 1);
             rs.MoveNext();
         }
         Dao::Recordset ver = db.OpenRecordset("SELECT * FROM \"バージョン\"");
         ver.MoveFirst();
-        app.glngDBVersion = StrictLng(ver.Field("Ver"));
+        read.dbVersion = StrictLng(ver.Field("Ver"));
     } catch (const std::exception&) {
-        MsgError(ReadFailure(kDataWkrDb));
+        read.failed = true;
     }
+    return read;
+}
+
+void ApplyUseTypeTable(const UseTypeRead& read)
+{
+    State& app = App();
+    app.gbytUseType = read.useType;
+    if (read.dbVersion) app.glngDBVersion = *read.dbVersion;
+    if (read.failed) MsgError(ReadFailure(kDataWkrDb));
+}
+
+void LoadUseTypeTable() { ApplyUseTypeTable(ReadUseTypeTable(AppFolder::ReadOnlyDir())); }
+
+RingCatalogRead ReadRingCatalog(const std::string& folder)
+{
+    RingCatalogRead read;
+    const char* reading = kDataDb;
+    try {
+        ReadOldRings(folder, read.rings);
+        const std::string newPath = zQJFile::AddFolderYen(folder) + kDataNewDb;
+        if (!zQJFile::ChkFileExists(newPath)) {
+            read.newMissing = true;
+        } else {
+            reading = kDataNewDb;
+            const Dao::Database db = Dao::Database::OpenReadOnly(newPath, kDbPassword);
+            ReadNewRings(db, read.rings, read.specialRing);
+            CheckRolledTables(db);
+        }
+    } catch (const std::exception&) {
+        read.failedFile = reading;
+        read.rings = {};
+    }
+    return read;
+}
+
+int16_t ApplyRingCatalog(RingCatalogRead& read)
+{
+    State& app = App();
+    if (read.specialRing) app.gblnSpecialRing = true;
+    if (read.newMissing) MsgError("新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。");
+    if (read.failedFile == nullptr) {
+        try {
+            app.gobjWelkor.SetAllData(read.rings.Count(), read.rings);
+            return 0;
+        } catch (const std::exception&) {
+            read.failedFile = read.newMissing ? kDataDb : kDataNewDb;  // the last file read
+        }
+    }
+    MsgError(ReadFailure(read.failedFile));
+    return -1;
 }
 
 int16_t LoadRingCatalog()
 {
-    State& app = App();
-    const char* reading = kDataDb;
-    try {
-        List1<RingRecord> rings;
-        ReadOldRings(rings);
-        const std::string newPath = zQJFile::AddFolderYen(AppFolder::ReadOnlyDir()) + kDataNewDb;
-        if (!zQJFile::ChkFileExists(newPath)) {
-            MsgError("新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。");
-        } else {
-            reading = kDataNewDb;
-            const Dao::Database db = Dao::Database::OpenReadOnly(newPath, kDbPassword);
-            ReadNewRings(db, rings, app);
-            CheckRolledTables(db);
-        }
-        app.gobjWelkor.SetAllData(rings.Count(), rings);
-        return 0;
-    } catch (const std::exception&) {
-        MsgError(ReadFailure(reading));
-        return -1;
-    }
+    RingCatalogRead read = ReadRingCatalog(AppFolder::ReadOnlyDir());
+    return ApplyRingCatalog(read);
 }
 
 std::vector<std::string> FillRollHSizeCombo(int32_t series)

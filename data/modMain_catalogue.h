@@ -8,12 +8,15 @@
 // for the file as it stands on disk). The loaders report failures to the user and
 // carry on; the rolled-section procedures throw Dao::Error (a missing file or
 // table, a null value) to their caller, who must catch it.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/List1.h"
 #include "data/GirderRecord.h"
+#include "data/RingRecord.h"
 #include "data/SectionData.h"
 #include "platform/db/Dao.h"
 
@@ -32,6 +35,29 @@ void LoadUseTypeTable();
 // A "DATA_new.mdb" without both rolled-section tables, or with one of them
 // empty, is a failure too: the section look-ups could find nothing.
 int16_t LoadRingCatalog();
+
+// The two loaders in two steps: reading a folder's files touches neither
+// the State nor the user, so a worker thread may do it while the first
+// windows are made; applying it (main thread) sets the State and reports
+// the failures exactly as the loaders do. Load* = Apply*(Read*(folder of
+// the application)).
+struct UseTypeRead {
+    std::array<uint8_t, 13> useType{};  // the defaults, then the rows read before any failure
+    std::optional<int32_t> dbVersion;
+    bool failed = false;
+};
+UseTypeRead ReadUseTypeTable(const std::string& folder);
+void ApplyUseTypeTable(const UseTypeRead& read);
+
+struct RingCatalogRead {
+    List1<RingRecord> rings;
+    bool specialRing = false;         // a type 7 model was met, even in a read that failed later
+    bool newMissing = false;          // "DATA_new.mdb" is not there
+    const char* failedFile = nullptr; // the file whose read failed
+};
+RingCatalogRead ReadRingCatalog(const std::string& folder);
+// 0 or -1, as LoadRingCatalog.
+int16_t ApplyRingCatalog(RingCatalogRead& read);
 // The size names of series 1 (rolled, inner dimensions) or 2 (outer), in the
 // order of depth, width, web and flange thickness; empty for any other
 // series. The caller fills its size list with them.

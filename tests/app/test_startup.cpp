@@ -1,6 +1,7 @@
 // Start-up: the loaders' messages, the splash, the main window with the new
 // project, and the terms of use a moment later.
 #include <QLabel>
+#include <functional>
 
 #include "AppFixture.h"
 #include "app/frmMainImages.h"
@@ -12,6 +13,16 @@
 #include "platform/widgets/ToolBarHost.h"
 
 namespace {
+
+// Fake services that also let a test look around when a message comes.
+struct StartServices : FakeServices {
+    std::function<void()> onMessage;
+    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
+    {
+        if (onMessage) onMessage();
+        return FakeServices::MsgBox(text, buttons, icon, title);
+    }
+};
 
 // A fresh program state, as main() installs it, over a chosen catalogue folder.
 class StartupTest : public ::testing::Test {
@@ -34,7 +45,7 @@ protected:
     QTemporaryDir dir;
     QTemporaryDir empty;
     FoldersForTest folders{"", dir};  // the catalogue folder is chosen by each test
-    FakeServices fake;
+    StartServices fake;
     ProgramContext program{&fake};
     modMain::State& app = program.app;
     modMain::Run run;
@@ -58,6 +69,37 @@ TEST_F(StartupTest, MissingCataloguesGiveOneMessagePerLoaderThenTheWindow)
     EXPECT_EQ(w.cboPMinWelkor->count(), 0);
     EXPECT_EQ(w.cboPMinWelkor->currentIndex(), -1);
     EXPECT_EQ(w.grdGirList->TextMatrix(2, 6), "G1");  // the new project is there all the same
+}
+
+// The catalogues are read while the first forms are made; a failure is
+// still told before the splash shows (its tick loads the picture holder)
+// and before the main window exists.
+TEST_F(StartupTest, CatalogueFailuresAreToldBeforeTheSplash)
+{
+    std::vector<bool> early;
+    fake.onMessage = [&] {
+        const bool splashYet = run.splash && (run.splash->IsLoaded() || (run.images && run.images->IsLoaded()));
+        early.push_back(!splashYet && !run.main);
+    };
+    Start((empty.path() + QStringLiteral("/")).toStdString());
+    EXPECT_EQ(early, (std::vector<bool>{true, true}));
+    EXPECT_EQ(fake.messages[1].text, "データベース(DATA.mdb)の読み込みに失敗しました。");
+    EXPECT_EQ(app.gbytUseType, (std::array<uint8_t, 13>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(app.glngDBVersion, 0);
+}
+
+TEST_F(StartupTest, ShippedCataloguesAreInPlaceForTheWindow)
+{
+    app.gbytUseType.fill(9);
+    Start(WELKOR_APP_DIR);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(app.glngDBVersion, 1);
+    EXPECT_EQ(app.gbytUseType, (std::array<uint8_t, 13>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_FALSE(app.gblnSpecialRing);
+    List1<RingRecord> rings;
+    EXPECT_EQ(app.gobjWelkor.GetAllData(rings), 78);  // 13 diameters, six types each
+    EXPECT_EQ(app.gstrDataNewPath, std::string(WELKOR_APP_DIR) + "DATA_new.mdb");
+    EXPECT_GT(run.main->cboWelkorHole->count(), 0);
 }
 
 TEST_F(StartupTest, EmptyCommandLineShowsTheNewProjectAndArmsTheTerms)
