@@ -6,6 +6,7 @@
 
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
@@ -26,20 +27,23 @@ void frmMain::ConnectList()
         switch (cell) {
         case BeamList::Cell::HoleDiameter: EditHoleDiameterCell(row, typed); break;
         case BeamList::Cell::Lh:
-            EditNumberCell(row, typed, *mobjEditBox_txtHolePos, txtHolePos, &frmMain::mobjEditBox_txtHolePos_Validate);
+            EditNumberCell(row, typed, *mobjEditBox_txtHolePos, txtHolePos,
+                           [this](const std::string& t) { mobjEditBox_txtHolePos_Validate(t); });
             break;
         case BeamList::Cell::E:
-            EditNumberCell(row, typed, *mobjEditBox_txtHenshin, txtHenshin, &frmMain::mobjEditBox_txtHenshin_Validate);
+            EditNumberCell(row, typed, *mobjEditBox_txtHenshin, txtHenshin,
+                           [this](const std::string& t) { mobjEditBox_txtHenshin_Validate(t); });
             break;
         case BeamList::Cell::Span:
-            EditNumberCell(row, typed, *mobjEditBox_txtSpan, txtSpan, &frmMain::mobjEditBox_txtSpan_Validate);
+            EditNumberCell(row, typed, *beam_->mobjEditBox_txtSpan, beam_->txtSpan,
+                           [this](const std::string& t) { beam_->mobjEditBox_txtSpan_Validate(t); });
             break;
         }
     };
     host.validateLh = [this](int32_t, bool& cancel) { ValidateListLh(cancel); };
     host.collapsed = [this](int32_t girId, uint8_t state) { KeepCollapsed(girId, state); };
     host.popUp = [this] { tbrMain->PopupMenu("PopUp2"); };
-    host.enter = [this](bool opening) { zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(txtHolePos) : cboKouzou); };
+    host.enter = [this](bool opening) { zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(txtHolePos) : beam_->cboKouzou); };
     GirList->SetHost(std::move(host));
 }
 
@@ -64,15 +68,15 @@ void frmMain::EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel)
 {
     if (!RowSelecting) {
         // A length of 0 is no length: the beam cannot be checked.
-        if (!(zQJComProc::SafeCDbl(Variant(txtSpan->text().toStdString())) > 0)) {
+        if (!(zQJComProc::SafeCDbl(Variant(beam_->txtSpan->text().toStdString())) > 0)) {
             modMain::MsgError("長さLoを入力して下さい。");
-            zQJCtlProc::SafeSetFocus(txtSpan);
+            zQJCtlProc::SafeSetFocus(beam_->txtSpan);
             cancel = true;
             return;
         }
-        if (Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn != 0 && txtToubun->text().isEmpty()) {
+        if (Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn != 0 && beam_->txtToubun->text().isEmpty()) {
             modMain::MsgError("等分布荷重を入力して下さい。");
-            zQJCtlProc::SafeSetFocus(txtToubun);
+            zQJCtlProc::SafeSetFocus(beam_->txtToubun);
             cancel = true;
             return;
         }
@@ -115,7 +119,7 @@ void frmMain::ValidateListLh(bool& cancel)
 // again. An accepted one goes through the box's handler, undo record and
 // refusals included.
 void frmMain::EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
-                             void (frmMain::*handler)(const std::string&))
+                             const std::function<void(const std::string&)>& handler)
 {
     const zQJEditBox& rules = box.Rules();
     if (!rules.Admits(typed)) {
@@ -130,7 +134,7 @@ void frmMain::EditNumberCell(int32_t row, const std::string& typed, cls_vemEditB
         return;
     }
     input->setText(QString::fromStdString(text));
-    (this->*handler)(text);
+    handler(text);
 }
 
 // The diameter is matched as the page's box matches a typed one; a text it

@@ -8,6 +8,7 @@
 #include "FlagScope.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/BeamPage.h"
 #include "dlgDebug1.h"
 #include "frmTerms.h"
 #include "app/list/BeamList.h"

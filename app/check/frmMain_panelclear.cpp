@@ -11,6 +11,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "calc/HoleEngine.h"
 #include "check/MQChartBox.h"
 #include "check/PanelColor.h"
@@ -32,8 +33,7 @@ void frmMain::ClearCheckPanel()
     txtLhMin->setToolTip(QString());
     cboPMinWelkor->setCurrentIndex(-1);  // the rings a neighbour could have stay listed
     ClearForceBoxes();
-    for (QLabel* mark : {lblUse1, lblUse2, lblUse3, lblUse4}) mark->hide();
-    txtToubunDummy->clear();
+    beam_->ClearDesignLoad();
     for (QPushButton* button : cmd再引当) button->setEnabled(false);
     modMain::ClearMQChart(*pic耐力図);
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "check/OpeningCheck.h"
 #include "check/PanelColor.h"
 
@@ -38,10 +39,7 @@ void frmMain::ShowPanel(const OpeningCheck::Panel& p)
     txteMax->setText(Q(p.eMax));
     ShowBox(txtdD, p.ratio);
     ShowBox(txtdDrc, p.ratioRc);
-    if (p.uniformLoad) txtToubunDummy->setText(Q(*p.uniformLoad));
-    QLabel* marks[] = {lblUse1, lblUse2, lblUse3, lblUse4};
-    // Each mark shown or hidden once: one that stays is left alone.
-    for (int i = 0; i < 4; ++i) marks[i]->setVisible(p.governing == i + 1);
+    beam_->ShowDesignLoad(p.uniformLoad, p.governing);
     ShowForces(p);
     ShowPositionRange(p);
     ShowCapacities(p);

@@ -12,6 +12,7 @@
 #include "app/DesignKit.h"
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "calc/SectionInEffect.h"
 #include "common/zQJComProc.h"
 #include "common/NumText.h"
@@ -208,7 +209,7 @@ void frmMain::chkFigView_Click()
 // The beam page's box does the work and sets this one to match.
 void frmMain::chkSekkei2_Click()
 {
-    if (chkSekkei->isChecked() != chkSekkei2->isChecked()) chkSekkei->setChecked(chkSekkei2->isChecked());
+    if (beam_->chkSekkei->isChecked() != chkSekkei2->isChecked()) beam_->chkSekkei->setChecked(chkSekkei2->isChecked());
 }
 
 void frmMain::cmdBack_Click()
@@ -220,7 +221,7 @@ void frmMain::cmdBack_Click()
             break;
         }
     }
-    zQJCtlProc::SafeSetFocus(cboGirType);
+    zQJCtlProc::SafeSetFocus(beam_->cboGirType);
 }
 
 void frmMain::cmdNext_Click()
@@ -255,7 +256,7 @@ void frmMain::ConnectOpeningEvents()
     onClick(chkFigView, &frmMain::chkFigView_Click);
     onClick(chkSekkei2, &frmMain::chkSekkei2_Click);
     onClick(cmdBack, &frmMain::cmdBack_Click);
-    onClick(cmdNext, &frmMain::cmdNext_Click);
+    onClick(beam_->cmdNext, &frmMain::cmdNext_Click);
     connect(ControlEvents::For(cboWelkorHole), &ControlEvents::LostFocus, this,
             [this] { Guard::Run([&] { cboWelkorHole_LostFocus(); }); });
 }

@@ -1,14 +1,14 @@
-// Filling both input pages from the window's beam and opening when an item
-// is shown. The controls' handlers run as the user's choices would, but
-// store nothing while the pages are filled (Filling), so the layout follows
-// the values. Values outside a list's codes leave that list as it was.
+// Filling the opening page from the window's opening when an item is shown
+// (the beam page fills itself, BeamPage_fill.cpp). The controls' handlers
+// run as the user's choices would, but store nothing while the pages are
+// filled (Filling).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
 
@@ -20,99 +20,9 @@ std::string Num3(double v) { return modMain::FormatNum3(v); }
 // Empty for a value that is not positive: "not entered yet".
 std::string Num3OrEmpty(double v) { return v > 0 ? modMain::FormatNum3(v) : std::string(); }
 
-// Codes first..last show as entries 0.. of the list.
-void SetIndex(QComboBox* combo, int32_t value, int32_t first, int32_t last)
-{
-    if (value >= first && value <= last) combo->setCurrentIndex(value - first);
-}
-
 void SetCheck(QCheckBox* check, uint8_t value) { check->setChecked(value == 1); }
 
-// The first entry whose text contains the grade text; false when none does.
-bool SelectGrade(QComboBox* combo, const std::string& grade)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).contains(Q(grade))) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
-
-void frmMain::FillBeamPage()
-{
-    FillMemberData();
-    FillBeamEnds();
-    FillLoading();
-}
-
-void frmMain::FillMemberData()
-{
-    const GirderRecord& g = Editor.Girder();
-    SetIndex(cboGirType, g.GirType, 0, 2);
-    SetIndex(cboKouzou, g.Kouzou, 1, 2);
-    txtName->setText(Q(g.Name));
-    txtTori->setText(Q(g.Tori));
-    {
-        FlagScope keepSize(SeriesSetting, true);
-        SetIndex(cboSeries, g.Series, 1, 3);
-    }
-    cboSize->setEditText(Q(g.Size));
-    // The list's click resolves and relabels only when the entry changes;
-    // the shown beam needs both in any case.
-    if (SelectGrade(cboZai, g.Zai)) {
-        ResolveSections(Editor.Girder());
-        ShowGradeF(true);
-    }
-    txtRCHarisei->setText(Q(Num3(g.RCHarisei)));
-}
-
-void frmMain::FillBeamEnds()
-{
-    const GirderRecord& g = Editor.Girder();
-    txtJointDisLF->setText(Q(Num3(g.JointDisLF)));
-    txtLtLabel->setText(txtJointDisLF->text());
-    SetCheck(chk右端部継手距離, g.JointRG);
-    txtJointDisRG->setText(Q(Num3(g.JointDisRG)));
-    SetCheck(chk端部部材, g.MemberLF);
-    SetCheck(chk端部, g.JointLF);
-    chkWKZJoint->setVisible(chk端部->isChecked());
-    {
-        FlagScope keepSize(SeriesLFSetting, true);
-        SetIndex(cboSeriesLF, g.SeriesLF, 1, 3);
-    }
-    cboSizeLF->setEditText(Q(g.SizeLF));
-    if (g.ZaiLF.empty()) {
-        cboZaiLF->setCurrentIndex(-1);
-        lblZaiLFF->setText(QStringLiteral("F値= 0 N/ｍ㎡"));
-    } else if (SelectGrade(cboZaiLF, g.ZaiLF)) {
-        ShowGradeF(false);
-    }
-    txtRCHariseiLF->setText(Q(Num3(g.RCHariseiLF)));
-    SetCheck(chk右端部部材, g.MemberRG);
-}
-
-void frmMain::FillLoading()
-{
-    const GirderRecord& g = Editor.Girder();
-    txtSpan->setText(Q(Num3OrEmpty(g.Span)));
-    txtSpanLabel->setText(txtSpan->text());
-    SetIndex(cboKata, g.Kata, 0, 2);
-    txtYukaKajyu->setText(Q(Num3(g.YukaKajyu)));
-    txtFutanHaba->setText(Q(Num3(g.FutanHaba)));
-    SetCheck(chk等分布荷重, g.ToubunOn);
-    txtToubun->setText(Q(Num3OrEmpty(g.Toubun)));
-    SetCheck(chktxtYukaKajyu, g.YukaKajyuOn);
-    txtLw->setText(Q(NumText::FromDouble(g.Lw)));
-    SetCheck(chkDirectLambda, g.DirectLambdaOn);
-    txtDirectLambda->setText(Q(NumText::FromDouble(g.DirectLambda)));
-    SetCheck(chkDirectDelta, g.DirectDeltaOn);
-    txtDirectDelta->setText(Q(NumText::FromDouble(g.DirectDelta)));
-    SetCheck(chkUse4, g.Use4);
-}
 
 void frmMain::FillOpeningPage()
 {
@@ -124,10 +34,10 @@ void frmMain::FillOpeningPage()
     ShowEccentricity();
     ShowJointConsidered();
     SetCheck(chkFigView, s.FigView);
-    SetCheck(chkWKZJoint, Editor.Girder().JointUse);
+    SetCheck(beam_->chkWKZJoint, Editor.Girder().JointUse);
     cboWelkorHole->setCurrentIndex(-1);
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
-    SetCheck(chkSekkei, Editor.Girder().Sekkei);
+    SetCheck(beam_->chkSekkei, Editor.Girder().Sekkei);
     SetCheck(chkSekkei2, Editor.Girder().Sekkei);
     FillForceBoxes();
 }

@@ -11,6 +11,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
 #include "data/modWelkor.h"
@@ -45,7 +46,7 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
     const KeepModified keep(*modMain::App().gobjWelkorData);
     {
         FlagScope filling(Filling, true);
-        FillBeamPage();
+        beam_->Fill();
         FillOpeningPage();
         SetEditTools();
         ShowPageButtons();
@@ -82,11 +83,11 @@ void frmMain::SetEditTools()
 void frmMain::ShowPageButtons()
 {
     if (CalcMode == 1) {
-        cmdNext->setVisible(ActiveTabsInput->SelectedTab() == 1);
-        cmdBack->setVisible(cmdNext->isHidden());
+        beam_->cmdNext->setVisible(ActiveTabsInput->SelectedTab() == 1);
+        cmdBack->setVisible(beam_->cmdNext->isHidden());
         return;
     }
-    cmdNext->hide();
+    beam_->cmdNext->hide();
     cmdBack->hide();
     ShowZoneResult();
 }
