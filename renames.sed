@@ -1211,6 +1211,8 @@ s/&frmMain::mobjEditBox_txtLw_Validate\b/\&BeamPage::mobjEditBox_txtLw_Validate/
 s/&frmMain::mobjEditBox_txtYukaKajyu_Validate\b/\&BeamPage::mobjEditBox_txtYukaKajyu_Validate/g
 s/&frmMain::mobjEditBox_txtFutanHaba_Validate\b/\&BeamPage::mobjEditBox_txtFutanHaba_Validate/g
 s/&frmMain::mobjEditBox_txtToubun_Validate\b/\&BeamPage::mobjEditBox_txtToubun_Validate/g
+# The page's static helpers.
+s/\bfrmMain::(ParseSizeText|ResolveSizeText|FindComboItemExact|FindComboItemCeiling|MatchComboText)\b/BeamPage::\1/g
 # The fixture of the beam page tests would hide the class of the same name.
 s/^class BeamPage : public CheckFixture/class BeamPageTest : public CheckFixture/
 s/TEST_F\(BeamPage,/TEST_F(BeamPageTest,/

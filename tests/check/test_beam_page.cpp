@@ -111,7 +111,7 @@ TEST_F(BeamPageTest, BuiltUpSizeTexts)
         {"400*200*8*13", "400*200*8*13"}, {"600*250*12", "600*250*12*0"}, {"", "0*0*0*0"},
         {"500x200", "0*0*0*0"},           {"08*8.0*12.5*9*7", "8*8*12.5*9"}, {"*200", "0*200*0*0"},
     };
-    for (const auto& [typed, normal] : cases) EXPECT_EQ(frmMain::ParseSizeText(typed), normal) << typed;
+    for (const auto& [typed, normal] : cases) EXPECT_EQ(BeamPage::ParseSizeText(typed), normal) << typed;
 }
 
 TEST_F(BeamPageTest, TypedRolledSizeMatchesTheBestItem)
@@ -123,11 +123,11 @@ TEST_F(BeamPageTest, TypedRolledSizeMatchesTheBestItem)
     };
     for (const auto& [typed, index] : cases) {
         list->setEditText(QString::fromUtf8(typed));
-        EXPECT_EQ(frmMain::ResolveSizeText(list.get()), index) << typed;
+        EXPECT_EQ(BeamPage::ResolveSizeText(list.get()), index) << typed;
     }
     std::unique_ptr<QComboBox> empty(Standalone({}));
     empty->setEditText(QStringLiteral("400*200*8*13"));
-    EXPECT_EQ(frmMain::ResolveSizeText(empty.get()), -1);
+    EXPECT_EQ(BeamPage::ResolveSizeText(empty.get()), -1);
 }
 
 TEST_F(BeamPageTest, TypedNumberMatchesTheListNumerically)
@@ -149,11 +149,11 @@ TEST_F(BeamPageTest, TypedNumberMatchesTheListNumerically)
     list->setCurrentIndex(2);
     list->setEditText(QStringLiteral("125"));
     clicks = 0;
-    EXPECT_EQ(frmMain::FindComboItemExact(list.get()), 1);
+    EXPECT_EQ(BeamPage::FindComboItemExact(list.get()), 1);
     EXPECT_EQ(clicks, 1);
     list->setEditText(QStringLiteral("126"));
-    EXPECT_EQ(frmMain::FindComboItemExact(list.get()), -1);
-    EXPECT_EQ(frmMain::FindComboItemCeiling(list.get()), 2);
+    EXPECT_EQ(BeamPage::FindComboItemExact(list.get()), -1);
+    EXPECT_EQ(BeamPage::FindComboItemCeiling(list.get()), 2);
 
     std::unique_ptr<QComboBox> empty(Standalone({}));
     empty->setEditText(QStringLiteral("150"));
