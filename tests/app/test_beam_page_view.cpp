@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "app/pages/BeamPage.h"
+#include "calc/ProgramCore.h"
+#include "calc/modDummy.h"
 #include "check/ProjectEditor.h"
+#include "data/modMain.h"
 
 namespace {
 
@@ -26,6 +29,9 @@ class BeamPageView : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // An empty project: the editor stores what a switch changes.
+        modDummy::MakeNewProject();
+        editor.Attach(*program.app.gobjWelkorData, program.app.gobjWelkor);
         content.reset(page.Design());
         figure = std::make_unique<QWidget>();
         figure->resize(400, 200);
@@ -52,6 +58,7 @@ protected:
         page.SetHost(std::move(host));
     }
 
+    ProgramCore program;
     ProjectEditor editor;
     BeamPage page{editor};
     std::unique_ptr<QWidget> content;
