@@ -20,13 +20,12 @@
 //                        range-table preview
 //   frmMain_print.cpp    the print command
 //   frmMain_dialogs.cpp  the project dialogs as the commands open them
-//   frmMain_buildh.cpp   the built-up H size dialog's call
 // The current floor, beam and opening, the last check of the opening and
 // the undo history are the editor's (check/ProjectEditor.h): the window
 // shows what it holds and hands it the user's edits.
 // Showing the current item (pages/frmMain_showitem.cpp, _showfill.cpp),
 // the check of the current opening, its panel on page 2, the commits of
-// edits, the beam page and the pages' layout, the batch re-selection and the
+// edits, the pages' layout, the batch re-selection and the
 // windows opened from the panel and the commands (enlarged chart, list of
 // failed checks) live in app/check/ and app/pages/ (the blocks at the end
 // of the class).
@@ -56,6 +55,7 @@
 #include "data/SleeveRecord.h"
 
 class BeamList;
+class BeamPage;
 class CheckPanel;
 class CommonDialog;
 struct DesignConditionsHost;
@@ -115,11 +115,7 @@ public:
 
     std::unique_ptr<zQJCRInput> mobjCRInput;
     std::unique_ptr<clsTrackManage> mobjTrackManage;
-    std::unique_ptr<cls_vemEditBox> mobjEditBox_txtName, mobjEditBox_txtTori, mobjEditBox_cboSize,
-        mobjEditBox_cboSizeLF, mobjEditBox_cboSizeRG, mobjEditBox_txtRCHarisei, mobjEditBox_txtRCHariseiLF,
-        mobjEditBox_txtRCHariseiRG, mobjEditBox_txtJointDisLF, mobjEditBox_txtJointDisRG, mobjEditBox_txtSpan,
-        mobjEditBox_txtDirectLambda, mobjEditBox_txtDirectDelta, mobjEditBox_txtLw, mobjEditBox_txtYukaKajyu,
-        mobjEditBox_txtFutanHaba, mobjEditBox_txtToubun;
+    // The pages' validated boxes are the pages' own (Beam(), Opening()).
 
     // ---- controls -----------------------------------------------------------
     ToolBarHost* tbrMain;
@@ -133,18 +129,8 @@ public:
     QTimer* tmr利用規約;
     std::unique_ptr<CommonDialog> cdgCommon;
 
-    // Beam page (page 1).
-    QComboBox *cboKouzou, *cboGirType, *cboKata, *cboSeries, *cboSize, *cboZai;
-    QLineEdit *txtName, *txtTori, *txtRCHarisei, *txtSpan;
-    QPushButton* cmdBH;
-    QCheckBox *chkSekkei, *chktxtYukaKajyu, *chkDirectLambda, *chkDirectDelta, *chkUse4, *chk等分布荷重;
-    QLineEdit *txtYukaKajyu, *txtLw, *txtDirectLambda, *txtDirectDelta, *txtToubun, *txtFutanHaba;
-    QCheckBox *chk端部, *chk右端部継手距離, *chkWKZJoint, *chk端部部材, *chk右端部部材;
-    QLineEdit *txtJointDisLF, *txtJointDisRG;
-    QComboBox *cboSeriesLF, *cboSizeLF, *cboZaiLF, *cboSeriesRG, *cboSizeRG, *cboZaiRG;
-    QPushButton *cmdBHLF, *cmdBHRG;
-    QLineEdit *txtRCHariseiLF, *txtRCHariseiRG;
-    QPushButton* cmdNext;
+    // Beam page (page 1): its controls are the page's (Beam()); the zone
+    // frames stand beside them.
     QGroupBox* fra適用孔径;
     QGroupBox* fra下図;
 
@@ -177,30 +163,8 @@ public:
     void ShowCurrentItem(int32_t vlngRow);
     void ShowStrengthModeInputs();
     void ShowZoneModeInputs();
-    void MatchComboText(QComboBox* combo);
-    // The load width the beam carries, as the editor holds it.
-    void ShowLoadWidth();
     // The value and the text's number differ by less than 0.001.
     static bool IsSameNumber(double value, const std::string& text);
-
-    // The validated boxes' handlers, argument the accepted text.
-    void mobjEditBox_txtName_Validate(const std::string& vstrData);
-    void mobjEditBox_txtTori_Validate(const std::string& vstrData);
-    void mobjEditBox_cboSize_Validate(const std::string& vstrData);
-    void mobjEditBox_cboSizeLF_Validate(const std::string& vstrData);
-    void mobjEditBox_cboSizeRG_Validate(const std::string& vstrData);
-    void mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData);
-    void mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData);
-    void mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData);
-    void mobjEditBox_txtJointDisLF_Validate(const std::string& vstrData);
-    void mobjEditBox_txtJointDisRG_Validate(const std::string& vstrData);
-    void mobjEditBox_txtSpan_Validate(const std::string& vstrData);
-    void mobjEditBox_txtDirectLambda_Validate(const std::string& vstrData);
-    void mobjEditBox_txtDirectDelta_Validate(const std::string& vstrData);
-    void mobjEditBox_txtLw_Validate(const std::string& vstrData);
-    void mobjEditBox_txtYukaKajyu_Validate(const std::string& vstrData);
-    void mobjEditBox_txtFutanHaba_Validate(const std::string& vstrData);
-    void mobjEditBox_txtToubun_Validate(const std::string& vstrData);
 
     // ---- commands, tool bar and project files ------------------------------------
     // The undo history is the editor's (Editor.UndoList …).
@@ -287,8 +251,6 @@ private:
     void DesignWindow();
     void DesignList();
     QWidget* DesignBeamPage();
-    QWidget* DesignLoadFrame(QWidget* content);
-    QWidget* DesignEndFrame(QWidget* content);
     void DesignZoneFrames(QWidget* page);
     QWidget* DesignRingPage();
     QWidget* DesignGuideFigure(QWidget* parent);
@@ -299,9 +261,6 @@ private:
     void RegisterEnterOrder();
     void CreateEditBoxes();
     void ReleaseEditBoxes();
-    cls_vemEditBox* AttachBox(std::unique_ptr<cls_vemEditBox>& box, QWidget* control, bool numeric,
-                              bool minorityOK, bool nullOK, int32_t rightNum,
-                              void (frmMain::*handler)(const std::string&));
 
     // What the list's events mean to the window (frmMain_list.cpp).
     void ConnectList();
@@ -379,9 +338,6 @@ public:
     // "ウェルコル再引当": 0 on the beam page, 1 on the check panel.
     std::array<QPushButton*, 2> cmd再引当{};
     QLineEdit* txtPMin;  // on the guide figure, beside cboPMinWelkor
-    // Beam page: the design load W and the mark of its governing criterion.
-    QLineEdit* txtToubunDummy;
-    QLabel *lblUse1, *lblUse2, *lblUse3, *lblUse4;
 
     // vblnReSelect: choose the opening's ring anew; vblnReSelectOthers: the
     // same for the beam's other openings; vblnRefillPitch: refill cboPMinWelkor.
@@ -464,101 +420,27 @@ private:
     // What a beam edit changed beyond its box, shown as stored.
     void ShowStoredItem();
 
-    // ==== The beam page: member data, loading, joints and end members, and
-    // the layout of the input pages by study mode, structure and kind
-    // (pages/frmMain_beam*.cpp, pages/frmMain_inputlayout.cpp) ================
+    // ==== The beam page (pages/BeamPage.h): member data, loading, joints and
+    // end members; what it asks of the window (pages/frmMain_beamhost.cpp) ====
 public:
-    // True while the filling of the page sets cboSeries (cboSeriesLF): the
-    // series handler then keeps the stored size.
-    bool SeriesSetting = false;
-    bool SeriesLFSetting = false;
-
-    QGroupBox *fra梁, *fra自動計算, *fra梁端部, *fra端部, *fra右端部;
-    // 0 "種別", 1 "構造", 2 "梁符号", 3 "通り", 4 "サイズ", 5 "材質", 6 "長さ Lo".
-    std::array<QLabel*, 7> lbl梁{};
-    QLabel *lblcboKata, *lblRCHarisei, *lblRCHariseiLF, *lblRCHariseiRG, *lblZaiF, *lblZaiLFF;
-    QLabel* lblRCHariseiLFUnit = nullptr;  // "mm", shown with its box
-    std::array<QLabel*, 2> lbl端部部材{}, lbl右端部部材{};  // 0 "サイズ", 1 "材質"
-    QLabel *lbltxtFutanHaba, *lbl継手距離;
-    std::array<QLabel*, 1> lbl設計条件{};  // 0 "等分布荷重 W"
-    // Grey stand-ins of inputs that do not apply; one of each pair shows.
-    QLineEdit *txtYukaKajyuDummy, *txtLwDummy, *txtDirectDeltaDummy, *txtDirectLambdaDummy;
-    QCheckBox* chkUse4Dummy;  // over the check square of chkUse4
-    // The guide figure's dimensions: 2 "Lo =", 3 "高さE =", 4 "Lh =", 5 "Lt =",
-    // each with a read-only box repeating its input box.
-    std::array<QLabel*, 6> lblMinMax{};
-    // txtHenshinLabel and txtHolePosLabel are the opening page's.
-    QLineEdit *txtSpanLabel, *txtLtLabel;
+    BeamPage& Beam() { return *beam_; }
+    const BeamPage& Beam() const { return *beam_; }
     // "孔位置寸法 Lh　　　　　　　　　 mm" on the opening page, txtHolePos over its gap.
     QLabel* lblHolePos = nullptr;
-    // The name of the guide picture on show ("pic継手なし" ...).
-    std::string GuidePicture;
-
-    // The built-up H size dialog over the window: 1 OK with the size
-    // rewritten, 2 cancelled. BuildHDialog, when set, answers in its place.
-    int32_t CallBuildH(std::string& size, int32_t kouzou);
-    std::function<int32_t(std::string& size, int32_t kouzou)> BuildHDialog;
-
-    // Member data.
-    void cboKouzou_Click();
-    void cboGirType_Click();
-    void cboKata_Click();
-    void cboSeries_Click();
-    void cboSeriesLF_Click();
-    void cboSeriesRG_Click();
-    void cboSize_LostFocus();
-    void cboSizeLF_LostFocus();
-    void cmdBH_Click();
-    void cmdBHLF_Click();
-    void cmdBHRG_Click();
-    void cboZai_Click();
-    void cboZaiLF_Click();
-    void cboZaiRG_Click();
-    static std::string ParseSizeText(const std::string& size);
-    static int32_t ResolveSizeText(QComboBox* combo);
-    static int32_t FindComboItemExact(QComboBox* combo);
-    static int32_t FindComboItemCeiling(QComboBox* combo);
-    // Shows the guide picture of the beam's support case.
-    void ShowGuidePicture();
-
-    // Loading, joints and end members.
-    void chktxtYukaKajyu_Click();
-    void chkDirectLambda_Click();
-    void chkDirectDelta_Click();
-    void chkUse4_Click();
-    void chk等分布荷重_Click();
-    void chkSekkei_Click();
-    void chk端部_Click();
-    void chk右端部継手距離_Click();
-    void chkWKZJoint_Click();
-    void chk端部部材_Click();
-    void chk右端部部材_Click();
-
-    // Layout by study mode, structure, kind, series and load options.
-    void UpdateGirTypeOptions();
-    void SetupKouzouInputs();
-    void UpdateSeriesInputs(QComboBox* series, QPushButton* buildH, QComboBox* sizes, int32_t vlngSeries);
-    void UpdateLoadInputs();
-    void UpdateUniformLoadInputs();
 
 private:
-    QWidget* DesignBeamFrames(QWidget* content);
-    void DesignGuideDimensions(QWidget* figure);
-    void ConnectBeamEvents();
-    // Steps of the handlers.
-    void SetMemberSize(bool centre, const std::string& text);
-    void AfterBuildH(bool centre, const std::string& size);
-    void ShowGradeF(bool centre);
+    std::unique_ptr<BeamPage> beam_;
+    void AttachBeamPage();
+    // The window's inputs that follow the beam page's switches.
+    void ShowStructureJudged(bool src);
+    void ShowForcesComputed(bool computed);
+    void ShowStartEndJoint(bool joint);
+    void FollowForcesSwitch();
+    // The guide's list of rings a neighbour may have, refilled as the study shows.
     void RefillNeighbourList();
-    QLabel* guideImage_ = nullptr;
 
-    // ==== Showing the current item: its steps (pages/frmMain_showitem.cpp,
-    // filling the pages in pages/frmMain_showfill.cpp) ========================
-    void FillBeamPage();
-    void FillMemberData();
-    void FillBeamEnds();
-    void FillLoading();
-    void FillOpeningPage();
+    // ==== Showing the current item: its steps (pages/frmMain_showitem.cpp;
+    // the pages fill themselves) ===============================================
     void SetEditTools();
     void ShowPageButtons();
     void ShowNeighbourRing();

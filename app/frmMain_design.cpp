@@ -25,6 +25,7 @@
 #include "Pictures.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/BeamPage.h"
 #include "app/pages/OpeningPage.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/CommonDialog.h"
@@ -97,7 +98,7 @@ void frmMain::DesignWindow()
     FirstSize::Apply(*this);
     Opening().chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
     ConnectCheckEvents();
-    ConnectBeamEvents();
+    beam_->Connect();
 }
 
 void frmMain::DesignList()
@@ -109,22 +110,12 @@ void frmMain::DesignList()
 QWidget* frmMain::DesignBeamPage()
 {
     auto* page = new QWidget;
-    auto* content = new QWidget;
     // The member data over the page buttons; the zone frames beside it, or
     // under it where the window leaves the pages no room (Form_Resize).
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(kPageSpacing, kPageSpacing, kPageSpacing, kPageSpacing);
-    grid->setSpacing(kPageSpacing);
-    grid->addWidget(DesignBeamFrames(content), 0, 0);
-    cmdNext = Button(content, "cmdNext", "ウェルコルの入力へ");
-    cmd再引当[0] = Button(content, "cmd再引当_0", "ウェルコル再引当");
-    auto* next = new QHBoxLayout;
-    next->addWidget(cmd再引当[0]);
-    next->addStretch(1);
-    next->addWidget(cmdNext);
-    grid->addLayout(next, 1, 0);
-    grid->setRowStretch(3, 1);
-
+    beam_ = std::make_unique<BeamPage>(Editor);
+    AttachBeamPage();
+    QWidget* content = beam_->Design();
+    cmd再引当[0] = beam_->cmd再引当;
     DesignZoneFrames(content);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -179,6 +170,6 @@ QWidget* frmMain::DesignGuideFigure(QWidget* parent)
     txtPMin->setFocusPolicy(Qt::NoFocus);
     txtPMin->move(pitchLeft, cboPMinWelkor->y());
     txtPMin->resize(90, cboPMinWelkor->height());
-    DesignGuideDimensions(figure);
+    beam_->DesignGuideDimensions(figure, txtHenshinLabel, txtHolePosLabel);
     return figure;
 }

@@ -9,6 +9,7 @@
 
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
 #include "app/pages/OpeningPage.h"
 #include "calc/modDummy.h"
@@ -94,7 +95,7 @@ void frmMain::AddSleeve(bool copy)
         fresh.FigView = 1;
         fresh.HolePos = 0;
         fresh.Henshin = Editor.Girder().Sec.D * 0.5;  // the centre at mid-depth
-        fresh.JointC = chk端部->isChecked() ? 1 : 0;
+        fresh.JointC = beam_->chk端部->isChecked() ? 1 : 0;
         Editor.Sleeve() = fresh;
         if (Editor.Sleeve().JointC == 1) {
             Editor.EditBeam({BeamField::JointUse, 1});
@@ -115,7 +116,7 @@ void frmMain::AddSleeve(bool copy)
     RestoreTopRow(g, top);
     const int32_t row = g.Row();
     if (row < 0) return;
-    if (GirList->BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(cboGirType);
+    if (GirList->BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(beam_->cboGirType);
     else if (GirList->OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(Opening().txtHolePos);
 }
 

@@ -6,6 +6,7 @@
 
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
 #include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
@@ -35,15 +36,17 @@ void frmMain::ConnectList()
                            [this](const std::string& t) { opening_->mobjEditBox_txtHenshin_Validate(t); });
             break;
         case BeamList::Cell::Span:
-            EditNumberCell(row, typed, *mobjEditBox_txtSpan, txtSpan,
-                           [this](const std::string& t) { mobjEditBox_txtSpan_Validate(t); });
+            EditNumberCell(row, typed, *beam_->mobjEditBox_txtSpan, beam_->txtSpan,
+                           [this](const std::string& t) { beam_->mobjEditBox_txtSpan_Validate(t); });
             break;
         }
     };
     host.validateLh = [this](int32_t, bool& cancel) { ValidateListLh(cancel); };
     host.collapsed = [this](int32_t girId, uint8_t state) { KeepCollapsed(girId, state); };
     host.popUp = [this] { tbrMain->PopupMenu("PopUp2"); };
-    host.enter = [this](bool opening) { zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(opening_->txtHolePos) : cboKouzou); };
+    host.enter = [this](bool opening) {
+        zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(opening_->txtHolePos) : beam_->cboKouzou);
+    };
     GirList->SetHost(std::move(host));
 }
 
@@ -68,15 +71,15 @@ void frmMain::EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel)
 {
     if (!RowSelecting) {
         // A length of 0 is no length: the beam cannot be checked.
-        if (!(zQJComProc::SafeCDbl(Variant(txtSpan->text().toStdString())) > 0)) {
+        if (!(zQJComProc::SafeCDbl(Variant(beam_->txtSpan->text().toStdString())) > 0)) {
             modMain::MsgError("長さLoを入力して下さい。");
-            zQJCtlProc::SafeSetFocus(txtSpan);
+            zQJCtlProc::SafeSetFocus(beam_->txtSpan);
             cancel = true;
             return;
         }
-        if (Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn != 0 && txtToubun->text().isEmpty()) {
+        if (Editor.Girder().Sekkei == 1 && Editor.Girder().ToubunOn != 0 && beam_->txtToubun->text().isEmpty()) {
             modMain::MsgError("等分布荷重を入力して下さい。");
-            zQJCtlProc::SafeSetFocus(txtToubun);
+            zQJCtlProc::SafeSetFocus(beam_->txtToubun);
             cancel = true;
             return;
         }

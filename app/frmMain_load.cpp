@@ -9,6 +9,7 @@
 #include "frmMain.h"
 #include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
+#include "app/pages/BeamPage.h"
 #include "app/pages/OpeningPage.h"
 #include "dlgDebug1.h"
 #include "frmTerms.h"

@@ -7,6 +7,9 @@
 // clears come through its Host.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 class MQChartBox;
 class ProjectEditor;
@@ -33,8 +36,9 @@ public:
         MQChartBox* chart = nullptr;         // pic耐力図
         QLineEdit* pitch = nullptr;          // txtPMin, the guide figure's
         QComboBox* neighbours = nullptr;     // cboPMinWelkor
-        QLineEdit* uniformLoad = nullptr;    // txtToubunDummy, the beam page's design load
-        std::array<QLabel*, 4> governing{}; // lblUse1..4, the mark of its governing criterion
+        // The beam page's design load and the mark of its governing
+        // criterion (0 none); no text keeps the load shown.
+        std::function<void(const std::optional<std::string>& load, int governing)> designLoad;
         QPushButton* beamReselect = nullptr; // cmd再引当 of the beam page
     };
 

@@ -34,8 +34,7 @@ void CheckPanel::Clear()
     txtLhMin->setToolTip(QString());
     host_.neighbours->setCurrentIndex(-1);  // the rings a neighbour could have stay listed
     ClearForceBoxes();
-    for (QLabel* mark : host_.governing) mark->hide();
-    host_.uniformLoad->clear();
+    if (host_.designLoad) host_.designLoad(std::string(), 0);
     for (QPushButton* button : {host_.beamReselect, cmd再引当}) button->setEnabled(false);
     modMain::ClearMQChart(*host_.chart);
 }

@@ -41,9 +41,7 @@ void CheckPanel::Show(const OpeningCheck::Panel& p)
     txteMax->setText(Q(p.eMax));
     ShowBox(txtdD, p.ratio);
     ShowBox(txtdDrc, p.ratioRc);
-    if (p.uniformLoad) host_.uniformLoad->setText(Q(*p.uniformLoad));
-    // Each mark shown or hidden once: one that stays is left alone.
-    for (int i = 0; i < 4; ++i) host_.governing[static_cast<std::size_t>(i)]->setVisible(p.governing == i + 1);
+    if (host_.designLoad) host_.designLoad(p.uniformLoad, p.governing);
     ShowForces(p);
     ShowPositionRange(p);
     ShowCapacities(p);

@@ -9,6 +9,7 @@
 
 #include "CheckPanel.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/check/ZonePanel.h"
 #include "app/pages/OpeningPage.h"
 #include "controls/Guarded.h"
@@ -32,7 +33,7 @@ void frmMain::ConnectCheckEvents()
     AttachCheckPanel();
     AttachZonePanel();
     opening_->Connect();
-    connect(ControlEvents::For(cmdNext), &ControlEvents::Click, this,
+    connect(ControlEvents::For(beam_->cmdNext), &ControlEvents::Click, this,
             [this] { Guard::Run([&] { RunEdit([&] { cmdNext_Click(); }); }); });
     zone_->Connect();
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,
@@ -51,8 +52,9 @@ void frmMain::AttachCheckPanel()
     host.chart = opening_->pic耐力図;
     host.pitch = txtPMin;
     host.neighbours = cboPMinWelkor;
-    host.uniformLoad = txtToubunDummy;
-    host.governing = {lblUse1, lblUse2, lblUse3, lblUse4};
+    host.designLoad = [this](const std::optional<std::string>& load, int governing) {
+        beam_->ShowDesignLoad(load, governing);
+    };
     host.beamReselect = cmd再引当[0];
     panel_->SetHost(host);
 }

@@ -9,6 +9,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/check/ZonePanel.h"
 #include "app/list/BeamList.h"
 #include "app/pages/OpeningPage.h"
@@ -85,10 +86,10 @@ void frmMain::ShowStoredItem()
     const GirderRecord& g = Editor.Girder();
     const SleeveRecord& s = Editor.Sleeve();
     FlagScope filling(Filling, true);
-    if (chk端部->isChecked() != (g.JointLF == 1) || chk端部部材->isChecked() != (g.MemberLF == 1) ||
-        chkWKZJoint->isChecked() != (g.JointUse == 1)) {
-        FillBeamEnds();
-        chkWKZJoint->setChecked(g.JointUse == 1);
+    if (beam_->chk端部->isChecked() != (g.JointLF == 1) || beam_->chk端部部材->isChecked() != (g.MemberLF == 1) ||
+        beam_->chkWKZJoint->isChecked() != (g.JointUse == 1)) {
+        beam_->FillBeamEnds();
+        beam_->chkWKZJoint->setChecked(g.JointUse == 1);
     }
     const QString height = QString::fromStdString(modMain::FormatNum3(s.Henshin));
     if (opening_->txtHenshin->text() != height) {

@@ -8,12 +8,8 @@
 
 #include "ZonePanel.h"
 #include "app/frmMain.h"
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
+#include "app/pages/BeamPage.h"
+#include "data/modMain.h"
 
 void frmMain::ShowZoneResult()
 {
@@ -32,7 +28,5 @@ void frmMain::ShowZoneResult()
 
 void frmMain::ShowZoneLoad()
 {
-    txtToubunDummy->setText(Q(FormatOneDecimal(Editor.Girder().W1)));
-    QLabel* marks[] = {lblUse1, lblUse2, lblUse3, lblUse4};
-    for (int i = 0; i < 4; ++i) marks[i]->setVisible(Editor.Girder().WCode1 == i + 1);
+    beam_->ShowDesignLoad(FormatOneDecimal(Editor.Girder().W1), Editor.Girder().WCode1);
 }

@@ -8,6 +8,7 @@
 #include "OpeningPage.h"
 #include "app/frmMain.h"
 #include "app/list/BeamList.h"
+#include "app/pages/BeamPage.h"
 #include "controls/zQJCtlProc.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -22,8 +23,8 @@ void frmMain::AttachOpeningPage()
     host.toBeam = [this](int32_t girId) { BackToBeam(girId); };
     host.openChart = [this] { OpenEnlargedChart(); };
     host.filling = &Filling;
-    host.beamSekkei = chkSekkei;
-    host.beamJoint = chkWKZJoint;
+    host.beamSekkei = beam_->chkSekkei;
+    host.beamJoint = beam_->chkWKZJoint;
     host.holePosMirror = txtHolePosLabel;
     host.henshinMirror = txtHenshinLabel;
     opening_->SetHost(std::move(host));
@@ -46,7 +47,7 @@ void frmMain::KeepOpeningRow(int32_t slvId)
 void frmMain::BackToBeam(int32_t girId)
 {
     if (const int32_t row = GirList->BeamRow(girId); row > 0) grdGirList->SetRow(row);
-    zQJCtlProc::SafeSetFocus(cboGirType);
+    zQJCtlProc::SafeSetFocus(beam_->cboGirType);
 }
 
 void frmMain::cmdNext_Click()

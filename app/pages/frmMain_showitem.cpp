@@ -11,6 +11,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
@@ -46,8 +47,8 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
     const KeepModified keep(*modMain::App().gobjWelkorData);
     {
         FlagScope filling(Filling, true);
-        FillBeamPage();
-        FillOpeningPage();
+        beam_->Fill();
+        opening_->Fill();  // the beam page's switches it shows included
         SetEditTools();
         ShowPageButtons();
     }
@@ -83,12 +84,12 @@ void frmMain::SetEditTools()
 void frmMain::ShowPageButtons()
 {
     if (CalcMode == 1) {
-        cmdNext->setVisible(ActiveTabsInput->SelectedTab() == 1);
-        Opening().cmdBack->setVisible(cmdNext->isHidden());
+        beam_->cmdNext->setVisible(ActiveTabsInput->SelectedTab() == 1);
+        opening_->cmdBack->setVisible(beam_->cmdNext->isHidden());
         return;
     }
-    cmdNext->hide();
-    Opening().cmdBack->hide();
+    beam_->cmdNext->hide();
+    opening_->cmdBack->hide();
     ShowZoneResult();
 }
 

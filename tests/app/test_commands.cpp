@@ -514,7 +514,7 @@ TEST_F(Commands, ToolKeysClickTheirToolsWhileEnabled)
                     static_cast<dlg印刷&>(f).cmdCancel->click();
                 });
             }
-            ASSERT_TRUE(UiEvents::MoveFocus(w->txtSpan));
+            ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtSpan));
             PressIn(*w, c.key, Qt::ControlModifier);
             EXPECT_EQ(clicked, enabled ? std::vector<std::string>{c.tool} : std::vector<std::string>{});
             if (enabled && c.tool == "mnuFilePrint") {

@@ -65,7 +65,7 @@ protected:
 
     void ChooseKind(int index)
     {
-        w->cboGirType->setCurrentIndex(index);
+        w->Beam().cboGirType->setCurrentIndex(index);
         QApplication::processEvents();
     }
 

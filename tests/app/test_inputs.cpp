@@ -32,16 +32,16 @@ TEST_F(Inputs, FixedListsHoldTheirItemsInOrderWithNothingChosenByTheSetUp)
         QComboBox* list;
         std::vector<std::string> items;
     } cases[] = {
-        {w->cboGirType, {"1 - 大梁", "2 - 小梁", "3 - 片持梁"}},
-        {w->cboKouzou, {"1 - S造", "2 - SRC造"}},
-        {w->cboSeries, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
-        {w->cboSeriesLF, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
-        {w->cboSeriesRG, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
+        {w->Beam().cboGirType, {"1 - 大梁", "2 - 小梁", "3 - 片持梁"}},
+        {w->Beam().cboKouzou, {"1 - S造", "2 - SRC造"}},
+        {w->Beam().cboSeries, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
+        {w->Beam().cboSeriesLF, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
+        {w->Beam().cboSeriesRG, {"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"}},
         // Set up with two grades; the first beam shown, an S beam, adds 520.
-        {w->cboZai, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
-        {w->cboZaiLF, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
-        {w->cboZaiRG, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
-        {w->cboKata, {"1 - なし", "2 - 始端固定", "3 - 終端固定"}},
+        {w->Beam().cboZai, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
+        {w->Beam().cboZaiLF, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
+        {w->Beam().cboZaiRG, {"400N/m㎡", "490N/m㎡", "520N/m㎡"}},
+        {w->Beam().cboKata, {"1 - なし", "2 - 始端固定", "3 - 終端固定"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Items(c.list), c.items) << c.list->objectName().toStdString();
 
@@ -76,23 +76,23 @@ TEST_F(Inputs, TwentyNineBoxesWithTheTablesRules)
         int32_t rightNum;  // 0: not set
     };
     const Case cases[] = {
-        {w->mobjEditBox_txtName, w->txtName, false, false, true, 0},
-        {w->mobjEditBox_txtTori, w->txtTori, false, false, true, 0},
-        {w->mobjEditBox_cboSize, w->cboSize, false, false, true, 0},
-        {w->mobjEditBox_cboSizeLF, w->cboSizeLF, false, false, true, 0},
-        {w->mobjEditBox_cboSizeRG, w->cboSizeRG, false, false, true, 0},
-        {w->mobjEditBox_txtRCHarisei, w->txtRCHarisei, true, true, false, 0},
-        {w->mobjEditBox_txtRCHariseiLF, w->txtRCHariseiLF, true, true, false, 0},
-        {w->mobjEditBox_txtRCHariseiRG, w->txtRCHariseiRG, true, true, false, 0},
-        {w->mobjEditBox_txtJointDisLF, w->txtJointDisLF, true, true, false, 0},
-        {w->mobjEditBox_txtJointDisRG, w->txtJointDisRG, true, true, false, 0},
-        {w->mobjEditBox_txtSpan, w->txtSpan, true, true, false, 1},
-        {w->mobjEditBox_txtDirectLambda, w->txtDirectLambda, true, true, false, 1},
-        {w->mobjEditBox_txtDirectDelta, w->txtDirectDelta, true, true, false, 1},
-        {w->mobjEditBox_txtLw, w->txtLw, true, true, false, 1},
-        {w->mobjEditBox_txtYukaKajyu, w->txtYukaKajyu, true, true, false, 0},
-        {w->mobjEditBox_txtFutanHaba, w->txtFutanHaba, true, true, true, 0},
-        {w->mobjEditBox_txtToubun, w->txtToubun, true, true, true, 3},
+        {w->Beam().mobjEditBox_txtName, w->Beam().txtName, false, false, true, 0},
+        {w->Beam().mobjEditBox_txtTori, w->Beam().txtTori, false, false, true, 0},
+        {w->Beam().mobjEditBox_cboSize, w->Beam().cboSize, false, false, true, 0},
+        {w->Beam().mobjEditBox_cboSizeLF, w->Beam().cboSizeLF, false, false, true, 0},
+        {w->Beam().mobjEditBox_cboSizeRG, w->Beam().cboSizeRG, false, false, true, 0},
+        {w->Beam().mobjEditBox_txtRCHarisei, w->Beam().txtRCHarisei, true, true, false, 0},
+        {w->Beam().mobjEditBox_txtRCHariseiLF, w->Beam().txtRCHariseiLF, true, true, false, 0},
+        {w->Beam().mobjEditBox_txtRCHariseiRG, w->Beam().txtRCHariseiRG, true, true, false, 0},
+        {w->Beam().mobjEditBox_txtJointDisLF, w->Beam().txtJointDisLF, true, true, false, 0},
+        {w->Beam().mobjEditBox_txtJointDisRG, w->Beam().txtJointDisRG, true, true, false, 0},
+        {w->Beam().mobjEditBox_txtSpan, w->Beam().txtSpan, true, true, false, 1},
+        {w->Beam().mobjEditBox_txtDirectLambda, w->Beam().txtDirectLambda, true, true, false, 1},
+        {w->Beam().mobjEditBox_txtDirectDelta, w->Beam().txtDirectDelta, true, true, false, 1},
+        {w->Beam().mobjEditBox_txtLw, w->Beam().txtLw, true, true, false, 1},
+        {w->Beam().mobjEditBox_txtYukaKajyu, w->Beam().txtYukaKajyu, true, true, false, 0},
+        {w->Beam().mobjEditBox_txtFutanHaba, w->Beam().txtFutanHaba, true, true, true, 0},
+        {w->Beam().mobjEditBox_txtToubun, w->Beam().txtToubun, true, true, true, 3},
         {w->Opening().mobjEditBox_txtHenshin, w->Opening().txtHenshin, true, true, false, 1},
         {w->Opening().mobjEditBox_txtHolePos, w->Opening().txtHolePos, true, true, false, 1},
         {w->Opening().mobjEditBox_txtMDL, w->Opening().txtMDL, true, true, false, 0},
@@ -133,9 +133,9 @@ TEST_F(Inputs, TypingIsFilteredAndLeavingAnEmptyBoxFollowsItsRule)
     Activate();
     // "-" is refused with one beep in every numeric box tried; the typed
     // load's box shows only when the typed load is chosen.
-    for (QLineEdit* box : {w->txtSpan, w->txtToubun, w->txtYukaKajyu}) {
+    for (QLineEdit* box : {w->Beam().txtSpan, w->Beam().txtToubun, w->Beam().txtYukaKajyu}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        w->chk等分布荷重->setChecked(box == w->txtToubun);
+        w->Beam().chk等分布荷重->setChecked(box == w->Beam().txtToubun);
         ASSERT_TRUE(UiEvents::MoveFocus(box));
         box->clear();
         const int before = fake.beeps;
@@ -144,19 +144,19 @@ TEST_F(Inputs, TypingIsFilteredAndLeavingAnEmptyBoxFollowsItsRule)
         EXPECT_EQ(fake.beeps, before + 1);
     }
     // Up to three decimals in txtToubun; the fourth is refused.
-    w->chk等分布荷重->setChecked(true);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtToubun));
-    QTest::keyClicks(w->txtToubun, "1.2345");
-    EXPECT_EQ(w->txtToubun->text().toStdString(), "1.234");
-    w->txtToubun->clear();
+    w->Beam().chk等分布荷重->setChecked(true);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtToubun));
+    QTest::keyClicks(w->Beam().txtToubun, "1.2345");
+    EXPECT_EQ(w->Beam().txtToubun->text().toStdString(), "1.234");
+    w->Beam().txtToubun->clear();
 
     // Leaving: an empty txtSpan becomes "0", an empty txtToubun stays empty.
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtSpan));
-    w->txtSpan->clear();
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtToubun));
-    EXPECT_EQ(w->txtSpan->text().toStdString(), "0");
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
-    EXPECT_EQ(w->txtToubun->text().toStdString(), "");
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtSpan));
+    w->Beam().txtSpan->clear();
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtToubun));
+    EXPECT_EQ(w->Beam().txtSpan->text().toStdString(), "0");
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtName));
+    EXPECT_EQ(w->Beam().txtToubun->text().toStdString(), "");
     EXPECT_TRUE(Texts().empty());
 }
 
@@ -176,20 +176,20 @@ TEST_F(Inputs, EnterWalksThePagesInTheirOrder)
     ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
     // The far-end member is not offered, an S beam has no RC depth: the
     // start-end member's grade comes before the page button.
-    w->chk端部->setChecked(true);
-    w->chk端部部材->setChecked(true);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->cboZaiLF));
+    w->Beam().chk端部->setChecked(true);
+    w->Beam().chk端部部材->setChecked(true);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboZaiLF));
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdNext);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cmdNext);
     // Without the page button the walk passes the end and starts again.
-    w->cmdNext->hide();
-    ASSERT_TRUE(UiEvents::MoveFocus(w->cboZaiLF));
+    w->Beam().cmdNext->hide();
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboZaiLF));
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->cboKouzou);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cboKouzou);
     // txtFutanHaba is not in the walk: Enter from the floor load goes to Lw.
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtYukaKajyu));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtYukaKajyu));
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->txtLw);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().txtLw);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(Items, ANewOpeningStandsAtMidDepthInTheListAsItWas)
 
     for (const bool joint : {false, true}) {
         SCOPED_TRACE(joint);
-        w->chk端部->setChecked(joint);
+        w->Beam().chk端部->setChecked(joint);
         const int32_t count = store().GetSleeveCount();
         Click("mnuEditAddWK");
         ASSERT_EQ(store().GetSleeveCount(), count + 1);

@@ -196,7 +196,7 @@ TEST_F(List, MovingToAnotherRowChecksTheShownItemsEntries)
     ClickCell(3, 8);
     EXPECT_EQ(Texts().back(), "長さLoを入力して下さい。");
     EXPECT_EQ(grid().Row(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtSpan);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().txtSpan);
     // Code refilling the list asks nothing.
     const std::size_t asked = fake.messages.size();
     w->RefreshGirList("");
@@ -204,10 +204,10 @@ TEST_F(List, MovingToAnotherRowChecksTheShownItemsEntries)
     SelectRowByCode(2);
     EXPECT_EQ(fake.messages.size(), asked);
     // A typed uniform load must be there when the forces are computed.
-    w->txtSpan->setText("6000");
+    w->Beam().txtSpan->setText("6000");
     w->Editor.Girder().Sekkei = 1;
     w->Editor.Girder().ToubunOn = 1;
-    w->txtToubun->clear();
+    w->Beam().txtToubun->clear();
     ClickCell(3, 8);
     EXPECT_EQ(Texts().back(), "等分布荷重を入力して下さい。");
     EXPECT_EQ(grid().Row(), 2);
@@ -217,8 +217,8 @@ TEST_F(List, InPlaceEditsGoThroughTheInputHandlers)
 {
     Open();
     Activate();
-    w->txtSpan->setText("6000");
-    w->mobjEditBox_txtSpan_Validate("6000");
+    w->Beam().txtSpan->setText("6000");
+    w->Beam().mobjEditBox_txtSpan_Validate("6000");
     EXPECT_EQ(w->Editor.Girder().Span, 6000);
     const int32_t slvId = w->Editor.Sleeve().SlvID;
     ClickCell(3, 8);
@@ -300,7 +300,7 @@ TEST_F(List, EnterJumpsToTheFirstInputOfTheItemsPage)
     Activate();
     grid().setFocus();
     QTest::keyClick(&grid(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), w->cboKouzou);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cboKouzou);
     SelectRowByCode(3);
     grid().setFocus();
     QTest::keyClick(&grid(), Qt::Key_Return);

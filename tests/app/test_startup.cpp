@@ -99,7 +99,7 @@ TEST_F(StartupTest, ShippedCataloguesAreInPlaceForTheWindow)
     List1<RingRecord> rings;
     EXPECT_EQ(app.gobjWelkor.GetAllData(rings), 78);  // 13 diameters, six types each
     EXPECT_EQ(app.gstrDataNewPath, std::string(WELKOR_APP_DIR) + "DATA_new.mdb");
-    EXPECT_GT(run.main->cboWelkorHole->count(), 0);
+    EXPECT_GT(run.main->Opening().cboWelkorHole->count(), 0);
 }
 
 TEST_F(StartupTest, EmptyCommandLineShowsTheNewProjectAndArmsTheTerms)

@@ -16,6 +16,7 @@
 #include "app/FirstSize.h"
 #include "app/frmTerms.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/check/CheckPanel.h"
 #include "app/pages/OpeningPage.h"
 #include "check/MQChartBox.h"
@@ -172,7 +173,7 @@ TEST_F(TextFitTest, EveryPageStateHoldsItsTextsAtTheFirstSize)
                      std::to_string(s.kind) + " page " + std::to_string(s.page));
         StudyMode(s.mode);
         SampleBeam(s.kouzou);
-        Choose(w->cboGirType, s.kind);
+        Choose(w->Beam().cboGirType, s.kind);
         w->ActiveTabsInput->SetSelectedTab(s.page);
         if (s.mode == 2) {  // the zone view lists the applicable diameters
             EXPECT_TRUE(w->Zone().grdHole->isVisible());
@@ -186,7 +187,7 @@ TEST_F(TextFitTest, EndMembersAndTypedLoadsHoldTheirTexts)
 {
     Open();
     SampleBeam(1);
-    for (QCheckBox* on : {w->chk端部, w->chk端部部材, w->chk等分布荷重}) {
+    for (QCheckBox* on : {w->Beam().chk端部, w->Beam().chk端部部材, w->Beam().chk等分布荷重}) {
         SCOPED_TRACE(on->objectName().toStdString());
         if (!on->isChecked()) on->click();
         EXPECT_EQ(MainFindings(), Findings{});
@@ -224,8 +225,8 @@ TEST_F(TextFitTest, UnitsStandBesideTheirBoxes)
     } states[] = {{false, false}, {true, false}, {true, true}, {true, false}};
     for (const auto& s : states) {
         SCOPED_TRACE(std::string("end ") + (s.end ? "on" : "off") + ", member " + (s.member ? "on" : "off"));
-        if (w->chk端部->isChecked() != s.end) w->chk端部->click();
-        if (s.end && w->chk端部部材->isChecked() != s.member) w->chk端部部材->click();
+        if (w->Beam().chk端部->isChecked() != s.end) w->Beam().chk端部->click();
+        if (s.end && w->Beam().chk端部部材->isChecked() != s.member) w->Beam().chk端部部材->click();
         QApplication::processEvents();
         EXPECT_EQ(LoneUnits(*w), Findings{});
     }
@@ -270,7 +271,7 @@ std::vector<std::string> ZoneFramesOutOfSight(const frmMain& w)
                           ": the beam page scrolls by " + std::to_string(bar->maximum()) + " px");
     const auto at = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
     const QRect view = at(area->viewport());
-    const QRect member = at(w.fra梁);
+    const QRect member = at(w.Beam().fra梁);
     for (const QGroupBox* frame : {w.fra下図, w.fra適用孔径}) {
         if (!frame->isVisible()) out.push_back(TextFit::Name(frame) + ": hidden");
         std::vector<const QWidget*> controls{frame};
@@ -334,7 +335,7 @@ TEST_F(TextFitTest, ZoneStudyShowsItsWholePanelBesideTheBeam)
     EXPECT_EQ(TextFit::ScrolledSideways(*w), Findings{});
     EXPECT_FALSE(at(w->picガイド図).intersects(at(w->ActiveTabsInput)));
     for (const QWidget* frame : {w->fra下図, w->fra適用孔径}) {
-        EXPECT_FALSE(at(frame).intersects(at(w->fra梁))) << TextFit::Name(frame);
+        EXPECT_FALSE(at(frame).intersects(at(w->Beam().fra梁))) << TextFit::Name(frame);
         EXPECT_FALSE(at(frame).intersects(at(w->fra下図 == frame ? w->fra適用孔径 : w->fra下図)));
     }
     // Back in the strength study the pages are as narrow as before.
@@ -417,7 +418,7 @@ TEST_F(TextFitTest, DialogsHoldTheirTexts)
         {"dlg印刷", command("mnuFilePrint")},
         {"dlgバージョン", command("mnuHelpVersion")},
         {"frm利用規約", command("mnuHelpKiyaku")},
-        {"dlgビルドH", [this] { w->cmdBH->click(); }},
+        {"dlgビルドH", [this] { w->Beam().cmdBH->click(); }},
         {"dlg挿入",
          [&] {
              fake.fileNames = {insertable};
@@ -473,7 +474,7 @@ TEST_F(TextFitTest, ServiceModeListHoldsTheKinds)
     for (const auto& b : beams) {
         SCOPED_TRACE("structure " + std::to_string(b.kouzou) + " kind " + std::to_string(b.kind));
         SampleBeam(b.kouzou);
-        Choose(w->cboGirType, b.kind);
+        Choose(w->Beam().cboGirType, b.kind);
         EXPECT_EQ(MainFindings(), Findings{});
     }
 }

@@ -85,7 +85,7 @@ TEST_F(Window, FirstServiceKeyShowsTheKindColumnAndTheServiceMenu)
 {
     Open();
     Activate();
-    w->txtName->setFocus();
+    w->Beam().txtName->setFocus();
     const struct {
         Qt::KeyboardModifiers modifiers;
         bool serviceMode;

@@ -127,9 +127,9 @@ protected:
     void Typed()
     {
         EditBeam([](GirderRecord& g) { g.Sekkei = 0; });
-        const QSignalBlocker quiet(w->chkSekkei);
-        w->chkSekkei->setChecked(false);
-        w->UpdateLoadInputs();
+        const QSignalBlocker quiet(w->Beam().chkSekkei);
+        w->Beam().chkSekkei->setChecked(false);
+        w->Beam().UpdateLoadInputs();
     }
 
     // The diameter typed into its box as the user types it, then Tab: the
@@ -149,7 +149,7 @@ protected:
         ASSERT_NE(QApplication::focusWidget(), line);
     }
 
-    std::vector<QLabel*> Marks() const { return {w->lblUse1, w->lblUse2, w->lblUse3, w->lblUse4}; }
+    std::vector<QLabel*> Marks() const { return {w->Beam().lblUse1, w->Beam().lblUse2, w->Beam().lblUse3, w->Beam().lblUse4}; }
     int ShownMarks() const
     {
         int n = 0;

@@ -22,7 +22,7 @@
 
 namespace {
 
-class BeamPage : public CheckFixture {
+class BeamPageTest : public CheckFixture {
 protected:
     // The window's beam and opening shown on page 1, as the list shows them.
     void Show()
@@ -58,63 +58,63 @@ protected:
     static void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 };
 
-TEST_F(BeamPage, ListsCaptionsAndHints)
+TEST_F(BeamPageTest, ListsCaptionsAndHints)
 {
     const std::vector<std::string> series{"1 - ロールH(内法)", "2 - ロールH(外法)", "3 - ビルドH"};
-    EXPECT_EQ(Items(w->cboKouzou), (std::vector<std::string>{"1 - S造", "2 - SRC造"}));
-    EXPECT_EQ(Items(w->cboGirType), (std::vector<std::string>{"1 - 大梁", "2 - 小梁", "3 - 片持梁"}));
-    EXPECT_EQ(Items(w->cboKata), (std::vector<std::string>{"1 - なし", "2 - 始端固定", "3 - 終端固定"}));
-    for (QComboBox* c : {w->cboSeries, w->cboSeriesLF, w->cboSeriesRG}) EXPECT_EQ(Items(c), series);
+    EXPECT_EQ(Items(w->Beam().cboKouzou), (std::vector<std::string>{"1 - S造", "2 - SRC造"}));
+    EXPECT_EQ(Items(w->Beam().cboGirType), (std::vector<std::string>{"1 - 大梁", "2 - 小梁", "3 - 片持梁"}));
+    EXPECT_EQ(Items(w->Beam().cboKata), (std::vector<std::string>{"1 - なし", "2 - 始端固定", "3 - 終端固定"}));
+    for (QComboBox* c : {w->Beam().cboSeries, w->Beam().cboSeriesLF, w->Beam().cboSeriesRG}) EXPECT_EQ(Items(c), series);
 
     const std::pair<QWidget*, const char*> hints[] = {
-        {w->cboKouzou, "構造を選択して下さい"}, {w->cboGirType, "種別を選択して下さい"},
-        {w->cboKata, "片ピンを選択して下さい"}, {w->txtName, "梁の名称を入力して下さい"},
-        {w->txtTori, "通りを入力して下さい"},   {w->cboZai, "材質を選択して下さい"},
-        {w->cboZaiLF, "材質を選択して下さい"},  {w->cboZaiRG, "材質を選択して下さい"},
+        {w->Beam().cboKouzou, "構造を選択して下さい"}, {w->Beam().cboGirType, "種別を選択して下さい"},
+        {w->Beam().cboKata, "片ピンを選択して下さい"}, {w->Beam().txtName, "梁の名称を入力して下さい"},
+        {w->Beam().txtTori, "通りを入力して下さい"},   {w->Beam().cboZai, "材質を選択して下さい"},
+        {w->Beam().cboZaiLF, "材質を選択して下さい"},  {w->Beam().cboZaiRG, "材質を選択して下さい"},
     };
     for (const auto& [control, hint] : hints) EXPECT_EQ(Tip(control), hint) << S(control->objectName());
 
     const std::pair<QString, const char*> captions[] = {
-        {w->chkSekkei->text(), "孔位置における設計応力を自動計算"},
-        {w->fra自動計算->title(), "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用"},
-        {w->chkUse4->text(), "終局時に塑性化領域の範囲max(0.1Lo,2Dまたは2Drc)を超えてMpが発生しない荷重"},
-        {w->chk等分布荷重->text(), "等分布荷重を直接入力"},
-        {w->lbl継手距離->text(), "端部継手距離 Lt"},
-        {w->chk端部->text(), "端部"},
-        {w->chk右端部継手距離->text(), "右端部継手距離"},
-        {w->chkWKZJoint->text(), "継手考慮"},
-        {w->chk端部部材->text(), "端部部材"},
-        {w->chk右端部部材->text(), "右端部部材"},
-        {w->cmdBH->text(), "ビルドH"},
-        {w->cmdBHLF->text(), "ビルドH"},
-        {w->cmdBHRG->text(), "ビルドH"},
-        {w->lblcboKata->text(), "片ピン"},
-        {w->lblRCHarisei->text(), "RC梁成 Drc"},
-        {w->lblRCHariseiLF->text(), "RC梁成 Drc"},
-        {w->lblRCHariseiRG->text(), "RCはり成"},
-        {w->lbl端部部材[0]->text(), "サイズ"},
-        {w->lbl端部部材[1]->text(), "材質"},
-        {w->lbl設計条件[0]->text(), "等分布荷重 W"},
-        {w->lblMinMax[2]->text(), "Lo ="},
-        {w->lblMinMax[3]->text(), "高さE ="},
-        {w->lblMinMax[4]->text(), "Lh ="},
-        {w->lblMinMax[5]->text(), "Lt ="},
+        {w->Beam().chkSekkei->text(), "孔位置における設計応力を自動計算"},
+        {w->Beam().fra自動計算->title(), "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用"},
+        {w->Beam().chkUse4->text(), "終局時に塑性化領域の範囲max(0.1Lo,2Dまたは2Drc)を超えてMpが発生しない荷重"},
+        {w->Beam().chk等分布荷重->text(), "等分布荷重を直接入力"},
+        {w->Beam().lbl継手距離->text(), "端部継手距離 Lt"},
+        {w->Beam().chk端部->text(), "端部"},
+        {w->Beam().chk右端部継手距離->text(), "右端部継手距離"},
+        {w->Beam().chkWKZJoint->text(), "継手考慮"},
+        {w->Beam().chk端部部材->text(), "端部部材"},
+        {w->Beam().chk右端部部材->text(), "右端部部材"},
+        {w->Beam().cmdBH->text(), "ビルドH"},
+        {w->Beam().cmdBHLF->text(), "ビルドH"},
+        {w->Beam().cmdBHRG->text(), "ビルドH"},
+        {w->Beam().lblcboKata->text(), "片ピン"},
+        {w->Beam().lblRCHarisei->text(), "RC梁成 Drc"},
+        {w->Beam().lblRCHariseiLF->text(), "RC梁成 Drc"},
+        {w->Beam().lblRCHariseiRG->text(), "RCはり成"},
+        {w->Beam().lbl端部部材[0]->text(), "サイズ"},
+        {w->Beam().lbl端部部材[1]->text(), "材質"},
+        {w->Beam().lbl設計条件[0]->text(), "等分布荷重 W"},
+        {w->Beam().lblMinMax[2]->text(), "Lo ="},
+        {w->Beam().lblMinMax[3]->text(), "高さE ="},
+        {w->Beam().lblMinMax[4]->text(), "Lh ="},
+        {w->Beam().lblMinMax[5]->text(), "Lt ="},
     };
     for (const auto& [shown, wanted] : captions) EXPECT_EQ(S(shown), wanted);
     const char* const labels[] = {"種別", "構造", "梁符号", "通り", "サイズ", "材質"};
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(S(w->lbl梁[i]->text()), labels[i]);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(S(w->Beam().lbl梁[i]->text()), labels[i]);
 }
 
-TEST_F(BeamPage, BuiltUpSizeTexts)
+TEST_F(BeamPageTest, BuiltUpSizeTexts)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"400*200*8*13", "400*200*8*13"}, {"600*250*12", "600*250*12*0"}, {"", "0*0*0*0"},
         {"500x200", "0*0*0*0"},           {"08*8.0*12.5*9*7", "8*8*12.5*9"}, {"*200", "0*200*0*0"},
     };
-    for (const auto& [typed, normal] : cases) EXPECT_EQ(frmMain::ParseSizeText(typed), normal) << typed;
+    for (const auto& [typed, normal] : cases) EXPECT_EQ(BeamPage::ParseSizeText(typed), normal) << typed;
 }
 
-TEST_F(BeamPage, TypedRolledSizeMatchesTheBestItem)
+TEST_F(BeamPageTest, TypedRolledSizeMatchesTheBestItem)
 {
     std::unique_ptr<QComboBox> list(Standalone({"396*199*7*11", "400*200*8*13", "400*300*10*16"}));
     const std::pair<const char*, int32_t> cases[] = {
@@ -123,14 +123,14 @@ TEST_F(BeamPage, TypedRolledSizeMatchesTheBestItem)
     };
     for (const auto& [typed, index] : cases) {
         list->setEditText(QString::fromUtf8(typed));
-        EXPECT_EQ(frmMain::ResolveSizeText(list.get()), index) << typed;
+        EXPECT_EQ(BeamPage::ResolveSizeText(list.get()), index) << typed;
     }
     std::unique_ptr<QComboBox> empty(Standalone({}));
     empty->setEditText(QStringLiteral("400*200*8*13"));
-    EXPECT_EQ(frmMain::ResolveSizeText(empty.get()), -1);
+    EXPECT_EQ(BeamPage::ResolveSizeText(empty.get()), -1);
 }
 
-TEST_F(BeamPage, TypedNumberMatchesTheListNumerically)
+TEST_F(BeamPageTest, TypedNumberMatchesTheListNumerically)
 {
     std::unique_ptr<QComboBox> list(Standalone({"100", "125", "150"}));
     int clicks = 0;
@@ -140,7 +140,7 @@ TEST_F(BeamPage, TypedNumberMatchesTheListNumerically)
         list->setCurrentIndex(-1);
         list->setEditText(QString::fromUtf8(typed));
         clicks = 0;
-        w->MatchComboText(list.get());
+        w->Beam().MatchComboText(list.get());
         EXPECT_EQ(list->currentIndex(), index) << typed;
         EXPECT_EQ(list->currentText(), list->itemText(index)) << typed;
         EXPECT_EQ(clicks, 1) << typed << ": choosing runs the list's click";
@@ -149,24 +149,24 @@ TEST_F(BeamPage, TypedNumberMatchesTheListNumerically)
     list->setCurrentIndex(2);
     list->setEditText(QStringLiteral("125"));
     clicks = 0;
-    EXPECT_EQ(frmMain::FindComboItemExact(list.get()), 1);
+    EXPECT_EQ(BeamPage::FindComboItemExact(list.get()), 1);
     EXPECT_EQ(clicks, 1);
     list->setEditText(QStringLiteral("126"));
-    EXPECT_EQ(frmMain::FindComboItemExact(list.get()), -1);
-    EXPECT_EQ(frmMain::FindComboItemCeiling(list.get()), 2);
+    EXPECT_EQ(BeamPage::FindComboItemExact(list.get()), -1);
+    EXPECT_EQ(BeamPage::FindComboItemCeiling(list.get()), 2);
 
     std::unique_ptr<QComboBox> empty(Standalone({}));
     empty->setEditText(QStringLiteral("150"));
-    w->MatchComboText(empty.get());
+    w->Beam().MatchComboText(empty.get());
     EXPECT_EQ(S(empty->currentText()), "");
 }
 
-TEST_F(BeamPage, BuiltUpSizeIsNormalisedAndRetypingIsNoEdit)
+TEST_F(BeamPageTest, BuiltUpSizeIsNormalisedAndRetypingIsNoEdit)
 {
     Show();
     ASSERT_EQ(w->Editor.Girder().Series, 3);
-    w->mobjEditBox_cboSize_Validate("600*250*12");
-    EXPECT_EQ(S(w->cboSize->currentText()), "600*250*12*0");
+    w->Beam().mobjEditBox_cboSize_Validate("600*250*12");
+    EXPECT_EQ(S(w->Beam().cboSize->currentText()), "600*250*12*0");
     EXPECT_EQ(StoredBeam().Size, "600*250*12*0");
     EXPECT_EQ(w->Editor.Girder().Sec.D, 600);
     EXPECT_TRUE(store().GetModified());
@@ -174,43 +174,43 @@ TEST_F(BeamPage, BuiltUpSizeIsNormalisedAndRetypingIsNoEdit)
 
     store().SetModified(false);
     calls.clear();
-    w->mobjEditBox_cboSize_Validate("600*250*12");
-    w->mobjEditBox_cboSize_Validate("600*250*12*0");
+    w->Beam().mobjEditBox_cboSize_Validate("600*250*12");
+    w->Beam().mobjEditBox_cboSize_Validate("600*250*12*0");
     EXPECT_FALSE(store().GetModified());
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(BeamPage, LeavingATypedRolledSizeStoresTheMatchedItem)
+TEST_F(BeamPageTest, LeavingATypedRolledSizeStoresTheMatchedItem)
 {
     EditBeam([](GirderRecord& g) {
         g.Series = 1;
         g.Size = "396*199*7*11";
     });
     Show();
-    ASSERT_GE(w->cboSize->findText(QStringLiteral("400*200*8*13")), 0) << "the rolled list of the catalogue";
+    ASSERT_GE(w->Beam().cboSize->findText(QStringLiteral("400*200*8*13")), 0) << "the rolled list of the catalogue";
     Activate();
     const std::pair<const char*, std::string> cases[] = {
         {"400*200*9*14", "400*200*8*13"},
-        {"1234", S(w->cboSize->itemText(0))},
+        {"1234", S(w->Beam().cboSize->itemText(0))},
     };
     for (const auto& [typed, matched] : cases) {
-        ASSERT_TRUE(UiEvents::MoveFocus(w->cboSize));
-        w->cboSize->lineEdit()->clear();
-        QTest::keyClicks(w->cboSize->lineEdit(), QString::fromUtf8(typed));
-        ASSERT_TRUE(UiEvents::MoveFocus(w->cboZai));
-        EXPECT_EQ(S(w->cboSize->currentText()), matched) << typed;
-        EXPECT_EQ(S(w->cboSize->itemText(w->cboSize->currentIndex())), matched);
+        ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboSize));
+        w->Beam().cboSize->lineEdit()->clear();
+        QTest::keyClicks(w->Beam().cboSize->lineEdit(), QString::fromUtf8(typed));
+        ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboZai));
+        EXPECT_EQ(S(w->Beam().cboSize->currentText()), matched) << typed;
+        EXPECT_EQ(S(w->Beam().cboSize->itemText(w->Beam().cboSize->currentIndex())), matched);
         EXPECT_EQ(StoredBeam().Size, matched) << typed;
     }
 }
 
-TEST_F(BeamPage, BeamKindSetsItsDefaults)
+TEST_F(BeamPageTest, BeamKindSetsItsDefaults)
 {
     EditBeam([](GirderRecord& g) {
         g.JointLF = 1, g.Kata = 1, g.Lw = 5000, g.DirectDelta = 200, g.Use4 = 0;
     });
     Show();
-    ASSERT_EQ(w->cboKata->currentIndex(), 1);
+    ASSERT_EQ(w->Beam().cboKata->currentIndex(), 1);
     struct Case {
         int index;
         uint8_t kind;
@@ -227,27 +227,27 @@ TEST_F(BeamPage, BeamKindSetsItsDefaults)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        Choose(w->cboGirType, c.index);
+        Choose(w->Beam().cboGirType, c.index);
         const GirderRecord g = StoredBeam();
         EXPECT_EQ(g.GirType, c.kind);
-        EXPECT_EQ(w->cboKata->isEnabled(), c.kata);
-        EXPECT_EQ(w->lblcboKata->isEnabled(), c.kata);
-        EXPECT_EQ(w->cboKata->currentIndex(), 0) << "なし";
+        EXPECT_EQ(w->Beam().cboKata->isEnabled(), c.kata);
+        EXPECT_EQ(w->Beam().lblcboKata->isEnabled(), c.kata);
+        EXPECT_EQ(w->Beam().cboKata->currentIndex(), 0) << "なし";
         EXPECT_EQ(g.Kata, 0);
         EXPECT_EQ(g.Lw, c.lw);
-        EXPECT_EQ(Text(w->txtLw), c.lwText);
+        EXPECT_EQ(Text(w->Beam().txtLw), c.lwText);
         EXPECT_EQ(g.DirectDelta, c.delta);
-        EXPECT_EQ(Text(w->txtDirectDelta), c.deltaText);
+        EXPECT_EQ(Text(w->Beam().txtDirectDelta), c.deltaText);
         EXPECT_EQ(g.FutanHaba, c.futanHaba);
         EXPECT_EQ(g.JointLF, 0);
     }
     EXPECT_EQ(StoredBeam().Use4, 1) << "set when it was a girder";
-    EXPECT_TRUE(w->chkUse4->isChecked());
+    EXPECT_TRUE(w->Beam().chkUse4->isChecked());
 
     // While the page is filled only a small beam's joint switch follows.
     EditBeam([](GirderRecord& g) { g.GirType = 0, g.JointLF = 1, g.Lw = 5000, g.DirectDelta = 200, g.FutanHaba = 1; });
     w->Filling = true;
-    Choose(w->cboGirType, 1);
+    Choose(w->Beam().cboGirType, 1);
     w->Filling = false;
     EXPECT_EQ(w->Editor.Girder().GirType, 1);
     EXPECT_EQ(w->Editor.Girder().JointLF, 0);
@@ -257,7 +257,7 @@ TEST_F(BeamPage, BeamKindSetsItsDefaults)
     EXPECT_EQ(StoredBeam().GirType, 0) << "nothing stored while filling";
 }
 
-TEST_F(BeamPage, GuidePictureFollowsPinKindAndJoint)
+TEST_F(BeamPageTest, GuidePictureFollowsPinKindAndJoint)
 {
     Show();
     struct Case {
@@ -272,15 +272,15 @@ TEST_F(BeamPage, GuidePictureFollowsPinKindAndJoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         w->Editor.Girder().JointLF = c.joint;
-        Choose(w->cboGirType, c.kind);
-        if (c.kind == 0) Choose(w->cboKata, c.kata);
-        EXPECT_EQ(w->GuidePicture, c.picture);
+        Choose(w->Beam().cboGirType, c.kind);
+        if (c.kind == 0) Choose(w->Beam().cboKata, c.kata);
+        EXPECT_EQ(w->Beam().GuidePicture, c.picture);
     }
     for (const char* name : {"pic継手あり", "pic継手なし2"})
         EXPECT_FALSE(BeamGuide::Draw(name, QSize(400, 180)).toImage().isNull());
 }
 
-TEST_F(BeamPage, SeriesEmptiesTheSizeOfItsMember)
+TEST_F(BeamPageTest, SeriesEmptiesTheSizeOfItsMember)
 {
     EditBeam([](GirderRecord& g) {
         g.Series = 1, g.Size = "400*200*8*13";
@@ -299,11 +299,11 @@ TEST_F(BeamPage, SeriesEmptiesTheSizeOfItsMember)
         std::string GirderRecord::*size;
         const char* left;
     } cases[] = {
-        {w->cboSeries, w->cmdBH, w->cboSize, 1, &GirderRecord::Size, ""},
-        {w->cboSeries, w->cmdBH, w->cboSize, 2, &GirderRecord::Size, ""},
-        {w->cboSeriesLF, w->cmdBHLF, w->cboSizeLF, 2, &GirderRecord::SizeLF, ""},
-        {w->cboSeriesRG, w->cmdBHRG, w->cboSizeRG, 2, &GirderRecord::SizeRG, "350*175*7*11"},
-        {w->cboSeriesRG, w->cmdBHRG, w->cboSizeRG, 0, &GirderRecord::SizeRG, "350*175*7*11"},
+        {w->Beam().cboSeries, w->Beam().cmdBH, w->Beam().cboSize, 1, &GirderRecord::Size, ""},
+        {w->Beam().cboSeries, w->Beam().cmdBH, w->Beam().cboSize, 2, &GirderRecord::Size, ""},
+        {w->Beam().cboSeriesLF, w->Beam().cmdBHLF, w->Beam().cboSizeLF, 2, &GirderRecord::SizeLF, ""},
+        {w->Beam().cboSeriesRG, w->Beam().cmdBHRG, w->Beam().cboSizeRG, 2, &GirderRecord::SizeRG, "350*175*7*11"},
+        {w->Beam().cboSeriesRG, w->Beam().cmdBHRG, w->Beam().cboSizeRG, 0, &GirderRecord::SizeRG, "350*175*7*11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(S(c.series->objectName()) + " " + std::to_string(c.index));
@@ -314,10 +314,10 @@ TEST_F(BeamPage, SeriesEmptiesTheSizeOfItsMember)
         EXPECT_EQ(c.sizes->currentIndex(), -1);
     }
     EXPECT_EQ(StoredBeam().SeriesRG, 1);
-    EXPECT_EQ(w->cboSize->findText(QStringLiteral("400*200*8*13")) >= 0, false) << "built-up: no list";
+    EXPECT_EQ(w->Beam().cboSize->findText(QStringLiteral("400*200*8*13")) >= 0, false) << "built-up: no list";
 }
 
-TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
+TEST_F(BeamPageTest, CentreSizeSetsTheHeightOfEveryOpening)
 {
     const int32_t second = AddOpening(3000);
     const int32_t third = AddOpening(4500);
@@ -326,7 +326,7 @@ TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
     Show();
     const int32_t first = w->Editor.Sleeve().SlvID;
     const int32_t top = grid().TopRow();
-    w->mobjEditBox_cboSize_Validate("500*200*10*16");
+    w->Beam().mobjEditBox_cboSize_Validate("500*200*10*16");
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).Henshin, 250) << id;
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(w->Editor.Sleeve().Henshin, 250);
@@ -344,44 +344,44 @@ TEST_F(BeamPage, CentreSizeSetsTheHeightOfEveryOpening)
         store().SetSleeve(s, nullptr, false);
     }
     Load(first);
-    w->mobjEditBox_cboSizeLF_Validate("600*200*10*16");
+    w->Beam().mobjEditBox_cboSizeLF_Validate("600*200*10*16");
     EXPECT_EQ(StoredBeam().SizeLF, "600*200*10*16");
     EXPECT_EQ(w->Editor.Girder().SecLF.D, 600);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).Henshin, 180) << id;
 }
 
-TEST_F(BeamPage, BuiltUpDialogOkAndCancel)
+TEST_F(BeamPageTest, BuiltUpDialogOkAndCancel)
 {
     Show();
     Activate();
     std::string asked;
     int32_t askedKouzou = 0;
     int32_t answer = 2;
-    w->BuildHDialog = [&](std::string& size, int32_t kouzou) {
+    w->Beam().BuildHDialog = [&](std::string& size, int32_t kouzou) {
         asked = size;
         askedKouzou = kouzou;
         if (answer == 1) size = "500*250*9*16";
         return answer;
     };
-    ASSERT_TRUE(w->cmdBH->isEnabled());
-    w->cmdBH->click();
+    ASSERT_TRUE(w->Beam().cmdBH->isEnabled());
+    w->Beam().cmdBH->click();
     EXPECT_EQ(asked, "400*200*8*13");
     EXPECT_EQ(askedKouzou, w->Editor.Girder().Kouzou);
     EXPECT_FALSE(store().GetModified()) << "cancelled: nothing changes";
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(QApplication::focusWidget(), w->cboZai);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cboZai);
 
     answer = 1;
-    ASSERT_TRUE(UiEvents::MoveFocus(w->cmdBH));
-    w->cmdBH->click();
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cmdBH));
+    w->Beam().cmdBH->click();
     EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
-    EXPECT_EQ(S(w->cboSize->currentText()), "500*250*9*16");
+    EXPECT_EQ(S(w->Beam().cboSize->currentText()), "500*250*9*16");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Henshin, 250);
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(QApplication::focusWidget(), w->cboZai);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cboZai);
 }
 
-TEST_F(BeamPage, BuiltUpButtonOpensTheSizeDialog)
+TEST_F(BeamPageTest, BuiltUpButtonOpensTheSizeDialog)
 {
     Show();
     Activate();
@@ -394,56 +394,56 @@ TEST_F(BeamPage, BuiltUpButtonOpensTheSizeDialog)
         d.txtFT->setText(QStringLiteral("16"));
         d.cmdOK->click();
     });
-    w->cmdBH->click();
+    w->Beam().cmdBH->click();
     EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).Henshin, 250);
 
     store().SetModified(false);
     WhenShown("dlgビルドH", [](FormBase& f) { static_cast<dlgビルドH&>(f).cmdCancel->click(); });
-    w->cmdBH->click();
+    w->Beam().cmdBH->click();
     EXPECT_EQ(StoredBeam().Size, "500*250*9*16");
     EXPECT_FALSE(store().GetModified());
 }
 
-TEST_F(BeamPage, GradesAndStructure)
+TEST_F(BeamPageTest, GradesAndStructure)
 {
     EditBeam([](GirderRecord& g) { g.Kouzou = 1, g.Zai = "400"; });
     Show();
-    ASSERT_EQ(w->cboZai->count(), 3);
+    ASSERT_EQ(w->Beam().cboZai->count(), 3);
     const std::tuple<int, const char*, const char*> grades[] = {
         {1, "490", "F値=325N/ｍ㎡"}, {2, "520", "F値=355N/ｍ㎡"}, {0, "400", "F値=235N/ｍ㎡"}};
     for (const auto& [index, grade, label] : grades) {
-        Choose(w->cboZai, index);
+        Choose(w->Beam().cboZai, index);
         EXPECT_EQ(StoredBeam().Zai, grade);
-        EXPECT_EQ(S(w->lblZaiF->text()), label);
+        EXPECT_EQ(S(w->Beam().lblZaiF->text()), label);
     }
-    Choose(w->cboZai, 2);
-    Choose(w->cboKouzou, 1);  // SRC: no 520
-    for (QComboBox* c : {w->cboZai, w->cboZaiLF, w->cboZaiRG}) EXPECT_EQ(c->count(), 2);
+    Choose(w->Beam().cboZai, 2);
+    Choose(w->Beam().cboKouzou, 1);  // SRC: no 520
+    for (QComboBox* c : {w->Beam().cboZai, w->Beam().cboZaiLF, w->Beam().cboZaiRG}) EXPECT_EQ(c->count(), 2);
     EXPECT_EQ(StoredBeam().Kouzou, 2);
     EXPECT_EQ(StoredBeam().Zai, "400");
-    EXPECT_EQ(S(w->cboZai->currentText()), "400N/m㎡");
-    EXPECT_EQ(S(w->lblZaiF->text()), "F値=235N/ｍ㎡");
-    EXPECT_TRUE(w->txtRCHarisei->isEnabled());
-    EXPECT_EQ(Back(w->txtRCHarisei), PanelColor::kWindow);
+    EXPECT_EQ(S(w->Beam().cboZai->currentText()), "400N/m㎡");
+    EXPECT_EQ(S(w->Beam().lblZaiF->text()), "F値=235N/ｍ㎡");
+    EXPECT_TRUE(w->Beam().txtRCHarisei->isEnabled());
+    EXPECT_EQ(Back(w->Beam().txtRCHarisei), PanelColor::kWindow);
     EXPECT_EQ(Back(w->Panel().txt幅厚比), PanelColor::kButtonFace);
 
     // The same structure again: the lists and grades stay, the check
     // panel's ratio boxes are emptied.
-    Choose(w->cboKouzou, 0);
-    Choose(w->cboZai, 1);
+    Choose(w->Beam().cboKouzou, 0);
+    Choose(w->Beam().cboZai, 1);
     for (QLineEdit* box : {w->Panel().txtdDrc, w->Panel().txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2}) box->setText(QStringLiteral("x"));
-    Choose(w->cboKouzou, 0);
-    EXPECT_EQ(w->cboZai->count(), 3);
-    EXPECT_EQ(w->cboZai->currentIndex(), 1);
+    Choose(w->Beam().cboKouzou, 0);
+    EXPECT_EQ(w->Beam().cboZai->count(), 3);
+    EXPECT_EQ(w->Beam().cboZai->currentIndex(), 1);
     EXPECT_EQ(StoredBeam().Zai, "490");
     for (QLineEdit* box : {w->Panel().txtdDrc, w->Panel().txt幅厚比, w->Zone().txt幅厚比1, w->Zone().txt幅厚比2})
         EXPECT_EQ(Text(box), "") << S(box->objectName());
-    EXPECT_FALSE(w->txtRCHarisei->isEnabled());
+    EXPECT_FALSE(w->Beam().txtRCHarisei->isEnabled());
     EXPECT_EQ(Back(w->Panel().txtdDrc), PanelColor::kButtonFace);
 }
 
-TEST_F(BeamPage, SpanSetsTheLoadWidths)
+TEST_F(BeamPageTest, SpanSetsTheLoadWidths)
 {
     struct Case {
         uint8_t kind;
@@ -453,95 +453,95 @@ TEST_F(BeamPage, SpanSetsTheLoadWidths)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.span);
         EditBeam([&](GirderRecord& g) { g.GirType = c.kind, g.Lw = 5000, g.Span = 6000; });
-        w->txtSpan->setText(QString::fromUtf8(c.span));
-        w->mobjEditBox_txtSpan_Validate(c.span);
+        w->Beam().txtSpan->setText(QString::fromUtf8(c.span));
+        w->Beam().mobjEditBox_txtSpan_Validate(c.span);
         const GirderRecord g = StoredBeam();
         EXPECT_EQ(NumText::FromDouble(g.Span), c.span);
         EXPECT_EQ(g.Lw, c.lw);
         EXPECT_EQ(g.FutanHaba, c.futanHaba);
-        EXPECT_EQ(Text(w->txtSpanLabel), c.span);
-        EXPECT_EQ(Text(w->txtFutanHaba), NumText::FromDouble(c.futanHaba));
+        EXPECT_EQ(Text(w->Beam().txtSpanLabel), c.span);
+        EXPECT_EQ(Text(w->Beam().txtFutanHaba), NumText::FromDouble(c.futanHaba));
     }
     // The stored span again: no edit, no check.
     calls.clear();
     store().SetModified(false);
-    w->mobjEditBox_txtSpan_Validate("7201");
+    w->Beam().mobjEditBox_txtSpan_Validate("7201");
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(store().GetModified());
 
     // The hidden load width: 0 gives the kind's default, empty stores 0.
-    w->mobjEditBox_txtFutanHaba_Validate("0");
+    w->Beam().mobjEditBox_txtFutanHaba_Validate("0");
     EXPECT_EQ(StoredBeam().FutanHaba, 3601);
-    EXPECT_EQ(Text(w->txtFutanHaba), "3601");
-    w->mobjEditBox_txtFutanHaba_Validate("");
+    EXPECT_EQ(Text(w->Beam().txtFutanHaba), "3601");
+    w->Beam().mobjEditBox_txtFutanHaba_Validate("");
     EXPECT_EQ(StoredBeam().FutanHaba, 0);
 }
 
-TEST_F(BeamPage, ValueBoxesStoreOnAChangeOrAlways)
+TEST_F(BeamPageTest, ValueBoxesStoreOnAChangeOrAlways)
 {
     Show();
-    using Handler = void (frmMain::*)(const std::string&);
+    using Handler = void (BeamPage::*)(const std::string&);
     const struct {
         const char* name;
         Handler handler;
         double GirderRecord::*field;
         bool always;  // stored and checked also when unchanged
     } cases[] = {
-        {"txtYukaKajyu", &frmMain::mobjEditBox_txtYukaKajyu_Validate, &GirderRecord::YukaKajyu, false},
-        {"txtLw", &frmMain::mobjEditBox_txtLw_Validate, &GirderRecord::Lw, false},
-        {"txtDirectLambda", &frmMain::mobjEditBox_txtDirectLambda_Validate, &GirderRecord::DirectLambda, false},
-        {"txtDirectDelta", &frmMain::mobjEditBox_txtDirectDelta_Validate, &GirderRecord::DirectDelta, false},
-        {"txtToubun", &frmMain::mobjEditBox_txtToubun_Validate, &GirderRecord::Toubun, false},
-        {"txtRCHarisei", &frmMain::mobjEditBox_txtRCHarisei_Validate, &GirderRecord::RCHarisei, true},
-        {"txtJointDisLF", &frmMain::mobjEditBox_txtJointDisLF_Validate, &GirderRecord::JointDisLF, true},
-        {"txtJointDisRG", &frmMain::mobjEditBox_txtJointDisRG_Validate, &GirderRecord::JointDisRG, true},
+        {"txtYukaKajyu", &BeamPage::mobjEditBox_txtYukaKajyu_Validate, &GirderRecord::YukaKajyu, false},
+        {"txtLw", &BeamPage::mobjEditBox_txtLw_Validate, &GirderRecord::Lw, false},
+        {"txtDirectLambda", &BeamPage::mobjEditBox_txtDirectLambda_Validate, &GirderRecord::DirectLambda, false},
+        {"txtDirectDelta", &BeamPage::mobjEditBox_txtDirectDelta_Validate, &GirderRecord::DirectDelta, false},
+        {"txtToubun", &BeamPage::mobjEditBox_txtToubun_Validate, &GirderRecord::Toubun, false},
+        {"txtRCHarisei", &BeamPage::mobjEditBox_txtRCHarisei_Validate, &GirderRecord::RCHarisei, true},
+        {"txtJointDisLF", &BeamPage::mobjEditBox_txtJointDisLF_Validate, &GirderRecord::JointDisLF, true},
+        {"txtJointDisRG", &BeamPage::mobjEditBox_txtJointDisRG_Validate, &GirderRecord::JointDisRG, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        (w.get()->*c.handler)("123.5");
+        (w->Beam().*c.handler)("123.5");
         EXPECT_EQ(StoredBeam().*c.field, 123.5);
         EXPECT_TRUE(store().GetModified());
         store().SetModified(false);
         calls.clear();
-        (w.get()->*c.handler)("123.5");
+        (w->Beam().*c.handler)("123.5");
         EXPECT_EQ(store().GetModified(), c.always);
         EXPECT_EQ(!calls.empty(), c.always);
     }
 }
 
-TEST_F(BeamPage, TypedUniformLoadShowsItsValue)
+TEST_F(BeamPageTest, TypedUniformLoadShowsItsValue)
 {
     EditBeam([](GirderRecord& g) { g.Toubun = 12.3456, g.ToubunOn = 0; });
     Show();
-    w->txtToubun->setText(QStringLiteral("9"));
-    Tick(w->chk等分布荷重, true);
-    EXPECT_EQ(Text(w->txtToubun), "12.346");
+    w->Beam().txtToubun->setText(QStringLiteral("9"));
+    Tick(w->Beam().chk等分布荷重, true);
+    EXPECT_EQ(Text(w->Beam().txtToubun), "12.346");
     EXPECT_EQ(StoredBeam().ToubunOn, 1);
-    EXPECT_TRUE(Shown(w->txtToubun));
-    EXPECT_FALSE(Shown(w->txtToubunDummy));
-    Tick(w->chk等分布荷重, false);
-    EXPECT_EQ(Text(w->txtToubun), "12.346");
+    EXPECT_TRUE(Shown(w->Beam().txtToubun));
+    EXPECT_FALSE(Shown(w->Beam().txtToubunDummy));
+    Tick(w->Beam().chk等分布荷重, false);
+    EXPECT_EQ(Text(w->Beam().txtToubun), "12.346");
     EXPECT_EQ(StoredBeam().ToubunOn, 0);
-    EXPECT_FALSE(Shown(w->txtToubun));
-    EXPECT_TRUE(Shown(w->txtToubunDummy));
+    EXPECT_FALSE(Shown(w->Beam().txtToubun));
+    EXPECT_TRUE(Shown(w->Beam().txtToubunDummy));
 }
 
-TEST_F(BeamPage, StartEndJointReachesEveryOpening)
+TEST_F(BeamPageTest, StartEndJointReachesEveryOpening)
 {
     const int32_t second = AddOpening(3000);
     const int32_t third = AddOpening(4500);
     EditBeam([](GirderRecord& g) { g.JointLF = 0, g.JointUse = 0; });
     Show();
     const int32_t first = w->Editor.Sleeve().SlvID;
-    Tick(w->chk端部, true);
+    Tick(w->Beam().chk端部, true);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).JointC, 1) << id;
     EXPECT_TRUE(w->Opening().chkJoint->isChecked());
     EXPECT_TRUE(w->Opening().chkJoint->isEnabled());
     EXPECT_EQ(StoredBeam().JointLF, 1);
     EXPECT_EQ(StoredBeam().JointUse, 1);
-    EXPECT_TRUE(w->chkWKZJoint->isChecked());
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->lbl継手距離, w->txtJointDisLF, w->fra端部, w->chkWKZJoint,
-                                                          w->lblMinMax[5], w->txtLtLabel})
+    EXPECT_TRUE(w->Beam().chkWKZJoint->isChecked());
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->Beam().lbl継手距離, w->Beam().txtJointDisLF, w->Beam().fra端部, w->Beam().chkWKZJoint,
+                                                          w->Beam().lblMinMax[5], w->Beam().txtLtLabel})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
     // The range box: 420 twips high with the joint, 270 without, and
     // never too low for two lines (one line) of its font.
@@ -552,35 +552,35 @@ TEST_F(BeamPage, StartEndJointReachesEveryOpening)
     };
     EXPECT_GE(w->Panel().txtLhMin->height(), Twips::ToPixelsY(420, w.get()));
     EXPECT_TRUE(holdsLines(2));
-    EXPECT_EQ(w->GuidePicture, "pic継手あり");
-    Tick(w->chk端部, false);
+    EXPECT_EQ(w->Beam().GuidePicture, "pic継手あり");
+    Tick(w->Beam().chk端部, false);
     EXPECT_GE(w->Panel().txtLhMin->height(), Twips::ToPixelsY(270, w.get()));
     EXPECT_TRUE(holdsLines(1));
-    EXPECT_FALSE(Shown(w->txtLtLabel));
+    EXPECT_FALSE(Shown(w->Beam().txtLtLabel));
     EXPECT_FALSE(w->Opening().chkJoint->isEnabled());
     EXPECT_EQ(StoredOpening(second).JointC, 0);
 
     // In the zone study the openings are left alone.
     w->CalcMode = 2;
-    Tick(w->chk端部, true);
+    Tick(w->Beam().chk端部, true);
     for (int32_t id : {first, second, third}) EXPECT_EQ(StoredOpening(id).JointC, 0) << id;
     EXPECT_EQ(StoredBeam().JointLF, 1);
 }
 
-TEST_F(BeamPage, FarEndJointDistanceRelabelsAndStaysHidden)
+TEST_F(BeamPageTest, FarEndJointDistanceRelabelsAndStaysHidden)
 {
     EditBeam([](GirderRecord& g) { g.JointLF = 0, g.JointRG = 1, g.JointDisRG = 800; });
     Show();
-    Tick(w->chk端部, true);
-    EXPECT_EQ(S(w->lbl継手距離->text()), "左端部継手距離");
-    EXPECT_FALSE(Shown(w->txtJointDisRG));
-    EXPECT_FALSE(Shown(w->chk右端部継手距離));
-    EXPECT_FALSE(Shown(w->fra右端部));
+    Tick(w->Beam().chk端部, true);
+    EXPECT_EQ(S(w->Beam().lbl継手距離->text()), "左端部継手距離");
+    EXPECT_FALSE(Shown(w->Beam().txtJointDisRG));
+    EXPECT_FALSE(Shown(w->Beam().chk右端部継手距離));
+    EXPECT_FALSE(Shown(w->Beam().fra右端部));
     EXPECT_EQ(StoredBeam().JointRG, 1);
     EXPECT_EQ(StoredBeam().JointDisRG, 800) << "kept and saved";
 }
 
-TEST_F(BeamPage, TypedForcesEachOpeningTakesItsOwnSet)
+TEST_F(BeamPageTest, TypedForcesEachOpeningTakesItsOwnSet)
 {
     const int32_t second = AddOpening(3000);
     EditOpening([](SleeveRecord& s) { s.MDLManual = 10, s.QDUManual = 11, s.MDL = 0; });
@@ -597,7 +597,7 @@ TEST_F(BeamPage, TypedForcesEachOpeningTakesItsOwnSet)
     nested = [&] {
         if (seen.empty()) seen = {StoredOpening(first), StoredOpening(second)};
     };
-    Tick(w->chkSekkei, false);
+    Tick(w->Beam().chkSekkei, false);
     nested = nullptr;
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].MDL, 10);
@@ -607,9 +607,9 @@ TEST_F(BeamPage, TypedForcesEachOpeningTakesItsOwnSet)
     EXPECT_EQ(StoredBeam().Sekkei, 0);
     EXPECT_TRUE(store().GetModified());
 
-    for (QWidget* off : std::initializer_list<QWidget*>{w->chk等分布荷重, w->chktxtYukaKajyu, w->chkDirectLambda,
-                                                        w->chkDirectDelta, w->chkUse4, w->txtYukaKajyu, w->txtLw,
-                                                        w->txtDirectLambda, w->txtDirectDelta, w->txtToubun,
+    for (QWidget* off : std::initializer_list<QWidget*>{w->Beam().chk等分布荷重, w->Beam().chktxtYukaKajyu, w->Beam().chkDirectLambda,
+                                                        w->Beam().chkDirectDelta, w->Beam().chkUse4, w->Beam().txtYukaKajyu, w->Beam().txtLw,
+                                                        w->Beam().txtDirectLambda, w->Beam().txtDirectDelta, w->Beam().txtToubun,
                                                         w->cmd再引当[0], w->cmd再引当[1]})
         EXPECT_FALSE(off->isEnabled()) << S(off->objectName());
     for (QLineEdit* box : {w->Opening().txtMDL, w->Opening().txtQDL, w->Opening().txtMDS, w->Opening().txtQDS, w->Opening().txtMDS2, w->Opening().txtQDS2, w->Opening().txtMDU, w->Opening().txtQDU,
@@ -620,17 +620,17 @@ TEST_F(BeamPage, TypedForcesEachOpeningTakesItsOwnSet)
     EXPECT_FALSE(w->Opening().chkSekkei2->isChecked());
     EXPECT_FALSE(Shown(w->Panel().lbl仮型式));
     EXPECT_FALSE(Shown(w->Panel().txt仮型式));
-    EXPECT_EQ(Fore(w->txtToubunDummy), PanelColor::kGrayText);
+    EXPECT_EQ(Fore(w->Beam().txtToubunDummy), PanelColor::kGrayText);
 
     // Back on: the typed sets are not touched, the boxes read-only again.
-    Tick(w->chkSekkei, true);
+    Tick(w->Beam().chkSekkei, true);
     EXPECT_TRUE(w->Opening().chkSekkei2->isChecked());
     EXPECT_TRUE(w->Opening().txtMDL->isReadOnly());
-    EXPECT_EQ(Fore(w->txtToubunDummy), 0);
+    EXPECT_EQ(Fore(w->Beam().txtToubunDummy), 0);
     EXPECT_EQ(StoredOpening(second).MDLManual, 20);
 }
 
-TEST_F(BeamPage, LoadAreaStates)
+TEST_F(BeamPageTest, LoadAreaStates)
 {
     struct Case {
         const char* name;
@@ -648,19 +648,19 @@ TEST_F(BeamPage, LoadAreaStates)
             g.YukaKajyuOn = 1, g.DirectLambdaOn = 1, g.DirectDeltaOn = 0;
         });
         Show();
-        for (QCheckBox* check : {w->chktxtYukaKajyu, w->chkDirectLambda, w->chkDirectDelta, w->chkUse4})
+        for (QCheckBox* check : {w->Beam().chktxtYukaKajyu, w->Beam().chkDirectLambda, w->Beam().chkDirectDelta, w->Beam().chkUse4})
             EXPECT_EQ(check->isEnabled(), c.criteria) << S(check->objectName());
-        EXPECT_EQ(w->chk等分布荷重->isEnabled(), c.sekkei == 1);
-        EXPECT_EQ(w->txtYukaKajyu->isEnabled(), c.sekkei == 1);
-        EXPECT_FALSE(w->txtDirectDelta->isEnabled()) << "its criterion is off";
-        for (QLineEdit* box : {w->txtYukaKajyu, w->txtLw, w->txtDirectLambda, w->txtDirectDelta})
+        EXPECT_EQ(w->Beam().chk等分布荷重->isEnabled(), c.sekkei == 1);
+        EXPECT_EQ(w->Beam().txtYukaKajyu->isEnabled(), c.sekkei == 1);
+        EXPECT_FALSE(w->Beam().txtDirectDelta->isEnabled()) << "its criterion is off";
+        for (QLineEdit* box : {w->Beam().txtYukaKajyu, w->Beam().txtLw, w->Beam().txtDirectLambda, w->Beam().txtDirectDelta})
             EXPECT_EQ(Shown(box), c.valueBoxes) << S(box->objectName());
-        for (QLineEdit* box : {w->txtYukaKajyuDummy, w->txtLwDummy, w->txtDirectLambdaDummy, w->txtDirectDeltaDummy})
+        for (QLineEdit* box : {w->Beam().txtYukaKajyuDummy, w->Beam().txtLwDummy, w->Beam().txtDirectLambdaDummy, w->Beam().txtDirectDeltaDummy})
             EXPECT_EQ(Shown(box), c.standIns) << S(box->objectName());
-        EXPECT_EQ(Shown(w->txtToubun), c.typedBox);
-        EXPECT_EQ(Shown(w->txtToubunDummy), !c.typedBox);
-        EXPECT_EQ(w->txtToubun->isEnabled(), c.sekkei == 1);
-        EXPECT_EQ(Shown(w->chkUse4Dummy), c.use4StandIn);
+        EXPECT_EQ(Shown(w->Beam().txtToubun), c.typedBox);
+        EXPECT_EQ(Shown(w->Beam().txtToubunDummy), !c.typedBox);
+        EXPECT_EQ(w->Beam().txtToubun->isEnabled(), c.sekkei == 1);
+        EXPECT_EQ(Shown(w->Beam().chkUse4Dummy), c.use4StandIn);
         if (c.sekkei == 0) {
             EXPECT_FALSE(w->cmd再引当[0]->isEnabled());
         }
@@ -669,17 +669,17 @@ TEST_F(BeamPage, LoadAreaStates)
     // A small beam with computed criteria: no end frame, no fourth criterion.
     EditBeam([](GirderRecord& g) { g.GirType = 1, g.Sekkei = 1, g.ToubunOn = 0; });
     Show();
-    EXPECT_FALSE(Shown(w->fra梁端部));
-    EXPECT_FALSE(w->chkUse4->isEnabled());
-    EXPECT_TRUE(Shown(w->chkUse4Dummy));
+    EXPECT_FALSE(Shown(w->Beam().fra梁端部));
+    EXPECT_FALSE(w->Beam().chkUse4->isEnabled());
+    EXPECT_TRUE(Shown(w->Beam().chkUse4Dummy));
     EditBeam([](GirderRecord& g) { g.GirType = 0; });
     Show();
-    EXPECT_TRUE(Shown(w->fra梁端部));
-    EXPECT_TRUE(w->chkUse4->isEnabled());
-    EXPECT_FALSE(Shown(w->chkUse4Dummy));
+    EXPECT_TRUE(Shown(w->Beam().fra梁端部));
+    EXPECT_TRUE(w->Beam().chkUse4->isEnabled());
+    EXPECT_FALSE(Shown(w->Beam().chkUse4Dummy));
 }
 
-TEST_F(BeamPage, StudyModeLayout)
+TEST_F(BeamPageTest, StudyModeLayout)
 {
     Show();
     w->ShowStrengthModeInputs();
@@ -687,11 +687,11 @@ TEST_F(BeamPage, StudyModeLayout)
     w->cboPMinWelkor->setCurrentIndex(2);
     const std::string chosen = S(w->cboPMinWelkor->currentText());
     w->ShowZoneModeInputs();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w->lblMinMax[3], w->txtHenshinLabel, w->lblMinMax[4],
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->txtHenshinLabel, w->Beam().lblMinMax[4],
                                                            w->txtHolePosLabel, w->cmd再引当[0]})
         EXPECT_FALSE(Shown(hidden)) << S(hidden->objectName());
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->fra適用孔径, w->fra下図, w->Zone().txt幅厚比1, w->lblMinMax[2],
-                                                          w->txtSpanLabel})
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->fra適用孔径, w->fra下図, w->Zone().txt幅厚比1, w->Beam().lblMinMax[2],
+                                                          w->Beam().txtSpanLabel})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
 
     w->cboPMinWelkor->clear();
@@ -700,7 +700,7 @@ TEST_F(BeamPage, StudyModeLayout)
     List1<RingRecord> rings;
     EXPECT_EQ(w->cboPMinWelkor->count(), store().GetUsableRings(rings));
     EXPECT_EQ(S(w->cboPMinWelkor->currentText()), chosen);
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->lblMinMax[3], w->txtHenshinLabel, w->lblMinMax[4],
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->txtHenshinLabel, w->Beam().lblMinMax[4],
                                                           w->txtHolePosLabel, w->cmd再引当[0]})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
     EXPECT_FALSE(Shown(w->fra適用孔径));
@@ -713,41 +713,41 @@ TEST_F(BeamPage, StudyModeLayout)
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 0);
 }
 
-TEST_F(BeamPage, EnterFollowsTheShownInputs)
+TEST_F(BeamPageTest, EnterFollowsTheShownInputs)
 {
     EditBeam([](GirderRecord& g) { g.GirType = 0, g.YukaKajyuOn = 1, g.ToubunOn = 0, g.Sekkei = 1; });
     Show();
     Activate();
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtYukaKajyu));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtYukaKajyu));
     Enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->txtLw);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->chk等分布荷重));
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().txtLw);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().chk等分布荷重));
     Enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->chk端部) << "the typed load box is not shown";
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().chk端部) << "the typed load box is not shown";
 
     EditBeam([](GirderRecord& g) { g.GirType = 1; });
     Show();
-    ASSERT_TRUE(UiEvents::MoveFocus(w->chk等分布荷重));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().chk等分布荷重));
     Enter();
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdNext) << "a small beam has no end frame";
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cmdNext) << "a small beam has no end frame";
 }
 
-TEST_F(BeamPage, TypedSpanKeepsOneDecimal)
+TEST_F(BeamPageTest, TypedSpanKeepsOneDecimal)
 {
     Show();
     Activate();
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtSpan));
-    w->txtSpan->clear();
-    QTest::keyClicks(w->txtSpan, QStringLiteral("-7200.55"));
-    EXPECT_EQ(Text(w->txtSpan), "7200.5");
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtSpan));
+    w->Beam().txtSpan->clear();
+    QTest::keyClicks(w->Beam().txtSpan, QStringLiteral("-7200.55"));
+    EXPECT_EQ(Text(w->Beam().txtSpan), "7200.5");
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtName));
     EXPECT_EQ(StoredBeam().Span, 7200.5);
-    EXPECT_EQ(Text(w->txtSpanLabel), "7200.5");
+    EXPECT_EQ(Text(w->Beam().txtSpanLabel), "7200.5");
 }
 
 // The page and its guide for four beams. Each guide is drawn, the guide of
 // a small beam is another than a girder's, and every beam shows its own page.
-TEST_F(BeamPage, Screenshots)
+TEST_F(BeamPageTest, Screenshots)
 {
     Samples samples;
     std::vector<QImage> pages, guides;

@@ -43,7 +43,7 @@ TEST_F(CheckPanelTest, CaseBWritesTheSelectedCandidateBack)
     EXPECT_EQ(g.W2, 32);
     EXPECT_EQ(g.WCode3, Result(22).LhNo);
     EXPECT_EQ(g.W3, 42);
-    EXPECT_EQ(Text(w->txtToubunDummy), "22.0");
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "22.0");
     EXPECT_EQ(StoredOpening(s.SlvID), s) << "the opening is stored as shown";
     EXPECT_FALSE(store().GetModified()) << "a check is no edit";
 }
@@ -76,7 +76,7 @@ TEST_F(CheckPanelTest, CaseAWithoutCandidatesZeroesForcesAndLoads)
     EditBeam([](GirderRecord& g) {
         g.WCode1 = 1, g.W1 = 30, g.WCode2 = 2, g.W2 = 31, g.WCode3 = 3, g.W3 = 32;
     });
-    w->txtToubunDummy->setText(QStringLiteral("30.0"));
+    w->Beam().txtToubunDummy->setText(QStringLiteral("30.0"));
     w->JudgeSleeve(false, false, true);
     const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     for (double f : {s.MDL, s.QDL, s.MDS, s.QDS, s.MDS2, s.QDS2, s.MDU, s.QDU, s.MDU2, s.QDU2}) EXPECT_EQ(f, 0);
@@ -84,7 +84,7 @@ TEST_F(CheckPanelTest, CaseAWithoutCandidatesZeroesForcesAndLoads)
     const GirderRecord g = StoredBeam();
     EXPECT_EQ(g.WCode1 | g.WCode2 | g.WCode3, 0);
     EXPECT_EQ(g.W1 + g.W2 + g.W3, 0);
-    EXPECT_EQ(Text(w->txtToubunDummy), "");
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "");
     EXPECT_EQ(ShownMarks(), 0);
     EXPECT_EQ(Text(w->Panel().txt判定), "はり成NG");
     EXPECT_EQ(Back(w->Panel().txt判定), kFailBack);
@@ -137,7 +137,7 @@ TEST_F(CheckPanelTest, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
     EXPECT_EQ(Back(w->Panel().txt判定), kNeutralBack);
     EXPECT_EQ(Text(w->Panel().txteMax), "");
     EXPECT_EQ(StoredBeam().W1, 22) << "the probe's candidate 2 gives the load";
-    EXPECT_EQ(Text(w->txtToubunDummy), "22.0");
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "22.0");
 }
 
 // Its other opening has no ring yet: the update after the check gives it

@@ -43,8 +43,10 @@ protected:
         host.chart = chart;
         host.pitch = pitch;
         host.neighbours = neighbours;
-        host.uniformLoad = load;
-        for (std::size_t i = 0; i < 4; ++i) host.governing[i] = marks[i] = new QLabel(&page);
+        host.designLoad = [this](const std::optional<std::string>& load, int governing) {
+            shownLoad = load;
+            shownGoverning = governing;
+        };
         host.beamReselect = beamReselect;
         panel.SetHost(host);
     }
@@ -57,8 +59,8 @@ protected:
     MQChartBox* chart = new MQChartBox(&page);
     QLineEdit* pitch = new QLineEdit(&page);
     QComboBox* neighbours = new QComboBox(&page);
-    QLineEdit* load = new QLineEdit(&page);
-    std::array<QLabel*, 4> marks{};
+    std::optional<std::string> shownLoad{"not asked"};
+    int shownGoverning = -1;
     QPushButton* beamReselect = new QPushButton(&page);
 };
 
@@ -159,8 +161,8 @@ TEST_F(CheckPanelView, TheHostsBoxesShowTheirPartOfTheCheck)
     p.tentative = {"", std::nullopt, OpeningCheck::Tone::Face};
     panel.Show(p);
     EXPECT_EQ(pitch->text(), QStringLiteral("450"));
-    EXPECT_EQ(load->text(), QStringLiteral("12.3"));
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(marks[i]->isVisible(), i == 2) << i;
+    EXPECT_EQ(shownLoad, std::optional<std::string>("12.3"));
+    EXPECT_EQ(shownGoverning, 3);
     EXPECT_EQ(panel.txt判定->text(), QStringLiteral("OK"));
     EXPECT_EQ(panel.txt判定->toolTip(), QStringLiteral("tip"));
     EXPECT_EQ(PanelColor::Back(panel.txt判定), kPassed);
@@ -170,8 +172,8 @@ TEST_F(CheckPanelView, TheHostsBoxesShowTheirPartOfTheCheck)
     p.uniformLoad.reset();
     p.governing = 0;
     panel.Show(p);
-    EXPECT_EQ(load->text(), QStringLiteral("12.3"));
-    for (QLabel* mark : marks) EXPECT_FALSE(mark->isVisible());
+    EXPECT_FALSE(shownLoad.has_value());
+    EXPECT_EQ(shownGoverning, 0);
 }
 
 // An opening that was not checked: every result box empty and neutral, the
@@ -183,7 +185,9 @@ TEST_F(CheckPanelView, ClearEmptiesResultsAndKeepsTypedForces)
         SCOPED_TRACE(static_cast<int>(sekkei));
         editor.Girder().Sekkei = sekkei;
         for (QLineEdit* box : forces) box->setText(QStringLiteral("typed"));
-        for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch, load}) box->setText("x");
+        for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch}) box->setText("x");
+        shownLoad = "x";
+        shownGoverning = 2;
         PanelColor::SetBack(panel.txtJudgeULT2, kFailed);
         rings->addItem(QStringLiteral("150C"));
         neighbours->clear();
@@ -194,8 +198,10 @@ TEST_F(CheckPanelView, ClearEmptiesResultsAndKeepsTypedForces)
 
         panel.Clear();
         for (QLineEdit* box : forces) EXPECT_EQ(box->text(), sekkei == 1 ? QString() : QStringLiteral("typed"));
-        for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch, load})
+        for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch})
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(shownLoad, std::optional<std::string>(""));  // the design load emptied, no mark
+        EXPECT_EQ(shownGoverning, 0);
         EXPECT_EQ(PanelColor::Back(panel.txtJudgeULT2), kNeutral);
         EXPECT_EQ(PanelColor::Back(panel.txt判定), kNeutral);
         EXPECT_EQ(rings->count(), 0);

@@ -61,7 +61,7 @@ TEST_F(CheckPanelTest, ReferenceBeamWithTheRealEngine)
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "150S", "150M"}));
     EXPECT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150J");
     EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150J");
-    EXPECT_EQ(Text(w->txtToubunDummy), "30.0");  // 10000 N/m² over a width of 3000 mm
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "30.0");  // 10000 N/m² over a width of 3000 mm
 
     // The capacity boxes read the engine's result of the ring shown.
     GirderRecord g = StoredBeam();

@@ -98,7 +98,7 @@ TEST_F(EditPath, EachEditStoresChecksAndRewritesOnce)
     EXPECT_EQ(StoredOpening(edited).Dia, 200);
     ExpectOneCheck("diameter");
 
-    w->cboGirType->setCurrentIndex(2);
+    w->Beam().cboGirType->setCurrentIndex(2);
     EXPECT_EQ(StoredBeam().GirType, 2);
     ExpectOneCheck("kind");
 }
@@ -164,27 +164,27 @@ TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
     EditOpening([](SleeveRecord& s) { s.JointC = 1; });
     w->RefreshGirList("");
     SelectRowByCode(w->FindGirderRow(StoredBeam().GirID));
-    ASSERT_TRUE(w->chk端部->isChecked());
-    ASSERT_TRUE(w->chkWKZJoint->isChecked());
+    ASSERT_TRUE(w->Beam().chk端部->isChecked());
+    ASSERT_TRUE(w->Beam().chkWKZJoint->isChecked());
 
-    Choose(w->cboGirType, 1);
-    Choose(w->cboGirType, 0);
+    Choose(w->Beam().cboGirType, 1);
+    Choose(w->Beam().cboGirType, 0);
 
     const GirderRecord g = StoredBeam();
     const SleeveRecord s = StoredOpening(OpeningId());
     EXPECT_EQ(g.GirType, 0);
     EXPECT_EQ(g.JointLF, 0) << "a small beam drops the joint";
-    EXPECT_EQ(w->chk端部->isChecked(), g.JointLF == 1);
-    EXPECT_EQ(w->chkWKZJoint->isChecked(), g.JointUse == 1);
-    EXPECT_EQ(w->chk端部部材->isChecked(), g.MemberLF == 1);
-    EXPECT_EQ(S(w->txtJointDisLF->text()), modMain::FormatNum3(g.JointDisLF));
+    EXPECT_EQ(w->Beam().chk端部->isChecked(), g.JointLF == 1);
+    EXPECT_EQ(w->Beam().chkWKZJoint->isChecked(), g.JointUse == 1);
+    EXPECT_EQ(w->Beam().chk端部部材->isChecked(), g.MemberLF == 1);
+    EXPECT_EQ(S(w->Beam().txtJointDisLF->text()), modMain::FormatNum3(g.JointDisLF));
     // The opening keeps its switch, but the check considers no joint: the
     // box says what the check used.
     EXPECT_EQ(s.JointC, 1);
     EXPECT_FALSE(w->Opening().chkJoint->isChecked());
     EXPECT_FALSE(w->Opening().chkJoint->isEnabled()) << "no joint to consider";
     EXPECT_EQ(g.Kata, 0) << "a small beam has no pin";
-    EXPECT_EQ(w->GuidePicture, "pic継手なし");
+    EXPECT_EQ(w->Beam().GuidePicture, "pic継手なし");
     // What the window holds is what the store holds.
     EXPECT_EQ(w->Editor.Girder().JointLF, g.JointLF);
     EXPECT_EQ(w->Editor.Girder().MemberLF, g.MemberLF);
@@ -199,13 +199,13 @@ TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
     const GirderRecord fresh = w->Editor.Girder();
     ASSERT_EQ(fresh.SlvCount(), 1);
     const int32_t slvId = fresh.SlvIDs[1];
-    Choose(w->cboSeries, 2);
-    ASSERT_TRUE(w->cmdBH->isEnabled());
-    w->BuildHDialog = [](std::string& size, int32_t) {
+    Choose(w->Beam().cboSeries, 2);
+    ASSERT_TRUE(w->Beam().cmdBH->isEnabled());
+    w->Beam().BuildHDialog = [](std::string& size, int32_t) {
         size = "900*300*16*28";
         return 1;
     };
-    w->cmdBH->click();
+    w->Beam().cmdBH->click();
 
     EXPECT_EQ(StoredBeam().Size, "400*200*8*13") << "the first beam untouched";
     SleeveRecord s;

@@ -173,7 +173,7 @@ TEST_F(Escape, TheFailedChecksListCloses)
 // The main window has no cancel button: Escape leaves it open.
 TEST_F(Escape, TheMainWindowStays)
 {
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtName));
     PressIn(*w, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(w->IsLoaded());

@@ -349,7 +349,7 @@ TEST_F(NGList, JumpExpandsAndScrolls)
     EditBeam([](GirderRecord& b) { b.Span = 0; });
     grid().SetIsCollapsed(beamRow, 2);
     SelectRowByCode(3);
-    ASSERT_TRUE(w->txtSpan->text().isEmpty());
+    ASSERT_TRUE(w->Beam().txtSpan->text().isEmpty());
     grid().SetTopRow(2);
     fake.messages.clear();
     d.grdGirList->SetRow(1);

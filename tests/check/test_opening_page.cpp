@@ -116,7 +116,7 @@ TEST_F(OpeningPageTest, AnLhPastTheNeighbourMovesTheCurrentRow)
     ShowList();
     const int32_t rowBefore = w->FindSleeveRow(first);
     ASSERT_EQ(w->FindSleeveRow(second), rowBefore + 1);
-    w->txtSpan->clear();
+    w->Beam().txtSpan->clear();
     EnterLh("4000");
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
     EXPECT_EQ(w->Editor.Girder().SlvIDs, (List1<int32_t>{second, first}));
@@ -352,11 +352,11 @@ TEST_F(OpeningPageTest, TheNGChartAndForceModeOptions)
     w->Opening().chkFigView->setChecked(false);
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).FigView, 0);
 
-    ASSERT_TRUE(w->chkSekkei->isChecked());
+    ASSERT_TRUE(w->Beam().chkSekkei->isChecked());
     w->Opening().chkSekkei2->setChecked(false);
-    EXPECT_FALSE(w->chkSekkei->isChecked());
+    EXPECT_FALSE(w->Beam().chkSekkei->isChecked());
     w->Opening().chkSekkei2->setChecked(true);
-    EXPECT_TRUE(w->chkSekkei->isChecked());
+    EXPECT_TRUE(w->Beam().chkSekkei->isChecked());
 }
 
 // The page buttons: back to the beam row on page 1; on to the first opening
@@ -368,7 +368,7 @@ TEST_F(OpeningPageTest, ThePageButtonsMoveBetweenBeamAndOpening)
     w->Opening().cmdBack_Click();
     EXPECT_EQ(grid().Row(), beamRow);
     EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), w->cboGirType);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cboGirType);
 
     grid().SetIsCollapsed(beamRow, 2);
     ASSERT_EQ(grid().IsCollapsed(beamRow), 2);
@@ -395,7 +395,7 @@ TEST_F(OpeningPageTest, TheWayBackFindsTheBeamsRowByTheListsMap)
     w->Opening().cmdBack_Click();
     EXPECT_EQ(grid().Row(), beamRow);
     EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), w->cboGirType);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().cboGirType);
 }
 
 // Enter walks page 2 in its order; a disabled joint box is passed, and the

@@ -5,6 +5,7 @@
 
 #include "CheckFixture.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "calc/CalcResult.h"
 #include "platform/print/VSPrinter.h"
 #include "platform/widgets/ToolBarHost.h"

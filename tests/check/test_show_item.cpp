@@ -11,6 +11,7 @@
 #include "CheckFixture.h"
 #include "calc/HoleEngine.h"
 #include "app/frmMain.h"
+#include "app/pages/BeamPage.h"
 #include "app/check/CheckPanel.h"
 #include "app/pages/OpeningPage.h"
 #include "common/Variant.h"
@@ -125,7 +126,7 @@ TEST_F(ShowCurrentItem, UnknownCodesLeaveTheListsAlone)
     });
     EditOpening([](SleeveRecord& s) { s.Dia = 123; });
     Relist();
-    QComboBox* const lists[] = {w->cboGirType, w->cboKouzou, w->cboSeries, w->cboSeriesLF, w->cboKata};
+    QComboBox* const lists[] = {w->Beam().cboGirType, w->Beam().cboKouzou, w->Beam().cboSeries, w->Beam().cboSeriesLF, w->Beam().cboKata};
     for (QComboBox* list : lists) SetQuietly(list, 1);
     ShowOpening(OpeningId());
     for (QComboBox* list : lists) EXPECT_EQ(list->currentIndex(), 1) << list->objectName().toStdString();
@@ -170,7 +171,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         w->tbrMain->Tools("mnuEditMoveRight").SetEnabled(!c.right);
         w->tbrMain->Tools("mnuEditDeleteWK").SetEnabled(!c.deleteWK);
         for (const char* id : openingTools) w->tbrMain->Tools(id).SetEnabled(!c.opening);
-        w->cmdNext->setVisible(!c.next);
+        w->Beam().cmdNext->setVisible(!c.next);
         w->Opening().cmdBack->setVisible(!c.back);
         calls.clear();
         zoneCalls = 0;
@@ -182,7 +183,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         EXPECT_TRUE(Enabled("mnuEditDeleteGir")) << "two beams";
         EXPECT_EQ(Enabled("mnuEditDeleteWK"), c.deleteWK);
         for (const char* id : openingTools) EXPECT_EQ(Enabled(id), c.opening) << id;
-        EXPECT_EQ(Shown(w->cmdNext), c.next);
+        EXPECT_EQ(Shown(w->Beam().cmdNext), c.next);
         EXPECT_EQ(Shown(w->Opening().cmdBack), c.back);
         if (c.mode == 2) {
             EXPECT_TRUE(calls.empty()) << "no check in the zone study";
@@ -216,30 +217,30 @@ TEST_F(ShowCurrentItem, NumberTexts)
         QLineEdit* box;
         const char* shown;
     } cases[] = {
-        {"span", beam([](GirderRecord& g) { g.Span = 6000.25; }), same, w->txtSpan, "6000.25"},
-        {"span mirror", beam([](GirderRecord& g) { g.Span = 6000.25; }), same, w->txtSpanLabel, "6000.25"},
-        {"span 0", beam([](GirderRecord& g) { g.Span = 0; }), same, w->txtSpan, ""},
-        {"span 0 mirror", beam([](GirderRecord& g) { g.Span = 0; }), same, w->txtSpanLabel, ""},
+        {"span", beam([](GirderRecord& g) { g.Span = 6000.25; }), same, w->Beam().txtSpan, "6000.25"},
+        {"span mirror", beam([](GirderRecord& g) { g.Span = 6000.25; }), same, w->Beam().txtSpanLabel, "6000.25"},
+        {"span 0", beam([](GirderRecord& g) { g.Span = 0; }), same, w->Beam().txtSpan, ""},
+        {"span 0 mirror", beam([](GirderRecord& g) { g.Span = 0; }), same, w->Beam().txtSpanLabel, ""},
         {"Lh 0", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->Opening().txtHolePos, ""},
         {"Lh 0 mirror", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->txtHolePosLabel, ""},
         {"Lh", none, [](SleeveRecord& s) { s.HolePos = 1234.5678; }, w->Opening().txtHolePos, "1234.568"},
         {"E 0", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->Opening().txtHenshin, "0"},
         {"E 0 mirror", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->txtHenshinLabel, "0"},
-        {"W 0", beam([](GirderRecord& g) { g.Toubun = 0; }), same, w->txtToubun, ""},
-        {"W", beam([](GirderRecord& g) { g.Toubun = 12.5; }), same, w->txtToubun, "12.5"},
-        {"Lw plain", beam([](GirderRecord& g) { g.Lw = 3000.5; }), same, w->txtLw, "3000.5"},
-        {"Drc", beam([](GirderRecord& g) { g.RCHarisei = 612.3456; }), same, w->txtRCHarisei, "612.346"},
-        {"Drc end", beam([](GirderRecord& g) { g.RCHariseiLF = 0.0005; }), same, w->txtRCHariseiLF, "0.001"},
-        {"Lt", beam([](GirderRecord& g) { g.JointDisLF = 1234.5; }), same, w->txtJointDisLF, "1234.5"},
-        {"Lt mirror", beam([](GirderRecord& g) { g.JointDisLF = 1234.5; }), same, w->txtLtLabel, "1234.5"},
-        {"Lt right", beam([](GirderRecord& g) { g.JointDisRG = 800; }), same, w->txtJointDisRG, "800"},
-        {"lambda plain", beam([](GirderRecord& g) { g.DirectLambda = 33.3333; }), same, w->txtDirectLambda,
+        {"W 0", beam([](GirderRecord& g) { g.Toubun = 0; }), same, w->Beam().txtToubun, ""},
+        {"W", beam([](GirderRecord& g) { g.Toubun = 12.5; }), same, w->Beam().txtToubun, "12.5"},
+        {"Lw plain", beam([](GirderRecord& g) { g.Lw = 3000.5; }), same, w->Beam().txtLw, "3000.5"},
+        {"Drc", beam([](GirderRecord& g) { g.RCHarisei = 612.3456; }), same, w->Beam().txtRCHarisei, "612.346"},
+        {"Drc end", beam([](GirderRecord& g) { g.RCHariseiLF = 0.0005; }), same, w->Beam().txtRCHariseiLF, "0.001"},
+        {"Lt", beam([](GirderRecord& g) { g.JointDisLF = 1234.5; }), same, w->Beam().txtJointDisLF, "1234.5"},
+        {"Lt mirror", beam([](GirderRecord& g) { g.JointDisLF = 1234.5; }), same, w->Beam().txtLtLabel, "1234.5"},
+        {"Lt right", beam([](GirderRecord& g) { g.JointDisRG = 800; }), same, w->Beam().txtJointDisRG, "800"},
+        {"lambda plain", beam([](GirderRecord& g) { g.DirectLambda = 33.3333; }), same, w->Beam().txtDirectLambda,
          "33.3333"},
-        {"delta plain", beam([](GirderRecord& g) { g.DirectDelta = 250; }), same, w->txtDirectDelta, "250"},
-        {"floor load", beam([](GirderRecord& g) { g.YukaKajyu = 7800.0004; }), same, w->txtYukaKajyu, "7800"},
-        {"load width", beam([](GirderRecord& g) { g.FutanHaba = 2999.9996; }), same, w->txtFutanHaba, "3000"},
-        {"mark", beam([](GirderRecord& g) { g.Name = "2G12"; }), same, w->txtName, "2G12"},
-        {"grid line", beam([](GirderRecord& g) { g.Tori = "Y3"; }), same, w->txtTori, "Y3"},
+        {"delta plain", beam([](GirderRecord& g) { g.DirectDelta = 250; }), same, w->Beam().txtDirectDelta, "250"},
+        {"floor load", beam([](GirderRecord& g) { g.YukaKajyu = 7800.0004; }), same, w->Beam().txtYukaKajyu, "7800"},
+        {"load width", beam([](GirderRecord& g) { g.FutanHaba = 2999.9996; }), same, w->Beam().txtFutanHaba, "3000"},
+        {"mark", beam([](GirderRecord& g) { g.Name = "2G12"; }), same, w->Beam().txtName, "2G12"},
+        {"grid line", beam([](GirderRecord& g) { g.Tori = "Y3"; }), same, w->Beam().txtTori, "Y3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,10 +267,10 @@ TEST_F(ShowCurrentItem, SpanZeroFillsEverythingButChecksNothing)
         g.Name = "G9";
     });
     Relist();
-    for (QLineEdit* box : {w->txtName, w->Opening().txtHolePos, w->Opening().txtHenshin, w->txtHenshinLabel, w->Opening().txtMDL}) Preset(box);
+    for (QLineEdit* box : {w->Beam().txtName, w->Opening().txtHolePos, w->Opening().txtHenshin, w->txtHenshinLabel, w->Opening().txtMDL}) Preset(box);
     ShowOpening(OpeningId());
     EXPECT_EQ(CallsFor(OpeningId()), 0);
-    EXPECT_EQ(Text(w->txtName), "G9");
+    EXPECT_EQ(Text(w->Beam().txtName), "G9");
     EXPECT_EQ(Text(w->Opening().txtHolePos), "1500");
     EXPECT_EQ(Text(w->Opening().txtHenshin), "200");
     EXPECT_EQ(Text(w->txtHenshinLabel), "200");
@@ -303,15 +304,15 @@ TEST_F(ShowCurrentItem, GradesAndTheirStrength)
             g.SizeLF = "500*200*9*16";
         });
         // The entry wanted already shown: no click relabels it.
-        SetQuietly(w->cboZai, c.index);
-        SetQuietly(w->cboZaiLF, c.indexLF);
-        w->lblZaiF->setText(kept);
-        w->lblZaiLFF->setText(kept);
+        SetQuietly(w->Beam().cboZai, c.index);
+        SetQuietly(w->Beam().cboZaiLF, c.indexLF);
+        w->Beam().lblZaiF->setText(kept);
+        w->Beam().lblZaiLFF->setText(kept);
         ShowOpening(OpeningId());
-        EXPECT_EQ(w->cboZai->currentIndex(), c.index);
-        EXPECT_EQ(w->cboZaiLF->currentIndex(), c.indexLF);
-        EXPECT_EQ(w->lblZaiF->text().toStdString(), c.label);
-        EXPECT_EQ(w->lblZaiLFF->text().toStdString(), c.labelLF);
+        EXPECT_EQ(w->Beam().cboZai->currentIndex(), c.index);
+        EXPECT_EQ(w->Beam().cboZaiLF->currentIndex(), c.indexLF);
+        EXPECT_EQ(w->Beam().lblZaiF->text().toStdString(), c.label);
+        EXPECT_EQ(w->Beam().lblZaiLFF->text().toStdString(), c.labelLF);
         EXPECT_EQ(StoredBeam().Zai, c.zai) << "the stored grade stays";
     }
 }
@@ -327,18 +328,18 @@ TEST_F(ShowCurrentItem, SeriesKeepTheStoredSizes)
         g.SizeLF = "500*200*9*16";
     });
     Relist();
-    SetQuietly(w->cboSeries, 0);
-    SetQuietly(w->cboSeriesLF, 1);
+    SetQuietly(w->Beam().cboSeries, 0);
+    SetQuietly(w->Beam().cboSeriesLF, 1);
     ShowBeam(StoredBeam().GirID);
-    EXPECT_EQ(w->cboSeries->currentIndex(), 2);
-    EXPECT_EQ(w->cboSeriesLF->currentIndex(), 2);
-    EXPECT_EQ(w->cboSize->currentText().toStdString(), "400*200*8*13");
-    EXPECT_EQ(w->cboSizeLF->currentText().toStdString(), "500*200*9*16");
+    EXPECT_EQ(w->Beam().cboSeries->currentIndex(), 2);
+    EXPECT_EQ(w->Beam().cboSeriesLF->currentIndex(), 2);
+    EXPECT_EQ(w->Beam().cboSize->currentText().toStdString(), "400*200*8*13");
+    EXPECT_EQ(w->Beam().cboSizeLF->currentText().toStdString(), "500*200*9*16");
     EXPECT_EQ(w->Editor.Girder().Size, "400*200*8*13");
     EXPECT_EQ(StoredBeam().Size, "400*200*8*13");
     EXPECT_EQ(StoredBeam().SizeLF, "500*200*9*16");
-    EXPECT_FALSE(w->SeriesSetting);
-    EXPECT_FALSE(w->SeriesLFSetting);
+    EXPECT_FALSE(w->Beam().SeriesSetting);
+    EXPECT_FALSE(w->Beam().SeriesLFSetting);
 }
 
 // Centre depth 400, end member 500, E 200, end zone up to Lt 1000: the end
@@ -566,8 +567,8 @@ TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
         EXPECT_ANY_THROW(w->ShowCurrentItem(grid().Row()));
         EXPECT_FALSE(w->Filling);
         EXPECT_FALSE(w->JudgeLock);
-        EXPECT_FALSE(w->SeriesSetting);
-        EXPECT_FALSE(w->SeriesLFSetting);
+        EXPECT_FALSE(w->Beam().SeriesSetting);
+        EXPECT_FALSE(w->Beam().SeriesLFSetting);
         EXPECT_EQ(store().GetModified(), modified);
     }
 }
@@ -600,7 +601,7 @@ TEST_F(ShowCurrentItem, ClickingThroughTheList)
         ClickCell(row, 6);
         ASSERT_EQ(grid().Row(), row);
         EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), beamRow ? 1 : 2);
-        EXPECT_EQ(Text(w->txtName), beam);
+        EXPECT_EQ(Text(w->Beam().txtName), beam);
         if (!beamRow) {
             const SleeveRecord s = StoredOpening(zQJComProc::SafeCLng(Variant(grid().TextMatrix(row, 19))));
             EXPECT_EQ(Text(w->Opening().txtHolePos), modMain::FormatNum3(s.HolePos));

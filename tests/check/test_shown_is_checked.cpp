@@ -135,7 +135,7 @@ TEST_F(ShownIsChecked, ALengthOfZeroIsNoLength)
         SCOPED_TRACE(std::string("Lo \"") + c.span + "\"");
         ShowRow(w->FindGirderRow(StoredBeam().GirID));
         fake.messages.clear();
-        w->txtSpan->setText(QString::fromUtf8(c.span));
+        w->Beam().txtSpan->setText(QString::fromUtf8(c.span));
         grid().SetRow(OpeningRow());
         if (c.refused) {
             EXPECT_EQ(Texts(), std::vector<std::string>{"長さLoを入力して下さい。"});
@@ -182,7 +182,7 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
         // cannot leave for an opening: the row is moved as code moves it.
         SelectRowByCode(OpeningRow());
         ASSERT_EQ(Text(w->Panel().txt判定), c.judged);
-        ASSERT_FALSE(Text(w->txtToubunDummy).empty());
+        ASSERT_FALSE(Text(w->Beam().txtToubunDummy).empty());
         if (c.rcWithNeighbour) {
             w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
             for (QLineEdit* box : {w->Panel().txt収まり, w->Panel().txtdDrc, w->txtPMin}) ASSERT_FALSE(Text(box).empty());
@@ -198,7 +198,7 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
             {"txtdD", w->Panel().txtdD},       {"txtdDrc", w->Panel().txtdDrc},       {"txteMax", w->Panel().txteMax},
             {"txtPMin", w->txtPMin},   {"txtMDL", w->Opening().txtMDL},         {"txtQDU2", w->Opening().txtQDU2},
             {"txtMalh", w->Panel().txtMalh},   {"txtQuh", w->Panel().txtQuh},         {"txtJudgeLong", w->Panel().txtJudgeLong},
-            {"txtJudgeULT2", w->Panel().txtJudgeULT2}, {"txtToubunDummy", w->txtToubunDummy},
+            {"txtJudgeULT2", w->Panel().txtJudgeULT2}, {"txtToubunDummy", w->Beam().txtToubunDummy},
         };
         for (const auto& b : boxes) EXPECT_EQ(Text(b.box), "") << b.name;
         for (QLineEdit* box : {w->Panel().txt判定, w->Panel().txt収まり, w->Panel().txtdD, w->Panel().txtdDrc, w->Panel().txtJudgeLong})
@@ -360,12 +360,12 @@ TEST_F(ShownIsChecked, ANewProjectShowsNothingOfTheOldOne)
     AddOpening(3000);
     ShowList();
     w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
-    ASSERT_FALSE(Text(w->txtToubunDummy).empty());
+    ASSERT_FALSE(Text(w->Beam().txtToubunDummy).empty());
     ASSERT_FALSE(Text(w->txtPMin).empty());
     store().SetModified(false);
     w->tbrMain->Tools("mnuFileNew").Action()->trigger();
     ASSERT_EQ(w->Editor.Girder().Span, 0);
-    EXPECT_EQ(Text(w->txtToubunDummy), "");
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "");
     EXPECT_EQ(Text(w->txtPMin), "");
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
     EXPECT_EQ(Text(w->Panel().txt判定), "");

@@ -296,7 +296,7 @@ TEST_F(WelkorRun, ABeamWithoutLengthDoesNotStopTheRun)
     Refill();
     ASSERT_EQ(grid().Rows(), 7);
     SelectRowByCode(3);  // the opening of the beam without a length is shown
-    ASSERT_TRUE(w->txtSpan->text().isEmpty());
+    ASSERT_TRUE(w->Beam().txtSpan->text().isEmpty());
     ASSERT_EQ(RingsOf(b), (std::vector<std::string>{"", ""}));
     const SleeveRecord before = StoredOpening(OpeningId());
     services.messages.clear();

@@ -60,9 +60,9 @@ TEST_F(Wheel, AnUnfocusedDropDownKeepsItsValue)
         QComboBox* list;
         QWidget* focus;
     } cases[] = {
-        {"種別", 1, w->cboGirType, w->txtName},       {"片ピン", 1, w->cboKata, w->txtName},
-        {"構造", 1, w->cboKouzou, w->txtSpan},        {"材質", 1, w->cboZai, w->txtSpan},
-        {"端部部材の材質", 1, w->cboZaiLF, w->txtName}, {"端部部材の系列", 1, w->cboSeriesLF, w->txtName},
+        {"種別", 1, w->Beam().cboGirType, w->Beam().txtName},       {"片ピン", 1, w->Beam().cboKata, w->Beam().txtName},
+        {"構造", 1, w->Beam().cboKouzou, w->Beam().txtSpan},        {"材質", 1, w->Beam().cboZai, w->Beam().txtSpan},
+        {"端部部材の材質", 1, w->Beam().cboZaiLF, w->Beam().txtName}, {"端部部材の系列", 1, w->Beam().cboSeriesLF, w->Beam().txtName},
         {"孔径", 2, w->Opening().cboWelkorHole, w->Opening().txtHolePos},  {"型式", 2, w->Opening().cboWelkorType, w->Opening().txtHenshin},
     };
     for (const auto& c : cases) {
@@ -100,18 +100,18 @@ TEST_F(Wheel, TheNotchScrollsThePageUnderTheList)
     ShowPage(1);
     w->resize(w->minimumSize());
     QApplication::processEvents();
-    QScrollArea* page = PageOf(w->cboGirType);
+    QScrollArea* page = PageOf(w->Beam().cboGirType);
     ASSERT_NE(page, nullptr);
     QScrollBar* bar = page->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the page needs scrolling at the smallest size";
     bar->setValue(0);
-    ASSERT_TRUE(w->cboGirType->isVisible());
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
+    ASSERT_TRUE(w->Beam().cboGirType->isVisible());
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtName));
     store().SetModified(false);
-    const int index = w->cboGirType->currentIndex();
-    TurnWheelOver(*w->cboGirType, -1);
+    const int index = w->Beam().cboGirType->currentIndex();
+    TurnWheelOver(*w->Beam().cboGirType, -1);
     EXPECT_GT(bar->value(), 0);
-    EXPECT_EQ(w->cboGirType->currentIndex(), index);
+    EXPECT_EQ(w->Beam().cboGirType->currentIndex(), index);
     EXPECT_FALSE(store().GetModified());
 }
 
@@ -121,13 +121,13 @@ TEST_F(Wheel, TheFocusedDropDownTakesTheWheel)
 {
     EditBeam([](GirderRecord& g) { g.Zai = "400"; });
     ShowPage(1);
-    Reveal(w->cboZai);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->cboZai));
+    Reveal(w->Beam().cboZai);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboZai));
     store().SetModified(false);
-    const int index = w->cboZai->currentIndex();
-    ASSERT_LT(index + 1, w->cboZai->count());
-    TurnWheelOver(*w->cboZai, -1);
-    EXPECT_EQ(w->cboZai->currentIndex(), index + 1);
+    const int index = w->Beam().cboZai->currentIndex();
+    ASSERT_LT(index + 1, w->Beam().cboZai->count());
+    TurnWheelOver(*w->Beam().cboZai, -1);
+    EXPECT_EQ(w->Beam().cboZai->currentIndex(), index + 1);
     EXPECT_TRUE(store().GetModified());
 }
 
@@ -154,11 +154,11 @@ TEST_F(Wheel, TheZonePanelsTypeStays)
     ASSERT_TRUE(shown->isVisible());
     ASSERT_GE(shown->count(), 2);
     Reveal(shown);
-    ASSERT_TRUE(UiEvents::MoveFocus(w->txtName));
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().txtName));
     const QString type = shown->currentText();
     for (int notches : {-1, -1, 1}) TurnWheelOver(*shown, notches);
     EXPECT_EQ(shown->currentText(), type);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtName);
+    EXPECT_EQ(QApplication::focusWidget(), w->Beam().txtName);
 }
 
 } // namespace

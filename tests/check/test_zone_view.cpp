@@ -315,9 +315,9 @@ TEST_F(ZoneView, LoadAndWebRanks)
         EXPECT_EQ(Back(w->Zone().txt幅厚比1), c.back1);
         EXPECT_EQ(Back(w->Zone().txt幅厚比2), c.back2);
     }
-    EXPECT_EQ(Text(w->txtToubunDummy), "23.5");
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "23.5");
     EXPECT_EQ(ShownMarks(), 1);
-    EXPECT_FALSE(w->lblUse3->isHidden());
+    EXPECT_FALSE(w->Beam().lblUse3->isHidden());
     EXPECT_EQ(StoredBeam().W1, 23.456);
     EXPECT_EQ(StoredBeam().WCode1, 3);
     EXPECT_FALSE(store().GetModified());
@@ -426,7 +426,7 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
     EXPECT_EQ(at, marks.size()) << "marks by diameter";
     EXPECT_EQ(w->Zone().cboWelkor->currentIndex(), 0);
     EXPECT_FALSE(Judgement().empty());
-    EXPECT_FALSE(Text(w->txtToubunDummy).empty());
+    EXPECT_FALSE(Text(w->Beam().txtToubunDummy).empty());
     EXPECT_TRUE(fake.messages.empty());
 
     const QString folder = KeptFolder();

@@ -1,17 +1,19 @@
-// Filling both input pages from the window's beam and opening when an item
-// is shown. The controls' handlers run as the user's choices would, but
-// store nothing while the pages are filled (Filling), so the layout follows
-// the values. Values outside a list's codes leave that list as it was.
+// Filling the beam page from the current beam when an item is shown. The
+// controls' handlers run as the user's choices would, but store nothing
+// while the pages are filled, so the layout follows the values. Values
+// outside a list's codes leave that list as it was.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <exception>
 
+#include "BeamPage.h"
 #include "app/FlagScope.h"
-#include "app/frmMain.h"
-#include "app/pages/OpeningPage.h"
+#include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
+#include "data/modMain_catalogue.h"
 
 namespace {
 
@@ -43,16 +45,16 @@ bool SelectGrade(QComboBox* combo, const std::string& grade)
 
 } // namespace
 
-void frmMain::FillBeamPage()
+void BeamPage::Fill()
 {
     FillMemberData();
     FillBeamEnds();
     FillLoading();
 }
 
-void frmMain::FillMemberData()
+void BeamPage::FillMemberData()
 {
-    const GirderRecord& g = Editor.Girder();
+    const GirderRecord& g = editor_.Girder();
     SetIndex(cboGirType, g.GirType, 0, 2);
     SetIndex(cboKouzou, g.Kouzou, 1, 2);
     txtName->setText(Q(g.Name));
@@ -65,15 +67,19 @@ void frmMain::FillMemberData()
     // The list's click resolves and relabels only when the entry changes;
     // the shown beam needs both in any case.
     if (SelectGrade(cboZai, g.Zai)) {
-        ResolveSections(Editor.Girder());
+        try {
+            modMain::ResolveGirderSection(editor_.Girder());
+        } catch (const std::exception&) {
+            // Without the catalogue the sections stay as they were.
+        }
         ShowGradeF(true);
     }
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));
 }
 
-void frmMain::FillBeamEnds()
+void BeamPage::FillBeamEnds()
 {
-    const GirderRecord& g = Editor.Girder();
+    const GirderRecord& g = editor_.Girder();
     txtJointDisLF->setText(Q(Num3(g.JointDisLF)));
     txtLtLabel->setText(txtJointDisLF->text());
     SetCheck(chk右端部継手距離, g.JointRG);
@@ -96,9 +102,9 @@ void frmMain::FillBeamEnds()
     SetCheck(chk右端部部材, g.MemberRG);
 }
 
-void frmMain::FillLoading()
+void BeamPage::FillLoading()
 {
-    const GirderRecord& g = Editor.Girder();
+    const GirderRecord& g = editor_.Girder();
     txtSpan->setText(Q(Num3OrEmpty(g.Span)));
     txtSpanLabel->setText(txtSpan->text());
     SetIndex(cboKata, g.Kata, 0, 2);
@@ -114,6 +120,3 @@ void frmMain::FillLoading()
     txtDirectDelta->setText(Q(NumText::FromDouble(g.DirectDelta)));
     SetCheck(chkUse4, g.Use4);
 }
-
-// The opening page fills itself, the beam page's switches it shows included.
-void frmMain::FillOpeningPage() { opening_->Fill(); }

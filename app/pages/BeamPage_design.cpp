@@ -1,7 +1,7 @@
 // The beam page as designed: the member frame fra梁 holding the load frame
 // fra自動計算 and the beam-end frame fra梁端部, the grey stand-ins of inputs
-// that do not apply, the guide figure's dimension boxes and the events of
-// the page's controls.
+// that do not apply, the page buttons, the guide figure's dimension boxes
+// and the events of the page's controls.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,8 +15,11 @@
 #include <initializer_list>
 
 #include "app/DesignKit.h"
-#include "app/frmMain.h"
+#include "BeamPage.h"
 #include "check/PanelColor.h"
+#include "check/ProjectEditor.h"
+#include "controls/Guarded.h"
+#include "controls/cls_vemEditBox.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Twips.h"
 
@@ -79,9 +82,36 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QVBoxLa
     return box;
 }
 
+constexpr int kPageSpacing = 4;  // px between the frames of a page
+
 } // namespace
 
-QWidget* frmMain::DesignBeamFrames(QWidget* content)
+BeamPage::BeamPage(ProjectEditor& editor) : editor_(editor) {}
+
+BeamPage::~BeamPage()
+{
+    for (const QMetaObject::Connection& c : connections_) QObject::disconnect(c);
+}
+
+QWidget* BeamPage::Design()
+{
+    content_ = new QWidget;
+    auto* grid = new QGridLayout(content_);
+    grid->setContentsMargins(kPageSpacing, kPageSpacing, kPageSpacing, kPageSpacing);
+    grid->setSpacing(kPageSpacing);
+    grid->addWidget(DesignBeamFrames(content_), 0, 0);
+    cmdNext = Button(content_, "cmdNext", "ウェルコルの入力へ");
+    cmd再引当 = Button(content_, "cmd再引当_0", "ウェルコル再引当");
+    auto* next = new QHBoxLayout;
+    next->addWidget(cmd再引当);
+    next->addStretch(1);
+    next->addWidget(cmdNext);
+    grid->addLayout(next, 1, 0);
+    grid->setRowStretch(3, 1);
+    return content_;
+}
+
+QWidget* BeamPage::DesignBeamFrames(QWidget* content)
 {
     QVBoxLayout* v = nullptr;
     fra梁 = Frame(content, "fra梁", "", v);
@@ -129,7 +159,7 @@ QWidget* frmMain::DesignBeamFrames(QWidget* content)
     return fra梁;
 }
 
-QWidget* frmMain::DesignLoadFrame(QWidget* content)
+QWidget* BeamPage::DesignLoadFrame(QWidget* content)
 {
     QVBoxLayout* v = nullptr;
     fra自動計算 = Frame(content, "fra自動計算", "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用", v);
@@ -194,7 +224,7 @@ QWidget* frmMain::DesignLoadFrame(QWidget* content)
     return fra自動計算;
 }
 
-QWidget* frmMain::DesignEndFrame(QWidget* content)
+QWidget* BeamPage::DesignEndFrame(QWidget* content)
 {
     QVBoxLayout* v = nullptr;
     fra梁端部 = Frame(content, "fra梁端部", "", v);
@@ -262,7 +292,7 @@ QWidget* frmMain::DesignEndFrame(QWidget* content)
 
 // The guide figure's picture and, along its foot, the dimensions of the
 // beam shown: "Lo =", "高さE =", "Lh =", "Lt =" each with its mirror box.
-void frmMain::DesignGuideDimensions(QWidget* figure)
+void BeamPage::DesignGuideDimensions(QWidget* figure, QLineEdit*& henshinLabel, QLineEdit*& holePosLabel)
 {
     guideImage_ = new QLabel(figure);
     guideImage_->setObjectName(Q("picガイド図_絵"));
@@ -270,7 +300,7 @@ void frmMain::DesignGuideDimensions(QWidget* figure)
     guideImage_->lower();
     static const char* const kCaptions[] = {"Lo =", "高さE =", "Lh =", "Lt ="};
     static const char* const kBoxes[] = {"txtSpanLabel", "txtHenshinLabel", "txtHolePosLabel", "txtLtLabel"};
-    QLineEdit** boxes[] = {&txtSpanLabel, &txtHenshinLabel, &txtHolePosLabel, &txtLtLabel};
+    QLineEdit** boxes[] = {&txtSpanLabel, &henshinLabel, &holePosLabel, &txtLtLabel};
     const int step = figure->width() / 4;
     const int top = figure->height() - 26;
     for (int i = 0; i < 4; ++i) {
@@ -288,40 +318,53 @@ void frmMain::DesignGuideDimensions(QWidget* figure)
     txtLtLabel->hide();
 }
 
-void frmMain::ConnectBeamEvents()
+void BeamPage::Connect()
 {
     using UiEvents::ControlEvents;
-    const auto click = [this](QWidget* control, void (frmMain::*handler)()) {
-        connect(ControlEvents::For(control), &ControlEvents::Click, this,
-                [this, handler] { Guard::Run([&] { RunEdit([&] { (this->*handler)(); }); }); });
-    };
-    click(cboKouzou, &frmMain::cboKouzou_Click);
-    click(cboGirType, &frmMain::cboGirType_Click);
-    click(cboKata, &frmMain::cboKata_Click);
-    click(cboSeries, &frmMain::cboSeries_Click);
-    click(cboSeriesLF, &frmMain::cboSeriesLF_Click);
-    click(cboSeriesRG, &frmMain::cboSeriesRG_Click);
-    click(cmdBH, &frmMain::cmdBH_Click);
-    click(cmdBHLF, &frmMain::cmdBHLF_Click);
-    click(cmdBHRG, &frmMain::cmdBHRG_Click);
-    click(cboZai, &frmMain::cboZai_Click);
-    click(cboZaiLF, &frmMain::cboZaiLF_Click);
-    click(cboZaiRG, &frmMain::cboZaiRG_Click);
-    click(chktxtYukaKajyu, &frmMain::chktxtYukaKajyu_Click);
-    click(chkDirectLambda, &frmMain::chkDirectLambda_Click);
-    click(chkDirectDelta, &frmMain::chkDirectDelta_Click);
-    click(chkUse4, &frmMain::chkUse4_Click);
-    click(chk等分布荷重, &frmMain::chk等分布荷重_Click);
-    click(chkSekkei, &frmMain::chkSekkei_Click);
-    click(chk端部, &frmMain::chk端部_Click);
-    click(chk右端部継手距離, &frmMain::chk右端部継手距離_Click);
-    click(chkWKZJoint, &frmMain::chkWKZJoint_Click);
-    click(chk端部部材, &frmMain::chk端部部材_Click);
-    click(chk右端部部材, &frmMain::chk右端部部材_Click);
+    ConnectClicks();
     // Connected before the validated boxes are bound at load, so the typed
     // size is matched before the box reports its text on leaving.
-    connect(ControlEvents::For(cboSize), &ControlEvents::LostFocus, this,
-            [this] { Guard::Run([&] { cboSize_LostFocus(); }); });
-    connect(ControlEvents::For(cboSizeLF), &ControlEvents::LostFocus, this,
-            [this] { Guard::Run([&] { cboSizeLF_LostFocus(); }); });
+    ControlEvents* size = ControlEvents::For(cboSize);
+    connections_.push_back(QObject::connect(size, &ControlEvents::LostFocus, size,
+                                            [this] { Guard::Run([&] { cboSize_LostFocus(); }); }));
+    ControlEvents* sizeLF = ControlEvents::For(cboSizeLF);
+    connections_.push_back(QObject::connect(sizeLF, &ControlEvents::LostFocus, sizeLF,
+                                            [this] { Guard::Run([&] { cboSizeLF_LostFocus(); }); }));
+}
+
+void BeamPage::ConnectClicks()
+{
+    using UiEvents::ControlEvents;
+    const auto click = [this](QWidget* control, void (BeamPage::*handler)()) {
+        ControlEvents* events = ControlEvents::For(control);
+        connections_.push_back(QObject::connect(events, &ControlEvents::Click, events, [this, handler] {
+            Guard::Run([&] {
+                if (host_.runEdit) host_.runEdit([&] { (this->*handler)(); });
+                else (this->*handler)();
+            });
+        }));
+    };
+    click(cboKouzou, &BeamPage::cboKouzou_Click);
+    click(cboGirType, &BeamPage::cboGirType_Click);
+    click(cboKata, &BeamPage::cboKata_Click);
+    click(cboSeries, &BeamPage::cboSeries_Click);
+    click(cboSeriesLF, &BeamPage::cboSeriesLF_Click);
+    click(cboSeriesRG, &BeamPage::cboSeriesRG_Click);
+    click(cmdBH, &BeamPage::cmdBH_Click);
+    click(cmdBHLF, &BeamPage::cmdBHLF_Click);
+    click(cmdBHRG, &BeamPage::cmdBHRG_Click);
+    click(cboZai, &BeamPage::cboZai_Click);
+    click(cboZaiLF, &BeamPage::cboZaiLF_Click);
+    click(cboZaiRG, &BeamPage::cboZaiRG_Click);
+    click(chktxtYukaKajyu, &BeamPage::chktxtYukaKajyu_Click);
+    click(chkDirectLambda, &BeamPage::chkDirectLambda_Click);
+    click(chkDirectDelta, &BeamPage::chkDirectDelta_Click);
+    click(chkUse4, &BeamPage::chkUse4_Click);
+    click(chk等分布荷重, &BeamPage::chk等分布荷重_Click);
+    click(chkSekkei, &BeamPage::chkSekkei_Click);
+    click(chk端部, &BeamPage::chk端部_Click);
+    click(chk右端部継手距離, &BeamPage::chk右端部継手距離_Click);
+    click(chkWKZJoint, &BeamPage::chkWKZJoint_Click);
+    click(chk端部部材, &BeamPage::chk端部部材_Click);
+    click(chk右端部部材, &BeamPage::chk右端部部材_Click);
 }

@@ -8,16 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/frmMain.h"
+#include "BeamPage.h"
 #include "calc/modWelkorCalc.h"
 #include "check/BeamGuide.h"
+#include "check/ProjectEditor.h"
 #include "check/SizeText.h"
 #include "common/NumText.h"
 #include "common/Variant.h"
 #include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
 #include "data/modMain.h"
-#include "platform/widgets/VSFlexGrid.h"
 
 namespace {
 
@@ -55,21 +55,21 @@ void SelectEntry(QComboBox* list, int32_t index)
 
 } // namespace
 
-void frmMain::cboKouzou_Click()
+void BeamPage::cboKouzou_Click()
 {
-    Editor.EditBeam({BeamField::Kouzou, cboKouzou->currentIndex() == 1 ? 2.0 : 1.0});
+    editor_.EditBeam({BeamField::Kouzou, cboKouzou->currentIndex() == 1 ? 2.0 : 1.0});
     SetupKouzouInputs();
     CommitGirder(true);
 }
 
-void frmMain::cboGirType_Click()
+void BeamPage::cboGirType_Click()
 {
     const int32_t i = cboGirType->currentIndex();
-    Editor.EditBeam({.field = BeamField::Kind, .number = static_cast<double>(i), .filling = Filling});
+    editor_.EditBeam({.field = BeamField::Kind, .number = static_cast<double>(i), .filling = Filling()});
     // The kind's load defaults shown as the editor set them.
-    if (!Filling && i >= 0 && i <= 2) {
-        txtLw->setText(Q(NumText::FromDouble(Editor.Girder().Lw)));
-        txtDirectDelta->setText(Q(NumText::FromDouble(Editor.Girder().DirectDelta)));
+    if (!Filling() && i >= 0 && i <= 2) {
+        txtLw->setText(Q(NumText::FromDouble(editor_.Girder().Lw)));
+        txtDirectDelta->setText(Q(NumText::FromDouble(editor_.Girder().DirectDelta)));
         if (i == 0) chkUse4->setChecked(true);
     }
     // The one-end pin belongs to a girder.
@@ -79,73 +79,73 @@ void frmMain::cboGirType_Click()
     if (!girder) cboKata->setCurrentIndex(0);
     ShowGuidePicture();
     UpdateGirTypeOptions();
-    if (!Filling) ShowLoadWidth();
+    if (!Filling()) ShowLoadWidth();
     CommitGirder(true);
 }
 
-void frmMain::cboKata_Click()
+void BeamPage::cboKata_Click()
 {
     const int32_t i = cboKata->currentIndex();
-    Editor.EditBeam({BeamField::Kata, static_cast<double>(i)});
+    editor_.EditBeam({BeamField::Kata, static_cast<double>(i)});
     ShowGuidePicture();
     CommitGirder(true);
 }
 
-void frmMain::ShowGuidePicture()
+void BeamPage::ShowGuidePicture()
 {
-    GuidePicture = BeamGuide::PictureFor(Editor.Girder().Kata, Editor.Girder().GirType, Editor.Girder().JointLF);
+    GuidePicture = BeamGuide::PictureFor(editor_.Girder().Kata, editor_.Girder().GirType, editor_.Girder().JointLF);
     if (guideImage_) guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, guideImage_->size()));
 }
 
-void frmMain::mobjEditBox_txtName_Validate(const std::string& vstrData)
+void BeamPage::mobjEditBox_txtName_Validate(const std::string& vstrData)
 {
-    Editor.EditBeam({.field = BeamField::Name, .text = vstrData});
+    editor_.EditBeam({.field = BeamField::Name, .text = vstrData});
     CommitGirder(false);
 }
 
-void frmMain::mobjEditBox_txtTori_Validate(const std::string& vstrData)
+void BeamPage::mobjEditBox_txtTori_Validate(const std::string& vstrData)
 {
-    Editor.EditBeam({.field = BeamField::Tori, .text = vstrData});
+    editor_.EditBeam({.field = BeamField::Tori, .text = vstrData});
     CommitGirder(false);
 }
 
-void frmMain::cboSeries_Click()
+void BeamPage::cboSeries_Click()
 {
     const auto series = static_cast<double>(SeriesOf(cboSeries));
-    Editor.EditBeam({.field = BeamField::Series, .number = series, .keepSize = SeriesSetting});
-    UpdateSeriesInputs(cboSeries, cmdBH, cboSize, Editor.Girder().Series);
+    editor_.EditBeam({.field = BeamField::Series, .number = series, .keepSize = SeriesSetting});
+    UpdateSeriesInputs(cboSeries, cmdBH, cboSize, editor_.Girder().Series);
     CommitGirder(true);
 }
 
-void frmMain::cboSeriesLF_Click()
+void BeamPage::cboSeriesLF_Click()
 {
     const auto series = static_cast<double>(SeriesOf(cboSeriesLF));
-    Editor.EditBeam({.field = BeamField::SeriesLF, .number = series, .keepSize = SeriesLFSetting});
-    UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, Editor.Girder().SeriesLF);
+    editor_.EditBeam({.field = BeamField::SeriesLF, .number = series, .keepSize = SeriesLFSetting});
+    UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, editor_.Girder().SeriesLF);
     CommitGirder(true);
 }
 
 // The far-end size stays: its member is not resolved.
-void frmMain::cboSeriesRG_Click()
+void BeamPage::cboSeriesRG_Click()
 {
-    Editor.EditBeam({BeamField::SeriesRG, static_cast<double>(SeriesOf(cboSeriesRG))});
-    UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, Editor.Girder().SeriesRG);
+    editor_.EditBeam({BeamField::SeriesRG, static_cast<double>(SeriesOf(cboSeriesRG))});
+    UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, editor_.Girder().SeriesRG);
     CommitGirder(true);
 }
 
-std::string frmMain::ParseSizeText(const std::string& size) { return SizeText::Normalise(size); }
+std::string BeamPage::ParseSizeText(const std::string& size) { return SizeText::Normalise(size); }
 
-int32_t frmMain::ResolveSizeText(QComboBox* combo)
+int32_t BeamPage::ResolveSizeText(QComboBox* combo)
 {
     return SizeText::BestRolledItem(combo->currentText().toStdString(), Items(combo));
 }
 
-void frmMain::mobjEditBox_cboSize_Validate(const std::string& vstrData) { SetMemberSize(true, vstrData); }
-void frmMain::mobjEditBox_cboSizeLF_Validate(const std::string& vstrData) { SetMemberSize(false, vstrData); }
+void BeamPage::mobjEditBox_cboSize_Validate(const std::string& vstrData) { SetMemberSize(true, vstrData); }
+void BeamPage::mobjEditBox_cboSizeLF_Validate(const std::string& vstrData) { SetMemberSize(false, vstrData); }
 
-void frmMain::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
+void BeamPage::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 {
-    Editor.EditBeam({.field = BeamField::SizeRG, .text = vstrData});
+    editor_.EditBeam({.field = BeamField::SizeRG, .text = vstrData});
     CommitGirder(true);
 }
 
@@ -153,10 +153,10 @@ void frmMain::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 // a built-up size, and retyping the stored size is no edit. A new centre
 // size moves every opening to its mid-depth; the commit rewrites the beam's
 // rows and shows the current opening's new height.
-void frmMain::SetMemberSize(bool centre, const std::string& text)
+void BeamPage::SetMemberSize(bool centre, const std::string& text)
 {
-    const bool edited = Editor.EditBeam({.field = centre ? BeamField::Size : BeamField::SizeLF, .text = text});
-    const GirderRecord& g = Editor.Girder();
+    const bool edited = editor_.EditBeam({.field = centre ? BeamField::Size : BeamField::SizeLF, .text = text});
+    const GirderRecord& g = editor_.Girder();
     // The built-up size shown as normalised, stored or not.
     if ((centre ? g.Series : g.SeriesLF) == 3)
         (centre ? cboSize : cboSizeLF)->setEditText(Q(centre ? g.Size : g.SizeLF));
@@ -165,7 +165,7 @@ void frmMain::SetMemberSize(bool centre, const std::string& text)
 
 // A typed rolled size becomes the list's best item before the box reports
 // its text on leaving.
-void frmMain::cboSize_LostFocus()
+void BeamPage::cboSize_LostFocus()
 {
     const int32_t i = cboSize->currentIndex();
     if (cboSize->count() < 1 || (i >= 0 && cboSize->currentText() == cboSize->itemText(i))) return;
@@ -174,7 +174,7 @@ void frmMain::cboSize_LostFocus()
     cboSize->setEditText(cboSize->itemText(best));
 }
 
-void frmMain::cboSizeLF_LostFocus()
+void BeamPage::cboSizeLF_LostFocus()
 {
     const int32_t i = cboSizeLF->currentIndex();
     if (cboSizeLF->count() < 1 || (i >= 0 && cboSizeLF->currentText() == cboSizeLF->itemText(i))) return;
@@ -183,86 +183,86 @@ void frmMain::cboSizeLF_LostFocus()
     cboSizeLF->setEditText(cboSizeLF->itemText(best));
 }
 
-void frmMain::cmdBH_Click()
+void BeamPage::cmdBH_Click()
 {
-    std::string size = Editor.Girder().Size;
-    const int32_t kouzou = Editor.Girder().Kouzou;
+    std::string size = editor_.Girder().Size;
+    const int32_t kouzou = editor_.Girder().Kouzou;
     const int32_t answer = BuildHDialog ? BuildHDialog(size, kouzou) : CallBuildH(size, kouzou);
     if (answer == 1) AfterBuildH(true, size);
     zQJCtlProc::SafeSetFocus(cboZai);
 }
 
-void frmMain::cmdBHLF_Click()
+void BeamPage::cmdBHLF_Click()
 {
-    std::string size = Editor.Girder().SizeLF;
-    const int32_t kouzou = Editor.Girder().Kouzou;
+    std::string size = editor_.Girder().SizeLF;
+    const int32_t kouzou = editor_.Girder().Kouzou;
     const int32_t answer = BuildHDialog ? BuildHDialog(size, kouzou) : CallBuildH(size, kouzou);
     if (answer == 1) AfterBuildH(false, size);
     zQJCtlProc::SafeSetFocus(cboZaiLF);
 }
 
-void frmMain::AfterBuildH(bool centre, const std::string& size)
+void BeamPage::AfterBuildH(bool centre, const std::string& size)
 {
     (centre ? cboSize : cboSizeLF)->setEditText(Q(size));
-    Editor.EditBeam({.field = centre ? BeamField::BuiltSize : BeamField::BuiltSizeLF, .text = size});
+    editor_.EditBeam({.field = centre ? BeamField::BuiltSize : BeamField::BuiltSizeLF, .text = size});
     CommitGirder(true);
 }
 
-void frmMain::cmdBHRG_Click()
+void BeamPage::cmdBHRG_Click()
 {
     zQJCtlProc::SafeSetFocus(cboZaiRG);
     CommitGirder(true);
 }
 
-void frmMain::cboZai_Click()
+void BeamPage::cboZai_Click()
 {
-    Editor.EditBeam({.field = BeamField::Zai, .text = GradeOf(cboZai), .filling = Filling});
+    editor_.EditBeam({.field = BeamField::Zai, .text = GradeOf(cboZai), .filling = Filling()});
     ShowGradeF(true);
     CommitGirder(true);
 }
 
-void frmMain::cboZaiLF_Click()
+void BeamPage::cboZaiLF_Click()
 {
-    Editor.EditBeam({.field = BeamField::ZaiLF, .text = GradeOf(cboZaiLF), .filling = Filling});
+    editor_.EditBeam({.field = BeamField::ZaiLF, .text = GradeOf(cboZaiLF), .filling = Filling()});
     ShowGradeF(false);
     CommitGirder(true);
 }
 
-void frmMain::cboZaiRG_Click()
+void BeamPage::cboZaiRG_Click()
 {
-    Editor.EditBeam({.field = BeamField::ZaiRG, .text = GradeOf(cboZaiRG)});
+    editor_.EditBeam({.field = BeamField::ZaiRG, .text = GradeOf(cboZaiRG)});
     CommitGirder(true);
 }
 
-void frmMain::ShowGradeF(bool centre)
+void BeamPage::ShowGradeF(bool centre)
 {
-    const SectionData& sec = centre ? Editor.Girder().Sec : Editor.Girder().SecLF;
+    const SectionData& sec = centre ? editor_.Girder().Sec : editor_.Girder().SecLF;
     double f = 0;
     modWelkorCalc::GetSteelF(static_cast<int16_t>(sec.WebMat), f);
     (centre ? lblZaiF : lblZaiLFF)->setText(Q("F値=" + NumText::FromDouble(f) + "N/ｍ㎡"));
 }
 
-void frmMain::mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData)
+void BeamPage::mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData)
 {
-    Editor.EditBeam({BeamField::RCHarisei, zQJComProc::SafeCDbl(Variant(vstrData))});
+    editor_.EditBeam({BeamField::RCHarisei, zQJComProc::SafeCDbl(Variant(vstrData))});
     CommitGirder(true);
 }
 
-void frmMain::mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData)
+void BeamPage::mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData)
 {
-    Editor.EditBeam({BeamField::RCHariseiLF, zQJComProc::SafeCDbl(Variant(vstrData))});
+    editor_.EditBeam({BeamField::RCHariseiLF, zQJComProc::SafeCDbl(Variant(vstrData))});
     CommitGirder(true);
 }
 
-void frmMain::mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData)
+void BeamPage::mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData)
 {
-    Editor.EditBeam({BeamField::RCHariseiRG, zQJComProc::SafeCDbl(Variant(vstrData))});
+    editor_.EditBeam({BeamField::RCHariseiRG, zQJComProc::SafeCDbl(Variant(vstrData))});
     CommitGirder(true);
 }
 
 // Numeric match of a typed number against the list: equal, else the first
 // not below, else the last.
-void frmMain::MatchComboText(QComboBox* combo)
+void BeamPage::MatchComboText(QComboBox* combo)
 {
     if (combo->count() == 0) {
         if (combo->isEditable()) combo->setEditText(QString());
@@ -276,14 +276,14 @@ void frmMain::MatchComboText(QComboBox* combo)
     FindComboItemCeiling(combo);
 }
 
-int32_t frmMain::FindComboItemExact(QComboBox* combo)
+int32_t BeamPage::FindComboItemExact(QComboBox* combo)
 {
     const int32_t i = SizeText::ExactNumberItem(combo->currentText().toStdString(), Items(combo));
     SelectEntry(combo, i);
     return i;
 }
 
-int32_t frmMain::FindComboItemCeiling(QComboBox* combo)
+int32_t BeamPage::FindComboItemCeiling(QComboBox* combo)
 {
     const int32_t i = SizeText::CeilingNumberItem(combo->currentText().toStdString(), Items(combo));
     SelectEntry(combo, i);

@@ -1,0 +1,91 @@
+// What the beam page asks of the window: its edits run and committed as the
+// window's, and the window's inputs that follow the page's switches (the
+// judgement boxes, page 2's force boxes, the opening's joint switch, the
+// zone panel's end web rank, the check of the opening).
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "BeamPage.h"
+#include "app/check/CheckPanel.h"
+#include "app/check/ZonePanel.h"
+#include "app/frmMain.h"
+#include "app/pages/OpeningPage.h"
+#include "check/PanelColor.h"
+#include "check/TextLines.h"
+#include "platform/ui/Twips.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+void frmMain::AttachBeamPage()
+{
+    BeamPage::Host host;
+    host.runEdit = [this](const std::function<void()>& handler) { RunEdit(handler); };
+    host.commitGirder = [this](bool reselect) { CommitGirder(reselect); };
+    host.filling = [this] { return Filling; };
+    host.calcMode = [this] { return CalcMode; };
+    host.structureShown = [this](bool src) { ShowStructureJudged(src); };
+    host.loadInputsShown = [this](bool computed) { ShowForcesComputed(computed); };
+    host.jointShown = [this](bool joint) { ShowStartEndJoint(joint); };
+    host.endMemberShown = [this](bool member) {
+        for (QWidget* w : {static_cast<QWidget*>(zone_->txt幅厚比2), static_cast<QWidget*>(panel_->lbl判定[6])})
+            if (w) w->setVisible(member);
+    };
+    host.forcesSwitched = [this] { FollowForcesSwitch(); };
+    beam_->SetHost(std::move(host));
+}
+
+// The ratio boxes judged by structure: d/Drc for SRC, the width-thickness
+// ratios for steel.
+void frmMain::ShowStructureJudged(bool src)
+{
+    const int32_t judged = PanelColor::Back(panel_->txtdD);
+    panel_->lbl判定[4]->setEnabled(src);
+    panel_->txtdDrc->clear();
+    PanelColor::SetBack(panel_->txtdDrc, src ? judged : PanelColor::kButtonFace);
+    for (std::size_t i : {2u, 5u, 6u})
+        if (panel_->lbl判定[i]) panel_->lbl判定[i]->setEnabled(!src);
+    for (QLineEdit* box : {panel_->txt幅厚比, zone_->txt幅厚比1, zone_->txt幅厚比2}) {
+        if (!box) continue;
+        box->clear();
+        PanelColor::SetBack(box, src ? PanelColor::kButtonFace : judged);
+    }
+}
+
+// Computed forces leave the force boxes read-only; typed ones open them.
+void frmMain::ShowForcesComputed(bool computed)
+{
+    cmd再引当[1]->setEnabled(computed);
+    if (opening_->lblHolePos) opening_->lblHolePos->setText(QString::fromUtf8("孔位置寸法 Lh　　　　　　　　　 mm"));
+    panel_->lbl仮型式->setVisible(computed);
+    panel_->txt仮型式->setVisible(computed);
+    for (QLineEdit* box : opening_->ForceBoxes())
+        SetInputLocked(box, !computed);
+}
+
+// The current opening's switch shows the joint its beam took; the minimum
+// Lh box needs two lines with it.
+void frmMain::ShowStartEndJoint(bool joint)
+{
+    if (!Filling && CalcMode == 1) {
+        const List1<int32_t>& ids = Editor.Girder().SlvIDs;
+        if (std::find(ids.begin(), ids.end(), Editor.Sleeve().SlvID) != ids.end()) opening_->chkJoint->setChecked(joint);
+    }
+    // Two lines with the joint, one without; never less than the font needs.
+    panel_->txtLhMin->setFixedHeight(
+        std::max(Twips::ToPixelsY(joint ? 420 : 270, this), TextLines::Height(*panel_->txtLhMin, joint ? 2 : 1)));
+    opening_->chkJoint->setEnabled(joint);
+}
+
+// The check follows the way the forces are found; the opening page's twin
+// of the switch too.
+void frmMain::FollowForcesSwitch()
+{
+    if (CalcMode == 1) JudgeSleeve(false, false, true);
+    else ShowZoneResult();
+    if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
+    const bool on = beam_->chkSekkei->isChecked();
+    if (opening_->chkSekkei2 && opening_->chkSekkei2->isChecked() != on) opening_->chkSekkei2->setChecked(on);
+}

@@ -1,0 +1,161 @@
+// The beam page on its own, over an editor and a host that records what it
+// is asked: a click runs as one edit, the check follows the commit, and the
+// window's parts hear the page's switches.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/pages/BeamPage.h"
+#include "calc/ProgramCore.h"
+#include "calc/modDummy.h"
+#include "check/ProjectEditor.h"
+#include "data/modMain.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class BeamPageView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // An empty project: the editor stores what a switch changes.
+        modDummy::MakeNewProject();
+        editor.Attach(*program.app.gobjWelkorData, program.app.gobjWelkor);
+        content.reset(page.Design());
+        figure = std::make_unique<QWidget>();
+        figure->resize(400, 200);
+        page.DesignGuideDimensions(figure.get(), henshinLabel, holePosLabel);
+        page.Connect();
+    }
+
+    void Attach()
+    {
+        BeamPage::Host host;
+        host.runEdit = [this](const std::function<void()>& handler) {
+            log.push_back("edit{");
+            handler();
+            log.push_back("}");
+        };
+        host.commitGirder = [this](bool reselect) { log.push_back(reselect ? "commit reselect" : "commit"); };
+        host.filling = [] { return false; };
+        host.calcMode = [] { return 2; };  // the zone study: no opening is joined
+        host.structureShown = [this](bool src) { log.push_back(src ? "SRC" : "S"); };
+        host.loadInputsShown = [this](bool on) { log.push_back(on ? "computed" : "typed"); };
+        host.jointShown = [this](bool on) { log.push_back(on ? "joint" : "no joint"); };
+        host.endMemberShown = [this](bool on) { log.push_back(on ? "end member" : "no end member"); };
+        host.forcesSwitched = [this] { log.push_back("forces switched"); };
+        page.SetHost(std::move(host));
+    }
+
+    ProgramCore program;
+    ProjectEditor editor;
+    BeamPage page{editor};
+    std::unique_ptr<QWidget> content;
+    std::unique_ptr<QWidget> figure;
+    QLineEdit* henshinLabel = nullptr;
+    QLineEdit* holePosLabel = nullptr;
+    Log log;
+};
+
+TEST_F(BeamPageView, ForcesSwitchIsOneEditAndTheCheckFollowsItsCommit)
+{
+    Attach();
+    const struct {
+        bool tick;
+        uint8_t stored;
+        const char* shown;
+    } cases[] = {{true, 1, "computed"}, {false, 0, "typed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        log.clear();
+        page.chkSekkei->setChecked(c.tick);
+        EXPECT_EQ(editor.Girder().Sekkei, c.stored);
+        EXPECT_EQ(log, (Log{"edit{", c.shown, "commit reselect", "forces switched", "}"}));
+        EXPECT_EQ(page.cmd再引当->isEnabled(), c.tick);
+    }
+}
+
+TEST_F(BeamPageView, StartEndJointShowsItsInputsAndTellsTheWindow)
+{
+    Attach();
+    page.chk端部->setChecked(true);
+    EXPECT_EQ(editor.Girder().JointLF, 1);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "edit{");
+    EXPECT_EQ(log.back(), "}");
+    // The window hears of the joint before the end member's inputs follow it.
+    const auto at = [this](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+    EXPECT_LT(at("joint"), at("no end member"));
+    EXPECT_LT(at("no end member"), static_cast<std::ptrdiff_t>(log.size()));
+    EXPECT_EQ(log[log.size() - 2], "commit reselect");
+    for (QWidget* shown : {static_cast<QWidget*>(page.lbl継手距離), static_cast<QWidget*>(page.txtJointDisLF),
+                           static_cast<QWidget*>(page.fra端部), static_cast<QWidget*>(page.lblMinMax[5]),
+                           static_cast<QWidget*>(page.txtLtLabel)})
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    // The far end is never offered.
+    for (QWidget* hidden : {static_cast<QWidget*>(page.chk右端部継手距離), static_cast<QWidget*>(page.txtJointDisRG),
+                            static_cast<QWidget*>(page.fra右端部)})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+
+    log.clear();
+    page.chk端部->setChecked(false);
+    EXPECT_EQ(editor.Girder().JointLF, 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "no joint"), log.end());
+    EXPECT_TRUE(page.fra端部->isHidden());
+    EXPECT_TRUE(page.txtLtLabel->isHidden());
+}
+
+TEST_F(BeamPageView, WithoutAHostAClickStillHandsItsEditToTheEditor)
+{
+    page.chkSekkei->setChecked(true);
+    EXPECT_EQ(editor.Girder().Sekkei, 1);
+    page.chkSekkei->setChecked(false);
+    EXPECT_EQ(editor.Girder().Sekkei, 0);
+}
+
+TEST_F(BeamPageView, DesignLoadShowsTheMarkOfItsGoverningCriterion)
+{
+    QLabel* const marks[] = {page.lblUse1, page.lblUse2, page.lblUse3, page.lblUse4};
+    for (int governing = 0; governing <= 4; ++governing) {
+        SCOPED_TRACE(governing);
+        page.ShowDesignLoad("12.5", governing);
+        EXPECT_EQ(page.txtToubunDummy->text().toStdString(), "12.5");
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(!marks[i]->isHidden(), governing == i + 1) << "mark " << i + 1;
+    }
+    // No text: the box keeps what it shows; the mark still follows.
+    page.ShowDesignLoad(std::nullopt, 2);
+    EXPECT_EQ(page.txtToubunDummy->text().toStdString(), "12.5");
+    EXPECT_FALSE(page.lblUse2->isHidden());
+    page.ClearDesignLoad();
+    EXPECT_TRUE(page.txtToubunDummy->text().isEmpty());
+    for (QLabel* mark : marks) EXPECT_TRUE(mark->isHidden());
+}
+
+TEST_F(BeamPageView, GuideDimensionsHandTheOpeningsMirrorsToTheWindow)
+{
+    ASSERT_NE(henshinLabel, nullptr);
+    ASSERT_NE(holePosLabel, nullptr);
+    EXPECT_EQ(henshinLabel->objectName().toStdString(), "txtHenshinLabel");
+    EXPECT_EQ(holePosLabel->objectName().toStdString(), "txtHolePosLabel");
+    for (QLineEdit* box : {henshinLabel, holePosLabel, page.txtSpanLabel, page.txtLtLabel}) {
+        EXPECT_EQ(box->parentWidget(), figure.get());
+        EXPECT_TRUE(box->isReadOnly());
+    }
+    // No start-end joint until one is shown.
+    EXPECT_TRUE(page.lblMinMax[5]->isHidden());
+    EXPECT_TRUE(page.txtLtLabel->isHidden());
+    EXPECT_EQ(page.lblMinMax[2]->text().toStdString(), "Lo =");
+}
+
+} // namespace
