@@ -149,7 +149,7 @@ TEST_F(HoleEngineMemoTest, TheLastCheckedOpeningsValuesAreNoInput)
     state.Lh = 2500;
     state.Lh_Real2 = 3500;
     state.Mdlh = 12;
-    state.QduRight2 = 7;
+    state.MduRight2 = 7;
     Evaluate(e, again);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(state == after);
