@@ -210,8 +210,11 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
         for (auto _ : st) {
             clsWELKORData& store = program->Store();
             for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
+                // As the floor's tab shows it: the window's floor, then the
+                // list of it under its tab's key (the list's own key would
+                // make the floor shown before current again).
                 store.GetFloor(f, w->Editor.Floor(), 1);
-                w->RefreshGirList("");
+                w->RefreshGirList("ID=" + std::to_string(w->Editor.Floor().FloorID));
                 const auto start = std::chrono::steady_clock::now();
                 w->WelkorRun(nullptr);
                 running += std::chrono::steady_clock::now() - start;

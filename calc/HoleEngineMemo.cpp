@@ -11,18 +11,20 @@
 namespace {
 
 // What the evaluation reads of the opening itself; the ring's kind tells
-// typed forces which family's limits they are checked against.
+// typed forces which family's limits they are checked against. Answers as
+// HoleEngine::Evaluate gives them (normalised and marked) are kept apart.
 struct OpeningKey {
     int32_t slvId = 0;
     int32_t ringKind = 0;
     double dia = 0.0, pos = 0.0, henshin = 0.0;
     std::array<double, 10> typed{};
     std::array<uint8_t, 3> ranks{};
+    bool normalised = false;
 
     bool operator==(const OpeningKey&) const = default;
 };
 
-OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev)
+OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev, bool normalised)
 {
     return {s.SlvID,
             s.WelkorKind,
@@ -31,7 +33,8 @@ OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev)
             s.Henshin,
             {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual, s.QDS2Manual, s.MDUManual,
              s.QDUManual, s.MDU2Manual, s.QDU2Manual},
-            {ev.WebRank, ev.WebRankOut, ev.WebRankIn}};
+            {ev.WebRank, ev.WebRankOut, ev.WebRankIn},
+            normalised};
 }
 
 } // namespace
@@ -41,10 +44,29 @@ struct HoleEngineMemo::Entries {
         GirderRecord girder;
         OpeningKey opening;
         modWelkorCalc::State before, after;
-        modDummy::HoleEvaluation ev;
+        std::shared_ptr<const modDummy::HoleEvaluation> ev;
         int32_t n = 0;
     };
     std::deque<Entry> list;
+
+    // The entry for the question from the engine's state, null when none;
+    // the state is then as the evaluation left it.
+    const Entry* Find(const GirderRecord& g, const OpeningKey& key, modWelkorCalc::State& engine) const
+    {
+        for (const Entry& entry : list) {
+            if (!(entry.opening == key) || !(entry.before == engine) || !(entry.girder == g)) continue;
+            engine = entry.after;
+            return &entry;
+        }
+        return nullptr;
+    }
+
+    const Entry& Add(Entry entry, std::size_t capacity)
+    {
+        if (list.size() >= capacity) list.pop_front();
+        list.push_back(std::move(entry));
+        return list.back();
+    }
 };
 
 HoleEngineMemo::HoleEngineMemo(std::size_t capacity) : entries_(std::make_unique<Entries>()), capacity_(capacity) {}
@@ -57,21 +79,37 @@ HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
     e.EvaluateHole = [this, evaluate = inner.EvaluateHole](const clsWELKORData& store, const GirderRecord& g,
                                                           const SleeveRecord& s, modDummy::HoleEvaluation& ev) {
         modWelkorCalc::State& engine = modWelkorCalc::Engine();
-        const OpeningKey key = KeyOf(s, ev);
-        for (const Entries::Entry& entry : entries_->list) {
-            if (!(entry.opening == key) || !(entry.before == engine) || !(entry.girder == g)) continue;
+        engine.ForgetCheckedOpening();
+        const OpeningKey key = KeyOf(s, ev, false);
+        if (const Entries::Entry* found = entries_->Find(g, key, engine)) {
             ++hits_;
-            ev = entry.ev;
-            engine = entry.after;
-            return entry.n;
+            ev = *found->ev;
+            return found->n;
         }
         Entries::Entry entry{g, key, engine, {}, {}, 0};
         entry.n = evaluate(store, g, s, ev);
         entry.after = engine;
-        entry.ev = ev;
-        if (entries_->list.size() >= capacity_) entries_->list.pop_front();
-        entries_->list.push_back(std::move(entry));
-        return entries_->list.back().n;
+        entry.ev = std::make_shared<const modDummy::HoleEvaluation>(ev);
+        return entries_->Add(std::move(entry), capacity_).n;
     };
     return e;
+}
+
+HoleEngineMemo::Answer HoleEngineMemo::Evaluate(const HoleEngine& inner, const clsWELKORData& store,
+                                                const GirderRecord& girder, const SleeveRecord& sleeve)
+{
+    modWelkorCalc::State& engine = modWelkorCalc::Engine();
+    engine.ForgetCheckedOpening();
+    auto fresh = std::make_shared<modDummy::HoleEvaluation>();
+    const OpeningKey key = KeyOf(sleeve, *fresh, true);
+    if (const Entries::Entry* found = entries_->Find(girder, key, engine)) {
+        ++hits_;
+        return {found->ev, found->n};
+    }
+    Entries::Entry entry{girder, key, engine, {}, {}, 0};
+    entry.n = inner.Evaluate(store, girder, sleeve, *fresh);
+    entry.after = engine;
+    entry.ev = std::move(fresh);
+    const Entries::Entry& added = entries_->Add(std::move(entry), capacity_);
+    return {added.ev, added.n};
 }

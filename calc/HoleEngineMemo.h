@@ -4,9 +4,11 @@
 // beam's other openings up to date after each check). An answer is reused
 // only when everything the evaluation reads is as it was: the beam, what the
 // engine reads of the opening, the web ranks the record brings and the
-// engine's working state before it; the engine is then left in the state
-// the evaluation left it. The beam's other openings are read for their
-// diameter and position only, which such a pass never changes.
+// engine's working state before it (the values of the opening a ring's
+// check had last are cleared first: no check reads them); the engine is
+// then left in the state the evaluation left it. The beam's other openings
+// are read for their diameter and position only, which such a pass never
+// changes.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,16 @@ public:
     // The engine with its evaluations of an opening remembered here; the
     // memo must outlive it.
     HoleEngine Over(const HoleEngine& inner);
+
+    // The opening's evaluation as inner.Evaluate answers it (normalised, an
+    // opening outside its beam marked), from a fresh record; a remembered
+    // one is shared, not copied.
+    struct Answer {
+        std::shared_ptr<const modDummy::HoleEvaluation> ev;
+        int32_t n = 0;
+    };
+    Answer Evaluate(const HoleEngine& inner, const clsWELKORData& store, const GirderRecord& girder,
+                    const SleeveRecord& sleeve);
 
     int64_t Hits() const { return hits_; }
 

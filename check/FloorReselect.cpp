@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -66,65 +67,91 @@ void ResolveSections(GirderRecord& girder)
 
 } // namespace
 
-// The beam's other openings come out of each check's update as they went
-// in, over and over: an update is taken again when the beam, the opening
-// and the engine's working state are as they were.
-struct Pass::Remembered {
-    struct Entry {
-        GirderRecord girder;
-        SleeveRecord in, out;
-        modWelkorCalc::State before, after;
-    };
-    std::deque<Entry> list;
-    static constexpr std::size_t kCapacity = 64;
+// What the checks of a pass remember: the evaluations (shared, not copied),
+// the updates of the beam's other openings and the beam's sections.
+class Pass::Remembered {
+public:
+    explicit Remembered(const HoleEngine& inner) : inner_(inner), engine_(memo_.Over(inner)) {}
 
-    SleeveRecord Updated(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
-                         const SleeveRecord& sleeve)
+    HoleEngineMemo::Answer Evaluate(const clsWELKORData& store, const GirderRecord& girder,
+                                    const SleeveRecord& sleeve)
+    {
+        return memo_.Evaluate(inner_, store, girder, sleeve);
+    }
+
+    // The beam's other openings come out of each check's update as they went
+    // in, over and over: an update is taken again when the beam, the opening
+    // and the engine's working state are as they were. Looked up by opening,
+    // so that the cost of an update does not grow with the beam's openings.
+    SleeveRecord Updated(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve)
     {
         modWelkorCalc::State& state = modWelkorCalc::Engine();
-        for (const Entry& e : list) {
-            if (!(e.in == sleeve) || !(e.before == state) || !(e.girder == girder)) continue;
-            state = e.after;
-            return e.out;
+        state.ForgetCheckedOpening();
+        if (girder.GirID != beam_) {
+            updates_.clear();  // another beam's never match
+            beam_ = girder.GirID;
         }
-        Entry e;
-        e.girder = girder;
-        e.in = sleeve;
-        e.before = state;
-        e.out = OpeningCheck::UpdatedOther(engine, store, girder, sleeve, false);
-        e.after = state;
-        if (list.size() >= kCapacity) list.pop_front();
-        list.push_back(std::move(e));
-        return list.back().out;
+        std::deque<Update>& mine = updates_[sleeve.SlvID];
+        for (const Update& u : mine) {
+            if (!(u.in == sleeve) || !(u.before == state) || !(u.girder == girder)) continue;
+            state = u.after;
+            return u.out;
+        }
+        modWelkorCalc::State before = state;
+        const HoleEngineMemo::Answer answer = Evaluate(store, girder, sleeve);
+        SleeveRecord out = OpeningCheck::UpdatedOther(*answer.ev, answer.n, girder, sleeve, false);
+        if (mine.size() >= kPerOpening) mine.pop_front();
+        mine.push_back({girder, sleeve, std::move(out), std::move(before), state});
+        return mine.back().out;
     }
 
     // The beam's sections: resolved again only when what they are looked up
     // by (sizes, grades, the sections it brings) differs from the last beam's.
     void Resolve(GirderRecord& girder)
     {
-        if (resolvedOnce && SameLookUp(girder, lastIn)) {
-            girder.Sec = lastOut.Sec;
-            girder.SecLF = lastOut.SecLF;
+        if (resolvedOnce_ && SameLookUp(girder, lastIn_)) {
+            girder.Sec = lastOut_.Sec;
+            girder.SecLF = lastOut_.SecLF;
             return;
         }
-        lastIn = girder;
-        if (catalogue) {
-            const std::lock_guard<std::mutex> one(*catalogue);
+        lastIn_ = girder;
+        if (catalogue_) {
+            const std::lock_guard<std::mutex> one(*catalogue_);
             ResolveSections(girder);
         } else {
             ResolveSections(girder);
         }
-        lastOut = girder;
-        resolvedOnce = true;
+        lastOut_ = girder;
+        resolvedOnce_ = true;
     }
+
+    // The engine over the remembered evaluations, for the checks' other questions.
+    const HoleEngine& Engine() const { return engine_; }
+    // The catalogue's look-ups, one thread at a time.
+    void ShareCatalogue(std::mutex& catalogue) { catalogue_ = &catalogue; }
+
+private:
+    struct Update {
+        GirderRecord girder;
+        SleeveRecord in, out;
+        modWelkorCalc::State before, after;
+    };
+    static constexpr std::size_t kPerOpening = 8;
+
     static bool SameLookUp(const GirderRecord& a, const GirderRecord& b)
     {
         return a.Series == b.Series && a.SeriesLF == b.SeriesLF && a.Size == b.Size && a.Zai == b.Zai &&
                a.SizeLF == b.SizeLF && a.ZaiLF == b.ZaiLF && a.Sec == b.Sec && a.SecLF == b.SecLF;
     }
-    GirderRecord lastIn, lastOut;
-    bool resolvedOnce = false;
-    std::mutex* catalogue = nullptr;  // the catalogue's look-ups, one thread at a time
+
+    const HoleEngine& inner_;
+    HoleEngineMemo memo_;
+    HoleEngine engine_;
+    int32_t beam_ = 0;
+    std::unordered_map<int32_t, std::deque<Update>> updates_;
+    GirderRecord lastIn_, lastOut_;
+    bool resolvedOnce_ = false;
+    std::mutex* catalogue_ = nullptr;
 };
 
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId)
@@ -140,6 +167,18 @@ std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId)
     return rows;
 }
 
+namespace {
+
+HoleEngineMemo::Answer EvaluationOf(Pass& pass, const GirderRecord& girder, const SleeveRecord& sleeve)
+{
+    if (pass.remembered) return pass.remembered->Evaluate(pass.store, girder, sleeve);
+    auto ev = std::make_shared<modDummy::HoleEvaluation>();
+    const int32_t n = pass.engine.Evaluate(pass.store, girder, sleeve, *ev);
+    return {std::move(ev), n};
+}
+
+} // namespace
+
 bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool reselect)
 {
     clsWELKORData& store = pass.store;
@@ -147,8 +186,9 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
         pass.shown.clear();  // the panel is cleared
         return false;
     }
-    modDummy::HoleEvaluation ev;
-    const int32_t total = pass.engine.Evaluate(store, girder, sleeve, ev);
+    const HoleEngineMemo::Answer answer = EvaluationOf(pass, girder, sleeve);
+    const modDummy::HoleEvaluation& ev = *answer.ev;
+    const int32_t total = answer.n;
     const OpeningCheck::Candidates cands = OpeningCheck::ListOf(ev, total, sleeve.Dia);
     const OpeningCheck::Choice choice = OpeningCheck::ChooseRing(cands, girder, sleeve, reselect, pass.shown);
     const bool picked = choice.pick == OpeningCheck::Pick::Candidate || choice.pick == OpeningCheck::Pick::AsUser;
@@ -181,7 +221,7 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
         if (id == sleeve.SlvID) continue;
         SleeveRecord other;
         if (store.GetSleeve(id, other, 0) == 0) continue;
-        others.push_back(pass.remembered ? pass.remembered->Updated(pass.engine, store, girder, other)
+        others.push_back(pass.remembered ? pass.remembered->Updated(store, girder, other)
                                          : OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false));
     }
     StoreOpenings(store, others, girder);
@@ -273,8 +313,7 @@ public:
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
         part_ = pass.store.PartWith(ids);
-        engine_ = memo_.Over(pass.engine);
-        beams_.catalogue = &catalogue;
+        beams_.ShareCatalogue(catalogue);
     }
     BeamJob(const BeamJob&) = delete;
     BeamJob& operator=(const BeamJob&) = delete;
@@ -287,7 +326,7 @@ public:
         const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
         const Installed<modDummy::EvalState>::ForThisThread useEvaluation(evaluation);
         part_.SetModified(false);
-        Pass run{part_, pass_.rings, engine_, std::move(carry.shown), &beams_};
+        Pass run{part_, pass_.rings, beams_.Engine(), std::move(carry.shown), &beams_};
         out.fault = nullptr;
         try {
             for (std::size_t i = std::max(from, unit.first); i < unit.end; ++i)
@@ -310,9 +349,7 @@ private:
     std::span<const Row> rows_;
     std::span<const Unit> units_;
     clsWELKORData part_;
-    HoleEngineMemo memo_;
-    HoleEngine engine_;
-    Pass::Remembered beams_;
+    Pass::Remembered beams_{pass_.engine};
 };
 
 class BeamJobs {
@@ -398,10 +435,8 @@ void Run(Pass& pass, std::span<const Row> rows, const Step& step)
     if (RunShared(pass, rows, step)) return;
     // Each opening is evaluated again and again with nothing changed
     // (shown, re-selected, and after every check of its beam's others).
-    HoleEngineMemo memo;
-    const HoleEngine remembered = memo.Over(pass.engine);
-    Pass::Remembered beams;
-    Pass run{pass.store, pass.rings, remembered, pass.shown, &beams};
+    Pass::Remembered beams(pass.engine);
+    Pass run{pass.store, pass.rings, beams.Engine(), pass.shown, &beams};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (step) step(i, rows[i]);
         if (rows[i].slvId != 0) ReselectOpening(run, rows[i].slvId);

@@ -41,7 +41,7 @@ struct Pass {
     std::string shown;
     // What the run remembers of its beams and their openings (none: every
     // section and update made afresh).
-    struct Remembered;
+    class Remembered;
     Remembered* remembered = nullptr;
     // Threads Run shares the beams among (0: one per core), and the runs it
     // shared them in (0: in turn).

@@ -3,6 +3,7 @@
 #include "OpeningCheck.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
@@ -74,6 +75,12 @@ SleeveRecord UpdatedOther(const HoleEngine& engine, const clsWELKORData& store, 
 {
     modDummy::HoleEvaluation ev;
     const int32_t n = engine.Evaluate(store, girder, sleeve, ev);
+    return UpdatedOther(ev, n, girder, std::move(sleeve), reselect);
+}
+
+SleeveRecord UpdatedOther(const modDummy::HoleEvaluation& ev, int32_t n, const GirderRecord& girder,
+                          SleeveRecord sleeve, bool reselect)
+{
     const Candidates c{ev, n, {}};
     const auto passed = [&ev](int32_t k) { return ev.Codes[k] == 0; };
     const bool computed = girder.Sekkei == 1;

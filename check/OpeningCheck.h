@@ -82,6 +82,10 @@ bool Acceptable(uint8_t code);
 // the tentative candidate, else zero.
 SleeveRecord UpdatedOther(const HoleEngine& engine, const clsWELKORData& store, const GirderRecord& girder,
                           SleeveRecord sleeve, bool reselect);
+// The same from its evaluation already made (n candidates, as
+// HoleEngine::Evaluate answers them).
+SleeveRecord UpdatedOther(const modDummy::HoleEvaluation& ev, int32_t n, const GirderRecord& girder,
+                          SleeveRecord sleeve, bool reselect);
 
 // The ring the engine proposes for an opening with a diameter (its
 // tentative candidate's size and type); false when it proposes none.

@@ -11,7 +11,7 @@
 
 #include "app/FlagScope.h"
 #include "app/frmMain.h"
-#include "app/modMain_grid.h"
+#include "app/list/BeamList.h"
 #include "app/pages/OpeningPage.h"
 #include "calc/modDummy.h"
 #include "check/FloorReselect.h"
@@ -63,35 +63,42 @@ struct MeterOnScreen {
     ~MeterOnScreen() { meter.Unload(); }
 };
 
-// The list row of the floor's row i, found by its id where the list does
-// not follow the store.
-int32_t ListRow(const frmMain& w, const std::vector<FloorReselect::Row>& rows, std::size_t i)
+// The list row of the floor's row, from the list's own map of ids; 0 when
+// the list does not show it.
+int32_t ListRow(const frmMain& w, const FloorReselect::Row& row)
 {
-    const VSFlexGrid& list = *w.grdGirList;
-    const int32_t row = static_cast<int32_t>(i) + 2;
-    const FloorReselect::Row& r = rows[i];
-    const int32_t col = r.slvId != 0 ? 19 : 2;
-    const int32_t id = r.slvId != 0 ? r.slvId : r.girId;
-    if (row < list.Rows() && list.TextMatrix(row, col) == std::to_string(id)) return row;
-    return r.slvId != 0 ? w.FindSleeveRow(id) : w.FindGirderRow(id);
+    return row.slvId != 0 ? w.FindSleeveRow(row.slvId) : w.FindGirderRow(row.girId);
 }
 
-// Each beam's rows written once, from the store as the run left it, its
-// sections resolved as the check had them.
+// The grid left unpainted while its rows are written, and brought up to
+// date once: each written row would otherwise lay out the whole list again.
+class QuietGrid {
+public:
+    explicit QuietGrid(VSFlexGrid& grid) : grid_(grid), redraw_(grid.Redraw()) { grid_.SetRedraw(0); }
+    ~QuietGrid() { grid_.SetRedraw(redraw_); }
+    QuietGrid(const QuietGrid&) = delete;
+    QuietGrid& operator=(const QuietGrid&) = delete;
+
+private:
+    VSFlexGrid& grid_;
+    int32_t redraw_;
+};
+
+// Each beam's rows written once by the list, from the store as the run
+// left it, its sections resolved as the check had them.
 void RewriteFloorRows(frmMain& w, const std::vector<FloorReselect::Row>& rows)
 {
     const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].slvId != 0) continue;
-        const int32_t row = ListRow(w, rows, i);
+    const QuietGrid quiet(*w.grdGirList);
+    for (const FloorReselect::Row& r : rows) {
         GirderRecord girder;
-        if (row < 1 || store.GetGirder(rows[i].girId, girder, 0) == 0) continue;
+        if (r.slvId != 0 || ListRow(w, r) < 1 || store.GetGirder(r.girId, girder, 0) == 0) continue;
         try {
             modMain::ResolveGirderSection(girder);
         } catch (const std::exception&) {
             // Without the catalogue the sections stay as they were.
         }
-        modMain::FillGirderRow(*w.grdGirList, row, girder, false, 0, false, -1, w.CalcMode);
+        w.GirList->Rewrite(girder, w.CalcMode);
     }
 }
 
@@ -164,7 +171,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     RewriteFloorRows(*this, rows);
     if (last < rows.size()) {
         step(last, rows[last]);
-        const int32_t row = ListRow(*this, rows, last);
+        const int32_t row = ListRow(*this, rows[last]);
         if (row >= 2) {
             ShowRingText(*Opening().cboWelkorType, shownRing);
             MakeCurrent(*this, row);

@@ -352,3 +352,45 @@ TEST_F(FloorReselectShared, AScriptedEngineOrBeamsSharingAnOpeningGoInTurn)
 }
 
 } // namespace
+
+namespace {
+
+// A beam of many openings, each checked after the others were brought up to
+// date over and over: the pass in turn and the shared pass store every
+// record as the openings re-selected one by one, each evaluation made afresh.
+TEST_F(FloorReselectShared, ABeamOfManyOpeningsAsEachReselectedAfresh)
+{
+    const int32_t id = Beam("G30", 9000, "500*200*10*16", 1, floor);
+    for (int32_t k = 0; k < 12; ++k) {
+        const double dia = k % 3 == 1 ? 150 : 100;
+        Opening(id, 900 + 600 * k, dia, k % 4 == 0 ? 1 : 0, k % 4 == 0 ? "UNKNOWN" : "");
+    }
+    store().SetModified(false);
+    before = Read(store());
+    engineBefore = engine;
+
+    Restore(store(), before);
+    engine = engineBefore;
+    FloorReselect::Pass afresh{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+    for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
+        if (row.slvId != 0) FloorReselect::ReselectOpening(afresh, row.slvId);
+    const Records oneByOne = Read(store());
+    ASSERT_NE(oneByOne.openings, before.openings) << "the pass changes rings";
+
+    for (const int32_t threads : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        const Left left = Pass(threads);
+        EXPECT_EQ(left.records.modified, oneByOne.modified);
+        ASSERT_EQ(left.records.openings.size(), oneByOne.openings.size());
+        for (std::size_t i = 0; i < oneByOne.openings.size(); ++i)
+            EXPECT_TRUE(left.records.openings[i] == oneByOne.openings[i])
+                << "opening " << oneByOne.openings[i].SlvID << ": "
+                << Differences(left.records.openings[i], oneByOne.openings[i]);
+        ASSERT_EQ(left.records.beams.size(), oneByOne.beams.size());
+        for (std::size_t i = 0; i < oneByOne.beams.size(); ++i)
+            EXPECT_TRUE(left.records.beams[i] == oneByOne.beams[i])
+                << oneByOne.beams[i].Name << ": " << Differences(left.records.beams[i], oneByOne.beams[i]);
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // An evaluation answered from memory only when everything it reads is as it
-// was, and then with the engine's state left as the evaluation left it.
+// was, and then with the engine's state left as the evaluation left it; the
+// values of the opening a ring's check had last are read by no evaluation.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -132,6 +133,68 @@ TEST_F(HoleEngineMemoTest, TheOldestAnswerGivesWayWhenFull)
     sleeve.SlvID = 3;
     Evaluate(e, ev);
     EXPECT_EQ(calls, 4);
+}
+
+// The place and the design forces a ring's check left are cleared before the
+// question: states that differ only there get the same answer.
+TEST_F(HoleEngineMemoTest, TheLastCheckedOpeningsValuesAreNoInput)
+{
+    HoleEngineMemo memo;
+    const HoleEngine e = memo.Over(inner);
+    const modWelkorCalc::State start = state;
+    modDummy::HoleEvaluation first, again;
+    Evaluate(e, first);
+    const modWelkorCalc::State after = state;
+    state = start;
+    state.Lh = 2500;
+    state.Lh_Real2 = 3500;
+    state.Mdlh = 12;
+    state.MduRight2 = 7;
+    Evaluate(e, again);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(state == after);
+}
+
+// Answers as HoleEngine::Evaluate gives them: normalised to the count, an
+// opening beyond its beam marked, remembered apart from the raw ones and
+// shared rather than copied.
+TEST_F(HoleEngineMemoTest, SharedAnswersAreTheEnginesNormalisedAndKeptApart)
+{
+    inner.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
+                                modDummy::HoleEvaluation& ev) {
+        ++calls;
+        ev.Codes.Add(0);
+        ev.Codes.Add(0);
+        ev.Codes.Add(0);  // one more than the count answered
+        ev.Index = 5;     // beyond the count: none
+        state.W += 1.0;
+        return 2;
+    };
+    HoleEngineMemo memo;
+    const HoleEngine e = memo.Over(inner);
+    const modWelkorCalc::State start = state;
+    sleeve.HolePos = 6500;  // beyond the span of 6000
+    modDummy::HoleEvaluation raw;
+    EXPECT_EQ(Evaluate(e, raw), 2);
+    EXPECT_EQ(raw.Codes.Count(), 3) << "the raw answer as the engine gave it";
+
+    state = start;
+    const HoleEngineMemo::Answer a = memo.Evaluate(inner, store, girder, sleeve);
+    EXPECT_EQ(calls, 2) << "a raw answer is not a normalised one";
+    const modWelkorCalc::State after = state;
+    state = start;
+    const HoleEngineMemo::Answer b = memo.Evaluate(inner, store, girder, sleeve);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(state == after);
+    ASSERT_TRUE(a.ev && b.ev);
+    EXPECT_EQ(a.ev.get(), b.ev.get()) << "shared";
+    EXPECT_EQ(b.n, 2);
+    EXPECT_EQ(b.ev->Codes.Count(), 2);
+    EXPECT_EQ(b.ev->Results.Count(), 2);
+    EXPECT_EQ(b.ev->Index, 0);
+    EXPECT_EQ(b.ev->Code, HoleEngine::kOutsideBeam);
+    EXPECT_EQ(b.ev->Codes[1], HoleEngine::kOutsideBeam);
+    EXPECT_EQ(b.ev->Codes[2], HoleEngine::kOutsideBeam);
 }
 
 } // namespace
