@@ -143,11 +143,12 @@ void SelectAllRings(clsWELKORData& store, uint8_t mode);
 // read the openings and remember each evaluation: an opening like one met
 // before (beam but for its names, openings' sizes and places, engine state
 // and web ranks alike) takes that one's selection without an evaluation.
-// The calling thread stores them in turn. One thread, a
-// project of fewer than two runs, a pass without installed engine or
-// evaluation state, or a store whose writes could reach a later opening's
-// reading (a beam or opening listed twice, an opening under another beam)
-// evaluate in turn.
+// The calling thread stores them in turn. Where the program keeps workers
+// (KeptWorkers, calc/PassWorkers.h) their threads serve every pass.
+// One thread, a project of fewer than two runs, a pass without installed
+// engine or evaluation state, or a store whose writes could reach a later
+// opening's reading (a beam or opening listed twice, an opening under
+// another beam) evaluate in turn.
 struct PassSharing {
     int32_t threads = 0;  // 0: one per core
     int32_t run = 0;      // openings a worker takes at least at a time; 0: chosen by the count

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,6 +19,8 @@
 
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "PassWorkers.h"
+#include "PooledRuns.h"
 #include "SelectionMemo.h"
 #include "SharedRuns.h"
 #include "modDummy.h"
@@ -271,7 +274,9 @@ private:
     // The beam's openings from the given one (numbered from 0) on.
     void Evaluate(Carry& carry, std::size_t beam, std::size_t from, BeamOutcome& out, SelectionMemo& memo) const
     {
-        EvalState evaluation{1, true};  // the pass's look at the parameter file is done
+        EvalState evaluation;
+        evaluation.passDepth = 1;
+        evaluation.paraLookedAt = true;  // the pass's look at the parameter file is done
         const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
         const Installed<EvalState>::ForThisThread useEvaluation(evaluation);
         const GirderRecord& g = input_.beams[beam];
@@ -348,9 +353,12 @@ PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing&
     LookAtParaFile();  // on this thread, before any worker reads the record
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     BeamJobs jobs(store, input, mode);
-    SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
+    std::optional<PassWorkers> ownWorkers;  // for this pass alone where the program keeps none
+    PassWorkers& workers = Installed<KeptWorkers>::Has() ? Installed<KeptWorkers>::Get("modDummy").For(threads)
+                                                          : ownWorkers.emplace(threads);
+    PooledRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, 0, 0, 0};
-    shared.Evaluate(carry, threads);
+    shared.Evaluate(carry, workers);
     if (jobs.Unfit()) {
         SelectInTurn(store, mode);
         return {};
