@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "CoreMeter.h"
 #include "LargeProject.h"
 #include "SilentServices.h"
 #include "app/ProgramContext.h"
@@ -240,8 +241,9 @@ BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes)->UseRealTime()->MeasureProcessCP
 // Counters: the openings that pass, the runs the openings were split into,
 // those that started as the pass in turn had them (reused whole), those
 // evaluated again because their starting state differed, those of
-// them that never met their first evaluation (not reused at all) and the
-// beams evaluated again.
+// them that never met their first evaluation (not reused at all), the
+// beams evaluated again, the openings selected as a like one met before
+// (remembered) and the cores kept busy (CPU time over wall time).
 void SelectAllRingsOf(benchmark::State& st, bool mixed)
 {
     const std::string& path = program->FileOf(st.range(0), mixed);
@@ -253,7 +255,12 @@ void SelectAllRingsOf(benchmark::State& st, bool mixed)
     clsWELKORData& store = *file.store;
     const modDummy::PassSharing sharing{static_cast<int32_t>(st.range(1)), 0};
     modDummy::PassReport report;
-    for (auto _ : st) report = modDummy::SelectAllRings(store, 1, sharing);
+    CoreMeter cores;
+    for (auto _ : st) {
+        cores.Start();
+        report = modDummy::SelectAllRings(store, 1, sharing);
+        cores.Stop();
+    }
     const int32_t passing = LargeProject::PassingCount(store);
     st.counters["passing"] = passing;
     st.counters["runs"] = report.runs;
@@ -261,6 +268,8 @@ void SelectAllRingsOf(benchmark::State& st, bool mixed)
     st.counters["again"] = report.evaluatedAgain;
     st.counters["not_reused"] = report.notReused;
     st.counters["beams_again"] = static_cast<double>(report.beamsAgain);
+    st.counters["remembered"] = static_cast<double>(report.remembered);
+    st.counters["cores"] = cores.Cores();
     if (passing * 2 < store.GetSleeveCount()) st.SkipWithError("most openings should pass");
 }
 

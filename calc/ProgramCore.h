@@ -1,8 +1,8 @@
 #pragma once
 // The core's installed module states in one object: the application state
-// (with the Services it asks the user through), the design engine and the
-// evaluation of openings, each installed for the object's life and the
-// previous one back after it. The program's whole context
+// (with the Services it asks the user through), the design engine, the
+// evaluation of openings and the threads its shared passes keep, each
+// installed for the object's life and the previous one back after it. The program's whole context
 // (app/ProgramContext.h) adds the states of the screen and the page kit;
 // code and tests without windows or printer make this one alone.
 //
@@ -10,6 +10,7 @@
 // caller that sets them (AppFolder::SetForTesting) does so first.
 #include <optional>
 
+#include "calc/PassWorkers.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "common/Services.h"
@@ -33,9 +34,11 @@ public:
     modMain::State app;
     modWelkorCalc::State engine;
     modDummy::EvalState evaluation;
+    KeptWorkers workers;
 
 private:
     modMain::ScopedState useApp_{app};
     modWelkorCalc::ScopedState useEngine_{engine};
     std::optional<modDummy::ScopedEvaluation> useEvaluation_;
+    Installed<KeptWorkers>::Scoped useWorkers_{workers};
 };

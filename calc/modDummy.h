@@ -140,11 +140,15 @@ void SelectAllRings(clsWELKORData& store, uint8_t mode);
 // from the one the previous run left is evaluated again (on a worker where
 // the run before it is known, else on the calling thread) only until its
 // state after a beam meets the one its first evaluation had there. Workers
-// read the openings; the calling thread stores them in turn. One thread, a
-// project of fewer than two runs, a pass without installed engine or
-// evaluation state, or a store whose writes could reach a later opening's
-// reading (a beam or opening listed twice, an opening under another beam)
-// evaluate in turn.
+// read the openings and remember each evaluation: an opening like one met
+// before (beam but for its names, openings' sizes and places, engine state
+// and web ranks alike) takes that one's selection without an evaluation.
+// The calling thread stores them in turn. Where the program keeps workers
+// (KeptWorkers, calc/PassWorkers.h) their threads serve every pass.
+// One thread, a project of fewer than two runs, a pass without installed
+// engine or evaluation state, or a store whose writes could reach a later
+// opening's reading (a beam or opening listed twice, an opening under
+// another beam) evaluate in turn.
 struct PassSharing {
     int32_t threads = 0;  // 0: one per core
     int32_t run = 0;      // openings a worker takes at least at a time; 0: chosen by the count
@@ -154,6 +158,7 @@ struct PassReport {
     int32_t evaluatedAgain = 0;  // runs whose starting state differed
     int32_t notReused = 0;       // of those, runs that never met their first evaluation
     int64_t beamsAgain = 0;      // beams evaluated again
+    int64_t remembered = 0;      // openings selected as a like one met before (same beam, state, ranks)
 };
 PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing& sharing);
 

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -16,6 +19,9 @@
 
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "PassWorkers.h"
+#include "PooledRuns.h"
+#include "SelectionMemo.h"
 #include "SharedRuns.h"
 #include "modDummy.h"
 
@@ -63,15 +69,6 @@ private:
         SectionData secIn, secLFIn, sec, secLF;
     };
     std::vector<Entry> memo_;
-};
-
-// What the pass stores of an opening's evaluation.
-struct Selection {
-    uint8_t code = 0;
-    bool passing = false;  // a candidate passed
-    uint8_t kind = 0;
-    double dia = 0.0;
-    std::string name;
 };
 
 Selection SelectionOf(const HoleEvaluation& ev)
@@ -170,6 +167,42 @@ struct BeamOutcome {
     std::exception_ptr fault;
 };
 
+// Memos lent to the jobs, one job at a time each, so that a worker's later
+// runs find the beams its earlier ones met.
+class MemoPool {
+public:
+    std::shared_ptr<SelectionMemo> Take()
+    {
+        SelectionMemo* memo = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (free_.empty()) {
+                all_.push_back(std::make_unique<SelectionMemo>());
+                free_.reserve(all_.size());  // so that giving back never allocates
+                free_.push_back(all_.back().get());
+            }
+            memo = free_.back();
+            free_.pop_back();
+        }
+        return std::shared_ptr<SelectionMemo>(memo, [this](SelectionMemo* m) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            free_.push_back(m);
+        });
+    }
+
+    int64_t Hits() const
+    {
+        int64_t hits = 0;
+        for (const auto& memo : all_) hits += memo->Hits();
+        return hits;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<SelectionMemo>> all_;
+    std::vector<SelectionMemo*> free_;
+};
+
 // The openings of one beam evaluated in turn from the carried state, each
 // read from the store (which nobody writes meanwhile).
 class BeamJobs {
@@ -185,54 +218,90 @@ public:
     // the state the pass in turn has there.
     auto Make(std::size_t first, std::size_t)
     {
-        return [this, first](Carry& carry, std::size_t beam, BeamOutcome& out) {
-            if (beam + 1 == first) LeadIn(carry, beam);
-            Evaluate(carry, beam, 1, out);
+        return [this, first, memo = memos_.Take()](Carry& carry, std::size_t beam, BeamOutcome& out) {
+            if (beam + 1 == first) LeadIn(carry, beam, *memo);
+            Evaluate(carry, beam, 0, out, *memo);
         };
     }
 
     bool Unfit() const { return unfit_; }
+    int64_t Remembered() const { return memos_.Hits(); }
 
 private:
     static constexpr std::size_t kLeadIn = 8;  // beams: a few times the kinds' usual spacing
 
-    void LeadIn(Carry& carry, std::size_t beam) const
+    void LeadIn(Carry& carry, std::size_t beam, SelectionMemo& memo) const
     {
         BeamOutcome unused;
         for (std::size_t b = beam - std::min(beam, kLeadIn); b < beam; ++b) {
             const int32_t count = input_.beams[b].SlvCount();
-            if (count > 0) Evaluate(carry, b, count, unused);
+            if (count > 0) Evaluate(carry, b, static_cast<std::size_t>(count - 1), unused, memo);
         }
     }
 
-    // The beam's openings from the given one (numbered from 1) on.
-    void Evaluate(Carry& carry, std::size_t beam, int32_t from, BeamOutcome& out) const
+    // The beam's openings as the store holds them; false when one is
+    // missing or names another beam.
+    bool Read(const GirderRecord& g, std::vector<SleeveRecord>& openings) const
     {
-        EvalState evaluation{1, true};  // the pass's look at the parameter file is done
+        openings.resize(static_cast<std::size_t>(g.SlvCount()));
+        for (int32_t i = 1; i <= g.SlvCount(); ++i) {
+            SleeveRecord& s = openings[static_cast<std::size_t>(i - 1)];
+            if (store_.GetSleeve(g.SlvIDs[i], s, 0) == 0 || s.GirID != g.GirID) return false;
+        }
+        return true;
+    }
+
+    // The opening's selection, remembered from a like one or evaluated;
+    // ev carries the web ranks from one opening to the next.
+    Selection Select(SelectionMemo& memo, const GirderRecord& g, std::size_t i, const SleeveRecord& s,
+                     modWelkorCalc::State& engine, HoleEvaluation& ev) const
+    {
+        const WebRanks before{ev.WebRank, ev.WebRankOut, ev.WebRankIn};
+        WebRanks ranks = before;
+        if (const Selection* known = memo.Find(i, s, ranks, engine)) {
+            ev.WebRank = ranks.rank;
+            ev.WebRankOut = ranks.out;
+            ev.WebRankIn = ranks.in;
+            return *known;
+        }
+        const modWelkorCalc::State engineBefore = engine;
+        EvaluateHole(store_, g, s, false, 0, ev);
+        Selection sel = SelectionOf(ev);
+        memo.Remember(i, s, before, engineBefore, sel, {ev.WebRank, ev.WebRankOut, ev.WebRankIn}, engine);
+        return sel;
+    }
+
+    // The beam's openings from the given one (numbered from 0) on.
+    void Evaluate(Carry& carry, std::size_t beam, std::size_t from, BeamOutcome& out, SelectionMemo& memo) const
+    {
+        EvalState evaluation;
+        evaluation.passDepth = 1;
+        evaluation.paraLookedAt = true;  // the pass's look at the parameter file is done
         const Installed<modWelkorCalc::State>::ForThisThread useEngine(carry.engine);
         const Installed<EvalState>::ForThisThread useEvaluation(evaluation);
         const GirderRecord& g = input_.beams[beam];
-        out.openings.clear();
-        out.openings.reserve(static_cast<std::size_t>(g.SlvCount()));
         out.fault = nullptr;
         HoleEvaluation ev;
         ev.WebRank = carry.webRank;
         ev.WebRankOut = carry.webRankOut;
         ev.WebRankIn = carry.webRankIn;
+        std::size_t done = from;
         try {
-            for (int32_t i = from; i <= g.SlvCount(); ++i) {
-                const int32_t id = g.SlvIDs[i];
-                SleeveRecord s;
-                if (store_.GetSleeve(id, s, 0) == 0 || s.GirID != g.GirID) {
-                    unfit_ = true;
-                    break;
-                }
-                EvaluateHole(store_, g, s, false, 0, ev);
-                if (mode_ == 1) Apply(SelectionOf(ev), s);
-                out.openings.push_back(std::move(s));
+            if (!Read(g, out.openings)) {
+                unfit_ = true;
+                out.openings.clear();
+                return;
+            }
+            memo.Beam(g, out.openings);
+            for (std::size_t i = from; i < out.openings.size(); ++i) {
+                SleeveRecord& s = out.openings[i];
+                Selection sel = Select(memo, g, i, s, carry.engine, ev);
+                if (mode_ == 1) Apply(std::move(sel), s);
+                done = i + 1;
             }
         } catch (...) {
             out.fault = std::current_exception();
+            out.openings.resize(done);
         }
         carry.webRank = ev.WebRank;
         carry.webRankOut = ev.WebRankOut;
@@ -242,6 +311,7 @@ private:
     const clsWELKORData& store_;
     const PassInput& input_;
     uint8_t mode_;
+    mutable MemoPool memos_;
     mutable std::atomic<bool> unfit_{false};
 };
 
@@ -283,9 +353,12 @@ PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing&
     LookAtParaFile();  // on this thread, before any worker reads the record
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     BeamJobs jobs(store, input, mode);
-    SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
+    std::optional<PassWorkers> ownWorkers;  // for this pass alone where the program keeps none
+    PassWorkers& workers = Installed<KeptWorkers>::Has() ? Installed<KeptWorkers>::Get("modDummy").For(threads)
+                                                          : ownWorkers.emplace(threads);
+    PooledRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, 0, 0, 0};
-    shared.Evaluate(carry, threads);
+    shared.Evaluate(carry, workers);
     if (jobs.Unfit()) {
         SelectInTurn(store, mode);
         return {};
@@ -300,7 +373,7 @@ PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing&
     }
     engine = carry.engine;
     const SharedRuns::Report told = shared.Told();
-    return {told.runs, told.startedAgain, told.wholeAgain, told.unitsAgain};
+    return {told.runs, told.startedAgain, told.wholeAgain, told.unitsAgain, jobs.Remembered()};
 }
 
 } // namespace modDummy

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EvaluateFixture.h"
+#include "calc/PassWorkers.h"
 #include "calc/modWelkorCalc_state.h"
 #include "support/SampleProject.h"
 
@@ -246,6 +247,20 @@ TEST_F(SelectAllRingsShared, WithoutAnEvaluationStateThePassGoesInTurn)
     modDummy::InstallEvaluation(&evaluation);
     EXPECT_EQ(shared.report.runs, 0);
     ExpectSame(shared.records, inTurn.records);
+}
+
+// A program core keeps the threads between passes; without one the pass
+// starts its own for itself, and still stores what the pass in turn stores.
+TEST_F(SelectAllRingsShared, WithoutKeptWorkersThePassStartsItsOwn)
+{
+    Keep();
+    const Outcome inTurn = Pass({1, 0});
+    Installed<KeptWorkers>::Install(nullptr);
+    const Outcome shared = Pass({4, 3});
+    Installed<KeptWorkers>::Install(&program.workers);
+    EXPECT_GT(shared.report.runs, 1);
+    ExpectSame(shared.records, inTurn.records);
+    EXPECT_TRUE(shared.engine == inTurn.engine);
 }
 
 } // namespace

@@ -78,4 +78,55 @@ TEST_F(SelectAllRingsReuse, NoRunOfABeamsAlikeProjectIsEvaluatedAgain)
     }
 }
 
+// Beams alike are selected as the first of them was, without an
+// evaluation; a beam or opening that differs in what the evaluation reads
+// is evaluated and stored as the pass in turn stores it, and so are the
+// beams after it, whose engine starts from other working values.
+TEST_F(SelectAllRingsReuse, AlikeOpeningsAreRememberedAndOneThatDiffersIsEvaluated)
+{
+    struct Case {
+        const char* name;
+        void (*change)(GirderRecord&, SleeveRecord&);
+    };
+    const Case cases[] = {
+        {"nothing", [](GirderRecord&, SleeveRecord&) {}},
+        {"a larger opening", [](GirderRecord&, SleeveRecord& s) { s.Dia = 250; }},
+        {"an opening near the end", [](GirderRecord&, SleeveRecord& s) { s.HolePos = 150; }},
+        {"a shallower beam", [](GirderRecord& g, SleeveRecord&) { g.Size = g.SizeLF = "300*150*6.5*9"; }},
+        {"an opening off the middle", [](GirderRecord&, SleeveRecord& s) { s.Henshin = 120; }},
+    };
+    const clsWELKORData::GirderSnapshot alike = built_;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().SetGirderSnapshot(alike);
+        GirderRecord g;
+        store().GetGirder(13, g, 1);
+        SleeveRecord s;
+        store().GetSleeve(g.SlvIDs[1], s, 0);
+        c.change(g, s);
+        store().SetGirder(g, false);
+        store().SetSleeve(s, nullptr, false);
+        built_ = store().GetGirderSnapshot();
+
+        Pass({1, 0});
+        const clsWELKORData::GirderSnapshot inTurn = store().GetGirderSnapshot();
+        const modWelkorCalc::State engineInTurn = engine;
+        SleeveRecord changed, plain;
+        store().GetSleeve(g.SlvIDs[1], changed, 0);
+        store().GetSleeve(inTurn.sleeves[1].SlvID, plain, 0);
+        if (std::string(c.name) != "nothing") {
+            EXPECT_FALSE(changed.WelkorName == plain.WelkorName && changed.NGCode == plain.NGCode)
+                << "the change must change the selection, or it shows nothing";
+        }
+
+        const modDummy::PassReport report = Pass({4, 3});
+        EXPECT_GT(report.remembered, 12);
+        const clsWELKORData::GirderSnapshot shared = store().GetGirderSnapshot();
+        ASSERT_EQ(shared.sleeves.Count(), inTurn.sleeves.Count());
+        for (int32_t i = 1; i <= inTurn.sleeves.Count(); ++i) EXPECT_TRUE(shared.sleeves[i] == inTurn.sleeves[i]) << i;
+        EXPECT_TRUE(engine == engineInTurn);
+    }
+    built_ = alike;
+}
+
 } // namespace

@@ -1,0 +1,69 @@
+#include "PassWorkers.h"
+
+#include <system_error>
+
+PassWorkers::PassWorkers(int32_t threads) : asked_(threads)
+{
+    for (int32_t t = 1; t < threads; ++t) {
+        try {
+            threads_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+}
+
+PassWorkers::~PassWorkers()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+// The indices not yet taken; the lock is held only to take one.
+void PassWorkers::Take()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (next_ < count_) {
+        const std::size_t i = next_++;
+        lock.unlock();
+        (*work_)(i);
+        lock.lock();
+    }
+}
+
+void PassWorkers::Work()
+{
+    uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || job_ != seen; });
+        if (stop_) return;
+        seen = job_;
+        lock.unlock();
+        Take();
+        lock.lock();
+        if (--busy_ == 0) finished_.notify_one();
+    }
+}
+
+void PassWorkers::Run(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    if (count == 0) return;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        work_ = &work;
+        count_ = count;
+        next_ = 0;
+        busy_ = static_cast<int32_t>(threads_.size());
+        ++job_;
+    }
+    wake_.notify_all();
+    Take();
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] { return busy_ == 0; });
+    work_ = nullptr;
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The pass over units in order whose working state carries from one unit to
+// the next (see SharedRuns.h for the runs, their guessed starts and their
+// evaluation again until they meet), on workers kept between passes. Each
+// run keeps its outcomes and the states after its units itself, made on
+// the worker that evaluates it; the calling thread only compares the state
+// where a run starts with the one where the run before it ended and hands
+// the outcomes on.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "PassWorkers.h"
+#include "SharedRuns.h"
+
+namespace PooledRuns {
+
+template <class State, class Result, class Jobs>
+class Pass {
+public:
+    // Runs k = [cuts[k], cuts[k + 1]).
+    Pass(std::vector<std::size_t> cuts, Jobs& jobs) : cuts_(std::move(cuts)), jobs_(jobs)
+    {
+        runs_.resize(cuts_.size() > 0 ? cuts_.size() - 1 : 0);
+    }
+
+    // Every run evaluated from its guessed start, and evaluated again where
+    // the run before it ended elsewhere.
+    void Evaluate(const State& from, PassWorkers& workers)
+    {
+        workers.Run(runs_.size(), [&](std::size_t k) { First(k, from); });
+        // Where the run before ended, taken before any run is evaluated again.
+        std::vector<std::pair<std::size_t, State>> again;
+        for (std::size_t k = 1; k < runs_.size(); ++k) {
+            const Run& before = runs_[k - 1];
+            if (!runs_[k].evaluated || !before.evaluated || before.done != cuts_[k]) continue;
+            if (!(runs_[k].start == before.after.back())) again.emplace_back(k, before.after.back());
+        }
+        workers.Run(again.size(), [&](std::size_t i) {
+            try {
+                Again(again[i].first, again[i].second);
+            } catch (...) {
+                runs_[again[i].first].evaluated = false;  // out of memory: on the calling thread
+            }
+        });
+    }
+
+    // The outcomes in order on the calling thread: commit(unit, result).
+    // Runs whose start still differs are evaluated again here. The state
+    // ends as the pass in turn leaves it, also when a unit's fault (thrown
+    // after its outcome was handed on) or a commit ends the pass.
+    template <class Commit>
+    void HandOn(State& state, Commit&& commit)
+    {
+        const State* reached = &state;
+        try {
+            for (std::size_t k = 0; k < runs_.size(); ++k) {
+                Run& run = runs_[k];
+                if (!run.evaluated || !(run.start == *reached)) {
+                    if (reached != &state) state = *reached;
+                    reached = &state;
+                    Again(k, state);
+                }
+                for (std::size_t u = cuts_[k]; u < run.done; ++u) {
+                    commit(u, run.results[u - cuts_[k]]);
+                    reached = &run.after[u - cuts_[k]];
+                    if (run.results[u - cuts_[k]].fault) std::rethrow_exception(run.results[u - cuts_[k]].fault);
+                }
+            }
+        } catch (...) {
+            if (reached != &state) state = *reached;
+            throw;
+        }
+        if (reached != &state) state = *reached;
+    }
+
+    SharedRuns::Report Told() const
+    {
+        SharedRuns::Report r;
+        r.runs = static_cast<int32_t>(runs_.size());
+        for (const Run& run : runs_) {
+            r.startedAgain += run.again ? 1 : 0;
+            r.wholeAgain += run.again && !run.met ? 1 : 0;
+            r.unitsAgain += run.unitsAgain;
+        }
+        return r;
+    }
+
+private:
+    struct Run {
+        State start;
+        std::size_t done = 0;    // units evaluated, up to the end or just past a fault
+        bool evaluated = false;  // false: to be evaluated on the calling thread
+        bool again = false, met = false;
+        int64_t unitsAgain = 0;
+        std::vector<Result> results;  // of the run's units
+        std::vector<State> after;     // the state after each of them
+    };
+
+    void Size(Run& run, std::size_t k) const
+    {
+        const std::size_t units = cuts_[k + 1] - cuts_[k];
+        run.results.resize(units);
+        run.after.resize(units);
+    }
+
+    // From the pass's own state carried through the unit before the run.
+    void First(std::size_t k, const State& from)
+    {
+        Run& run = runs_[k];
+        try {
+            Size(run, k);
+            auto job = jobs_.Make(cuts_[k], cuts_[k + 1]);
+            State state = from;
+            if (cuts_[k] > 0) {
+                Result warmUp;
+                job(state, cuts_[k] - 1, warmUp);
+            }
+            run.start = state;
+            run.done = cuts_[k];
+            for (std::size_t u = cuts_[k]; u < cuts_[k + 1]; ++u) {
+                Result& result = run.results[u - cuts_[k]];
+                job(state, u, result);
+                run.after[u - cuts_[k]] = state;
+                run.done = u + 1;
+                if (result.fault) break;
+            }
+            run.evaluated = true;
+        } catch (...) {
+            run.evaluated = false;  // out of memory: evaluated on the calling thread
+        }
+    }
+
+    // From the given start until the state meets the first evaluation's
+    // after the same unit; the units from there on are kept.
+    void Again(std::size_t k, const State& from)
+    {
+        Run& run = runs_[k];
+        const std::size_t firstDone = run.evaluated ? run.done : cuts_[k];
+        Size(run, k);
+        auto job = jobs_.Make(cuts_[k], cuts_[k + 1]);
+        State state = from;
+        run.start = from;
+        run.again = true;
+        run.evaluated = true;
+        for (std::size_t u = cuts_[k]; u < cuts_[k + 1]; ++u) {
+            const std::size_t i = u - cuts_[k];
+            Result result;
+            job(state, u, result);
+            ++run.unitsAgain;
+            const bool meets = u + 1 < firstDone && !result.fault && state == run.after[i];
+            run.results[i] = std::move(result);
+            run.after[i] = state;
+            run.done = u + 1;
+            if (meets) {
+                run.met = true;
+                run.done = firstDone;
+                return;
+            }
+            if (run.results[i].fault) return;
+        }
+    }
+
+    std::vector<std::size_t> cuts_;
+    Jobs& jobs_;
+    std::vector<Run> runs_;
+};
+
+} // namespace PooledRuns
