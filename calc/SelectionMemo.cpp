@@ -21,6 +21,13 @@ GirderRecord Anonymous(const GirderRecord& g)
     return a;
 }
 
+SleeveRecord WithoutIds(const SleeveRecord& s)
+{
+    SleeveRecord a = s;
+    a.FloorID = a.GirID = a.SlvID = 0;
+    return a;
+}
+
 bool SameButIds(const SleeveRecord& a, const SleeveRecord& b)
 {
     SleeveRecord x = a;
@@ -46,7 +53,7 @@ void SelectionMemo::Beam(const GirderRecord& girder, const std::vector<SleeveRec
 {
     BeamKey key{Anonymous(girder), {}};
     key.holes.reserve(openings.size());
-    for (const SleeveRecord& s : openings) key.holes.emplace_back(s.Dia, s.HolePos);
+    for (const SleeveRecord& s : openings) key.holes.push_back(WithoutIds(s));
     for (std::size_t b = 0; b < beams_.size(); ++b) {
         if (beams_[b].holes == key.holes && beams_[b].girder == key.girder) {
             beam_ = b;

@@ -64,7 +64,9 @@ public:
 private:
     struct BeamKey {
         GirderRecord girder;
-        std::vector<std::pair<double, double>> holes;  // diameter and position of each opening
+        // Every opening of the beam, identifiers aside: an evaluation may read
+        // its neighbours beyond their sizes and places.
+        std::vector<SleeveRecord> holes;
     };
     struct Entry {
         std::size_t beam = 0, index = 0;
