@@ -23,14 +23,16 @@
 // The current floor, beam and opening, the last check of the opening and
 // the undo history are the editor's (check/ProjectEditor.h): the window
 // shows what it holds and hands it the user's edits.
-// Showing the current item (pages/frmMain_showitem.cpp, _showfill.cpp),
-// the check of the current opening, its panel on page 2, the commits of
-// edits, the pages' layout, the batch re-selection and the
-// windows opened from the panel and the commands (enlarged chart, list of
-// failed checks) live in app/check/ and app/pages/ (the blocks at the end
-// of the class).
+// The pages are views of their own, each owning its controls and handlers:
+// the beam page (Beam(), pages/BeamPage.h), the opening page (Opening(),
+// pages/OpeningPage.h), the check panel (Panel(), check/CheckPanel.h), the
+// zone panel (Zone(), check/ZonePanel.h) and the beam list (GirList). What
+// joins them stays here: showing the current item
+// (pages/frmMain_showitem.cpp), the check of the current opening and the
+// commits of edits, the views' hosts, the batch re-selection and the
+// windows opened from the panel and the commands (app/check/, app/pages/).
 //
-// Controls are public, as the windows' controls were: the pages, the
+// The window's own controls are public, as the windows' controls were: the
 // commands and the tests reach them by name.
 #include <QPointer>
 #include <array>
