@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
+#include "DerivedKeys.h"
 #include "common/NumText.h"
 
 namespace Dao {
@@ -104,7 +107,8 @@ void Key(sqlite3* db, const std::string& password)
     // The section look-ups open a file for every beam they resolve: the
     // default key derivation (64000 rounds) would cost tens of milliseconds
     // each time, and the password is no secret of the program's anyway.
-    rc = sqlite3_exec(db, "PRAGMA kdf_iter = 4000;", nullptr, nullptr, nullptr);
+    static const std::string rounds = "PRAGMA kdf_iter = " + std::to_string(kKdfIterations) + ";";
+    rc = sqlite3_exec(db, rounds.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(db, rc, "key");
 }
 
@@ -150,20 +154,35 @@ const Variant& Recordset::Field(std::string_view name) const
 
 // ---- Database
 
-Database Database::OpenReadOnly(const std::string& path, const std::string& password, int timeoutMs)
+// secret: the password, or a raw key with its salt ("x'...'").
+Database Database::OpenKeyed(const std::string& path, const std::string& secret, int timeoutMs)
 {
-    // An empty name would open a private temporary database.
-    if (path.empty()) throw Error(Error::CannotOpen, "no database file named");
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     Database result(db);  // closes db on every way out
     if (rc != SQLITE_OK) Fail(db, rc, path);
-    Key(db, password);
+    Key(db, secret);
     sqlite3_busy_timeout(db, timeoutMs);
     // The key is only tried at the first read.
     const int check = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (check != SQLITE_OK) Fail(db, check, path);
     return result;
+}
+
+Database Database::OpenReadOnly(const std::string& path, const std::string& password, int timeoutMs)
+{
+    // An empty name would open a private temporary database.
+    if (path.empty()) throw Error(Error::CannotOpen, "no database file named");
+    // A key derived before for this file's salt; should it not fit (the file
+    // replaced meanwhile), the password decides as it always did.
+    if (const std::optional<std::string> raw = RawKeyFor(path, password)) {
+        try {
+            return OpenKeyed(path, *raw, timeoutMs);
+        } catch (const Error& e) {
+            if (e.Number() != Error::NotADatabase) throw;
+        }
+    }
+    return OpenKeyed(path, password, timeoutMs);
 }
 
 Database::Database(Database&& o) noexcept : db_(std::exchange(o.db_, nullptr)) {}

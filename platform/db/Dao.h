@@ -85,6 +85,7 @@ public:
 
 private:
     explicit Database(sqlite3* db) : db_(db) {}
+    static Database OpenKeyed(const std::string& path, const std::string& secret, int timeoutMs);
     sqlite3* db_ = nullptr;
 };
 

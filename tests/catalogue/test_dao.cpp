@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 
@@ -81,6 +83,43 @@ TEST(Dao, FailuresAreTypedErrors)
     EXPECT_EQ(Dao::Database::OpenReadOnly(dir / "t.mdb", "pw").OpenRecordset("SELECT * FROM \"表\"").RecordCount(), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "u.mdb"));
     EXPECT_FALSE(std::filesystem::exists(dir / "u.mdb.part"));
+}
+
+int RowsOf(const std::string& path, const std::string& password)
+{
+    return Dao::Database::OpenReadOnly(path, password).OpenRecordset("SELECT * FROM \"表\"").RecordCount();
+}
+
+std::string BytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A key once derived for a file is used again: it must never open a file
+// that the password would not open, nor miss a file made anew.
+TEST(Dao, RememberedKeysOpenOnlyWhatThePasswordOpens)
+{
+    TempDir dir;
+    Dao::CreateDatabase(dir / "t.mdb", "pw", kSql);
+    Dao::CreateDatabase(dir / "u.mdb", "pw", std::string(kSql) + "INSERT INTO \"表\" VALUES (3, 'c', 1, NULL);");
+    ASSERT_EQ(RowsOf(dir / "t.mdb", "pw"), 2);
+    EXPECT_EQ(RowsOf(dir / "u.mdb", "pw"), 3) << "another file, another salt";
+    EXPECT_EQ(ErrorOf([&] { RowsOf(dir / "t.mdb", "other"); }), Dao::Error::NotADatabase);
+    EXPECT_EQ(RowsOf(dir / "t.mdb", "pw"), 2);
+
+    // Made anew under the same name: a new salt and new rows.
+    Dao::CreateDatabase(dir / "t.mdb", "pw", std::string(kSql) + "DELETE FROM \"表\" WHERE \"ID\" = 2;");
+    EXPECT_EQ(RowsOf(dir / "t.mdb", "pw"), 1);
+
+    // The salt of a file that opened, the pages behind it damaged.
+    const std::string good = BytesOf(dir / "u.mdb");
+    const std::string damaged = dir.File("bad.mdb", good.substr(0, 16) + std::string(good.size() - 16, '\x5a'));
+    EXPECT_EQ(ErrorOf([&] { RowsOf(damaged, "pw"); }), Dao::Error::NotADatabase);
+    // A copy holds the same salt and the same key.
+    const std::string copy = dir.File("copy.mdb", good);
+    EXPECT_EQ(RowsOf(copy, "pw"), 3);
+    EXPECT_EQ(ErrorOf([&] { RowsOf(copy, "pW"); }), Dao::Error::NotADatabase);
 }
 
 TEST(Dao, TheFileIsEncrypted)

@@ -1,0 +1,95 @@
+#include "DerivedKeys.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace Dao {
+namespace {
+
+constexpr std::size_t kSaltBytes = 16;  // SQLCipher's salt, the file's first bytes
+constexpr std::size_t kKeyBytes = 32;
+constexpr std::size_t kRemembered = 16;  // a handful of catalogue files per run
+
+std::optional<std::string> SaltOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string salt(kSaltBytes, '\0');
+    if (!in.read(salt.data(), static_cast<std::streamsize>(salt.size()))) return std::nullopt;
+    return salt;
+}
+
+std::string Hex(const std::string& bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    }
+    return out;
+}
+
+// As SQLCipher derives it from a password: PBKDF2 with HMAC-SHA1.
+std::optional<std::string> Derive(const std::string& password, const std::string& salt)
+{
+    std::array<unsigned char, kKeyBytes> key{};
+    const int ok = PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()),
+                                          reinterpret_cast<const unsigned char*>(salt.data()),
+                                          static_cast<int>(salt.size()), kKdfIterations,
+                                          static_cast<int>(key.size()), key.data());
+    if (ok != 1) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(key.data()), key.size());
+}
+
+// Keys by password and salt; the catalogue workers open files side by side.
+class Memo {
+public:
+    std::optional<std::string> Find(const std::pair<std::string, std::string>& at)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = keys_.find(at);
+        if (it == keys_.end()) return std::nullopt;
+        return it->second;
+    }
+    void Keep(std::pair<std::string, std::string> at, std::string key)
+    {
+        const std::lock_guard lock(mutex_);
+        if (keys_.size() >= kRemembered) keys_.clear();
+        keys_.insert_or_assign(std::move(at), std::move(key));
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::pair<std::string, std::string>, std::string> keys_;
+};
+
+Memo& Remembered()
+{
+    static Memo memo;
+    return memo;
+}
+
+} // namespace
+
+std::optional<std::string> RawKeyFor(const std::string& path, const std::string& password)
+{
+    const std::optional<std::string> salt = SaltOf(path);
+    if (!salt) return std::nullopt;
+    std::pair<std::string, std::string> at(password, *salt);
+    std::optional<std::string> key = Remembered().Find(at);
+    if (!key) {
+        key = Derive(password, *salt);
+        if (!key) return std::nullopt;
+        Remembered().Keep(std::move(at), *key);
+    }
+    return "x'" + Hex(*key) + Hex(*salt) + "'";
+}
+
+} // namespace Dao
