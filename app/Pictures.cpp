@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,9 +68,9 @@ QPixmap Button(const QString& text, const QColor& face, bool pressed)
 
 } // namespace
 
-QPixmap Splash()
+QImage SplashImage()
 {
-    QPixmap pm(473, 368);
+    QImage pm(473, 368, QImage::Format_RGB32);
     pm.fill(kSplashBack);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -86,6 +87,8 @@ QPixmap Splash()
     p.drawText(QRectF(0, 316, 473, 22), Qt::AlignCenter, QStringLiteral("Ver4.03.12"));
     return pm;
 }
+
+QPixmap Splash() { return QPixmap::fromImage(SplashImage()); }
 
 QPixmap Logo(int size)
 {

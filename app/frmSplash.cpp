@@ -11,7 +11,7 @@
 #include "controls/Guarded.h"
 #include "frmMainImages.h"
 
-frmSplash::frmSplash(frmMain画像& images, QWidget* parent)
+frmSplash::frmSplash(frmMain画像& images, QWidget* parent, const QImage& picture)
     : FormBase("frmSplash", parent), picDummy(new QLabel(this)), Timer1(new QTimer(this)), images_(images)
 {
     SetBorderStyle(0);
@@ -20,9 +20,9 @@ frmSplash::frmSplash(frmMain画像& images, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto* picture = new QLabel(this);
-    picture->setPixmap(Pictures::Splash());
-    picture->setGeometry(0, 0, 473, 368);
+    auto* shown = new QLabel(this);
+    shown->setPixmap(picture.isNull() ? Pictures::Splash() : QPixmap::fromImage(picture));
+    shown->setGeometry(0, 0, 473, 368);
     picDummy->setGeometry(0, 0, 0, 0);
     picDummy->hide();
     setFixedSize(473, 368);

@@ -1,6 +1,8 @@
 #pragma once
 // The splash window shown while start-up finishes. It closes itself on its
 // first timer tick, or at once on a key or a mouse button.
+#include <QImage>
+
 #include "controls/FormBase.h"
 
 class QLabel;
@@ -9,8 +11,10 @@ class frmMain画像;
 
 class frmSplash : public FormBase {
 public:
-    // images: the picture holder the first tick copies from.
-    explicit frmSplash(frmMain画像& images, QWidget* parent = nullptr);
+    // images: the picture holder the first tick copies from; picture: the
+    // splash picture drawn ahead (Pictures::SplashImage), or none to draw it
+    // here.
+    explicit frmSplash(frmMain画像& images, QWidget* parent = nullptr, const QImage& picture = QImage());
 
     QLabel* picDummy;
     QTimer* Timer1;

@@ -10,6 +10,7 @@
 #include "data/modMain_catalogue.h"
 #include "frmMain.h"
 #include "frmMainImages.h"
+#include "Pictures.h"
 #include "frmSplash.h"
 
 namespace modMain {
@@ -52,6 +53,8 @@ void Main(Run& run)
     const std::string folder = AppFolder::ReadOnlyDir();
     auto useTypes = Ahead([folder] { return ReadUseTypeTable(folder); });
     auto rings = Ahead([folder] { return ReadRingCatalog(folder); });
+    // The splash picture's text takes its font's first load: drawn aside too.
+    auto splashPicture = Ahead([] { return Pictures::SplashImage(); });
     app.gstrDataNewPath = folder + kDataNewDb;
     RemoveEndedWorkFiles();
     app.gobjWelkorData = std::make_unique<clsWELKORData>();
@@ -59,7 +62,7 @@ void Main(Run& run)
     modCtlInput::InitInputRules(run.inputRules);
 
     run.images = std::make_unique<frmMain画像>();
-    run.splash = std::make_unique<frmSplash>(*run.images);
+    run.splash = std::make_unique<frmSplash>(*run.images, nullptr, splashPicture.get());
     ApplyUseTypeTable(useTypes.get());
     RingCatalogRead read = rings.get();
     ApplyRingCatalog(read);

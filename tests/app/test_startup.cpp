@@ -2,8 +2,10 @@
 // project, and the terms of use a moment later.
 #include <QLabel>
 #include <functional>
+#include <thread>
 
 #include "AppFixture.h"
+#include "app/Pictures.h"
 #include "app/frmMainImages.h"
 #include "app/frmSplash.h"
 #include "app/modMain_start.h"
@@ -185,6 +187,35 @@ TEST_F(SplashTest, FirstTickCopiesThePictureAndCloses)
     EXPECT_FALSE(splash.picDummy->pixmap().isNull());
     EXPECT_EQ(splash.width(), 473);
     EXPECT_EQ(splash.height(), 368);
+}
+
+// Start-up draws the splash picture on a worker while the first forms are
+// made: there it must come out as drawn here, text and all, and the splash
+// must show it.
+TEST(SplashPictureTest, DrawnOnAWorkerItIsTheSplashPicture)
+{
+    const QImage here = Pictures::SplashImage();
+    QImage aside;
+    std::thread worker([&] { aside = Pictures::SplashImage(); });
+    worker.join();
+    ASSERT_EQ(here.size(), QSize(473, 368));
+    EXPECT_TRUE(aside == here);
+    const QColor back(0xC0, 0xFF, 0xC0);
+    EXPECT_EQ(here.pixelColor(2, 2), back);
+    // The title's band holds more than the background.
+    int inked = 0;
+    for (int x = 0; x < here.width(); ++x)
+        if (here.pixelColor(x, 250) != back) ++inked;
+    EXPECT_GT(inked, 20);
+
+    frmMain画像 holder;
+    for (const QImage& given : {aside, QImage()}) {
+        frmSplash splash(holder, nullptr, given);
+        QImage shown;
+        for (QLabel* label : splash.findChildren<QLabel*>())
+            if (label != splash.picDummy) shown = label->pixmap().toImage().convertToFormat(here.format());
+        EXPECT_TRUE(shown == here) << (given.isNull() ? "drawn by the splash" : "handed to the splash");
+    }
 }
 
 // The guide pictures are drawn when first asked for, each once, at the
