@@ -51,10 +51,11 @@ void Main(Run& run)
     // on workers while the first forms are made, and applied, failures
     // reported, before the splash shows, as when they were read in line.
     const std::string folder = AppFolder::ReadOnlyDir();
+    // The splash picture's text takes its font's first load: drawn aside too,
+    // first, as the splash is made before the catalogues are applied.
+    auto splashPicture = Ahead([] { return Pictures::SplashImage(); });
     auto useTypes = Ahead([folder] { return ReadUseTypeTable(folder); });
     auto rings = Ahead([folder] { return ReadRingCatalog(folder); });
-    // The splash picture's text takes its font's first load: drawn aside too.
-    auto splashPicture = Ahead([] { return Pictures::SplashImage(); });
     app.gstrDataNewPath = folder + kDataNewDb;
     RemoveEndedWorkFiles();
     app.gobjWelkorData = std::make_unique<clsWELKORData>();
