@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -128,11 +129,52 @@ QPixmap TermsPicture()
     return pm;
 }
 
-QIcon AppIcon()
-{
-    QIcon icon;
-    for (int s : {16, 32, 48, 64}) icon.addPixmap(Logo(s));
-    return icon;
-}
+namespace {
+
+constexpr int kIconSizes[] = {16, 32, 48, 64};
+
+// The window icon, its logos drawn when first asked for: offscreen no one
+// asks, and a window system asks once its window is made, not at start.
+class LogoIcon : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Drawn().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int s : kIconSizes) sizes.append(QSize(s, s));
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new LogoIcon(*this); }
+
+private:
+    QIcon& Drawn()
+    {
+        if (drawn_.isNull())
+            for (int s : kIconSizes) drawn_.addPixmap(Logo(s));
+        return drawn_;
+    }
+    QIcon drawn_;
+};
+
+} // namespace
+
+QIcon AppIcon() { return QIcon(new LogoIcon); }
 
 } // namespace Pictures

@@ -19,6 +19,8 @@ QPixmap AcceptButton(bool pressed);
 QPixmap RefuseButton(bool pressed);
 // The picture beside the terms text.
 QPixmap TermsPicture();
+// The window icon: the logo at 16, 32, 48 and 64 pixels, drawn when first
+// asked for.
 QIcon AppIcon();
 
 } // namespace Pictures

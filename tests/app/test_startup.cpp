@@ -218,6 +218,24 @@ TEST(SplashPictureTest, DrawnOnAWorkerItIsTheSplashPicture)
     }
 }
 
+// The window icon draws its logos only when asked: then it must give what
+// an icon holding the four logos gives, at every size and look.
+TEST(AppIconTest, AskedItGivesTheLogosOfEachSize)
+{
+    QIcon logos;
+    for (int s : {16, 32, 48, 64}) logos.addPixmap(Pictures::Logo(s));
+    const QIcon icon = Pictures::AppIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), logos.availableSizes());
+    EXPECT_TRUE(icon.availableSizes(QIcon::Disabled).isEmpty());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        for (int s : {16, 24, 32, 48, 64, 100}) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(icon.actualSize(QSize(s, s), mode), logos.actualSize(QSize(s, s), mode));
+            EXPECT_TRUE(icon.pixmap(QSize(s, s), mode).toImage() == logos.pixmap(QSize(s, s), mode).toImage());
+        }
+}
+
 // The guide pictures are drawn when first asked for, each once, at the
 // size of the beam page's picture box.
 TEST(PictureHolderTest, GuidePicturesAreDrawnWhenFirstAskedFor)
