@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@ struct Row {
 
 // The rows of the floor as the list shows them.
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId);
+
+// A beam's sections (Sec, SecLF) from the catalogue, looked up again only
+// when what they are looked up by (sizes, grades, the sections the beam
+// brings) differs from each of the last few beams'; without the catalogue
+// they stay as they were. With a mutex, the look-ups go one thread at a time.
+class Sections {
+public:
+    void Resolve(GirderRecord& girder, std::mutex* catalogue = nullptr);
+
+private:
+    struct Looked {
+        GirderRecord in, out;
+    };
+    static constexpr std::size_t kKept = 8;
+    std::vector<Looked> looked_;
+    std::size_t next_ = 0;  // the one to give way next
+};
 
 // What the checks share from one opening to the next: the store, the ring
 // catalogue, the engine, and the ring list's text as the last check left it

@@ -96,7 +96,8 @@ TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
                                                            return std::size_t{1};
                                                        }),
                                                        jobs);
-        pass.Evaluate(from, c.threads);
+        PassWorkers workers(c.threads);
+        pass.Evaluate(from, workers);
         Working state = from;
         std::vector<int64_t> got;
         std::vector<std::size_t> order;
@@ -130,7 +131,8 @@ TEST(SharedRuns, AFaultEndsThePassAfterItsOutcome)
         const InTurn want = Fold(jobs, 40, Working{});
         SharedRuns::Pass<Working, Outcome, Jobs> pass(
             SharedRuns::CutsOf(40, 6, [](std::size_t) { return std::size_t{1}; }), jobs);
-        pass.Evaluate(Working{}, 4);
+        PassWorkers workers(4);
+        pass.Evaluate(Working{}, workers);
         Working state;
         std::vector<int64_t> got;
         EXPECT_THROW(pass.HandOn(state, [&](std::size_t, const Outcome& out) { got.push_back(out.value); }),
