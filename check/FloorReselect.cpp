@@ -393,7 +393,9 @@ private:
 int32_t ThreadsFor(const Pass& pass)
 {
     if (pass.threads > 0) return pass.threads;
-    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    // Asked once: the answer is read from the system each time.
+    static const auto cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return cores;
 }
 
 // The beams shared among threads, their outcomes stored in turn; false when

@@ -84,7 +84,8 @@ using Step = std::function<void(std::size_t index, const Row& row)>;
 // The openings among the rows re-selected in turn, as ReselectOpening does
 // each, evaluations and updates that would come out as before taken again.
 // The project's modified flag stays as it was: nothing here is an edit.
-// With the real engine the beams are shared among threads, each run of
+// With the real engine the beams are shared among threads (those the
+// program keeps, KeptWorkers; else started for the pass), each run of
 // beams checked on a part of the store holding only them, and stored in
 // turn: a beam's checks read and write only that beam and its openings, and
 // what they carry to the next beam (the engine's working values, the ring
