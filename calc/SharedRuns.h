@@ -9,20 +9,25 @@
 // evaluation had after the same unit, since from there on it is the same.
 // The outcomes are handed on in order on the calling thread.
 //
+// The runs go to the workers given (PassWorkers, kept by the program between
+// passes: starting threads for each pass cost more than a small pass). Each
+// run keeps its outcomes and the states after its units itself, made on the
+// worker that evaluates it; the calling thread only compares the state
+// where a run starts with the one where the run before it ended and hands
+// the outcomes on.
+//
 // A job is made for each evaluation of a run: jobs.Make(first, end) answers
 // a callable job(state, unit, result) that may be asked for the units first
 // - 1 to end - 1, in order, each from the state the one before left. A job
 // catches what its unit throws into result.fault and keeps the state as the
 // fault left it. Jobs of different runs must not share anything they change.
-#include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "PassWorkers.h"
 
 namespace SharedRuns {
 
@@ -57,27 +62,24 @@ public:
     // Runs k = [cuts[k], cuts[k + 1]).
     Pass(std::vector<std::size_t> cuts, Jobs& jobs) : cuts_(std::move(cuts)), jobs_(jobs)
     {
-        const std::size_t units = cuts_.empty() ? 0 : cuts_.back();
-        results_.resize(units);
-        after_.resize(units);
         runs_.resize(cuts_.size() > 0 ? cuts_.size() - 1 : 0);
     }
 
     std::size_t Runs() const { return runs_.size(); }
 
-    // Every run evaluated on up to that many threads (the calling one among
-    // them) and evaluated again where its start proved wrong.
-    void Evaluate(const State& from, int32_t threads)
+    // Every run evaluated from its guessed start, and evaluated again where
+    // the run before it ended elsewhere.
+    void Evaluate(const State& from, PassWorkers& workers)
     {
-        Shared(runs_.size(), threads, [&](std::size_t k) { First(k, from); });
+        workers.Run(runs_.size(), [&](std::size_t k) { First(k, from); });
         // Where the run before ended, taken before any run is evaluated again.
         std::vector<std::pair<std::size_t, State>> again;
         for (std::size_t k = 1; k < runs_.size(); ++k) {
             const Run& before = runs_[k - 1];
             if (!runs_[k].evaluated || !before.evaluated || before.done != cuts_[k]) continue;
-            if (!(runs_[k].start == after_[cuts_[k] - 1])) again.emplace_back(k, after_[cuts_[k] - 1]);
+            if (!(runs_[k].start == before.after.back())) again.emplace_back(k, before.after.back());
         }
-        Shared(again.size(), threads, [&](std::size_t i) {
+        workers.Run(again.size(), [&](std::size_t i) {
             try {
                 Again(again[i].first, again[i].second);
             } catch (...) {
@@ -88,19 +90,31 @@ public:
 
     // The outcomes in order on the calling thread: commit(unit, result).
     // Runs whose start still differs are evaluated again here. The state
-    // ends as the pass in turn leaves it; a unit's fault is thrown after
-    // its outcome was handed on.
+    // ends as the pass in turn leaves it, also when a unit's fault (thrown
+    // after its outcome was handed on) or a commit ends the pass.
     template <class Commit>
     void HandOn(State& state, Commit&& commit)
     {
-        for (std::size_t k = 0; k < runs_.size(); ++k) {
-            if (!runs_[k].evaluated || !(runs_[k].start == state)) Again(k, state);
-            for (std::size_t u = cuts_[k]; u < runs_[k].done; ++u) {
-                commit(u, results_[u]);
-                state = after_[u];
-                if (results_[u].fault) std::rethrow_exception(results_[u].fault);
+        const State* reached = &state;
+        try {
+            for (std::size_t k = 0; k < runs_.size(); ++k) {
+                Run& run = runs_[k];
+                if (!run.evaluated || !(run.start == *reached)) {
+                    if (reached != &state) state = *reached;
+                    reached = &state;
+                    Again(k, state);
+                }
+                for (std::size_t u = cuts_[k]; u < run.done; ++u) {
+                    commit(u, run.results[u - cuts_[k]]);
+                    reached = &run.after[u - cuts_[k]];
+                    if (run.results[u - cuts_[k]].fault) std::rethrow_exception(run.results[u - cuts_[k]].fault);
+                }
             }
+        } catch (...) {
+            if (reached != &state) state = *reached;
+            throw;
         }
+        if (reached != &state) state = *reached;
     }
 
     Report Told() const
@@ -122,26 +136,15 @@ private:
         bool evaluated = false;  // false: to be evaluated on the calling thread
         bool again = false, met = false;
         int64_t unitsAgain = 0;
+        std::vector<Result> results;  // of the run's units
+        std::vector<State> after;     // the state after each of them
     };
 
-    // work(i) for i below count, on up to that many threads.
-    template <class Work>
-    static void Shared(std::size_t count, int32_t threads, Work&& work)
+    void Size(Run& run, std::size_t k) const
     {
-        std::atomic<std::size_t> next{0};
-        const auto take = [&] {
-            for (std::size_t i = next++; i < count; i = next++) work(i);
-        };
-        std::vector<std::jthread> workers;
-        const auto wanted = static_cast<std::size_t>(std::max(1, threads));
-        for (std::size_t t = 1; t < std::min(wanted, count); ++t) {
-            try {
-                workers.emplace_back(take);
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-        take();
+        const std::size_t units = cuts_[k + 1] - cuts_[k];
+        run.results.resize(units);
+        run.after.resize(units);
     }
 
     // From the pass's own state carried through the unit before the run.
@@ -149,6 +152,7 @@ private:
     {
         Run& run = runs_[k];
         try {
+            Size(run, k);
             auto job = jobs_.Make(cuts_[k], cuts_[k + 1]);
             State state = from;
             if (cuts_[k] > 0) {
@@ -158,10 +162,11 @@ private:
             run.start = state;
             run.done = cuts_[k];
             for (std::size_t u = cuts_[k]; u < cuts_[k + 1]; ++u) {
-                job(state, u, results_[u]);
-                after_[u] = state;
+                Result& result = run.results[u - cuts_[k]];
+                job(state, u, result);
+                run.after[u - cuts_[k]] = state;
                 run.done = u + 1;
-                if (results_[u].fault) break;
+                if (result.fault) break;
             }
             run.evaluated = true;
         } catch (...) {
@@ -175,32 +180,32 @@ private:
     {
         Run& run = runs_[k];
         const std::size_t firstDone = run.evaluated ? run.done : cuts_[k];
+        Size(run, k);
         auto job = jobs_.Make(cuts_[k], cuts_[k + 1]);
         State state = from;
         run.start = from;
         run.again = true;
         run.evaluated = true;
         for (std::size_t u = cuts_[k]; u < cuts_[k + 1]; ++u) {
+            const std::size_t i = u - cuts_[k];
             Result result;
             job(state, u, result);
             ++run.unitsAgain;
-            const bool meets = u + 1 < firstDone && !result.fault && state == after_[u];
-            results_[u] = std::move(result);
-            after_[u] = state;
+            const bool meets = u + 1 < firstDone && !result.fault && state == run.after[i];
+            run.results[i] = std::move(result);
+            run.after[i] = state;
             run.done = u + 1;
             if (meets) {
                 run.met = true;
                 run.done = firstDone;
                 return;
             }
-            if (results_[u].fault) return;
+            if (run.results[i].fault) return;
         }
     }
 
     std::vector<std::size_t> cuts_;
     Jobs& jobs_;
-    std::vector<Result> results_;
-    std::vector<State> after_;
     std::vector<Run> runs_;
 };
 

@@ -20,7 +20,6 @@
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 #include "PassWorkers.h"
-#include "PooledRuns.h"
 #include "SelectionMemo.h"
 #include "SharedRuns.h"
 #include "modDummy.h"
@@ -356,7 +355,7 @@ PassReport SelectAllRings(clsWELKORData& store, uint8_t mode, const PassSharing&
     std::optional<PassWorkers> ownWorkers;  // for this pass alone where the program keeps none
     PassWorkers& workers = Installed<KeptWorkers>::Has() ? Installed<KeptWorkers>::Get("modDummy").For(threads)
                                                           : ownWorkers.emplace(threads);
-    PooledRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
+    SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, 0, 0, 0};
     shared.Evaluate(carry, workers);
     if (jobs.Unfit()) {

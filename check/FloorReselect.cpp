@@ -7,16 +7,19 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "calc/HoleEngineMemo.h"
+#include "calc/PassWorkers.h"
 #include "calc/SharedRuns.h"
 #include "calc/modWelkorCalc.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
+#include "common/Installed.h"
 #include "check/OpeningCheck.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
@@ -65,7 +68,37 @@ void ResolveSections(GirderRecord& girder)
     }
 }
 
+bool SameLookUp(const GirderRecord& a, const GirderRecord& b)
+{
+    return a.Series == b.Series && a.SeriesLF == b.SeriesLF && a.Size == b.Size && a.Zai == b.Zai &&
+           a.SizeLF == b.SizeLF && a.ZaiLF == b.ZaiLF && a.Sec == b.Sec && a.SecLF == b.SecLF;
+}
+
 } // namespace
+
+void Sections::Resolve(GirderRecord& girder, std::mutex* catalogue)
+{
+    for (const Looked& l : looked_) {
+        if (!SameLookUp(girder, l.in)) continue;
+        girder.Sec = l.out.Sec;
+        girder.SecLF = l.out.SecLF;
+        return;
+    }
+    Looked l{girder, {}};
+    if (catalogue) {
+        const std::lock_guard<std::mutex> one(*catalogue);
+        ResolveSections(girder);
+    } else {
+        ResolveSections(girder);
+    }
+    l.out = girder;
+    if (looked_.size() < kKept) {
+        looked_.push_back(std::move(l));
+        return;
+    }
+    looked_[next_] = std::move(l);
+    next_ = (next_ + 1) % kKept;
+}
 
 // What the checks of a pass remember: the evaluations (shared, not copied),
 // the updates of the beam's other openings and the beam's sections.
@@ -105,25 +138,8 @@ public:
         return mine.back().out;
     }
 
-    // The beam's sections: resolved again only when what they are looked up
-    // by (sizes, grades, the sections it brings) differs from the last beam's.
-    void Resolve(GirderRecord& girder)
-    {
-        if (resolvedOnce_ && SameLookUp(girder, lastIn_)) {
-            girder.Sec = lastOut_.Sec;
-            girder.SecLF = lastOut_.SecLF;
-            return;
-        }
-        lastIn_ = girder;
-        if (catalogue_) {
-            const std::lock_guard<std::mutex> one(*catalogue_);
-            ResolveSections(girder);
-        } else {
-            ResolveSections(girder);
-        }
-        lastOut_ = girder;
-        resolvedOnce_ = true;
-    }
+    // The beam's sections, the catalogue looked up one thread at a time.
+    void Resolve(GirderRecord& girder) { sections_.Resolve(girder, catalogue_); }
 
     // The engine over the remembered evaluations, for the checks' other questions.
     const HoleEngine& Engine() const { return engine_; }
@@ -138,19 +154,12 @@ private:
     };
     static constexpr std::size_t kPerOpening = 8;
 
-    static bool SameLookUp(const GirderRecord& a, const GirderRecord& b)
-    {
-        return a.Series == b.Series && a.SeriesLF == b.SeriesLF && a.Size == b.Size && a.Zai == b.Zai &&
-               a.SizeLF == b.SizeLF && a.ZaiLF == b.ZaiLF && a.Sec == b.Sec && a.SecLF == b.SecLF;
-    }
-
     const HoleEngine& inner_;
     HoleEngineMemo memo_;
     HoleEngine engine_;
     int32_t beam_ = 0;
     std::unordered_map<int32_t, std::deque<Update>> updates_;
-    GirderRecord lastIn_, lastOut_;
-    bool resolvedOnce_ = false;
+    Sections sections_;
     std::mutex* catalogue_ = nullptr;
 };
 
@@ -384,7 +393,9 @@ private:
 int32_t ThreadsFor(const Pass& pass)
 {
     if (pass.threads > 0) return pass.threads;
-    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    // Asked once: the answer is read from the system each time.
+    static const auto cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return cores;
 }
 
 // The beams shared among threads, their outcomes stored in turn; false when
@@ -396,8 +407,10 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
         return false;
     const std::vector<Unit> units = UnitsOf(rows);
     if (units.size() < 4 || !Apart(pass.store, rows, units)) return false;
-    // A run a thread: each run checks the beam before it once more.
-    const std::size_t length = std::max<std::size_t>(1, rows.size() / static_cast<std::size_t>(threads));
+    // Two runs a thread, taken as threads come free, so that one slow run
+    // does not keep the others waiting; each run checks the beam before it
+    // once more.
+    const std::size_t length = std::max<std::size_t>(1, rows.size() / (2 * static_cast<std::size_t>(threads)));
     std::vector<std::size_t> cuts =
         SharedRuns::CutsOf(units.size(), length, [&](std::size_t u) { return units[u].end - units[u].first; });
     if (cuts.size() < 3) return false;
@@ -405,9 +418,12 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
     modDummy::LookAtParaFile();  // on this thread, before any worker reads the record
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     BeamJobs jobs(pass, rows, units);
+    std::optional<PassWorkers> ownWorkers;  // for this pass alone where the program keeps none
+    PassWorkers& workers = Installed<KeptWorkers>::Has() ? Installed<KeptWorkers>::Get("FloorReselect").For(threads)
+                                                          : ownWorkers.emplace(threads);
     SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, pass.shown};
-    shared.Evaluate(carry, threads);
+    shared.Evaluate(carry, workers);
     clsWELKORData& store = pass.store;
     try {
         shared.HandOn(carry, [&](std::size_t u, const BeamOutcome& beam) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@ struct Row {
 
 // The rows of the floor as the list shows them.
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId);
+
+// A beam's sections (Sec, SecLF) from the catalogue, looked up again only
+// when what they are looked up by (sizes, grades, the sections the beam
+// brings) differs from each of the last few beams'; without the catalogue
+// they stay as they were. With a mutex, the look-ups go one thread at a time.
+class Sections {
+public:
+    void Resolve(GirderRecord& girder, std::mutex* catalogue = nullptr);
+
+private:
+    struct Looked {
+        GirderRecord in, out;
+    };
+    static constexpr std::size_t kKept = 8;
+    std::vector<Looked> looked_;
+    std::size_t next_ = 0;  // the one to give way next
+};
 
 // What the checks share from one opening to the next: the store, the ring
 // catalogue, the engine, and the ring list's text as the last check left it
@@ -66,7 +84,8 @@ using Step = std::function<void(std::size_t index, const Row& row)>;
 // The openings among the rows re-selected in turn, as ReselectOpening does
 // each, evaluations and updates that would come out as before taken again.
 // The project's modified flag stays as it was: nothing here is an edit.
-// With the real engine the beams are shared among threads, each run of
+// With the real engine the beams are shared among threads (those the
+// program keeps, KeptWorkers; else started for the pass), each run of
 // beams checked on a part of the store holding only them, and stored in
 // turn: a beam's checks read and write only that beam and its openings, and
 // what they carry to the next beam (the engine's working values, the ring

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "common/zQJComProc.h"
 #include "controls/zQJMeter.h"
 #include "data/modMain.h"
-#include "data/modMain_catalogue.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -85,19 +83,17 @@ private:
 };
 
 // Each beam's rows written once by the list, from the store as the run
-// left it, its sections resolved as the check had them.
+// left it, its sections resolved as the check had them (a floor's beams
+// share a few sizes: looked up once for each).
 void RewriteFloorRows(frmMain& w, const std::vector<FloorReselect::Row>& rows)
 {
     const clsWELKORData& store = *modMain::App().gobjWelkorData;
     const QuietGrid quiet(*w.grdGirList);
+    FloorReselect::Sections sections;
     for (const FloorReselect::Row& r : rows) {
         GirderRecord girder;
         if (r.slvId != 0 || ListRow(w, r) < 1 || store.GetGirder(r.girId, girder, 0) == 0) continue;
-        try {
-            modMain::ResolveGirderSection(girder);
-        } catch (const std::exception&) {
-            // Without the catalogue the sections stay as they were.
-        }
+        sections.Resolve(girder);
         w.GirList->Rewrite(girder, w.CalcMode);
     }
 }

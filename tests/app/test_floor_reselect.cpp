@@ -11,7 +11,9 @@
 #include <QComboBox>
 
 #include "AppFixture.h"
+#include "calc/PassWorkers.h"
 #include "check/FloorReselect.h"
+#include "common/Installed.h"
 
 namespace {
 
@@ -325,6 +327,25 @@ TEST_F(FloorReselectShared, EveryRecordAsTheOneCorePassStoresIt)
         EXPECT_GT(shared.runs, 1);
         ExpectSame(shared, inTurn);
     }
+}
+
+// The program keeps the threads from one floor's pass to the next (and for
+// the passes over every opening's ring); without them a pass starts its own.
+// Either way every record is the one the pass in turn stores.
+TEST_F(FloorReselectShared, OnKeptThreadsOrItsOwnEveryRecordAsInTurn)
+{
+    const Left inTurn = Pass(1);
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE("kept threads, pass " + std::to_string(again + 1));
+        const Left kept = Pass(4);
+        EXPECT_GT(kept.runs, 1);
+        ExpectSame(kept, inTurn);
+    }
+    Installed<KeptWorkers>::Install(nullptr);
+    const Left own = Pass(4);
+    Installed<KeptWorkers>::Install(&program.workers);
+    EXPECT_GT(own.runs, 1);
+    ExpectSame(own, inTurn);
 }
 
 TEST_F(FloorReselectShared, AScriptedEngineOrBeamsSharingAnOpeningGoInTurn)

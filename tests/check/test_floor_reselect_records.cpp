@@ -274,3 +274,48 @@ TEST_F(FloorReselectRecords, StoresTheRingsWorkedOutByHand)
 }
 
 } // namespace
+
+namespace {
+
+// Beams of built-up sizes in turn, more sizes than the look-ups kept and
+// each coming back after others: every beam gets the dimensions of its own
+// size at the centre and at the end, never those of a beam before it.
+TEST(FloorReselectSections, EachBeamGetsItsOwnSizesDimensions)
+{
+    ProgramCore core;
+    struct Size {
+        const char* text;
+        double d, b, tw, tf;
+    };
+    const Size sizes[] = {{"400*200*8*13", 400, 200, 8, 13},  {"500*250*9*16", 500, 250, 9, 16},
+                          {"600*200*11*17", 600, 200, 11, 17}, {"450*200*9*14", 450, 200, 9, 14},
+                          {"350*175*7*11", 350, 175, 7, 11},   {"300*150*6.5*9", 300, 150, 6.5, 9},
+                          {"700*300*13*24", 700, 300, 13, 24}, {"550*200*10*16", 550, 200, 10, 16},
+                          {"650*250*12*22", 650, 250, 12, 22}, {"250*125*6*9", 250, 125, 6, 9}};
+    // Centre and end sizes: the same, then the end of the size after it.
+    const std::size_t order[] = {0, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 9, 3};
+    FloorReselect::Sections sections;
+    for (int endOther = 0; endOther < 2; ++endOther) {
+        for (const std::size_t i : order) {
+            const Size& centre = sizes[i];
+            const Size& end = sizes[endOther ? (i + 1) % std::size(sizes) : i];
+            SCOPED_TRACE(std::string(centre.text) + " / " + end.text);
+            GirderRecord g;
+            g.Series = g.SeriesLF = 3;
+            g.Zai = g.ZaiLF = "400";
+            g.Size = centre.text;
+            g.SizeLF = end.text;
+            sections.Resolve(g);
+            EXPECT_EQ(g.Sec.D, centre.d);
+            EXPECT_EQ(g.Sec.B, centre.b);
+            EXPECT_EQ(g.Sec.Tw, centre.tw);
+            EXPECT_EQ(g.Sec.Tf, centre.tf);
+            EXPECT_EQ(g.SecLF.D, end.d);
+            EXPECT_EQ(g.SecLF.B, end.b);
+            EXPECT_EQ(g.SecLF.Tw, end.tw);
+            EXPECT_EQ(g.SecLF.Tf, end.tf);
+        }
+    }
+}
+
+} // namespace

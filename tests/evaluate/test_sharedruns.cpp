@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/PassWorkers.h"
 #include "calc/SharedRuns.h"
 
 namespace {
@@ -96,7 +97,8 @@ TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
                                                            return std::size_t{1};
                                                        }),
                                                        jobs);
-        pass.Evaluate(from, c.threads);
+        PassWorkers workers(c.threads);
+        pass.Evaluate(from, workers);
         Working state = from;
         std::vector<int64_t> got;
         std::vector<std::size_t> order;
@@ -130,10 +132,36 @@ TEST(SharedRuns, AFaultEndsThePassAfterItsOutcome)
         const InTurn want = Fold(jobs, 40, Working{});
         SharedRuns::Pass<Working, Outcome, Jobs> pass(
             SharedRuns::CutsOf(40, 6, [](std::size_t) { return std::size_t{1}; }), jobs);
-        pass.Evaluate(Working{}, 4);
+        PassWorkers workers(4);
+        pass.Evaluate(Working{}, workers);
         Working state;
         std::vector<int64_t> got;
         EXPECT_THROW(pass.HandOn(state, [&](std::size_t, const Outcome& out) { got.push_back(out.value); }),
+                     std::runtime_error);
+        EXPECT_EQ(got, want.values);
+        EXPECT_TRUE(state == want.end);
+    }
+}
+
+// A commit that throws ends the pass there: the state is the one the pass in
+// turn had after the units handed on before it, wherever the runs were cut.
+TEST(SharedRuns, ACommitThatThrowsLeavesTheStateOfTheUnitsBefore)
+{
+    PassWorkers workers(4);
+    for (const std::size_t stopAt : {0u, 1u, 6u, 7u, 23u, 39u}) {
+        SCOPED_TRACE("commit of unit " + std::to_string(stopAt) + " throws");
+        Jobs jobs;
+        const InTurn want = Fold(jobs, stopAt, Working{2, 7});
+        SharedRuns::Pass<Working, Outcome, Jobs> pass(
+            SharedRuns::CutsOf(40, 6, [](std::size_t) { return std::size_t{1}; }), jobs);
+        pass.Evaluate(Working{2, 7}, workers);
+        Working state{2, 7};
+        std::vector<int64_t> got;
+        EXPECT_THROW(pass.HandOn(state,
+                                 [&](std::size_t u, const Outcome& out) {
+                                     if (u == stopAt) throw std::runtime_error("the store refused");
+                                     got.push_back(out.value);
+                                 }),
                      std::runtime_error);
         EXPECT_EQ(got, want.values);
         EXPECT_TRUE(state == want.end);
