@@ -185,24 +185,28 @@ Image Encode(const QImage& source)
 struct State {
     std::string fill;
     std::string stroke;
+    // What the strings above were written from: the same colour or pen
+    // again is known without writing it.
+    std::optional<QColor> fillColor;
+    std::optional<QPen> pen;
     int font = 0;
     double size = 0;
 };
 
 class Builder {
 public:
-    Builder(PdfFontSet& fonts, Page& page) : fonts_(fonts), page_(page) {}
+    // Writes into `out`, emptied first.
+    Builder(PdfFontSet& fonts, Page& page, std::string& out) : fonts_(fonts), page_(page), s_(out) { s_.clear(); }
 
     void Begin(double heightPoints)
     {
-        s_.reserve(64 * 1024);
         s_ += "/GSa gs\n";
         Matrix(s_, QTransform(72.0 / 1440.0, 0, 0, -72.0 / 1440.0, 0, heightPoints));
     }
-    std::string End()
+    const std::string& End()
     {
         Base();
-        return std::move(s_);
+        return s_;
     }
 
     void operator()(const PrintOps::Text& t)
@@ -353,8 +357,10 @@ private:
     }
     void Fill(const QColor& c)
     {
+        if (state_.fillColor && *state_.fillColor == c) return;
         std::string f;
         Rgb(f, c);
+        state_.fillColor = c;
         if (f == state_.fill) return;
         s_ += f;
         s_ += "rg\n";
@@ -362,7 +368,9 @@ private:
     }
     void Stroke(const QPen& pen)
     {
+        if (state_.pen && *state_.pen == pen) return;
         std::string p = PenState(pen);
+        state_.pen = pen;
         if (p == state_.stroke) return;
         s_ += p;
         state_.stroke = std::move(p);
@@ -500,7 +508,7 @@ private:
 
     PdfFontSet& fonts_;
     Page& page_;
-    std::string s_;
+    std::string& s_;
     State state_;
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
@@ -512,12 +520,17 @@ private:
 
 Page Build(const PrintPage& page, PdfFontSet& fonts)
 {
+    // Each thread writes its pages into one buffer, kept from page to page
+    // (a page's stream grows to hundreds of kilobytes); a rare huge one
+    // does not keep its memory.
+    thread_local std::string buffer;
     Page out;
     out.landscape = page.Landscape;
-    Builder b(fonts, out);
+    Builder b(fonts, out, buffer);
     b.Begin(page.Landscape ? 595 : 842);
     for (const PrintOps::Op& op : page.Ops) std::visit(b, op);
     out.stream = PdfSyntax::Deflate(b.End());
+    if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
     return out;
 }
 

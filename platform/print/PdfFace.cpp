@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "PdfBuilders.h"
+
 namespace {
 
 constexpr std::array<const char*, 15> kTables{"head", "hhea", "maxp", "loca", "glyf", "CFF ", "hmtx", "cmap",
@@ -146,7 +148,12 @@ int PdfFace::Bearing(uint16_t glyph) const
 
 void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
 {
-    if (outlines_) return;
+    if (outlines_) Convert(glyphs);
+    else KeepDrawn(raw, glyphs);
+}
+
+void PdfFace::KeepDrawn(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
+{
     std::lock_guard lock(recordsMutex_);
     std::vector<uint16_t> missing;
     if (!kept_.count(0)) missing.push_back(0);
@@ -164,6 +171,41 @@ void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) con
         kept.advance = advance.isEmpty() ? 0 : qRound(advance[0].x());
         kept.bearing = path.isEmpty() ? 0 : qRound(path.boundingRect().left());
     }
+}
+
+// Outside the lock, so the threads convert side by side; a glyph two of
+// them convert at once comes out the same from both.
+void PdfFace::Convert(const std::vector<uint16_t>& glyphs) const
+{
+    std::vector<uint16_t> missing;
+    {
+        std::lock_guard lock(recordsMutex_);
+        if (unreadable_) return;
+        if (!records_.count(0)) missing.push_back(0);
+        for (const uint16_t g : glyphs)
+            if (!records_.count(g)) missing.push_back(g);
+    }
+    if (missing.empty()) return;
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    std::map<uint16_t, std::string> fresh = Read(missing);
+    std::lock_guard lock(recordsMutex_);
+    if (fresh.empty()) unreadable_ = true;
+    for (auto& [g, record] : fresh) records_.emplace(g, std::move(record));
+}
+
+// The outlines as Qt reads them from the face's tables bound back whole, at
+// one pixel a unit. Each building thread keeps that font (reading the file
+// costs more than a few glyphs); elsewhere it is made for the call.
+std::map<uint16_t, std::string> PdfFace::Read(const std::vector<uint16_t>& glyphs) const
+{
+    std::call_once(wholeOnce_, [this] { whole_ = PdfGlyphs::Whole(tables_); });
+    if (whole_.isEmpty()) return {};
+    if (!PdfBuilders::OnThread()) return PdfGlyphs::Records(QRawFont(whole_, upem, QFont::PreferNoHinting), upem, glyphs);
+    thread_local std::unordered_map<const PdfFace*, QRawFont> fonts;
+    auto it = fonts.find(this);
+    if (it == fonts.end()) it = fonts.emplace(this, QRawFont(whole_, upem, QFont::PreferNoHinting)).first;
+    return PdfGlyphs::Records(it->second, upem, glyphs);
 }
 
 std::map<uint16_t, PdfGlyphs::Glyph> PdfFace::Glyphs(const std::set<uint16_t>& glyphs) const
@@ -198,19 +240,12 @@ QChar PdfFace::FirstChar(uint16_t glyph) const
 
 std::map<uint16_t, std::string> PdfFace::Records(const std::set<uint16_t>& glyphs) const
 {
+    Convert(std::vector<uint16_t>(glyphs.begin(), glyphs.end()));
     std::lock_guard lock(recordsMutex_);
-    std::set<uint16_t> missing;
-    for (const uint16_t g : glyphs)
-        if (!records_.count(g)) missing.insert(g);
-    if (!missing.empty() && !unreadable_) {
-        std::map<uint16_t, std::string> fresh = PdfGlyphs::Records(tables_, missing);
-        unreadable_ = fresh.empty();
-        for (auto& [g, record] : fresh) records_.emplace(g, std::move(record));
-    }
     std::map<uint16_t, std::string> out;
     for (const uint16_t g : glyphs) {
         const auto it = records_.find(g);
-        if (it != records_.end()) out.emplace(g, it->second);
+        if (it != records_.end()) out.emplace_hint(out.end(), g, it->second);
     }
     return out;
 }

@@ -2,7 +2,9 @@
 
 #include <QPainterPath>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace PdfGlyphs {
@@ -182,7 +184,7 @@ std::string Encode(const QPainterPath& path, double scale)
     return s + flags + xs + ys;
 }
 
-uint32_t Checksum(const std::string& data)
+uint32_t Checksum(std::string_view data)
 {
     uint32_t sum = 0;
     for (size_t i = 0; i < data.size(); i += 4) {
@@ -193,7 +195,7 @@ uint32_t Checksum(const std::string& data)
     return sum;
 }
 
-std::string Bind(const std::map<uint32_t, std::string>& tables, uint32_t version = 0x00010000)
+std::string Bind(const std::map<uint32_t, std::string_view>& tables, uint32_t version = 0x00010000)
 {
     const size_t count = tables.size();
     int log2 = 0, pow = 1;
@@ -214,6 +216,7 @@ std::string Bind(const std::map<uint32_t, std::string>& tables, uint32_t version
         Put32(font, static_cast<uint32_t>(data.size()));
         offset += static_cast<uint32_t>((data.size() + 3) & ~size_t(3));
     }
+    font.reserve(offset);
     for (const auto& entry : tables) {
         font += entry.second;
         font.append((4 - entry.second.size() % 4) % 4, '\0');
@@ -225,27 +228,29 @@ std::string Bind(const std::map<uint32_t, std::string>& tables, uint32_t version
 } // namespace
 
 
-std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& source, const std::set<uint16_t>& glyphs)
+QByteArray Whole(const std::map<uint32_t, QByteArray>& source)
 {
     const auto table = [&](uint32_t tag) {
         const auto it = source.find(tag);
         return it == source.end() ? QByteArray() : it->second;
     };
-    const QByteArray head = table(Tag('h', 'e', 'a', 'd'));
     const bool quadratic = !table(Tag('g', 'l', 'y', 'f')).isEmpty();
     const bool cff = !quadratic && !table(Tag('C', 'F', 'F', ' ')).isEmpty();
-    if (head.size() < 54 || table(Tag('h', 'h', 'e', 'a')).size() < 36 || table(Tag('m', 'a', 'x', 'p')).size() < 6 ||
-        (!quadratic && !cff))
+    if (table(Tag('h', 'e', 'a', 'd')).size() < 54 || table(Tag('h', 'h', 'e', 'a')).size() < 36 ||
+        table(Tag('m', 'a', 'x', 'p')).size() < 6 || (!quadratic && !cff))
         return {};
-    const int upem = std::max(16, U16(head, 18));
-    // The face read back whole, at one pixel a unit: outlines in font units.
-    std::map<uint32_t, std::string> whole;
-    for (const auto& [tag, data] : source) whole[tag] = std::string(data.constData(), size_t(data.size()));
+    std::map<uint32_t, std::string_view> whole;
+    for (const auto& [tag, data] : source) whole[tag] = std::string_view(data.constData(), size_t(data.size()));
     const std::string file = Bind(whole, cff ? Tag('O', 'T', 'T', 'O') : 0x00010000);
-    QRawFont raw(QByteArray(file.data(), qsizetype(file.size())), upem, QFont::PreferNoHinting);
-    if (!raw.isValid()) return {};
+    return QByteArray(file.data(), qsizetype(file.size()));
+}
+
+std::map<uint16_t, std::string> Records(const QRawFont& units, int upem, const std::vector<uint16_t>& glyphs)
+{
+    if (!units.isValid()) return {};
     std::map<uint16_t, std::string> out;
-    for (const uint16_t g : glyphs) out.emplace(g, Encode(raw.pathForGlyph(g), 2048.0 / upem));
+    const double scale = 2048.0 / std::max(16, upem);
+    for (const uint16_t g : glyphs) out.emplace(g, Encode(units.pathForGlyph(g), scale));
     return out;
 }
 
@@ -353,9 +358,12 @@ std::string Compact(const std::map<uint16_t, Glyph>& glyphs, const Metrics& metr
     Set16(hh, 34, count);
     out[Tag('h', 'h', 'e', 'a')] = std::move(hh);
     out[Tag('m', 'a', 'x', 'p')] = Maxp(count, points, contours);
-    if (!metrics.os2.isEmpty()) out[Tag('O', 'S', '/', '2')] = metrics.os2.toStdString();
-    if (!metrics.name.isEmpty()) out[Tag('n', 'a', 'm', 'e')] = metrics.name.toStdString();
-    return Bind(out);
+    std::map<uint32_t, std::string_view> views;
+    for (const auto& [tag, data] : out) views[tag] = data;
+    if (!metrics.os2.isEmpty()) views[Tag('O', 'S', '/', '2')] = std::string_view(metrics.os2.constData(), size_t(metrics.os2.size()));
+    if (!metrics.name.isEmpty())
+        views[Tag('n', 'a', 'm', 'e')] = std::string_view(metrics.name.constData(), size_t(metrics.name.size()));
+    return Bind(views);
 }
 
 } // namespace PdfGlyphs
