@@ -110,6 +110,7 @@ PdfFace::PdfFace(const QRawFont& raw)
         weightClass = U16(os2->second, 4);
         italic = (U16(os2->second, 62) & 1) != 0;
     }
+    if (outlines_) BindTables();
     psName = PostScriptName(tables_.count(Tag("name")) ? tables_.at(Tag("name")) : QByteArray(), raw.familyName());
     // Each glyph stands for the first character the font maps to it: a
     // glyph serving two characters is named the same way in every document,
@@ -125,6 +126,23 @@ PdfFace::PdfFace(const QRawFont& raw)
     if (raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found))
         for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i)
             if (ids[size_t(i)] != 0 && ids[size_t(i)] < 0x10000) firstChar_.emplace(uint16_t(ids[size_t(i)]), all[i]);
+}
+
+// The tables bound into the one file the outlines are read from, and kept
+// there alone: a face's tables are megabytes.
+void PdfFace::BindTables()
+{
+    whole_ = PdfGlyphs::Whole(tables_);
+    const int count = U16(whole_, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 12 + qsizetype(i) * 16;
+        const uint32_t tag = (uint32_t(U16(whole_, entry)) << 16) | uint32_t(U16(whole_, entry + 2));
+        const qsizetype at = (qsizetype(U16(whole_, entry + 8)) << 16) | U16(whole_, entry + 10);
+        const qsizetype size = (qsizetype(U16(whole_, entry + 12)) << 16) | U16(whole_, entry + 14);
+        const auto it = tables_.find(tag);
+        if (it != tables_.end() && at + size <= whole_.size() && size == it->second.size())
+            it->second = QByteArray::fromRawData(whole_.constData() + at, size);
+    }
 }
 
 int PdfFace::Advance(uint16_t glyph) const
@@ -199,7 +217,6 @@ void PdfFace::Convert(const std::vector<uint16_t>& glyphs) const
 // costs more than a few glyphs); elsewhere it is made for the call.
 std::map<uint16_t, std::string> PdfFace::Read(const std::vector<uint16_t>& glyphs) const
 {
-    std::call_once(wholeOnce_, [this] { whole_ = PdfGlyphs::Whole(tables_); });
     if (whole_.isEmpty()) return {};
     if (!PdfBuilders::OnThread()) return PdfGlyphs::Records(QRawFont(whole_, upem, QFont::PreferNoHinting), upem, glyphs);
     thread_local std::unordered_map<const PdfFace*, QRawFont> fonts;

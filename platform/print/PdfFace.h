@@ -57,6 +57,10 @@ public:
     PdfGlyphs::Metrics Metrics() const;
 
 private:
+    // The tables bound into one font file (empty for a face without
+    // outlines); tables_ shows its parts.
+    QByteArray whole_;
+    void BindTables();
     std::map<uint32_t, QByteArray> tables_;
     std::unordered_map<uint16_t, QChar> firstChar_;
     bool outlines_ = false;
@@ -66,9 +70,6 @@ private:
     std::map<uint16_t, std::string> Read(const std::vector<uint16_t>& glyphs) const;
     std::map<uint16_t, std::string> Records(const std::set<uint16_t>& glyphs) const;
 
-    // The tables bound into one file, made at the first conversion.
-    mutable std::once_flag wholeOnce_;
-    mutable QByteArray whole_;
     mutable std::mutex recordsMutex_;
     mutable std::unordered_map<uint16_t, std::string> records_;
     mutable std::unordered_map<uint16_t, PdfGlyphs::Glyph> kept_;
