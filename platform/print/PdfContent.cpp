@@ -27,6 +27,14 @@ double Fixed(double v)
 
 void Matrix(std::string& s, const QTransform& m)
 {
+    // The shift of every table row: its four fixed numbers written as such.
+    if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1) {
+        s += "1 0 0 1 ";
+        Real(s, m.dx());
+        Real(s, m.dy());
+        s += "cm\n";
+        return;
+    }
     Real(s, m.m11());
     Real(s, m.m12());
     Real(s, m.m21());
@@ -85,14 +93,15 @@ const char* PathOperator(const QPainterPath& path, bool filled, bool stroked)
     return "S\n";
 }
 
-// A rule thinner than a device unit is drawn as the thinnest line.
-QPen Fit(QPen pen)
+// A rule thinner than a device unit is drawn as the thinnest line; any
+// other pen is used as given (not copied: pages hold thousands of rules).
+const QPen& Fit(const QPen& pen, std::optional<QPen>& thinnest)
 {
-    if (pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() < 1.0) {
-        pen.setWidth(0);
-        pen.setCosmetic(true);
-    }
-    return pen;
+    if (pen.style() == Qt::NoPen || pen.isCosmetic() || pen.widthF() >= 1.0) return pen;
+    thinnest = pen;
+    thinnest->setWidth(0);
+    thinnest->setCosmetic(true);
+    return *thinnest;
 }
 
 std::string PenState(const QPen& pen)
@@ -227,7 +236,8 @@ public:
     }
     void operator()(const PrintOps::Line& l)
     {
-        const QPen pen = Fit(l.pen);
+        std::optional<QPen> thinnest;
+        const QPen& pen = Fit(l.pen, thinnest);
         if (pen.style() == Qt::NoPen) return;
         Base();
         Stroke(pen);
@@ -240,7 +250,8 @@ public:
     }
     void operator()(const PrintOps::Rect& r)
     {
-        const QPen pen = Fit(r.pen);
+        std::optional<QPen> thinnest;
+        const QPen& pen = Fit(r.pen, thinnest);
         const bool stroked = pen.style() != Qt::NoPen;
         const bool filled = r.brush.style() != Qt::NoBrush;
         if (!stroked && !filled) return;
@@ -358,13 +369,19 @@ private:
     void Fill(const QColor& c)
     {
         if (state_.fillColor && *state_.fillColor == c) return;
-        std::string f;
-        Rgb(f, c);
+        // Every row sets its colour again inside its own state: the colour
+        // last formatted is not formatted again.
+        if (!written_ || written_->first != c) {
+            std::string f;
+            Rgb(f, c);
+            written_.emplace(c, std::move(f));
+        }
+        const std::string& f = written_->second;
         state_.fillColor = c;
         if (f == state_.fill) return;
         s_ += f;
         s_ += "rg\n";
-        state_.fill = std::move(f);
+        state_.fill = f;
     }
     void Stroke(const QPen& pen)
     {
@@ -377,7 +394,8 @@ private:
     }
     void Shape(const QPainterPath& path, const QPen& rawPen, const QBrush& brush)
     {
-        const QPen pen = Fit(rawPen);
+        std::optional<QPen> thinnest;
+        const QPen& pen = Fit(rawPen, thinnest);
         const bool stroked = pen.style() != Qt::NoPen;
         const bool filled = brush.style() != Qt::NoBrush;
         if (!stroked && !filled) return;
@@ -514,6 +532,7 @@ private:
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
     std::vector<std::pair<QFont, int>> fontIds_;
+    std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace PdfSyntax {
@@ -29,18 +28,20 @@ void Real(std::string& out, double value)
         ++whole;
         fraction = 0;
     }
-    int digits = 0;
-    for (unsigned w = whole; w != 0; w /= 10) ++digits;
-    // Nine digits in all: the whole part's take from the fraction's.
-    const int places = 9 - std::min(digits, 9);
-    fraction /= kPowers[9 - places];
     char buf[32];
     char* const end = buf + sizeof buf;
     char* at = end;
     *--at = ' ';
-    if (fraction != 0 && places > 0) {
-        for (int i = 0; i < places; ++i, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
-        *--at = '.';
+    if (fraction != 0) {
+        // Nine digits in all: the whole part's take from the fraction's.
+        int digits = 0;
+        while (digits < 9 && whole >= static_cast<unsigned>(kPowers[digits])) ++digits;
+        const int places = 9 - digits;
+        fraction /= kPowers[digits];
+        if (fraction != 0 && places > 0) {
+            for (int i = 0; i < places; ++i, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
+            *--at = '.';
+        }
     }
     do {
         *--at = static_cast<char>('0' + whole % 10);
