@@ -250,8 +250,11 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, 
 std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
 {
     const std::pair<int, QString> key(fontId, text);
-    const size_t hash = qHash(key);
-    CacheShard& shard = cache_[hash % kShards];
+    // The shard is picked by a few characters; the table hashes the whole text.
+    const qsizetype n = text.size();
+    const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
+                        (n == 0 ? 0u : size_t(text[0].unicode()) * 3 + size_t(text[n - 1].unicode()) + size_t(text[n / 2].unicode()));
+    CacheShard& shard = cache_[pick % kShards];
     {
         std::shared_lock lock(shard.mutex);
         const auto it = shard.texts.constFind(key);
