@@ -55,6 +55,8 @@ void LetGo()
     }
 }
 
+thread_local bool building = false;
+
 unsigned Cores()
 {
     return std::max(1u, std::thread::hardware_concurrency());
@@ -109,8 +111,14 @@ void PdfBuilders::Run(std::function<void()> task)
     ready_.notify_one();
 }
 
+bool PdfBuilders::OnThread()
+{
+    return building;
+}
+
 void PdfBuilders::Work()
 {
+    building = true;
     for (;;) {
         std::function<void()> task;
         {

@@ -26,6 +26,9 @@ public:
     PdfBuilders& operator=(const PdfBuilders&) = delete;
 
     std::size_t Size() const { return threads_.size(); }
+    // Whether the caller is one of the building threads: only they keep
+    // fonts of their own (they go before the application object does).
+    static bool OnThread();
     // The task must not throw (a packaged task keeps what it throws).
     void Run(std::function<void()> task);
 

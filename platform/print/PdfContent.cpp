@@ -27,6 +27,14 @@ double Fixed(double v)
 
 void Matrix(std::string& s, const QTransform& m)
 {
+    // The shift of every table row: its four fixed numbers written as such.
+    if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1) {
+        s += "1 0 0 1 ";
+        Real(s, m.dx());
+        Real(s, m.dy());
+        s += "cm\n";
+        return;
+    }
     Real(s, m.m11());
     Real(s, m.m12());
     Real(s, m.m21());
@@ -85,14 +93,15 @@ const char* PathOperator(const QPainterPath& path, bool filled, bool stroked)
     return "S\n";
 }
 
-// A rule thinner than a device unit is drawn as the thinnest line.
-QPen Fit(QPen pen)
+// A rule thinner than a device unit is drawn as the thinnest line; any
+// other pen is used as given (not copied: pages hold thousands of rules).
+const QPen& Fit(const QPen& pen, std::optional<QPen>& thinnest)
 {
-    if (pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() < 1.0) {
-        pen.setWidth(0);
-        pen.setCosmetic(true);
-    }
-    return pen;
+    if (pen.style() == Qt::NoPen || pen.isCosmetic() || pen.widthF() >= 1.0) return pen;
+    thinnest = pen;
+    thinnest->setWidth(0);
+    thinnest->setCosmetic(true);
+    return *thinnest;
 }
 
 std::string PenState(const QPen& pen)
@@ -185,24 +194,28 @@ Image Encode(const QImage& source)
 struct State {
     std::string fill;
     std::string stroke;
+    // What the strings above were written from: the same colour or pen
+    // again is known without writing it.
+    std::optional<QColor> fillColor;
+    std::optional<QPen> pen;
     int font = 0;
     double size = 0;
 };
 
 class Builder {
 public:
-    Builder(PdfFontSet& fonts, Page& page) : fonts_(fonts), page_(page) {}
+    // Writes into `out`, emptied first.
+    Builder(PdfFontSet& fonts, Page& page, std::string& out) : fonts_(fonts), page_(page), s_(out) { s_.clear(); }
 
     void Begin(double heightPoints)
     {
-        s_.reserve(64 * 1024);
         s_ += "/GSa gs\n";
         Matrix(s_, QTransform(72.0 / 1440.0, 0, 0, -72.0 / 1440.0, 0, heightPoints));
     }
-    std::string End()
+    const std::string& End()
     {
         Base();
-        return std::move(s_);
+        return s_;
     }
 
     void operator()(const PrintOps::Text& t)
@@ -223,7 +236,8 @@ public:
     }
     void operator()(const PrintOps::Line& l)
     {
-        const QPen pen = Fit(l.pen);
+        std::optional<QPen> thinnest;
+        const QPen& pen = Fit(l.pen, thinnest);
         if (pen.style() == Qt::NoPen) return;
         Base();
         Stroke(pen);
@@ -236,7 +250,8 @@ public:
     }
     void operator()(const PrintOps::Rect& r)
     {
-        const QPen pen = Fit(r.pen);
+        std::optional<QPen> thinnest;
+        const QPen& pen = Fit(r.pen, thinnest);
         const bool stroked = pen.style() != Qt::NoPen;
         const bool filled = r.brush.style() != Qt::NoBrush;
         if (!stroked && !filled) return;
@@ -353,23 +368,34 @@ private:
     }
     void Fill(const QColor& c)
     {
-        std::string f;
-        Rgb(f, c);
+        if (state_.fillColor && *state_.fillColor == c) return;
+        // Every row sets its colour again inside its own state: the colour
+        // last formatted is not formatted again.
+        if (!written_ || written_->first != c) {
+            std::string f;
+            Rgb(f, c);
+            written_.emplace(c, std::move(f));
+        }
+        const std::string& f = written_->second;
+        state_.fillColor = c;
         if (f == state_.fill) return;
         s_ += f;
         s_ += "rg\n";
-        state_.fill = std::move(f);
+        state_.fill = f;
     }
     void Stroke(const QPen& pen)
     {
+        if (state_.pen && *state_.pen == pen) return;
         std::string p = PenState(pen);
+        state_.pen = pen;
         if (p == state_.stroke) return;
         s_ += p;
         state_.stroke = std::move(p);
     }
     void Shape(const QPainterPath& path, const QPen& rawPen, const QBrush& brush)
     {
-        const QPen pen = Fit(rawPen);
+        std::optional<QPen> thinnest;
+        const QPen& pen = Fit(rawPen, thinnest);
         const bool stroked = pen.style() != Qt::NoPen;
         const bool filled = brush.style() != Qt::NoBrush;
         if (!stroked && !filled) return;
@@ -500,24 +526,30 @@ private:
 
     PdfFontSet& fonts_;
     Page& page_;
-    std::string s_;
+    std::string& s_;
     State state_;
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
     std::vector<std::pair<QFont, int>> fontIds_;
+    std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
 
 } // namespace
 
 Page Build(const PrintPage& page, PdfFontSet& fonts)
 {
+    // Each thread writes its pages into one buffer, kept from page to page
+    // (a page's stream grows to hundreds of kilobytes); a rare huge one
+    // does not keep its memory.
+    thread_local std::string buffer;
     Page out;
     out.landscape = page.Landscape;
-    Builder b(fonts, out);
+    Builder b(fonts, out, buffer);
     b.Begin(page.Landscape ? 595 : 842);
     for (const PrintOps::Op& op : page.Ops) std::visit(b, op);
     out.stream = PdfSyntax::Deflate(b.End());
+    if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
     return out;
 }
 

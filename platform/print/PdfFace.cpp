@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "PdfBuilders.h"
+
 namespace {
 
 constexpr std::array<const char*, 15> kTables{"head", "hhea", "maxp", "loca", "glyf", "CFF ", "hmtx", "cmap",
@@ -108,6 +110,7 @@ PdfFace::PdfFace(const QRawFont& raw)
         weightClass = U16(os2->second, 4);
         italic = (U16(os2->second, 62) & 1) != 0;
     }
+    if (outlines_) BindTables();
     psName = PostScriptName(tables_.count(Tag("name")) ? tables_.at(Tag("name")) : QByteArray(), raw.familyName());
     // Each glyph stands for the first character the font maps to it: a
     // glyph serving two characters is named the same way in every document,
@@ -123,6 +126,23 @@ PdfFace::PdfFace(const QRawFont& raw)
     if (raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found))
         for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i)
             if (ids[size_t(i)] != 0 && ids[size_t(i)] < 0x10000) firstChar_.emplace(uint16_t(ids[size_t(i)]), all[i]);
+}
+
+// The tables bound into the one file the outlines are read from, and kept
+// there alone: a face's tables are megabytes.
+void PdfFace::BindTables()
+{
+    whole_ = PdfGlyphs::Whole(tables_);
+    const int count = U16(whole_, 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 12 + qsizetype(i) * 16;
+        const uint32_t tag = (uint32_t(U16(whole_, entry)) << 16) | uint32_t(U16(whole_, entry + 2));
+        const qsizetype at = (qsizetype(U16(whole_, entry + 8)) << 16) | U16(whole_, entry + 10);
+        const qsizetype size = (qsizetype(U16(whole_, entry + 12)) << 16) | U16(whole_, entry + 14);
+        const auto it = tables_.find(tag);
+        if (it != tables_.end() && at + size <= whole_.size() && size == it->second.size())
+            it->second = QByteArray::fromRawData(whole_.constData() + at, size);
+    }
 }
 
 int PdfFace::Advance(uint16_t glyph) const
@@ -146,7 +166,12 @@ int PdfFace::Bearing(uint16_t glyph) const
 
 void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
 {
-    if (outlines_) return;
+    if (outlines_) Convert(glyphs);
+    else KeepDrawn(raw, glyphs);
+}
+
+void PdfFace::KeepDrawn(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
+{
     std::lock_guard lock(recordsMutex_);
     std::vector<uint16_t> missing;
     if (!kept_.count(0)) missing.push_back(0);
@@ -164,6 +189,40 @@ void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) con
         kept.advance = advance.isEmpty() ? 0 : qRound(advance[0].x());
         kept.bearing = path.isEmpty() ? 0 : qRound(path.boundingRect().left());
     }
+}
+
+// Outside the lock, so the threads convert side by side; a glyph two of
+// them convert at once comes out the same from both.
+void PdfFace::Convert(const std::vector<uint16_t>& glyphs) const
+{
+    std::vector<uint16_t> missing;
+    {
+        std::lock_guard lock(recordsMutex_);
+        if (unreadable_) return;
+        if (!records_.count(0)) missing.push_back(0);
+        for (const uint16_t g : glyphs)
+            if (!records_.count(g)) missing.push_back(g);
+    }
+    if (missing.empty()) return;
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    std::map<uint16_t, std::string> fresh = Read(missing);
+    std::lock_guard lock(recordsMutex_);
+    if (fresh.empty()) unreadable_ = true;
+    for (auto& [g, record] : fresh) records_.emplace(g, std::move(record));
+}
+
+// The outlines as Qt reads them from the face's tables bound back whole, at
+// one pixel a unit. Each building thread keeps that font (reading the file
+// costs more than a few glyphs); elsewhere it is made for the call.
+std::map<uint16_t, std::string> PdfFace::Read(const std::vector<uint16_t>& glyphs) const
+{
+    if (whole_.isEmpty()) return {};
+    if (!PdfBuilders::OnThread()) return PdfGlyphs::Records(QRawFont(whole_, upem, QFont::PreferNoHinting), upem, glyphs);
+    thread_local std::unordered_map<const PdfFace*, QRawFont> fonts;
+    auto it = fonts.find(this);
+    if (it == fonts.end()) it = fonts.emplace(this, QRawFont(whole_, upem, QFont::PreferNoHinting)).first;
+    return PdfGlyphs::Records(it->second, upem, glyphs);
 }
 
 std::map<uint16_t, PdfGlyphs::Glyph> PdfFace::Glyphs(const std::set<uint16_t>& glyphs) const
@@ -198,19 +257,12 @@ QChar PdfFace::FirstChar(uint16_t glyph) const
 
 std::map<uint16_t, std::string> PdfFace::Records(const std::set<uint16_t>& glyphs) const
 {
+    Convert(std::vector<uint16_t>(glyphs.begin(), glyphs.end()));
     std::lock_guard lock(recordsMutex_);
-    std::set<uint16_t> missing;
-    for (const uint16_t g : glyphs)
-        if (!records_.count(g)) missing.insert(g);
-    if (!missing.empty() && !unreadable_) {
-        std::map<uint16_t, std::string> fresh = PdfGlyphs::Records(tables_, missing);
-        unreadable_ = fresh.empty();
-        for (auto& [g, record] : fresh) records_.emplace(g, std::move(record));
-    }
     std::map<uint16_t, std::string> out;
     for (const uint16_t g : glyphs) {
         const auto it = records_.find(g);
-        if (it != records_.end()) out.emplace(g, it->second);
+        if (it != records_.end()) out.emplace_hint(out.end(), g, it->second);
     }
     return out;
 }

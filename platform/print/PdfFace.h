@@ -45,19 +45,29 @@ public:
     // Whether the tables hold outlines a file can carry (TrueType or CFF);
     // other faces (Type 1) give theirs through Qt (Keep).
     bool HasOutlines() const { return outlines_; }
-    // The outlines and advances of these glyphs of a face without outlines
-    // in its tables, read through one of its fonts where not kept yet.
+    // Converts the outlines of these glyphs (and of glyph 0, which every
+    // program holds) where not done yet, once for the program's life: from
+    // the face's tables, or for a face without outlines there through one
+    // of its fonts. Called as pages first use them, so a document's end
+    // finds its glyphs ready.
     void Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const;
-    // The glyphs for the face's program: outlines converted once for the
-    // program's life; a glyph the face cannot give is left out.
+    // The glyphs for the face's program, converted where Keep did not; a
+    // glyph the face cannot give is left out.
     std::map<uint16_t, PdfGlyphs::Glyph> Glyphs(const std::set<uint16_t>& glyphs) const;
     PdfGlyphs::Metrics Metrics() const;
 
 private:
+    // The tables bound into one font file (empty for a face without
+    // outlines); tables_ shows its parts.
+    QByteArray whole_;
+    void BindTables();
     std::map<uint32_t, QByteArray> tables_;
     std::unordered_map<uint16_t, QChar> firstChar_;
     bool outlines_ = false;
     int Bearing(uint16_t glyph) const;
+    void KeepDrawn(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const;
+    void Convert(const std::vector<uint16_t>& glyphs) const;
+    std::map<uint16_t, std::string> Read(const std::vector<uint16_t>& glyphs) const;
     std::map<uint16_t, std::string> Records(const std::set<uint16_t>& glyphs) const;
 
     mutable std::mutex recordsMutex_;

@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <future>
 #include <set>
 
 #include "PdfFace.h"
@@ -244,18 +245,25 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, 
     return shaped;
 }
 
+// The cache is cut in shards by the text, each with its own lock: every
+// thread asks for every text, and one lock would pass between the cores.
 std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
 {
     const std::pair<int, QString> key(fontId, text);
+    // The shard is picked by a few characters; the table hashes the whole text.
+    const qsizetype n = text.size();
+    const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
+                        (n == 0 ? 0u : size_t(text[0].unicode()) * 3 + size_t(text[n - 1].unicode()) + size_t(text[n / 2].unicode()));
+    CacheShard& shard = cache_[pick % kShards];
     {
-        std::shared_lock lock(cacheMutex_);
-        const auto it = cache_.constFind(key);
-        if (it != cache_.constEnd()) return it.value();
+        std::shared_lock lock(shard.mutex);
+        const auto it = shard.texts.constFind(key);
+        if (it != shard.texts.constEnd()) return it.value();
     }
     std::shared_ptr<const PdfShaped> shaped = Lay(fontId, font, text);
-    std::unique_lock lock(cacheMutex_);
-    if (cache_.size() >= kCacheLimit) cache_.clear();
-    cache_.insert(key, shaped);
+    std::unique_lock lock(shard.mutex);
+    if (shard.texts.size() >= kCacheLimit / qsizetype(kShards)) shard.texts.clear();
+    shard.texts.insert(key, shaped);
     return shaped;
 }
 
@@ -339,13 +347,28 @@ Pdf::Array Widths(const PdfFace& face, const std::map<uint16_t, QString>& used)
 
 } // namespace
 
-void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
+// The face's streams, which take the time: made on any thread.
+PdfFontSet::Parts PdfFontSet::Prepare(const Face& f)
 {
     const PdfFace& face = *f.face;
     std::set<uint16_t> glyphs{0};
-    for (const auto& entry : f.used) glyphs.insert(entry.first);
+    for (const auto& entry : f.used) glyphs.insert(glyphs.end(), entry.first);
     const std::map<uint16_t, PdfGlyphs::Glyph> kept = face.Glyphs(glyphs);
     const std::string program = PdfGlyphs::Compact(kept, face.Metrics());
+    Parts parts;
+    if (!program.empty()) {
+        parts.program =
+            Pdf::Deflated(Pdf::Dict().Set("Length1", static_cast<int64_t>(program.size())), program).Written();
+        parts.map = Pdf::Deflated({}, GlyphMap(kept)).Written();
+    }
+    parts.unicode = Pdf::Deflated({}, ToUnicode(f.used)).Written();
+    return parts;
+}
+
+// The objects in the same order and numbers whichever face was ready first.
+void PdfFontSet::WriteFace(const Face& f, int index, const Parts& parts, const Sink& sink)
+{
+    const PdfFace& face = *f.face;
     const std::string name = SubsetTag(index) + f.face->psName.toStdString();
     const auto em = [&](int v) { return static_cast<int64_t>(v) * 1000 / face.upem; };
 
@@ -369,13 +392,12 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
              Pdf::Dict().Set("Registry", Pdf::Bytes{"Adobe"}).Set("Ordering", Pdf::Bytes{"Identity"}).Set("Supplement", 0));
     // A face whose outlines cannot be read is named, not embedded: the file
     // stays whole and a reader draws the text in a font of its own.
-    if (!program.empty()) {
+    if (!parts.program.empty()) {
         const int file = newObject_();
-        Pdf::Stream stream = Pdf::Deflated(Pdf::Dict().Set("Length1", static_cast<int64_t>(program.size())), program);
-        sink(file, stream.Written());
+        sink(file, parts.program);
         descriptor.Set("FontFile2", Pdf::Ref{file});
         const int map = newObject_();
-        sink(map, Pdf::Deflated({}, GlyphMap(kept)).Written());
+        sink(map, parts.map);
         cid.Set("CIDToGIDMap", Pdf::Ref{map});
     }
     const int descriptorObject = newObject_();
@@ -384,7 +406,7 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
     const int cidObject = newObject_();
     sink(cidObject, cid.Written());
     const int unicode = newObject_();
-    sink(unicode, Pdf::Deflated({}, ToUnicode(f.used)).Written());
+    sink(unicode, parts.unicode);
     sink(f.object, Pdf::Dict()
                        .Set("Type", Pdf::Name{"Font"})
                        .Set("Subtype", Pdf::Name{"Type0"})
@@ -395,9 +417,25 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Sink& sink)
                        .Written());
 }
 
-bool PdfFontSet::WriteAll(const Sink& sink)
+// Each face's streams on a thread of its own; then their objects in order.
+bool PdfFontSet::WriteAll(const Sink& sink, const Runner& run)
 {
     std::lock_guard lock(facesMutex_);
-    for (size_t i = 0; i < faces_.size(); ++i) WriteFace(faces_[i], static_cast<int>(i), sink);
-    return true;
+    std::vector<std::future<Parts>> parts;
+    parts.reserve(faces_.size());
+    for (const Face& f : faces_) {
+        auto task = std::make_shared<std::packaged_task<Parts()>>([&f] { return Prepare(f); });
+        parts.push_back(task->get_future());
+        if (run) run([task] { (*task)(); });
+        else (*task)();
+    }
+    bool whole = true;
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        try {
+            WriteFace(faces_[i], static_cast<int>(i), parts[i].get(), sink);
+        } catch (...) {
+            whole = false;  // the others still wait: their tasks read the faces
+        }
+    }
+    return whole;
 }

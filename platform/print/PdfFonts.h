@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,9 +64,12 @@ public:
     static int FontId(const QFont& font);
     std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
-    // Each face's objects; false when a face could not be written.
+    // Each face's objects; false when a face could not be written. The
+    // faces' streams are made by the tasks handed to `run` (on the calling
+    // thread where it is empty), the objects written in order on this one.
     using Sink = std::function<void(int object, const std::string& body)>;
-    bool WriteAll(const Sink& sink);
+    using Runner = std::function<void(std::function<void()>)>;
+    bool WriteAll(const Sink& sink, const Runner& run = {});
 
 private:
     struct Face {
@@ -73,6 +77,13 @@ private:
         int object = 0;
         std::map<uint16_t, QString> used;
     };
+    // A face's streams, written.
+    struct Parts {
+        std::string program;  // empty when the face is named, not embedded
+        std::string map;
+        std::string unicode;
+    };
+    static Parts Prepare(const Face& f);
     int FaceOf(const class QRawFont& raw);
     void Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const class QRawFont& raw);
     QString ReadBack(const PdfShaped& shaped) const;
@@ -80,12 +91,16 @@ private:
     bool MarkActual(PdfRun& run, const QString& text) const;
     std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text);
     bool Steady(const PdfRun& run) const;
-    void WriteFace(const Face& f, int index, const Sink& sink);
+    void WriteFace(const Face& f, int index, const Parts& parts, const Sink& sink);
 
     std::function<int()> newObject_;
     mutable std::mutex facesMutex_;
     std::vector<Face> faces_;
     std::unordered_map<const PdfFace*, int> faceIndex_;
-    std::shared_mutex cacheMutex_;
-    QHash<std::pair<int, QString>, std::shared_ptr<const PdfShaped>> cache_;
+    static constexpr size_t kShards = 16;
+    struct alignas(64) CacheShard {
+        std::shared_mutex mutex;
+        QHash<std::pair<int, QString>, std::shared_ptr<const PdfShaped>> texts;
+    };
+    std::array<CacheShard, kShards> cache_;
 };

@@ -2,7 +2,10 @@
 
 #include <QPainterPath>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace PdfGlyphs {
@@ -35,11 +38,6 @@ void Set16(std::string& s, size_t at, int v)
     if (at + 2 > s.size()) return;
     s[at] = char((v >> 8) & 0xff);
     s[at + 1] = char(v & 0xff);
-}
-void Set32(std::string& s, size_t at, uint32_t v)
-{
-    Set16(s, at, int(v >> 16));
-    Set16(s, at + 2, int(v & 0xffff));
 }
 
 struct Point {
@@ -182,7 +180,7 @@ std::string Encode(const QPainterPath& path, double scale)
     return s + flags + xs + ys;
 }
 
-uint32_t Checksum(const std::string& data)
+uint32_t Checksum(std::string_view data)
 {
     uint32_t sum = 0;
     for (size_t i = 0; i < data.size(); i += 4) {
@@ -193,59 +191,72 @@ uint32_t Checksum(const std::string& data)
     return sum;
 }
 
-std::string Bind(const std::map<uint32_t, std::string>& tables, uint32_t version = 0x00010000)
+// A font file of these tables, written straight into `out` (a face's whole
+// file is megabytes: it is copied once).
+template <class Bytes>
+void Bind(const std::map<uint32_t, std::string_view>& tables, uint32_t version, Bytes& out)
 {
     const size_t count = tables.size();
     int log2 = 0, pow = 1;
     for (size_t n = count >> 1; n != 0; n >>= 1) ++log2, pow <<= 1;
-    std::string font;
-    Put32(font, version);
-    Put16(font, static_cast<int>(count));
-    Put16(font, 16 * pow);
-    Put16(font, log2);
-    Put16(font, static_cast<int>(16 * (count - static_cast<size_t>(pow))));
+    std::string directory;
+    Put32(directory, version);
+    Put16(directory, static_cast<int>(count));
+    Put16(directory, 16 * pow);
+    Put16(directory, log2);
+    Put16(directory, static_cast<int>(16 * (count - static_cast<size_t>(pow))));
     uint32_t offset = static_cast<uint32_t>(12 + 16 * count);
     size_t headAt = 0;
     for (const auto& [tag, data] : tables) {
         if (tag == Tag('h', 'e', 'a', 'd')) headAt = offset;
-        Put32(font, tag);
-        Put32(font, Checksum(data));
-        Put32(font, offset);
-        Put32(font, static_cast<uint32_t>(data.size()));
+        Put32(directory, tag);
+        Put32(directory, Checksum(data));
+        Put32(directory, offset);
+        Put32(directory, static_cast<uint32_t>(data.size()));
         offset += static_cast<uint32_t>((data.size() + 3) & ~size_t(3));
     }
+    out.resize(offset);
+    char* at = out.data();
+    std::memcpy(at, directory.data(), directory.size());
+    at += directory.size();
     for (const auto& entry : tables) {
-        font += entry.second;
-        font.append((4 - entry.second.size() % 4) % 4, '\0');
+        const size_t padded = (entry.second.size() + 3) & ~size_t(3);
+        if (!entry.second.empty()) std::memcpy(at, entry.second.data(), entry.second.size());
+        std::memset(at + entry.second.size(), 0, padded - entry.second.size());
+        at += padded;
     }
-    if (headAt != 0) Set32(font, headAt + 8, 0xB1B0AFBA - Checksum(font));
-    return font;
+    if (headAt == 0) return;
+    const uint32_t adjust = 0xB1B0AFBA - Checksum(std::string_view(out.data(), size_t(offset)));
+    for (int i = 0; i < 4; ++i) out.data()[headAt + 8 + size_t(i)] = char((adjust >> (24 - 8 * i)) & 0xff);
 }
 
 } // namespace
 
 
-std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& source, const std::set<uint16_t>& glyphs)
+QByteArray Whole(const std::map<uint32_t, QByteArray>& source)
 {
     const auto table = [&](uint32_t tag) {
         const auto it = source.find(tag);
         return it == source.end() ? QByteArray() : it->second;
     };
-    const QByteArray head = table(Tag('h', 'e', 'a', 'd'));
     const bool quadratic = !table(Tag('g', 'l', 'y', 'f')).isEmpty();
     const bool cff = !quadratic && !table(Tag('C', 'F', 'F', ' ')).isEmpty();
-    if (head.size() < 54 || table(Tag('h', 'h', 'e', 'a')).size() < 36 || table(Tag('m', 'a', 'x', 'p')).size() < 6 ||
-        (!quadratic && !cff))
+    if (table(Tag('h', 'e', 'a', 'd')).size() < 54 || table(Tag('h', 'h', 'e', 'a')).size() < 36 ||
+        table(Tag('m', 'a', 'x', 'p')).size() < 6 || (!quadratic && !cff))
         return {};
-    const int upem = std::max(16, U16(head, 18));
-    // The face read back whole, at one pixel a unit: outlines in font units.
-    std::map<uint32_t, std::string> whole;
-    for (const auto& [tag, data] : source) whole[tag] = std::string(data.constData(), size_t(data.size()));
-    const std::string file = Bind(whole, cff ? Tag('O', 'T', 'T', 'O') : 0x00010000);
-    QRawFont raw(QByteArray(file.data(), qsizetype(file.size())), upem, QFont::PreferNoHinting);
-    if (!raw.isValid()) return {};
+    std::map<uint32_t, std::string_view> whole;
+    for (const auto& [tag, data] : source) whole[tag] = std::string_view(data.constData(), size_t(data.size()));
+    QByteArray file;
+    Bind(whole, cff ? Tag('O', 'T', 'T', 'O') : 0x00010000, file);
+    return file;
+}
+
+std::map<uint16_t, std::string> Records(const QRawFont& units, int upem, const std::vector<uint16_t>& glyphs)
+{
+    if (!units.isValid()) return {};
     std::map<uint16_t, std::string> out;
-    for (const uint16_t g : glyphs) out.emplace(g, Encode(raw.pathForGlyph(g), 2048.0 / upem));
+    const double scale = 2048.0 / std::max(16, upem);
+    for (const uint16_t g : glyphs) out.emplace(g, Encode(units.pathForGlyph(g), scale));
     return out;
 }
 
@@ -353,9 +364,14 @@ std::string Compact(const std::map<uint16_t, Glyph>& glyphs, const Metrics& metr
     Set16(hh, 34, count);
     out[Tag('h', 'h', 'e', 'a')] = std::move(hh);
     out[Tag('m', 'a', 'x', 'p')] = Maxp(count, points, contours);
-    if (!metrics.os2.isEmpty()) out[Tag('O', 'S', '/', '2')] = metrics.os2.toStdString();
-    if (!metrics.name.isEmpty()) out[Tag('n', 'a', 'm', 'e')] = metrics.name.toStdString();
-    return Bind(out);
+    std::map<uint32_t, std::string_view> views;
+    for (const auto& [tag, data] : out) views[tag] = data;
+    if (!metrics.os2.isEmpty()) views[Tag('O', 'S', '/', '2')] = std::string_view(metrics.os2.constData(), size_t(metrics.os2.size()));
+    if (!metrics.name.isEmpty())
+        views[Tag('n', 'a', 'm', 'e')] = std::string_view(metrics.name.constData(), size_t(metrics.name.size()));
+    std::string font;
+    Bind(views, 0x00010000, font);
+    return font;
 }
 
 } // namespace PdfGlyphs

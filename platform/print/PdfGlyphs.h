@@ -9,13 +9,21 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+class QRawFont;
 
 namespace PdfGlyphs {
 
+// The face's tables bound back into one font file, whose outlines Qt reads
+// as it reads the face's own; empty when the tables give no outlines.
+QByteArray Whole(const std::map<uint32_t, QByteArray>& tables);
+
 // Each glyph's record for a TrueType glyph table, at 2048 units to the em
-// (empty for a glyph without ink); empty when the face's tables give no
-// outlines.
-std::map<uint16_t, std::string> Records(const std::map<uint32_t, QByteArray>& tables, const std::set<uint16_t>& glyphs);
+// (empty for a glyph without ink), read from a font made of the face's
+// whole file at one pixel a unit without hinting; empty when that font is
+// not valid.
+std::map<uint16_t, std::string> Records(const QRawFont& units, int upem, const std::vector<uint16_t>& glyphs);
 
 // One glyph's record from its outline in font units.
 std::string Record(const QPainterPath& outline, int upem);

@@ -8,60 +8,47 @@ namespace PdfSyntax {
 
 namespace {
 
-struct Parts {
-    bool negative = false;
-    unsigned whole = 0;
-    int fraction = 0;  // the digits after the point, `places` of them
-    int places = 0;
-};
-
-Parts Split(double value)
-{
-    Parts p;
-    if (std::isnan(value)) return p;
-    if (value < 0) {
-        p.negative = true;
-        value = -value;
-    }
-    p.whole = static_cast<unsigned>(value);
-    int frac = static_cast<int>((value - static_cast<double>(p.whole)) * 1000000000);
-    if (frac == 1000000000) {
-        ++p.whole;
-        frac = 0;
-    }
-    int digits = 0;
-    for (unsigned w = p.whole; w != 0; w /= 10) ++digits;
-    p.places = 9;
-    for (int i = 0; i < digits; ++i) {
-        frac /= 10;
-        --p.places;
-    }
-    p.fraction = frac;
-    return p;
-}
+constexpr int kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 } // namespace
 
+// Formatted backwards into a buffer of its own and appended at once: the
+// pages hold millions of numbers.
 void Real(std::string& out, double value)
 {
     if (std::isnan(value)) {
         out += "0 ";
         return;
     }
-    const Parts p = Split(value);
-    if (p.negative) out += '-';
-    char buf[16];
-    int n = 0;
-    for (unsigned w = p.whole; w != 0; w /= 10) buf[n++] = static_cast<char>('0' + w % 10);
-    if (n == 0) out += '0';
-    while (n > 0) out += buf[--n];
-    if (p.fraction != 0 && p.places > 0) {
-        out += '.';
-        int fact = 1;
-        for (int i = 1; i < p.places; ++i) fact *= 10;
-        for (; fact != 0; fact /= 10) out += static_cast<char>('0' + (p.fraction / fact) % 10);
+    const bool negative = value < 0;
+    if (negative) value = -value;
+    unsigned whole = static_cast<unsigned>(value);
+    int fraction = static_cast<int>((value - static_cast<double>(whole)) * 1000000000);
+    if (fraction == 1000000000) {
+        ++whole;
+        fraction = 0;
     }
-    out += ' ';
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    char* at = end;
+    *--at = ' ';
+    if (fraction != 0) {
+        // Nine digits in all: the whole part's take from the fraction's.
+        int digits = 0;
+        while (digits < 9 && whole >= static_cast<unsigned>(kPowers[digits])) ++digits;
+        const int places = 9 - digits;
+        fraction /= kPowers[digits];
+        if (fraction != 0 && places > 0) {
+            for (int i = 0; i < places; ++i, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
+            *--at = '.';
+        }
+    }
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative) *--at = '-';
+    out.append(at, static_cast<size_t>(end - at));
 }
 
 void Int(std::string& out, int64_t value)
@@ -82,10 +69,9 @@ void Int(std::string& out, int64_t value)
 void Hex4(std::string& out, uint16_t value)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    out += kDigits[(value >> 12) & 15];
-    out += kDigits[(value >> 8) & 15];
-    out += kDigits[(value >> 4) & 15];
-    out += kDigits[value & 15];
+    const char hex[4] = {kDigits[(value >> 12) & 15], kDigits[(value >> 8) & 15], kDigits[(value >> 4) & 15],
+                         kDigits[value & 15]};
+    out.append(hex, 4);
 }
 
 namespace {
@@ -103,22 +89,30 @@ public:
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
+    // Into a buffer kept from stream to stream (grown, never cleared or
+    // given back), then copied out at its size: no fresh memory to fault in
+    // and fill for the largest size a stream could take.
     bool Deflate(std::string_view data, std::string& out)
     {
         if (!ready_ || deflateReset(&z_) != Z_OK) return false;
-        out.assign(deflateBound(&z_, static_cast<uLong>(data.size())), '\0');
+        const size_t bound = deflateBound(&z_, static_cast<uLong>(data.size()));
+        if (buffer_.size() < bound) buffer_.resize(bound);
         z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
         z_.avail_in = static_cast<uInt>(data.size());
-        z_.next_out = reinterpret_cast<Bytef*>(out.data());
-        z_.avail_out = static_cast<uInt>(out.size());
+        z_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
+        z_.avail_out = static_cast<uInt>(bound);
         if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return false;
-        out.resize(static_cast<size_t>(z_.total_out));
+        out.assign(buffer_.data(), static_cast<size_t>(z_.total_out));
+        // A rare huge stream does not hold its memory for the thread's life.
+        if (buffer_.size() > kKept) std::string().swap(buffer_);
         return true;
     }
 
 private:
+    static constexpr size_t kKept = size_t{16} << 20;
     z_stream z_{};
     bool ready_ = false;
+    std::string buffer_;
 };
 
 std::string DeflateWhole(std::string_view data)

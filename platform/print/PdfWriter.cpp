@@ -210,9 +210,11 @@ bool PdfWriter::End()
     ended_ = true;
     if (file_ == nullptr) return false;
     Drain(0);
-    pool_.reset();
     if (count_ == 0) failed_ = true;
-    fonts_->WriteAll([this](int object, const std::string& body) { Object(object, body); });
+    const bool fonts = fonts_->WriteAll([this](int object, const std::string& body) { Object(object, body); },
+                                        [this](std::function<void()> task) { pool_->Run(std::move(task)); });
+    if (!fonts) failed_ = true;
+    pool_.reset();
     Pdf::Array kids;
     for (int k : kids_) kids.Add(Pdf::Ref{k});
     Object(kPages, Pdf::Dict()

@@ -42,6 +42,10 @@ TEST(PdfSyntax, NumbersAreWrittenAsQtWritesThem)
         {2188.828125, "2188.82812 "},
         {0.5, "0.500000000 "},
         {-0.25, "-0.250000000 "},
+        {99.9999999999, "99.9999999 "},
+        {123456789.75, "123456789 "},
+        {1234567890, "1234567890 "},
+        {-16000.125, "-16000.1250 "},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -204,6 +208,46 @@ TEST_F(PdfWriterPages, EveryKindOfStepRendersAsThroughQt)
         for (size_t w = 0; w < words[p].words.size(); ++w)
             EXPECT_EQ(words[p].words[w].text, qtWords[p].words[w].text);
     }
+}
+
+// A face's outlines are converted as pages first use its glyphs, on
+// whichever thread builds the page, and kept for the program: a document
+// whose glyphs earlier documents met piece by piece, each on many pages at
+// once, embeds them all and draws them as Qt draws them.
+TEST_F(PdfWriterPages, GlyphsMetPieceByPieceRenderAsThroughQt)
+{
+    const QStringList pieces{QStringLiteral("鰐鱗鶯鷺"), QStringLiteral("欅樫楓椿"), QStringLiteral("蕨薇蒟蒻"),
+                             QStringLiteral("Zephyr §¶")};
+    const std::vector<PrintFont> fonts{{"ＭＳ 明朝", 10, false, false}, {"ＭＳ ゴシック", 10, true, false},
+                                       {"Times New Roman", 10, false, false}};
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        std::vector<PrintPage> pages(24);
+        for (size_t i = 0; i < pages.size(); ++i)
+            pages[i].Ops.push_back(Text(pieces[k].mid(qsizetype(i) % pieces[k].size()), fonts[i % fonts.size()],
+                                        {1440, 1440}));
+        ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, dir_.filePath(QStringLiteral("piece%1.pdf").arg(k))));
+    }
+    std::vector<PrintPage> whole(1);
+    double y = 1440;
+    for (const PrintFont& f : fonts) {
+        whole[0].Ops.push_back(Text(pieces.join(QLatin1Char(' ')), f, {1440, y}));
+        y += 400;
+    }
+    const QString ours = dir_.filePath("whole.pdf");
+    const QString qt = dir_.filePath("whole-qt.pdf");
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect(whole, ours));
+    ASSERT_TRUE(PrintPageOut::WritePdf(whole, qt, PrintPageOut::PdfWriterKind::Qt));
+    const std::vector<QImage> after = Render(ours, dir_.filePath("whole"));
+    const std::vector<QImage> before = Render(qt, dir_.filePath("whole-qt"));
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_TRUE(after[0] == before[0]);
+    const std::vector<PdfPages::Page> words = PdfPages::ReadPages(ours);
+    const std::vector<PdfPages::Page> qtWords = PdfPages::ReadPages(qt);
+    ASSERT_EQ(words.size(), 1u);
+    ASSERT_EQ(qtWords.size(), 1u);
+    ASSERT_EQ(words[0].words.size(), qtWords[0].words.size());
+    for (size_t w = 0; w < words[0].words.size(); ++w) EXPECT_EQ(words[0].words[w].text, qtWords[0].words[w].text);
 }
 
 TEST_F(PdfWriterPages, ManyPagesKeepTheirOrderAndShareTheirFonts)
