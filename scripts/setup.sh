@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlcipher-dev sqlcipher
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation fonts-urw-base35
   poppler-utils qpdf
-  zlib1g-dev
+  zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   locales
