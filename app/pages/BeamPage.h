@@ -11,6 +11,7 @@
 //   BeamPage_fill.cpp    the page filled from the current beam
 //   BeamPage_boxes.cpp   the validated boxes and the built-up H dialog
 #include <QMetaObject>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -222,5 +223,7 @@ private:
     Host host_;
     QWidget* content_ = nullptr;
     QLabel* guideImage_ = nullptr;
+    std::string guideDrawn_;  // the picture on the label, at guideDrawnSize_
+    QSize guideDrawnSize_;
     std::vector<QMetaObject::Connection> connections_;
 };

@@ -94,7 +94,13 @@ void BeamPage::cboKata_Click()
 void BeamPage::ShowGuidePicture()
 {
     GuidePicture = BeamGuide::PictureFor(editor_.Girder().Kata, editor_.Girder().GirType, editor_.Girder().JointLF);
-    if (guideImage_) guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, guideImage_->size()));
+    if (!guideImage_) return;
+    // Drawing takes milliseconds, and filling the page asks several times.
+    const QSize size = guideImage_->size();
+    if (GuidePicture == guideDrawn_ && size == guideDrawnSize_ && !guideImage_->pixmap().isNull()) return;
+    guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, size));
+    guideDrawn_ = GuidePicture;
+    guideDrawnSize_ = size;
 }
 
 void BeamPage::mobjEditBox_txtName_Validate(const std::string& vstrData)

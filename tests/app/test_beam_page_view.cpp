@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "app/pages/BeamPage.h"
 #include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
+#include "check/BeamGuide.h"
 #include "check/ProjectEditor.h"
 #include "data/modMain.h"
 
@@ -159,3 +162,32 @@ TEST_F(BeamPageView, GuideDimensionsHandTheOpeningsMirrorsToTheWindow)
 }
 
 } // namespace
+
+TEST_F(BeamPageView, GuidePictureFollowsTheKindThePinAndTheJoint)
+{
+    Attach();
+    auto* label = figure->findChild<QLabel*>(QStringLiteral("picガイド図_絵"));
+    ASSERT_NE(label, nullptr);
+    page.FillFixedLists();
+    const auto expected = [&] {
+        const GirderRecord& g = editor.Girder();
+        return BeamGuide::Draw(BeamGuide::PictureFor(g.Kata, g.GirType, g.JointLF), label->size()).toImage();
+    };
+    const auto shown = [&] { return label->pixmap().toImage(); };
+    page.cboGirType->setCurrentIndex(1);
+    const QImage beam = shown();
+    EXPECT_EQ(beam, expected()) << "beam";
+    page.cboGirType->setCurrentIndex(0);
+    EXPECT_EQ(shown(), expected()) << "girder";
+    page.cboKata->setCurrentIndex(1);
+    EXPECT_EQ(shown(), expected()) << "girder pinned at one end";
+    EXPECT_NE(shown(), beam);
+    // Back to a beam: the pin goes, and the beam's picture is drawn again.
+    page.cboGirType->setCurrentIndex(1);
+    EXPECT_EQ(shown(), beam);
+    // A smaller label is drawn for at its own size.
+    label->resize(300, 150);
+    page.chk端部->setChecked(true);
+    EXPECT_EQ(shown().size(), QSize(300, 150));
+    EXPECT_EQ(shown(), expected()) << "joint";
+}
