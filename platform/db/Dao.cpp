@@ -107,7 +107,7 @@ void Key(sqlite3* db, const std::string& password)
     // The section look-ups open a file for every beam they resolve: the
     // default key derivation (64000 rounds) would cost tens of milliseconds
     // each time, and the password is no secret of the program's anyway.
-    static const std::string rounds = "PRAGMA kdf_iter = " + std::to_string(kKdfIterations) + ";";
+    static const std::string rounds = "PRAGMA kdf_iter = " + NumText::FromDouble(kKdfIterations) + ";";
     rc = sqlite3_exec(db, rounds.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(db, rc, "key");
 }
