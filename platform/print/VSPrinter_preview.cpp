@@ -44,7 +44,7 @@ protected:
             p.fillRect(rect(), QColor(0x80, 0x80, 0x80));  // as the scroll area around it
             const bool thumbs = owner_.zoomMode_ == ZoomMode::Thumbnails;
             for (const Tile& t : owner_.Tiles()) {
-                const PrintPage& page = owner_.pages_[static_cast<size_t>(t.Page - 1)];
+                const PrintPage& page = owner_.Pages()[static_cast<size_t>(t.Page - 1)];
                 p.save();
                 p.fillRect(t.Rect.translated(3, 3), QColor(0x40, 0x40, 0x40));
                 p.fillRect(t.Rect, Qt::white);
@@ -175,7 +175,7 @@ QWidget* VSPrinter::PageViewWidget() const { return view_; }
 
 void VSPrinter::PreviewPage(int n)
 {
-    if (!finished_ || PageCount() == 0) return;
+    if (!DocFinished() || PageCount() == 0) return;
     previewPage_ = std::clamp(n, 1, PageCount());
     RefreshPreview();
     if (zoomMode_ == ZoomMode::Thumbnails) {
@@ -198,7 +198,7 @@ void VSPrinter::Zoom(ZoomMode mode, double percent)
 
 void VSPrinter::RefreshPreview()
 {
-    const bool any = finished_ && PageCount() > 0;
+    const bool any = DocFinished() && PageCount() > 0;
     if (!any) previewPage_ = 0;
     pageLabel_->setText(any ? QString::fromStdString(NumText::FromDouble(previewPage_) + " / " + NumText::FromDouble(PageCount()))
                            : QString());
@@ -220,8 +220,8 @@ double VSPrinter::TileScale(double& roomW) const
     const QSize room = scroll_->maximumViewportSize() - QSize(static_cast<int>(2 * kGap), static_cast<int>(2 * kGap));
     const double bar = scroll_->verticalScrollBar()->sizeHint().width();
     roomW = room.width();
-    const bool any = finished_ && previewPage_ >= 1 && previewPage_ <= PageCount();
-    const PrintPage* page = any ? &pages_[static_cast<size_t>(previewPage_ - 1)] : nullptr;
+    const bool any = DocFinished() && previewPage_ >= 1 && previewPage_ <= PageCount();
+    const PrintPage* page = any ? &Pages()[static_cast<size_t>(previewPage_ - 1)] : nullptr;
     const double w = page ? page->Width() : PrintPage::A4Short;
     const double h = page ? page->Height() : PrintPage::A4Long;
     double scale = 0;
@@ -231,8 +231,8 @@ double VSPrinter::TileScale(double& roomW) const
     case ZoomMode::Percent: scale = zoomPercent_ / 100.0 * logicalDpiX() / 1440.0; break;
     case ZoomMode::TwoPages: {
         const bool second = page && previewPage_ < PageCount();
-        const double w2 = second ? pages_[static_cast<size_t>(previewPage_)].Width() : w;
-        const double h2 = second ? pages_[static_cast<size_t>(previewPage_)].Height() : h;
+        const double w2 = second ? Pages()[static_cast<size_t>(previewPage_)].Width() : w;
+        const double h2 = second ? Pages()[static_cast<size_t>(previewPage_)].Height() : h;
         scale = std::min((room.width() - kGap) / (w + w2), room.height() / std::max(h, h2));
         break;
     }
@@ -244,11 +244,11 @@ double VSPrinter::TileScale(double& roomW) const
 std::vector<VSPrinter::Tile> VSPrinter::Tiles() const
 {
     std::vector<Tile> tiles;
-    if (!finished_ || previewPage_ < 1 || previewPage_ > PageCount()) return tiles;
+    if (!DocFinished() || previewPage_ < 1 || previewPage_ > PageCount()) return tiles;
     double roomW = 0;
     const double s = TileScale(roomW);
     const auto size = [&](int n, double scale) {
-        const PrintPage& p = pages_[static_cast<size_t>(n - 1)];
+        const PrintPage& p = Pages()[static_cast<size_t>(n - 1)];
         return QSizeF(p.Width() * scale, p.Height() * scale);
     };
     switch (zoomMode_) {
@@ -264,7 +264,7 @@ std::vector<VSPrinter::Tile> VSPrinter::Tiles() const
         const double cellW = PrintPage::A4Short * s, cellH = PrintPage::A4Long * s;
         const int cols = std::max(1, static_cast<int>((roomW + kGap) / (cellW + kGap)));
         for (int n = 1; n <= PageCount(); ++n) {
-            const PrintPage& p = pages_[static_cast<size_t>(n - 1)];
+            const PrintPage& p = Pages()[static_cast<size_t>(n - 1)];
             const double fit = std::min(cellW / p.Width(), cellH / p.Height());
             const int col = (n - 1) % cols, row = (n - 1) / cols;
             tiles.push_back({n, QRectF(QPointF(kGap + col * (cellW + kGap), kGap + row * (cellH + kGap)), size(n, fit))});

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "VSPrinter.h"
-#include "VSPrinterTable.h"
+#include "PrintRecorder.h"
+#include "PrintRecorderTable.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
 
@@ -27,14 +27,14 @@ enum class Scope { Table, Row, Column, Cell };
 Scope ScopeOf(int32_t setting)
 {
     switch (setting) {
-    case VSPrinter::CellIndent:
-    case VSPrinter::CellRows: return Scope::Table;
-    case VSPrinter::CellRowHeight:
-    case VSPrinter::CellRowRuleAbove:
-    case VSPrinter::CellRuleAbove:
-    case VSPrinter::CellRuleBelow: return Scope::Row;
-    case VSPrinter::CellRuleLeft:
-    case VSPrinter::CellRuleRight: return Scope::Column;
+    case PrintRecorder::CellIndent:
+    case PrintRecorder::CellRows: return Scope::Table;
+    case PrintRecorder::CellRowHeight:
+    case PrintRecorder::CellRowRuleAbove:
+    case PrintRecorder::CellRuleAbove:
+    case PrintRecorder::CellRuleBelow: return Scope::Row;
+    case PrintRecorder::CellRuleLeft:
+    case PrintRecorder::CellRuleRight: return Scope::Column;
     default: return Scope::Cell;
     }
 }
@@ -114,34 +114,34 @@ std::string TextOf(const Variant& v)
 
 } // namespace
 
-VSPrinter::TableCellRef& VSPrinter::TableCellRef::operator=(const Variant& value)
+PrintRecorder::TableCellRef& PrintRecorder::TableCellRef::operator=(const Variant& value)
 {
     owner_.SetTableCell(setting_, r1_, c1_, r2_, c2_, value);
     return *this;
 }
 
-Variant VSPrinter::TableCellRef::Value() const
+Variant PrintRecorder::TableCellRef::Value() const
 {
     return owner_.GetTableCell(setting_, r1_, c1_);
 }
 
-VSPrinter::TableCellRef VSPrinter::TableCell(int32_t setting, TableIndex row1, TableIndex col1, TableIndex row2,
+PrintRecorder::TableCellRef PrintRecorder::TableCell(int32_t setting, TableIndex row1, TableIndex col1, TableIndex row2,
                                              TableIndex col2)
 {
     return TableCellRef(*this, setting, row1, col1, row2, col2);
 }
 
-void VSPrinter::StartTable()
+void PrintRecorder::StartTable()
 {
     // A table left open is drawn rather than lost.
     if (table_) EndTable();
     if (!Drawing()) return;
     table_ = std::make_unique<TableState>();
-    table_->font = font_;
-    table_->color = textColor_;
+    table_->font = look_.font;
+    table_->color = look_.textColor;
 }
 
-void VSPrinter::AddTable(std::string_view format, std::string_view /*header*/, std::string_view body)
+void PrintRecorder::AddTable(std::string_view format, std::string_view /*header*/, std::string_view body)
 {
     if (!table_) return;
     std::vector<double> widths;
@@ -179,7 +179,7 @@ void VSPrinter::AddTable(std::string_view format, std::string_view /*header*/, s
     }
 }
 
-void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2,
+void PrintRecorder::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2,
                              const Variant& v)
 {
     if (!table_) return;
@@ -220,7 +220,7 @@ void VSPrinter::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, Tabl
     }
 }
 
-Variant VSPrinter::GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const
+Variant PrintRecorder::GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const
 {
     if (!table_) return {};
     if (setting == CellRows) return Variant(table_->rows);
@@ -229,7 +229,7 @@ Variant VSPrinter::GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) c
     return v;
 }
 
-void VSPrinter::EndTable()
+void PrintRecorder::EndTable()
 {
     if (!table_) return;
     // Taken out first: a page break inside must not end the table again.
@@ -239,7 +239,7 @@ void VSPrinter::EndTable()
 
 // --- drawing -----------------------------------------------------------------
 
-VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache, PrintTexts& textCache)
+PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintFontCache& fontCache, PrintTexts& textCache)
     : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache), texts(textCache)
 {
     if (rows <= 0 || cols <= 0) return;
@@ -253,7 +253,7 @@ VSPrinter::TableLayout::TableLayout(const TableState& t, double left, PrintFontC
 }
 
 // The cell's span (it covers the cells it spans), font and lines of text.
-void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t c)
+void PrintRecorder::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t c)
 {
     Cell& cell = At(r, c);
     cell.colSpan = std::clamp(static_cast<int32_t>(t.Num(CellColSpan, r, c)), 1, cols - c + 1);
@@ -273,7 +273,7 @@ void VSPrinter::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t 
 }
 
 // The table's font in the cell's size and weight, where set.
-PrintFontCache::Made& VSPrinter::TableLayout::FontOf(const TableState& t, int32_t r, int32_t c)
+PrintFontCache::Made& PrintRecorder::TableLayout::FontOf(const TableState& t, int32_t r, int32_t c)
 {
     const double set = t.Num(CellFontSize, r, c);
     const double size = set > 0 && std::isfinite(set) ? set : t.font.Size;
@@ -291,7 +291,7 @@ PrintFontCache::Made& VSPrinter::TableLayout::FontOf(const TableState& t, int32_
 
 // A line that would run past its cell's edge goes on over further lines
 // within the cell's insets; a line that fits stays as it is.
-void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text)
+void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text)
 {
     Cell& cell = At(r, c);
     double width = 0;
@@ -320,7 +320,7 @@ void VSPrinter::TableLayout::WrapCellLines(const TableState& t, int32_t r, int32
 
 // A row's height is the one set for it, else the tallest text among its
 // one-row cells (at least a line of the table's font) with padding.
-void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
+void PrintRecorder::TableLayout::FitRowHeights(const TableState& t)
 {
     heights.assign(static_cast<size_t>(rows) + 1, 0.0);
     const double tableLine = fonts.Get(t.font).LineHeight();
@@ -342,7 +342,7 @@ void VSPrinter::TableLayout::FitRowHeights(const TableState& t)
 
 // A row of a set height grows where a cell's lines need more room than it
 // gives, keeping the room a single line had around it.
-double VSPrinter::TableLayout::GrownHeight(int32_t r, double h) const
+double PrintRecorder::TableLayout::GrownHeight(int32_t r, double h) const
 {
     double grown = h;
     for (int32_t c = 1; c <= cols; ++c) {
@@ -354,14 +354,14 @@ double VSPrinter::TableLayout::GrownHeight(int32_t r, double h) const
     return grown;
 }
 
-void VSPrinter::DrawTable(TableState& t)
+void PrintRecorder::DrawTable(TableState& t)
 {
     const double indent = t.Num(CellIndent, 0, 0);
     const TableLayout lay(t, LeftLimit() + (std::isfinite(indent) ? indent : 0.0), fonts_, texts_);
     if (lay.rows <= 0 || lay.cols <= 0) return;
     // Rows that would cross the bottom margin go on to a new page; a row at
     // the top of a page stays there, however tall.
-    double y = std::max(std::isfinite(y_) ? y_ : 0.0, TopLimit());
+    double y = std::max(std::isfinite(look_.y) ? look_.y : 0.0, TopLimit());
     int32_t first = 1;
     double y0 = y;
     for (int32_t r = 1; r <= lay.rows; ++r) {
@@ -374,12 +374,12 @@ void VSPrinter::DrawTable(TableState& t)
         }
         y += h;
     }
-    y_ = DrawTableRows(t, lay, first, lay.rows, y0);
-    x_ = LeftLimit();
+    look_.y = DrawTableRows(t, lay, first, lay.rows, y0);
+    look_.x = LeftLimit();
 }
 
 // Rows first..last stand on this page from y0 down; answers their bottom.
-double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int32_t first, int32_t last, double y0)
+double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay, int32_t first, int32_t last, double y0)
 {
     std::vector<double> ys(static_cast<size_t>(last - first) + 2);  // ys[r - first]: top of row r
     ys[0] = y0;
@@ -401,7 +401,7 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
             const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
             const QRectF rect(QPointF(lay.X(c - 1), yTop(r)), QPointF(lay.X(c + cell.colSpan - 1), yTop(r2 + 1)));
             DrawTableCell(t, lay, r, c, rect);
-            if (tableBorder_ == 0) continue;
+            if (look_.tableBorder == 0) continue;
             const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
             const int32_t gl = group[static_cast<size_t>(c) - 1];
             const int32_t gr = group[static_cast<size_t>(c + cell.colSpan) - 1];
@@ -431,7 +431,7 @@ double VSPrinter::DrawTableRows(const TableState& t, const TableLayout& lay, int
 }
 
 // The cell's background and its lines of text, centred as a block.
-void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect)
+void PrintRecorder::DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect)
 {
     const TableLayout::Cell& cell = lay.At(r, c);
     const Variant& back = t.Get(CellBackColor, r, c);
@@ -454,7 +454,7 @@ void VSPrinter::DrawTableCell(const TableState& t, const TableLayout& lay, int32
 
 // The rules set for rows and columns, over the rows on this page; ys as in
 // DrawTableRows.
-void VSPrinter::DrawTableRules(const TableState& t, const TableLayout& lay, int32_t first, int32_t last,
+void PrintRecorder::DrawTableRules(const TableState& t, const TableLayout& lay, int32_t first, int32_t last,
                                const std::vector<double>& ys)
 {
     const auto rule = [&](double width, QLineF line) {

@@ -1,5 +1,5 @@
 #pragma once
-// The open table of a VSPrinter (private to the engine's sources).
+// The open table of a PrintRecorder (private to the engine's sources).
 #include <QFont>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "VSPrinter.h"
+#include "PrintRecorder.h"
 #include "common/zQJComProc.h"
 
-struct VSPrinter::TableState {
+struct PrintRecorder::TableState {
     struct Stamped {
         Variant value;
         uint64_t seq = 0;
@@ -121,7 +121,7 @@ struct VSPrinter::TableState {
 
 // The table as it will be drawn: every cell with its span, font and lines,
 // the height of every row and the edges of the columns.
-struct VSPrinter::TableLayout {
+struct PrintRecorder::TableLayout {
     struct Cell {
         bool covered = false;  // inside the span of an earlier cell
         int32_t rowSpan = 1, colSpan = 1;
