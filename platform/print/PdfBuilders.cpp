@@ -111,6 +111,19 @@ void PdfBuilders::Run(std::function<void()> task)
     ready_.notify_one();
 }
 
+void PdfBuilders::RunFirst(std::function<void()> task)
+{
+    if (threads_.empty()) {
+        task();
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        first_.push_back(std::move(task));
+    }
+    ready_.notify_one();
+}
+
 bool PdfBuilders::OnThread()
 {
     return building;
@@ -123,10 +136,11 @@ void PdfBuilders::Work()
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            ready_.wait(lock, [&] { return stop_ || !tasks_.empty(); });
-            if (tasks_.empty()) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
+            ready_.wait(lock, [&] { return stop_ || !tasks_.empty() || !first_.empty(); });
+            std::deque<std::function<void()>>& from = first_.empty() ? tasks_ : first_;
+            if (from.empty()) return;
+            task = std::move(from.front());
+            from.pop_front();
         }
         task();
     }

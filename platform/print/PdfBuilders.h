@@ -31,6 +31,9 @@ public:
     static bool OnThread();
     // The task must not throw (a packaged task keeps what it throws).
     void Run(std::function<void()> task);
+    // As Run, ahead of every task given by Run: for work a caller waits on
+    // in turn while the pages it gave are built.
+    void RunFirst(std::function<void()> task);
 
 private:
     void Work();
@@ -38,6 +41,7 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> tasks_;
+    std::deque<std::function<void()>> first_;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

@@ -114,8 +114,8 @@ void PrintRecorder::ClosePage()
 {
     // A table left open still belongs to this page.
     if (table_) EndTable();
-    DrawHeaderFooter(look_.header.Three, true);
-    DrawHeaderFooter(look_.footer.Three, false);
+    DrawHeaderFooter(header_.Three, true);
+    DrawHeaderFooter(footer_.Three, false);
     lastOps_ = Page().Ops.size();
     if (stream_) {
         // Only the page's orientation stays behind.
@@ -185,7 +185,7 @@ void PrintRecorder::DrawHeaderFooter(const Parts& parts, bool top)
 {
     if (!Drawing()) return;
     if (parts[0].empty() && parts[1].empty() && parts[2].empty()) return;
-    PrintFont f = look_.headerFont;
+    PrintFont f = headerFont_;
     f.Bold = false;
     PrintFontCache::Made& font = fonts_.Get(f);
     const double lh = font.LineHeight();
@@ -386,6 +386,12 @@ bool PrintRecorder::ExportPdf(const std::string& path) const
 
 // --- page bodies --------------------------------------------------------------
 
+namespace {
+
+constexpr size_t kRoomToClose = 32;
+
+} // namespace
+
 void PrintRecorder::BeginBody(const Look& look, bool landscape)
 {
     table_.reset();
@@ -398,7 +404,9 @@ void PrintRecorder::BeginBody(const Look& look, bool landscape)
     finished_ = false;
     PrintPage page;
     page.Landscape = landscape;
-    page.Ops.reserve(lastOps_);
+    // Room for the header and footer too, drawn as the document closes the
+    // page: the steps are not copied over then.
+    page.Ops.reserve(lastOps_ + kRoomToClose);
     pages_.push_back(std::move(page));
 }
 

@@ -111,26 +111,26 @@ public:
 
     // "left|centre|right"; a part may hold a line break. The text is split
     // at its first two bars (a further bar stays in the right part).
-    const std::string& Header() const { return look_.header.Joined; }
-    void Header(std::string_view text) { look_.header.SetJoined(text); }
-    const std::string& Footer() const { return look_.footer.Joined; }
-    void Footer(std::string_view text) { look_.footer.SetJoined(text); }
+    const std::string& Header() const { return header_.Joined; }
+    void Header(std::string_view text) { header_.SetJoined(text); }
+    const std::string& Footer() const { return footer_.Joined; }
+    void Footer(std::string_view text) { footer_.SetJoined(text); }
     // The three parts as given, so a part may hold a bar of its own (a
     // project name "A|B" stays whole in the centre); the bar-joined text
     // reads them back.
     using Parts = std::array<std::string, 3>;
-    const Parts& HeaderParts() const { return look_.header.Three; }
+    const Parts& HeaderParts() const { return header_.Three; }
     void HeaderParts(std::string_view left, std::string_view centre, std::string_view right)
     {
-        look_.header.SetParts(left, centre, right);
+        header_.SetParts(left, centre, right);
     }
-    const Parts& FooterParts() const { return look_.footer.Three; }
+    const Parts& FooterParts() const { return footer_.Three; }
     void FooterParts(std::string_view left, std::string_view centre, std::string_view right)
     {
-        look_.footer.SetParts(left, centre, right);
+        footer_.SetParts(left, centre, right);
     }
-    PrintFont& HeaderFont() { return look_.headerFont; }
-    const PrintFont& HeaderFont() const { return look_.headerFont; }
+    PrintFont& HeaderFont() { return headerFont_; }
+    const PrintFont& HeaderFont() const { return headerFont_; }
 
     // Flowing text and tables stay inside the margins. A negative margin
     // (the reports set -1 at the start of a page body) means none: the body
@@ -240,12 +240,12 @@ public:
         Parts Three;
         void SetJoined(std::string_view text);
         void SetParts(std::string_view left, std::string_view centre, std::string_view right);
+        bool operator==(const Band&) const = default;
     };
-    // Every setting the drawing calls read, with the cursor.
+    // Every setting the drawing calls read, with the cursor; the header and
+    // footer are the document's, read as a page closes.
     struct Look {
         int16_t orientation = 0;
-        Band header, footer;
-        PrintFont headerFont;
         double marginLeft = 1440, marginRight = 1440, marginTop = 1440, marginBottom = 1440;
         PrintFont font;
         int32_t textColor = 0;
@@ -259,16 +259,17 @@ public:
         int16_t brushStyle = 1;
         int16_t tableBorder = 7;
         int16_t finalSetting = 0;
+        bool operator==(const Look&) const = default;
     };
     const Look& CurrentLook() const { return look_; }
     // Whether the open page is landscape (false without one).
     bool PageLandscape() const { return Drawing() && pages_.back().Landscape; }
     // A page body composed on a recorder of its own (on another thread, say)
     // and joined to a document's open page in turn, step for step as if it
-    // had been drawn there. BeginBody makes this recorder a document of one
-    // open page in the look the document has where the body belongs; the
-    // fonts it has measured stay, nothing is streamed and no page break hook
-    // runs.
+    // had been drawn there; a body sets no header or footer. BeginBody makes
+    // this recorder a document of one open page in the look the document has
+    // where the body belongs; the fonts it has measured stay, nothing is
+    // streamed and no page break hook runs.
     void BeginBody(const Look& look, bool landscape);
     struct Body {
         std::vector<PrintOps::Op> Ops;
@@ -323,6 +324,8 @@ private:
     bool finished_ = false;
 
     Look look_;
+    Band header_, footer_;
+    PrintFont headerFont_;
     std::unique_ptr<TableState> table_;
     // Measuring does not change the document.
     mutable PrintFontCache fonts_;

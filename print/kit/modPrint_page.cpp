@@ -47,11 +47,14 @@ int32_t LineY(int32_t row, bool line) { return LineY(row, line, HasKit() ? Kit()
 
 void PrintTextAtXY(double x, double y, const std::string& text)
 {
-    VSPrinter* vs = Target();
-    if (vs == nullptr) return;
-    vs->CurrentX(x);
-    vs->CurrentY(y);
-    vs->Text(text);
+    if (VSPrinter* vs = Target()) PrintTextAtXY(*vs, x, y, text);
+}
+
+void PrintTextAtXY(PrintRecorder& vs, double x, double y, const std::string& text)
+{
+    vs.CurrentX(x);
+    vs.CurrentY(y);
+    vs.Text(text);
 }
 
 int32_t MeasureLinePitch(const VSPrinter& printer)

@@ -6,6 +6,7 @@
 
 #include "texts/modPrint_rows.h"
 
+class PrintRecorder;
 class VSPrinter;
 struct FloorRecord;
 struct PrintSettings;
@@ -31,6 +32,7 @@ int32_t LineY(int32_t row, bool line);
 
 // The text at (x, y) in the font in effect, without a line break.
 void PrintTextAtXY(double x, double y, const std::string& text);
+void PrintTextAtXY(PrintRecorder& vs, double x, double y, const std::string& text);
 
 // The row pitch of the engine's current font: the height of "A" in whole
 // twips, times 1.5, rounded down.

@@ -156,7 +156,7 @@ void FormSecColumn(const clsWELKORData& store, const GirderRecord& girder, const
     Put(column, kSecOther, girder.Kouzou == 2 ? "※3" : "-");
 }
 
-void WriteSecColumn(VSPrinter& vs, const SecColumn& column, int32_t j)
+void WriteSecColumn(PrintRecorder& vs, const SecColumn& column, int32_t j)
 {
     for (int32_t item = 1; item <= kSecItems; ++item) {
         const size_t i = static_cast<size_t>(item);

@@ -14,7 +14,7 @@
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
-class VSPrinter;
+class PrintRecorder;
 class clsWELKORData;
 struct FloorRecord;
 
@@ -67,6 +67,6 @@ void FormSecColumn(const clsWELKORData& store, const GirderRecord& girder, const
                    const SleeveRecord& sleeve, bool colour, const HoleEngine& engine, SecColumn& column);
 
 // The column's texts, 6 pt sizes and red colours into table column j.
-void WriteSecColumn(VSPrinter& vs, const SecColumn& column, int32_t j);
+void WriteSecColumn(PrintRecorder& vs, const SecColumn& column, int32_t j);
 
 }  // namespace modPrint

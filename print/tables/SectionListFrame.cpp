@@ -121,7 +121,7 @@ constexpr std::array<Placed, 19> kLegend{{
 // each of the three closing rows; thin ones part the rows of a case.
 constexpr std::array<int32_t, 11> kRulesBelow{1, 12, 17, 25, 33, 41, 49, 57, 58, 59, 60};
 
-void OpenTable(VSPrinter& vs)
+void OpenTable(PrintRecorder& vs)
 {
     vs.StartTable();
     vs.AddTable(kColumns, "", "");
@@ -129,19 +129,21 @@ void OpenTable(VSPrinter& vs)
     vs.TableCell(VSPrinter::CellRowHeight, 1, 0, kSecItems, 0) = kRowHeight;
 }
 
+// Written only where they differ: pages composed elsewhere read them.
 void SetRows()
 {
     std::array<int32_t, kSecItems + 1>& rows = Kit().SecListRows;
-    for (int32_t item = 1; item <= kSecItems; ++item) rows[static_cast<size_t>(item)] = item;
+    for (int32_t item = 1; item <= kSecItems; ++item)
+        if (rows[static_cast<size_t>(item)] != item) rows[static_cast<size_t>(item)] = item;
 }
 
-void SetLabels(VSPrinter& vs)
+void SetLabels(PrintRecorder& vs)
 {
     for (int32_t item = 1; item <= kSecItems; ++item)
         vs.TableCell(VSPrinter::CellText, SecRow(item), 1) = kLabels[static_cast<size_t>(item)];
 }
 
-void SetRules(VSPrinter& vs)
+void SetRules(PrintRecorder& vs)
 {
     vs.TableCell(VSPrinter::CellRuleAbove, 1, 0) = kRule;
     for (const int32_t r : kRulesBelow) vs.TableCell(VSPrinter::CellRuleBelow, r, 0) = kRule;
@@ -153,21 +155,21 @@ void SetRules(VSPrinter& vs)
     vs.TableCell(VSPrinter::CellRuleRight, 0, kSecLastColumn) = kRule;
 }
 
-void SetAlignment(VSPrinter& vs)
+void SetAlignment(PrintRecorder& vs)
 {
     vs.TableCell(VSPrinter::CellAlign, 1, 1, kSecBeamRows, kSecLastColumn) = 6;
     vs.TableCell(VSPrinter::CellAlign, kSecBeamRows + 1, kSecFirstColumn, kSecItems, kSecLastColumn) = 8;
 }
 
-void PrintNotes(bool src)
+void PrintNotes(PrintRecorder& vs, bool src)
 {
     for (size_t i = 0; i < kNotes.size(); ++i)
-        if (i < 2 || src) PrintTextAtXY(kNotes[i].X, kNotes[i].Y, kNotes[i].Text);
-    for (const Placed& line : kLegend) PrintTextAtXY(line.X, line.Y, line.Text);
+        if (i < 2 || src) PrintTextAtXY(vs, kNotes[i].X, kNotes[i].Y, kNotes[i].Text);
+    for (const Placed& line : kLegend) PrintTextAtXY(vs, line.X, line.Y, line.Text);
 }
 
 // Small marks at the right end of the labels notes ※1 and ※2 explain.
-void PrintMarks(VSPrinter& vs)
+void PrintMarks(PrintRecorder& vs)
 {
     vs.CurrentX(2010);
     vs.CurrentY(4320);
@@ -196,19 +198,24 @@ void PrintSectionCalcListHeader(bool src)
 {
     VSPrinter* vs = Target();
     if (vs == nullptr) return;
-    vs->FontName(kMincho);
-    vs->FontSize(kFontSize);
-    vs->MarginLeft(kLeft);
-    vs->MarginTop(800);
-    OpenTable(*vs);
     SetRows();
-    SetLabels(*vs);
-    SetRules(*vs);
-    SetAlignment(*vs);
-    PrintNotes(src);
-    PrintMarks(*vs);
-    vs->TableCell(VSPrinter::CellFontSize, 1, 1, kSecItems, kSecLastColumn) = kFontSize;
-    vs->CurrentY(kTableTop);
+    DrawSectionListFrame(*vs, src);
+}
+
+void DrawSectionListFrame(PrintRecorder& vs, bool src)
+{
+    vs.FontName(kMincho);
+    vs.FontSize(kFontSize);
+    vs.MarginLeft(kLeft);
+    vs.MarginTop(800);
+    OpenTable(vs);
+    SetLabels(vs);
+    SetRules(vs);
+    SetAlignment(vs);
+    PrintNotes(vs, src);
+    PrintMarks(vs);
+    vs.TableCell(VSPrinter::CellFontSize, 1, 1, kSecItems, kSecLastColumn) = kFontSize;
+    vs.CurrentY(kTableTop);
 }
 
 }  // namespace modPrint

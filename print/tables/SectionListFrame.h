@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class PrintRecorder;
+
 namespace modPrint {
 
 inline constexpr const char* kSectionListTitle = "ウェルコルⅡ工法 断面算定表";
@@ -56,5 +58,8 @@ int32_t SecRow(int32_t item);
 // ※2 (※3 too with an SRC beam among the report's), the legend, the marks
 // beside rows 17 and 58; the cursor at y 1440, where the table is drawn.
 void PrintSectionCalcListHeader(bool src);
+// The same frame on any recorder, leaving the kit as it is (the rows set
+// before are read): for pages composed away from the kit's engine.
+void DrawSectionListFrame(PrintRecorder& vs, bool src);
 
 }  // namespace modPrint

@@ -1,5 +1,5 @@
 // The section list and the selection table composed on several threads give
-// the pages composed in turn, text for text, and leave the engine's working
+// the pages composed in turn, step for step, and leave the engine's working
 // values as the pass in turn does, on a project of mixed beams whose working
 // values carry over from one opening to the next.
 #include <gtest/gtest.h>
@@ -16,32 +16,13 @@
 #include "print/kit/modPrint_state.h"
 #include "print/tables/SectionList.h"
 #include "print/tables/SelectionTable.h"
+#include "support/PageSteps.h"
 #include "support/ReportFixture.h"
 
 namespace {
 
-// What a reader sees of a text: the words, where, how large, in what colour.
-struct Seen {
-    std::string text;
-    double x, y;
-    int size;
-    QRgb color;
-    bool operator==(const Seen&) const = default;
-};
-
-std::vector<std::vector<Seen>> PagesOf(const VSPrinter& vs)
-{
-    std::vector<std::vector<Seen>> pages;
-    for (const PrintPage& page : vs.Pages()) {
-        std::vector<Seen>& seen = pages.emplace_back();
-        for (const auto& op : page.Ops) {
-            if (const auto* t = std::get_if<PrintOps::Text>(&op))
-                seen.push_back({t->text.toStdString(), t->topLeft.x() + t->offset.x(), t->topLeft.y() + t->offset.y(),
-                                t->font.pixelSize(), t->color.rgba()});
-        }
-    }
-    return pages;
-}
+// Every step of every page.
+std::vector<std::vector<std::string>> PagesOf(const VSPrinter& vs) { return PageSteps::Of(vs.Pages()); }
 
 using Report = void (*)(const modPrint::ReportRequest&);
 
@@ -88,7 +69,7 @@ protected:
 
     // The report's pages on a recording printer and the engine it leaves,
     // from the same engine state each time.
-    std::vector<std::vector<Seen>> Print(Report report, int32_t threads, modWelkorCalc::State& left)
+    std::vector<std::vector<std::string>> Print(Report report, int32_t threads, modWelkorCalc::State& left)
     {
         const modWelkorCalc::State before = engine;
         VSPrinter vs;
