@@ -76,11 +76,12 @@ void ReportRuns::Start(const RunSharing& sharing)
         return;  // composed in turn, the fault met where it belongs
     }
     base_ = modWelkorCalc::Engine();
+    // Made in place: a run holds three engine states, dear to copy.
+    runs_.reserve((count_ + length_ - 1) / length_);
     for (std::size_t first = 0; first < count_; first += length_) {
-        Run r;
+        Run& r = runs_.emplace_back();
         r.first = r.from = r.stop = first;
         r.end = std::min(count_, first + length_);
-        runs_.push_back(std::move(r));
     }
     shared_ = true;
     window_ = static_cast<std::size_t>(threads) * 3;

@@ -261,6 +261,7 @@ bool FindBeam(const SecRun& run, int32_t girId, SecBeam& beam)
 std::vector<SecBeam> FindBeams(const SecRun& run, int32_t count, const List1<int32_t>& ids)
 {
     std::vector<SecBeam> beams;
+    beams.reserve(static_cast<std::size_t>(std::max(count, 0)));
     std::size_t columns = 0;
     for (int32_t i = 1; i <= count; ++i) {
         SecBeam beam;
