@@ -100,18 +100,15 @@ PdfBuilders::~PdfBuilders()
 
 void PdfBuilders::Run(std::function<void()> task)
 {
-    if (threads_.empty()) {
-        task();
-        return;
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-    }
-    ready_.notify_one();
+    Queue(tasks_, std::move(task));
 }
 
 void PdfBuilders::RunFirst(std::function<void()> task)
+{
+    Queue(first_, std::move(task));
+}
+
+void PdfBuilders::Queue(std::deque<std::function<void()>>& queue, std::function<void()> task)
 {
     if (threads_.empty()) {
         task();
@@ -119,7 +116,7 @@ void PdfBuilders::RunFirst(std::function<void()> task)
     }
     {
         const std::lock_guard lock(mutex_);
-        first_.push_back(std::move(task));
+        queue.push_back(std::move(task));
     }
     ready_.notify_one();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The threads that build PDF pages, one per core. While an application
+// The threads that build PDF pages, one per core; they also compose the
+// bodies of report pages side by side (PrintBodies). While an application
 // object lives they are made once and shared by every document: each keeps
 // the fonts it laid out (and Qt's engines behind them) from one document to
 // the next, so a short document pays for neither threads nor fonts. They go
@@ -36,6 +37,7 @@ public:
     void RunFirst(std::function<void()> task);
 
 private:
+    void Queue(std::deque<std::function<void()>>& queue, std::function<void()> task);
     void Work();
 
     std::mutex mutex_;
