@@ -1,6 +1,6 @@
 #include "RolledSectionCache.h"
 
-#include <system_error>
+#include <sys/stat.h>
 
 namespace {
 
@@ -10,20 +10,19 @@ std::string Key(const std::string& table, const std::string& size) { return tabl
 
 bool RolledSectionCache::SameFile(const std::string& path)
 {
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(path, ec);
-    const std::uintmax_t bytes = ec ? 0 : std::filesystem::file_size(path, ec);
-    if (ec) {
+    // One look at the file a row: its time, size and identity in one call.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         // No file to vouch for the rows: keep nothing.
         rows_.clear();
         path_.clear();
         return false;
     }
-    if (path != path_ || stamp != stamp_ || bytes != bytes_) {
+    const Stamp stamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size, st.st_ino, st.st_dev};
+    if (path != path_ || !(stamp == stamp_)) {
         rows_.clear();
         path_ = path;
         stamp_ = stamp;
-        bytes_ = bytes;
     }
     return true;
 }

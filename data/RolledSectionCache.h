@@ -5,7 +5,6 @@
 // are kept for one file as it stands on disk: a file replaced, touched or
 // named differently starts afresh.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,8 +24,13 @@ private:
     // Forgets every row when path no longer names the file they came from.
     bool SameFile(const std::string& path);
 
+    // When the file was written, its size and which file it is.
+    struct Stamp {
+        int64_t seconds = 0, nanoseconds = 0, bytes = -1;
+        uint64_t inode = 0, device = 0;
+        bool operator==(const Stamp&) const = default;
+    };
     std::string path_;
-    std::filesystem::file_time_type stamp_{};
-    std::uintmax_t bytes_ = 0;
+    Stamp stamp_;
     std::map<std::string, std::optional<SectionData>> rows_;
 };
