@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
-#include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "SectionListColumn.h"
 #include "SectionListFrame.h"
+#include "SectionListPages.h"
 #include "ReportRuns.h"
 #include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
@@ -20,7 +18,6 @@
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
-#include "platform/print/PrintBodies.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/PrintPictures.h"
@@ -31,8 +28,6 @@
 namespace modPrint {
 
 namespace {
-
-constexpr int32_t kRule = 15;
 
 struct SecRun {
     const clsWELKORData& Store;
@@ -76,123 +71,12 @@ bool AnySrcBeam(const SecRun& run, int32_t count, const List1<int32_t>& ids)
     return false;
 }
 
-// A table page as planned while its columns are taken: the columns and
-// the closing of the beams' runs, step by step, drawn where the page's body
-// is composed.
-struct SecStep {
-    enum class Kind { Column, Run, Lone };
-    Kind kind = Kind::Column;
-    int32_t column = 0;    // the column written; the run's end; the lone column
-    int32_t runStart = 0;  // the run's first column
-    SecColumn cells;       // of a column
-};
-using SecPage = std::vector<SecStep>;
-
-// The beam data stands once across the beam's columns on this page, and a
-// heavy rule closes the run.
-void CloseRunCells(PrintRecorder& vs, int32_t runStart, int32_t end)
+// The page planned so far is done; the next one starts.
+void NextTablePage(SecRun& run, SecPages& pages)
 {
-    for (int32_t item = 1; item <= kSecBeamRows; ++item)
-        vs.TableCell(VSPrinter::CellColSpan, SecRow(item), runStart) = end - runStart;
-    vs.TableCell(VSPrinter::CellRuleRight, 0, end - 1) = kRule;
+    pages.Next();
+    run.Column = run.RunStart = kSecFirstColumn;
 }
-
-// A lone opening fills two columns.
-void WidenLoneCells(PrintRecorder& vs, int32_t column)
-{
-    for (int32_t item = 1; item <= kSecItems; ++item)
-        vs.TableCell(VSPrinter::CellColSpan, SecRow(item), column - 1) = 2;
-    vs.TableCell(VSPrinter::CellRuleRight, 0, column) = kRule;
-}
-
-// The page's body: its frame, its columns, its table drawn. On the kit's
-// engine the frame also sets the kit's rows.
-void ComposeTablePage(PrintRecorder& vs, bool src, const SecPage& page, bool onKit)
-{
-    vs.TextColor(0);
-    if (onKit) PrintSectionCalcListHeader(src);
-    else DrawSectionListFrame(vs, src);
-    for (const SecStep& step : page) {
-        switch (step.kind) {
-        case SecStep::Kind::Column: WriteSecColumn(vs, step.cells, step.column); break;
-        case SecStep::Kind::Run: CloseRunCells(vs, step.runStart, step.column); break;
-        case SecStep::Kind::Lone: WidenLoneCells(vs, step.column); break;
-        }
-    }
-    vs.EndTable();
-}
-
-// The table pages in order. The first is composed in turn; the look it
-// leaves for the next page is the one every later page is expected to
-// start from, so their bodies are composed side by side ahead of time and
-// joined where the document has that look (else composed in turn there).
-// Each page then gets its header and footer as it closes.
-class SecPages {
-public:
-    explicit SecPages(SecRun& run)
-    {
-        if (run.Threads != 1) bodies_ = std::make_unique<PrintBodies>();
-    }
-
-    // The page planned so far is done; the next one starts.
-    void Next(SecRun& run)
-    {
-        Close(run, false);
-        run.Column = run.RunStart = kSecFirstColumn;
-    }
-    void Finish(SecRun& run)
-    {
-        Close(run, true);
-        while (!queue_.empty()) CompleteFirst(run);
-    }
-    SecPage& Planned() { return planned_; }
-
-private:
-    struct Entry {
-        std::shared_ptr<const SecPage> page;
-        bool last = false;
-        bool sent = false;  // its body is being composed elsewhere
-    };
-
-    void Close(SecRun& run, bool last)
-    {
-        auto page = std::make_shared<const SecPage>(std::exchange(planned_, {}));
-        Entry& entry = queue_.emplace_back(Entry{page, last, false});
-        if (!expected_ || !bodies_) {
-            while (!queue_.empty()) CompleteFirst(run);
-            return;
-        }
-        const bool src = run.Src;
-        bodies_->Add(*expected_, landscape_, [page, src](PrintRecorder& vs) { ComposeTablePage(vs, src, *page, false); });
-        entry.sent = true;
-        while (queue_.size() > bodies_->Ahead()) CompleteFirst(run);
-    }
-
-    void CompleteFirst(SecRun& run)
-    {
-        const Entry entry = std::move(queue_.front());
-        queue_.pop_front();
-        std::optional<PrintRecorder::Body> body;
-        if (entry.sent) body = bodies_->Take();
-        if (body && run.Vs.CurrentLook() == *expected_ && run.Vs.PageLandscape() == landscape_)
-            run.Vs.JoinBody(std::move(*body));
-        else
-            ComposeTablePage(run.Vs, run.Src, *entry.page, true);
-        SetPageHeaderFooter(kSectionListTitle, run.Project, run.Settings, 1080, true);
-        if (entry.last) return;
-        run.Vs.NewPage();
-        if (!expected_) {
-            expected_ = run.Vs.CurrentLook();
-            landscape_ = run.Vs.PageLandscape();
-        }
-    }
-
-    SecPage planned_;
-    std::deque<Entry> queue_;
-    std::optional<PrintRecorder::Look> expected_;
-    bool landscape_ = false;
-    std::unique_ptr<PrintBodies> bodies_;  // last: waits for the bodies before the pages go
-};
 
 SecColumn FormColumn(const SecRun& run, const SecBeam& beam, int32_t slvId)
 {
@@ -234,7 +118,7 @@ void PrintBeamColumns(SecRun& run, const SecBeam& beam, SecColumns& columns, Sec
 {
     const size_t n = beam.Openings.size();
     for (size_t k = 0; k < n; ++k) {
-        if ((k == 0 && run.Column == kSecLastColumn) || run.Column > kSecLastColumn) pages.Next(run);
+        if ((k == 0 && run.Column == kSecLastColumn) || run.Column > kSecLastColumn) NextTablePage(run, pages);
         pages.Planned().push_back({SecStep::Kind::Column, run.Column, 0, columns.Take(beam.FirstColumn + k)});
         run.Column += 1;
         if (n > 1 && (k + 1 == n || run.Column - 1 == kSecLastColumn)) {
@@ -287,7 +171,7 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
     SecColumns columns(
         openings.size(), [&](std::size_t i) { return FormColumn(run, *openings[i].first, openings[i].second); },
         RunSharing{run.Threads, 0});
-    SecPages pages(run);
+    SecPages pages(run.Vs, run.Src, run.Project, run.Settings, run.Threads);
     run.Column = run.RunStart = kSecFirstColumn;
     for (const SecBeam& beam : beams) {
         try {
@@ -296,7 +180,7 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
             // This beam is left out; the next one follows.
         }
     }
-    pages.Finish(run);
+    pages.Finish();
 }
 
 }  // namespace
