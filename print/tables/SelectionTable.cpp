@@ -327,7 +327,7 @@ void PrintSelectionTable(const ReportRequest& request)
     PrintGroups(run, groups);
     vs->NewPage();
     try {
-        PrintSelectionLoadTable(store, project, used, count, ids, engine);
+        PrintSelectionLoadTable(store, project, used, count, ids, engine, run.Threads);
     } catch (const std::exception&) {
         // The load table's last page is closed as any other.
         SetPageHeaderFooter(kLoadTableTitle, project, used, 1080, true);
