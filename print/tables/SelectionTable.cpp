@@ -67,17 +67,16 @@ SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam,
 // A table page as planned while its rows are taken, drawn where its body is
 // composed: the group's head, the steps in order (the font set back before
 // each row is taken, the rows written) and the beam blocks merged at close.
-struct SelStep {
-    int32_t row = 0;  // the table row written; 0: the font set back to 10 pt
-    SelectionRow cells;
-};
+constexpr int32_t kFontStep = 0;
 struct SelPage {
     int32_t group = 0;
     bool first = false;    // the group's first page, under the legend
     bool newSheet = false;  // a group's first page that does not start the document
     int32_t budget = kFirstPageBudget;
     std::string pitch;
-    std::vector<SelStep> steps;
+    // A table row written, its cells the next of rows; or kFontStep.
+    std::vector<int32_t> steps;
+    std::vector<SelectionRow> rows;
     // The first table row of each beam block, then the row past the last.
     std::vector<int32_t> beamStarts;
 };
@@ -100,9 +99,10 @@ void ComposeTablePage(PrintRecorder& vs, const SelPage& page, const FloorRecord*
 {
     if (page.first) PrintSelectionGroupHead(page.group, *project, true);
     else PrintSelectionFurtherHead(vs, page.group, page.pitch, page.budget);
-    for (const SelStep& step : page.steps) {
-        if (step.row == 0) vs.FontSize(10);
-        else WriteSelectionRow(vs, step.cells, step.row);
+    auto row = page.rows.begin();
+    for (const int32_t step : page.steps) {
+        if (step == kFontStep) vs.FontSize(10);
+        else WriteSelectionRow(vs, *row++, step);
     }
     MergeBeamBlocks(vs, page.beamStarts);
     vs.EndTable();
@@ -129,6 +129,9 @@ public:
         planned_->newSheet = newSheet;
         planned_->budget = first ? kFirstPageBudget : kFurtherPageBudget;
         planned_->pitch = SelPitchText(group, run_.Project);
+        // A row takes a line of the budget at least.
+        planned_->rows.reserve(static_cast<size_t>(planned_->budget));
+        planned_->steps.reserve(2 * static_cast<size_t>(planned_->budget) + 2);
     }
     bool IsOpen() const { return planned_ != nullptr; }
     SelPage& Planned() { return *planned_; }
@@ -231,7 +234,8 @@ void PlaceRow(SelRun& run, SelPages& pages, int32_t group, SelectionRow row, int
     if (run.Row == 2) page.beamStarts.assign(1, 2);
     else if (beam != run.LastBeam) page.beamStarts.push_back(run.Row);
     run.LastBeam = beam;
-    page.steps.push_back({run.Row, std::move(row)});
+    page.steps.push_back(run.Row);
+    page.rows.push_back(std::move(row));
 }
 
 // The rows of every group in printing order, each made from the engine's
@@ -246,9 +250,9 @@ void PrintGroup(SelRun& run, SelPages& pages, int32_t g, const SelGroup& group, 
     run.Lines = 0;
     run.LastBeam = 0;
     for (int32_t k = 1; k <= group.Count; ++k) {
-        std::vector<SelStep>& steps = pages.Planned().steps;
+        std::vector<int32_t>& steps = pages.Planned().steps;
         // Setting the font again changes nothing.
-        if (steps.empty() || steps.back().row != 0) steps.push_back({});
+        if (steps.empty() || steps.back() != kFontStep) steps.push_back(kFontStep);
         SelectionRow row = rows.Take(first + static_cast<std::size_t>(k - 1));
         // The listing of failures takes every row that ends "NG".
         if (run.Settings.SelOutput == 1 && row.Judge() == "OK") continue;
