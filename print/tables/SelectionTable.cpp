@@ -133,7 +133,6 @@ public:
         planned_->rows.reserve(static_cast<size_t>(planned_->budget));
         planned_->steps.reserve(2 * static_cast<size_t>(planned_->budget) + 2);
     }
-    bool IsOpen() const { return planned_ != nullptr; }
     SelPage& Planned() { return *planned_; }
 
     // The page in hand is done.
