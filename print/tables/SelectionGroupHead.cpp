@@ -160,7 +160,7 @@ void DrawFullHead(VSPrinter& vs, int32_t group)
     PrintBlankLine();
 }
 
-void StartGroupTable(VSPrinter& vs, int32_t group, const FloorRecord& project)
+void StartGroupTable(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget)
 {
     vs.FontSize(8);
     vs.StartTable();
@@ -170,12 +170,10 @@ void StartGroupTable(VSPrinter& vs, int32_t group, const FloorRecord& project)
         NumText::AppendDouble(format, w);
     }
     vs.AddTable(format, "", "");
-    const int32_t budget = Kit().SelRowsPerPage;
-    vs.TableCell(VSPrinter::CellRows) = 1;
-    vs.TableCell(VSPrinter::CellAlign, 1, 1, 1, 100) = 7;
-    vs.TableCell(VSPrinter::CellRowHeight, 1) = 600;
-    vs.TableCell(VSPrinter::CellRowHeight, 2, {}, budget + 1) = 230;
-    const std::string pitch = GetRound1Text(IsSrcGroup(group) ? project.PitchSRC : project.Pitch);
+    vs.TableCell(PrintRecorder::CellRows) = 1;
+    vs.TableCell(PrintRecorder::CellAlign, 1, 1, 1, 100) = 7;
+    vs.TableCell(PrintRecorder::CellRowHeight, 1) = 600;
+    vs.TableCell(PrintRecorder::CellRowHeight, 2, {}, budget + 1) = 230;
     const std::string headers[] = {
         "No",
         "階名",
@@ -195,10 +193,10 @@ void StartGroupTable(VSPrinter& vs, int32_t group, const FloorRecord& project)
         "その他",
         "判定",
     };
-    vs.TableCell(VSPrinter::CellFontSize, 1, 10) = 7;
+    vs.TableCell(PrintRecorder::CellFontSize, 1, 10) = 7;
     for (int32_t c = 1; c <= 17; ++c)
-        vs.TableCell(VSPrinter::CellText, kSelHeaderRow, c) = headers[static_cast<size_t>(c - 1)];
-    vs.TableCell(VSPrinter::CellFontBold, 1, 1, 1, 17) = 1;
+        vs.TableCell(PrintRecorder::CellText, kSelHeaderRow, c) = headers[static_cast<size_t>(c - 1)];
+    vs.TableCell(PrintRecorder::CellFontBold, 1, 1, 1, 17) = 1;
 }
 
 }  // namespace
@@ -228,16 +226,34 @@ std::string_view SelLegendKey(int32_t group)
     }
 }
 
+std::string SelPitchText(int32_t group, const FloorRecord& project)
+{
+    return GetRound1Text(IsSrcGroup(group) ? project.PitchSRC : project.Pitch);
+}
+
+void PrintSelectionFurtherHead(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget)
+{
+    vs.FontName(kMincho);
+    vs.FontSize(10);
+    vs.MarginLeft(900);
+    vs.CurrentY(1000);
+    StartGroupTable(vs, group, pitch, budget);
+}
+
 void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool withLegend)
 {
     VSPrinter* vs = Target();
     if (vs == nullptr) return;
+    const int32_t budget = Kit().SelRowsPerPage;
+    if (!withLegend) {
+        PrintSelectionFurtherHead(*vs, group, SelPitchText(group, project), budget);
+        return;
+    }
     vs->FontName(kMincho);
     vs->FontSize(10);
     vs->MarginLeft(900);
-    if (withLegend) DrawFullHead(*vs, group);
-    else vs->CurrentY(1000);
-    StartGroupTable(*vs, group, project);
+    DrawFullHead(*vs, group);
+    StartGroupTable(*vs, group, SelPitchText(group, project), budget);
 }
 
 }  // namespace modPrint

@@ -6,10 +6,12 @@
 // font at 8 pt, the text angle 0 and the left margin 900.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 struct FloorRecord;
+class PrintRecorder;
 
 namespace modPrint {
 
@@ -26,5 +28,11 @@ std::vector<double> SelColumnWidths(int32_t group, double pageWidth, double left
 
 // Draws on the kit's engine; reads the kit's SelRowsPerPage.
 void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool withLegend);
+
+// The head of a group's further page on any recorder, without the kit: the
+// pitch as SelPitchText gives it, the table sized for budget rows.
+void PrintSelectionFurtherHead(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget);
+// The pitch of the group's continuous openings, as the table's header shows it.
+std::string SelPitchText(int32_t group, const FloorRecord& project);
 
 }  // namespace modPrint

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
@@ -42,14 +44,40 @@ void AddBeamHolesToGroup(const clsWELKORData& store, const GirderRecord& girder,
     }
 }
 
+namespace {
+
+// Room for the openings and beams a group will hold, so that long lists are
+// not copied over as they grow (a list keeps its room as it shrinks).
+void MakeRoom(SelGroup& group, int32_t openings, int32_t beams)
+{
+    group.Sleeves.Resize(openings);
+    group.Sleeves.Resize(0);
+    group.Beams.Resize(openings);
+    group.Beams.Resize(0);
+    group.BeamRecords.Resize(beams);
+    group.BeamRecords.Resize(0);
+}
+
+}  // namespace
+
 std::array<SelGroup, kSelGroupCount + 1> CollectSelGroups(const clsWELKORData& store, int32_t count,
                                                           const List1<int32_t>& ids)
 {
-    std::array<SelGroup, kSelGroupCount + 1> groups;
+    std::vector<GirderRecord> girders;
+    std::array<int32_t, kSelGroupCount + 1> openings{}, beams{};
     const int32_t n = std::min(count, ids.Count());
+    girders.reserve(static_cast<size_t>(std::max(0, n)));
     for (int32_t i = 1; i <= n; ++i) {
         GirderRecord girder;
         if (store.GetGirder(ids[i], girder, 0) != 1) continue;
+        const auto g = static_cast<size_t>(SelGroupOf(girder));
+        openings[g] += girder.SlvCount();
+        beams[g] += 1;
+        girders.push_back(std::move(girder));
+    }
+    std::array<SelGroup, kSelGroupCount + 1> groups;
+    for (size_t g = 1; g <= kSelGroupCount; ++g) MakeRoom(groups[g], openings[g], beams[g]);
+    for (GirderRecord& girder : girders) {
         // A size that cannot be resolved still prints what the beam has.
         try {
             modMain::ResolveGirderSection(girder);

@@ -13,7 +13,7 @@
 #include "data/SleeveRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
-#include "platform/print/VSPrinter.h"
+#include "platform/print/PrintRecorder.h"
 #include "texts/modPrint_numbers.h"
 #include "texts/modPrint_text.h"
 
@@ -45,12 +45,12 @@ LoadChoice ChooseLoad(const clsWELKORData& store, const GirderRecord& b)
 }
 
 struct Row {
-    VSPrinter& Vs;
+    LoadCells& Cells;
     int32_t R;
     void Set(int32_t c, const std::string& text, bool small = false) const
     {
-        if (small) Vs.TableCell(VSPrinter::CellFontSize, R, c) = 5;
-        Vs.TableCell(VSPrinter::CellText, R, c) = text;
+        if (small) Cells.push_back({PrintRecorder::CellFontSize, R, c, 5});
+        Cells.push_back({PrintRecorder::CellText, R, c, text});
     }
 };
 
@@ -111,7 +111,7 @@ void FillSize(const Row& row, const GirderRecord& b, std::vector<int32_t>& twoLi
     } else {
         twoLineRows.push_back(row.R);
         const std::string end = (ends.endMember ? GetEndBeamSizeText(b) : GetBeamSizeText(b)) + "(端部)";
-        if (Text::Len(end) >= 21) row.Vs.TableCell(VSPrinter::CellFontSize, row.R, 5) = 7;
+        if (Text::Len(end) >= 21) row.Cells.push_back({PrintRecorder::CellFontSize, row.R, 5, 7});
         row.Set(5, end + kCrLf + GetBeamSizeText(b));
     }
     std::string f = SelFValueText(b.Zai);
@@ -165,10 +165,10 @@ int32_t BeamOrdinals::Of(const GirderRecord& beam) const
     return BeamOrdinalOnFloor(store_, beam);
 }
 
-void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord& beam, int32_t r,
+void WriteLoadRow(const clsWELKORData& store, LoadCells& cells, const GirderRecord& beam, int32_t r,
                   std::vector<int32_t>& twoLineRows, const BeamOrdinals& ordinals)
 {
-    const Row row{vs, r};
+    const Row row{cells, r};
     FloorRecord floor;
     store.GetFloor(beam.FloorID, floor, 0);
     const std::string label = floor.FloorName + "-" + NumText::FromDouble(ordinals.Of(beam));
@@ -189,6 +189,11 @@ void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord&
     // enough for them.
     if (load.TwoLines && !EndsOf(beam).joint) twoLineRows.push_back(r);
     FillComputed(row, beam, load);
+}
+
+void SetLoadCells(PrintRecorder& vs, const LoadCells& cells)
+{
+    for (const LoadCell& cell : cells) vs.TableCell(cell.Setting, cell.Row, cell.Col) = cell.Value;
 }
 
 }  // namespace modPrint

@@ -1,15 +1,24 @@
 // The load table's pages: the head with its bracket, the table of 38 rows,
-// the notes under it and the page breaks every 36 beams.
+// the notes under it and the page breaks every 36 beams. The first page is
+// drawn in turn; the look it leaves for the next page is the one every
+// later page is expected to start from, so their bodies are drawn side by
+// side ahead of time and joined where the document has that look (else
+// drawn in turn there).
 #include "SelectionLoadTable.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "calc/HoleEngine.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
+#include "platform/print/PrintBodies.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_page.h"
@@ -23,19 +32,24 @@ namespace {
 constexpr int32_t kTableRows = 38;
 constexpr const char* kCrLf = "\r\n";
 
+// A page as planned while the beams are taken, drawn where its body is.
 struct LoadPage {
+    enum class End { Open, Full, Short };
     int32_t Rows = 0;  // beam rows so far plus the header; 0 = no table yet
     std::vector<int32_t> TwoLineRows;
+    LoadCells Cells;
+    End Close = End::Open;
+    int32_t LastRow = 0;  // of a full page: the table row of its last beam
 };
 
-void TextAt(VSPrinter& vs, double x, double y, const char* text)
+void TextAt(PrintRecorder& vs, double x, double y, const char* text)
 {
     vs.CurrentX(x);
     vs.CurrentY(y);
     vs.Text(text);
 }
 
-void PrintLoadHead(VSPrinter& vs, LoadPage& page)
+void PrintLoadHead(PrintRecorder& vs)
 {
     // Given at y 0; the engine keeps the anchor inside the top margin.
     TextAt(vs, 9750, 0, "等分布荷重の決定要因（※印にて決定）");
@@ -45,9 +59,9 @@ void PrintLoadHead(VSPrinter& vs, LoadPage& page)
     vs.CurrentY(1280);
     vs.StartTable();
     vs.AddTable("980|980|1200|980|2000|500|980|980|820|820|820|820|820|820|820", "", "");
-    vs.TableCell(VSPrinter::CellRows) = kTableRows;
+    vs.TableCell(PrintRecorder::CellRows) = kTableRows;
     // The header of these tables is row 0, which is not drawn.
-    vs.TableCell(VSPrinter::CellFontBold, 0, 0, 0, 15) = true;
+    vs.TableCell(PrintRecorder::CellFontBold, 0, 0, 0, 15) = true;
     const std::string headers[] = {
         "階名-No",
         "通り",
@@ -65,20 +79,19 @@ void PrintLoadHead(VSPrinter& vs, LoadPage& page)
         "直接指定",
         "応力算出",
     };
-    vs.TableCell(VSPrinter::CellFontSize, 1, 7) = 7;
-    vs.TableCell(VSPrinter::CellFontSize, 1, 8) = 7;
-    for (int32_t c = 1; c <= 15; ++c) vs.TableCell(VSPrinter::CellText, 1, c) = headers[static_cast<size_t>(c - 1)];
-    vs.TableCell(VSPrinter::CellAlign, 0, 0, kTableRows, 15) = 7;
-    page.Rows = 1;
+    vs.TableCell(PrintRecorder::CellFontSize, 1, 7) = 7;
+    vs.TableCell(PrintRecorder::CellFontSize, 1, 8) = 7;
+    for (int32_t c = 1; c <= 15; ++c) vs.TableCell(PrintRecorder::CellText, 1, c) = headers[static_cast<size_t>(c - 1)];
+    vs.TableCell(PrintRecorder::CellAlign, 0, 0, kTableRows, 15) = 7;
 }
 
-void SizeRows(VSPrinter& vs)
+void SizeRows(PrintRecorder& vs)
 {
-    vs.TableCell(VSPrinter::CellRowHeight, 1) = 400;
-    vs.TableCell(VSPrinter::CellRowHeight, 2, 1, 51, 6) = 230;
+    vs.TableCell(PrintRecorder::CellRowHeight, 1) = 400;
+    vs.TableCell(PrintRecorder::CellRowHeight, 2, 1, 51, 6) = 230;
 }
 
-void PrintNotes(VSPrinter& vs)
+void PrintNotes(PrintRecorder& vs)
 {
     static constexpr struct {
         double X, Y;
@@ -97,27 +110,99 @@ void PrintNotes(VSPrinter& vs)
 }
 
 // lastRow: the table row of the page's last beam.
-void EndPageTable(VSPrinter& vs, const LoadPage& page, int32_t lastRow)
+void EndPageTable(PrintRecorder& vs, const LoadPage& page, int32_t lastRow)
 {
     SizeRows(vs);
-    for (const int32_t r : page.TwoLineRows) vs.TableCell(VSPrinter::CellRowHeight, r) = 460;
+    for (const int32_t r : page.TwoLineRows) vs.TableCell(PrintRecorder::CellRowHeight, r) = 460;
     // Each taller row takes the place of an empty one at the bottom, so the
     // table ends above the notes where the page leaves room.
     const int32_t rows = kTableRows - static_cast<int32_t>(page.TwoLineRows.size());
-    vs.TableCell(VSPrinter::CellRows) = std::max(lastRow, rows);
-    vs.TableCell(VSPrinter::CellAlign, 1, 1, 51, 6) = 7;
+    vs.TableCell(PrintRecorder::CellRows) = std::max(lastRow, rows);
+    vs.TableCell(PrintRecorder::CellAlign, 1, 1, 51, 6) = 7;
     vs.EndTable();
     PrintNotes(vs);
 }
 
 // The last beam was left out: the table ends without its notes.
-void ShortClose(VSPrinter& vs, LoadPage& page)
+void ShortClose(PrintRecorder& vs)
 {
     SizeRows(vs);
-    vs.TableCell(VSPrinter::CellAlign, 1, 1, 51, 6) = 7;
+    vs.TableCell(PrintRecorder::CellAlign, 1, 1, 51, 6) = 7;
     vs.EndTable();
-    page = {};
 }
+
+void ComposeLoadPage(PrintRecorder& vs, const LoadPage& page)
+{
+    if (page.Rows > 0) PrintLoadHead(vs);
+    SetLoadCells(vs, page.Cells);
+    if (page.Close == LoadPage::End::Full) EndPageTable(vs, page, page.LastRow);
+    else if (page.Close == LoadPage::End::Short) ShortClose(vs);
+}
+
+struct LoadRun {
+    PrintRecorder& Vs;
+    const FloorRecord& Project;
+    const PrintSettings& Settings;
+};
+
+// The pages in order, each closed with its header and footer and followed
+// by the next but the last.
+class LoadPages {
+public:
+    LoadPages(const LoadRun& run, int32_t threads) : run_(run)
+    {
+        if (threads != 1) bodies_ = std::make_unique<PrintBodies>();
+    }
+
+    void Add(LoadPage page, bool last)
+    {
+        auto shared = std::make_shared<const LoadPage>(std::move(page));
+        Entry& entry = queue_.emplace_back(Entry{shared, last, false});
+        if (!expected_ || !bodies_) {
+            Finish();
+            return;
+        }
+        bodies_->Add(*expected_, landscape_, [shared](PrintRecorder& vs) { ComposeLoadPage(vs, *shared); });
+        entry.sent = true;
+        while (queue_.size() > bodies_->Ahead()) CompleteFirst();
+    }
+    void Finish()
+    {
+        while (!queue_.empty()) CompleteFirst();
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const LoadPage> page;
+        bool last = false;
+        bool sent = false;  // its body is being drawn elsewhere
+    };
+
+    void CompleteFirst()
+    {
+        const Entry entry = std::move(queue_.front());
+        queue_.pop_front();
+        std::optional<PrintRecorder::Body> body;
+        if (entry.sent) body = bodies_->Take();
+        if (body && run_.Vs.CurrentLook() == *expected_ && run_.Vs.PageLandscape() == landscape_)
+            run_.Vs.JoinBody(std::move(*body));
+        else
+            ComposeLoadPage(run_.Vs, *entry.page);
+        if (entry.last) return;
+        SetPageHeaderFooter(kLoadTableTitle, run_.Project, run_.Settings, 1080, true);
+        run_.Vs.NewPage();
+        if (!expected_) {
+            expected_ = run_.Vs.CurrentLook();
+            landscape_ = run_.Vs.PageLandscape();
+        }
+    }
+
+    const LoadRun& run_;
+    std::deque<Entry> queue_;
+    std::optional<PrintRecorder::Look> expected_;
+    bool landscape_ = false;
+    std::unique_ptr<PrintBodies> bodies_;  // last: waits for the bodies before the pages go
+};
 
 bool Listed(const clsWELKORData& store, GirderRecord& beam, const PrintSettings& settings,
             const HoleEngine& evaluate)
@@ -133,7 +218,7 @@ bool Listed(const clsWELKORData& store, GirderRecord& beam, const PrintSettings&
 }  // namespace
 
 void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
-                             int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate)
+                             int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate, int32_t threads)
 {
     VSPrinter* vs = Target();
     if (vs == nullptr) return;
@@ -141,31 +226,41 @@ void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& proj
     vs->FontItalic(false);
     vs->FontBold(false);
     vs->FontSize(8);
+    const LoadRun run{*vs, project, settings};
+    LoadPages pages(run, threads);
     LoadPage page;
-    const BeamOrdinals ordinals(store);
-    const int32_t n = std::min(count, ids.Count());
-    for (int32_t k = 1; k <= n; ++k) {
-        GirderRecord beam;
-        const bool found = store.GetGirder(ids[k], beam, 0) == 1;
-        if (!found || !Listed(store, beam, settings, evaluate)) {
-            if (k == n) ShortClose(*vs, page);
-            continue;
-        }
-        if (page.Rows == 0) PrintLoadHead(*vs, page);
-        WriteLoadRow(store, *vs, beam, page.Rows + 1, page.TwoLineRows, ordinals);
-        // A beam of two lines takes the room of two rows.
-        const int32_t used = page.Rows + static_cast<int32_t>(page.TwoLineRows.size());
-        if (k == n || used >= kLoadRowsPerPage) {
-            EndPageTable(*vs, page, page.Rows + 1);
-            if (k != n) {
-                SetPageHeaderFooter(kLoadTableTitle, project, settings, 1080, true);
-                vs->NewPage();
+    try {
+        const BeamOrdinals ordinals(store);
+        const int32_t n = std::min(count, ids.Count());
+        for (int32_t k = 1; k <= n; ++k) {
+            GirderRecord beam;
+            const bool found = store.GetGirder(ids[k], beam, 0) == 1;
+            if (!found || !Listed(store, beam, settings, evaluate)) {
+                if (k == n) {
+                    page.Close = LoadPage::End::Short;
+                    pages.Add(std::exchange(page, {}), true);
+                }
+                continue;
             }
-            page = {};
-        } else {
-            page.Rows += 1;
+            if (page.Rows == 0) page.Rows = 1;
+            WriteLoadRow(store, page.Cells, beam, page.Rows + 1, page.TwoLineRows, ordinals);
+            // A beam of two lines takes the room of two rows.
+            const int32_t used = page.Rows + static_cast<int32_t>(page.TwoLineRows.size());
+            if (k == n || used >= kLoadRowsPerPage) {
+                page.Close = LoadPage::End::Full;
+                page.LastRow = page.Rows + 1;
+                pages.Add(std::exchange(page, {}), k == n);
+            } else {
+                page.Rows += 1;
+            }
         }
+    } catch (...) {
+        // The pages so far stand, the one in hand as far as it got.
+        pages.Finish();
+        ComposeLoadPage(*vs, page);
+        throw;
     }
+    pages.Finish();
     SetPageHeaderFooter(kLoadTableTitle, project, settings, 1080, true);
 }
 

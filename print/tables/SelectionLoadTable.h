@@ -11,8 +11,9 @@
 
 #include "SelectionTable.h"
 #include "common/List1.h"
+#include "common/Variant.h"
 
-class VSPrinter;
+class PrintRecorder;
 class clsWELKORData;
 struct FloorRecord;
 struct GirderRecord;
@@ -27,9 +28,12 @@ inline constexpr int32_t kLoadRowsPerPage = 36;
 
 // Starts on the page open on the kit's engine and closes its last page
 // (header, footer, page number); the caller opens the page before it.
-// settings.SelOutput 1 lists only the beams HasNGHole finds.
+// settings.SelOutput 1 lists only the beams HasNGHole finds. Pages after
+// the first are drawn side by side on threads threads (0 every core, 1 in
+// turn), with the same steps as in turn.
 void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& project, const PrintSettings& settings,
-                             int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate);
+                             int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate,
+                             int32_t threads);
 
 // Every beam's place on its floor, counted once for a whole table: one
 // walk of the store instead of one for every row.
@@ -49,10 +53,22 @@ private:
     std::unordered_map<int32_t, Place> first_;
 };
 
-// The row of one beam as table row r. A beam-size cell of two lines adds r
-// to twoLineRows.
-void WriteLoadRow(const clsWELKORData& store, VSPrinter& vs, const GirderRecord& beam, int32_t r,
+// A setting of one cell of the load table, kept to be set where the page is
+// drawn.
+struct LoadCell {
+    int32_t Setting = 0;
+    int32_t Row = 0;
+    int32_t Col = 0;
+    Variant Value;
+};
+using LoadCells = std::vector<LoadCell>;
+
+// The row of one beam as table row r, its settings added to cells. A
+// beam-size cell of two lines adds r to twoLineRows.
+void WriteLoadRow(const clsWELKORData& store, LoadCells& cells, const GirderRecord& beam, int32_t r,
                   std::vector<int32_t>& twoLineRows, const BeamOrdinals& ordinals);
+// The settings into the open table, in order.
+void SetLoadCells(PrintRecorder& vs, const LoadCells& cells);
 
 // "S造/大梁", "SRC造/小梁/…", "S造/大梁/片ピン" …
 std::string LoadKindText(const GirderRecord& beam);

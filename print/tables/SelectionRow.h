@@ -12,7 +12,7 @@
 
 #include "calc/modDummy.h"
 
-class VSPrinter;
+class PrintRecorder;
 class clsWELKORData;
 struct GirderRecord;
 struct PrintSettings;
@@ -59,7 +59,7 @@ SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& be
                               const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group);
 
 // Adds the row to the open table as its row r.
-void WriteSelectionRow(VSPrinter& vs, const SelectionRow& row, int32_t r);
+void WriteSelectionRow(PrintRecorder& vs, const SelectionRow& row, int32_t r);
 
 // The E-range cell: a text longer than 7 characters gets the table's 8 pt
 // explicitly (a later rule may lower it).

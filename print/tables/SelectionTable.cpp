@@ -4,7 +4,11 @@
 #include "SelectionTable.h"
 
 #include <cstddef>
+#include <deque>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "common/Fault.h"
 #include "data/FloorRecord.h"
 #include "data/clsWELKORData.h"
+#include "platform/print/PrintBodies.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_page.h"
@@ -43,10 +48,8 @@ struct SelRun {
     const HoleEngine& Engine;
     const int32_t Threads;
     bool PageStarted = false;
-    bool TableOpen = false;
     int32_t Row = 1;    // table row of the last opening; 1 is the header
     int32_t Lines = 0;  // of the page's budget
-    std::vector<int32_t> BeamStartRows;
     int32_t LastBeam = 0;  // beam number within the group of the last row
 };
 
@@ -61,83 +64,200 @@ SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam,
     return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group);
 }
 
+// A table page as planned while its rows are taken, drawn where its body is
+// composed: the group's head, the steps in order (the font set back before
+// each row is taken, the rows written) and the beam blocks merged at close.
+constexpr int32_t kFontStep = 0;
+struct SelPage {
+    int32_t group = 0;
+    bool first = false;    // the group's first page, under the legend
+    bool newSheet = false;  // a group's first page that does not start the document
+    int32_t budget = kFirstPageBudget;
+    std::string pitch;
+    // A table row written, its cells the next of rows; or kFontStep.
+    std::vector<int32_t> steps;
+    std::vector<SelectionRow> rows;
+    // The first table row of each beam block, then the row past the last.
+    std::vector<int32_t> beamStarts;
+};
+
 // Columns 2 to 6, 9 and 16 show once per beam block, spanning its rows.
-void MergeBeamBlocks(SelRun& run)
+void MergeBeamBlocks(PrintRecorder& vs, const std::vector<int32_t>& starts)
 {
-    std::vector<int32_t>& starts = run.BeamStartRows;
-    starts.push_back(run.Row + 1);
     for (size_t i = 0; i + 1 < starts.size(); ++i) {
         const int32_t r = starts[i];
         const int32_t n = starts[i + 1] - r;
-        run.Vs.TableCell(VSPrinter::CellRowSpan, r, 2, r, 6) = n;
-        run.Vs.TableCell(VSPrinter::CellRowSpan, r, 9) = n;
-        run.Vs.TableCell(VSPrinter::CellRowSpan, r, 16) = n;
+        vs.TableCell(PrintRecorder::CellRowSpan, r, 2, r, 6) = n;
+        vs.TableCell(PrintRecorder::CellRowSpan, r, 9) = n;
+        vs.TableCell(PrintRecorder::CellRowSpan, r, 16) = n;
     }
 }
 
-void ClosePage(SelRun& run)
+// The page's body. A group's first page draws its legend on the kit's
+// engine; the others on any recorder.
+void ComposeTablePage(PrintRecorder& vs, const SelPage& page, const FloorRecord* project)
 {
-    if (!run.TableOpen) return;
-    run.TableOpen = false;
-    MergeBeamBlocks(run);
-    run.Vs.EndTable();
-    SetPageHeaderFooter(kSelectionTitle, run.Project, run.Settings, 1080, true);
+    if (page.first) PrintSelectionGroupHead(page.group, *project, true);
+    else PrintSelectionFurtherHead(vs, page.group, page.pitch, page.budget);
+    auto row = page.rows.begin();
+    for (const int32_t step : page.steps) {
+        if (step == kFontStep) vs.FontSize(10);
+        else WriteSelectionRow(vs, *row++, step);
+    }
+    MergeBeamBlocks(vs, page.beamStarts);
+    vs.EndTable();
 }
 
-void OpenPage(SelRun& run, int32_t group, bool first)
-{
-    Kit().SelRowsPerPage = first ? kFirstPageBudget : kFurtherPageBudget;
-    PrintSelectionGroupHead(group, run.Project, first);
-    run.TableOpen = true;
-    run.Row = 1;
-}
+// The table pages in order. A group's first page is composed in turn; the
+// look the first further page starts from is the one every later further
+// page is expected to start from, so their bodies are composed side by side
+// ahead of time and joined where the document has that look (else composed
+// in turn there). The page's margins, the kit's budget, the header and
+// footer and the page breaks stay on the calling thread.
+class SelPages {
+public:
+    explicit SelPages(SelRun& run) : run_(run)
+    {
+        if (run.Threads != 1) bodies_ = std::make_unique<PrintBodies>();
+    }
 
-void NextPage(SelRun& run, int32_t group)
-{
-    ClosePage(run);
-    run.Vs.NewPage();
-    run.Vs.MarginLeft(1080);
-    run.Vs.MarginRight(1080);
-    OpenPage(run, group, false);
-}
+    void Open(int32_t group, bool first, bool newSheet)
+    {
+        planned_ = std::make_unique<SelPage>();
+        planned_->group = group;
+        planned_->first = first;
+        planned_->newSheet = newSheet;
+        planned_->budget = first ? kFirstPageBudget : kFurtherPageBudget;
+        planned_->pitch = SelPitchText(group, run_.Project);
+        // A row takes a line of the budget at least.
+        planned_->rows.reserve(static_cast<size_t>(planned_->budget));
+        planned_->steps.reserve(2 * static_cast<size_t>(planned_->budget) + 2);
+    }
+    SelPage& Planned() { return *planned_; }
 
-void PlaceRow(SelRun& run, int32_t group, const SelectionRow& row, int32_t beam)
+    // The page in hand is done.
+    void Close()
+    {
+        if (!planned_) return;
+        planned_->beamStarts.push_back(run_.Row + 1);
+        auto page = std::shared_ptr<const SelPage>(std::move(planned_));
+        Entry& entry = queue_.emplace_back(Entry{page, false});
+        if (page->first || !expected_ || !bodies_) {
+            if (!page->first || !bodies_) Drain();
+            return;
+        }
+        bodies_->Add(*expected_, landscape_, [page](PrintRecorder& vs) { ComposeTablePage(vs, *page, nullptr); });
+        entry.sent = true;
+        while (queue_.size() > bodies_->Ahead()) CompleteFirst();
+    }
+    void Finish()
+    {
+        Close();
+        Drain();
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const SelPage> page;
+        bool sent = false;  // its body is being composed elsewhere
+    };
+
+    void Drain()
+    {
+        while (!queue_.empty()) CompleteFirst();
+    }
+
+    // The page's own margins and the kit's budget, as its head expects them.
+    void Prepare(const SelPage& page)
+    {
+        VSPrinter& vs = run_.Vs;
+        if (page.first) {
+            if (page.newSheet) vs.NewPage();
+            vs.MarginBottom(-1);
+            vs.MarginTop(-1);
+        } else {
+            vs.NewPage();
+            vs.MarginLeft(1080);
+            vs.MarginRight(1080);
+        }
+        Kit().SelRowsPerPage = page.budget;
+    }
+
+    void CompleteFirst()
+    {
+        const Entry entry = std::move(queue_.front());
+        queue_.pop_front();
+        std::optional<PrintRecorder::Body> body;
+        if (entry.sent) body = bodies_->Take();
+        const SelPage& page = *entry.page;
+        if (page.group == failed_) return;
+        try {
+            Prepare(page);
+            if (!page.first && !expected_) {
+                expected_ = run_.Vs.CurrentLook();
+                landscape_ = run_.Vs.PageLandscape();
+            }
+            if (body && run_.Vs.CurrentLook() == *expected_ && run_.Vs.PageLandscape() == landscape_)
+                run_.Vs.JoinBody(std::move(*body));
+            else
+                ComposeTablePage(run_.Vs, page, &run_.Project);
+        } catch (const std::exception&) {
+            // The page is closed; the group's further pages are left out.
+            failed_ = page.group;
+            run_.Vs.EndTable();
+        }
+        SetPageHeaderFooter(kSelectionTitle, run_.Project, run_.Settings, 1080, true);
+    }
+
+    SelRun& run_;
+    std::unique_ptr<SelPage> planned_;
+    std::deque<Entry> queue_;
+    std::optional<PrintRecorder::Look> expected_;
+    bool landscape_ = false;
+    int32_t failed_ = 0;  // the group whose page failed to be drawn
+    std::unique_ptr<PrintBodies> bodies_;  // last: waits for the bodies before the pages go
+};
+
+void PlaceRow(SelRun& run, SelPages& pages, int32_t group, SelectionRow row, int32_t beam)
 {
-    if (run.Lines + row.Lines > Kit().SelRowsPerPage) {
-        NextPage(run, group);
+    if (run.Lines + row.Lines > pages.Planned().budget) {
+        pages.Close();
+        pages.Open(group, false, true);
+        run.Row = 1;
         run.Lines = row.Lines;
     } else {
         run.Lines += row.Lines;
     }
     run.Row += 1;
-    WriteSelectionRow(run.Vs, row, run.Row);
-    if (run.Row == 2) run.BeamStartRows.assign(1, 2);
-    else if (beam != run.LastBeam) run.BeamStartRows.push_back(run.Row);
+    SelPage& page = pages.Planned();
+    if (run.Row == 2) page.beamStarts.assign(1, 2);
+    else if (beam != run.LastBeam) page.beamStarts.push_back(run.Row);
     run.LastBeam = beam;
+    page.steps.push_back(run.Row);
+    page.rows.push_back(std::move(row));
 }
 
 // The rows of every group in printing order, each made from the engine's
 // state the row before it left, on every core.
 using SelRows = SharedItems<SelectionRow>;
 
-void PrintGroup(SelRun& run, int32_t g, const SelGroup& group, SelRows& rows, std::size_t first)
+void PrintGroup(SelRun& run, SelPages& pages, int32_t g, const SelGroup& group, SelRows& rows, std::size_t first)
 {
-    if (g > 1 && run.PageStarted) run.Vs.NewPage();
+    pages.Open(g, true, g > 1 && run.PageStarted);
     run.PageStarted = true;
-    run.Vs.MarginBottom(-1);
-    run.Vs.MarginTop(-1);
-    OpenPage(run, g, true);
+    run.Row = 1;
     run.Lines = 0;
-    run.BeamStartRows.clear();
     run.LastBeam = 0;
     for (int32_t k = 1; k <= group.Count; ++k) {
-        run.Vs.FontSize(10);
-        const SelectionRow row = rows.Take(first + static_cast<std::size_t>(k - 1));
+        std::vector<int32_t>& steps = pages.Planned().steps;
+        // Setting the font again changes nothing.
+        if (steps.empty() || steps.back() != kFontStep) steps.push_back(kFontStep);
+        SelectionRow row = rows.Take(first + static_cast<std::size_t>(k - 1));
         // The listing of failures takes every row that ends "NG".
         if (run.Settings.SelOutput == 1 && row.Judge() == "OK") continue;
-        PlaceRow(run, g, row, group.Beams[k]);
+        PlaceRow(run, pages, g, std::move(row), group.Beams[k]);
     }
-    ClosePage(run);
+    pages.Close();
 }
 
 void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& groups)
@@ -156,16 +276,18 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
             return MakeRow(run, g, group.Girder(k), group.Sleeves[k]);
         },
         RunSharing{run.Threads, 0});
+    SelPages pages(run);
     for (int32_t g = 1; g <= kSelGroupCount; ++g) {
         const SelGroup& group = groups[static_cast<size_t>(g)];
         if (group.Count == 0) continue;
         try {
-            PrintGroup(run, g, group, rows, firsts[static_cast<size_t>(g)]);
+            PrintGroup(run, pages, g, group, rows, firsts[static_cast<size_t>(g)]);
         } catch (const std::exception&) {
             // The page in hand is closed; the next group follows.
-            ClosePage(run);
+            pages.Close();
         }
     }
+    pages.Finish();
 }
 
 void SetUpPages(VSPrinter& vs)
@@ -208,7 +330,7 @@ void PrintSelectionTable(const ReportRequest& request)
     PrintGroups(run, groups);
     vs->NewPage();
     try {
-        PrintSelectionLoadTable(store, project, used, count, ids, engine);
+        PrintSelectionLoadTable(store, project, used, count, ids, engine, run.Threads);
     } catch (const std::exception&) {
         // The load table's last page is closed as any other.
         SetPageHeaderFooter(kLoadTableTitle, project, used, 1080, true);

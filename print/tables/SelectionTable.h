@@ -4,7 +4,9 @@
 // group under a page head of its own; then the uniform-load conditions of
 // the beams on pages of their own. Every printed opening is evaluated
 // afresh; the store is only read. The rows are made on every core
-// (ReportRuns.h), with the pages and the engine left as in turn.
+// (ReportRuns.h), and a group's further pages and the load table's pages
+// after its first are drawn side by side, with the pages and the engine
+// left as in turn.
 //
 // A step that fails is left out and the report goes on: an id the store
 // lacks, a record not found, a candidate that is not there, an arithmetic

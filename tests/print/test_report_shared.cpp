@@ -84,6 +84,42 @@ protected:
         return PagesOf(vs);
     }
 
+    // The report composed with 2 and 8 threads against it composed in turn.
+    void ExpectAsInTurn(Report report)
+    {
+        modWelkorCalc::State inTurnLeft, sharedLeft;
+        const auto inTurn = Print(report, 1, inTurnLeft);
+        ASSERT_GT(inTurn.size(), 1u);
+        for (const int32_t threads : {2, 8}) {
+            SCOPED_TRACE(threads);
+            const auto shared = Print(report, threads, sharedLeft);
+            ASSERT_EQ(shared.size(), inTurn.size());
+            for (size_t p = 0; p < inTurn.size(); ++p) EXPECT_EQ(shared[p], inTurn[p]) << "page " << p + 1;
+            EXPECT_TRUE(sharedLeft == inTurnLeft);
+        }
+    }
+
+    // Beams of one kind with one to six openings each, every other one NG
+    // by its stored code, some beams with a joint at the start (rows of two
+    // lines).
+    void AddLongGroup(uint8_t girType, int beams)
+    {
+        for (int b = 0; b < beams; ++b) {
+            const int32_t id = AddBeam(b % 2 == 0 ? floor2 : floor3, "L" + std::to_string(girType) + "-" + std::to_string(b),
+                                       "W" + std::to_string(b), 1, girType, "400", 9000, 1);
+            if (b % 5 == 2) {
+                GirderRecord g = Beam(id);
+                g.JointLF = 1;
+                g.JointDisLF = 600;
+                store().SetGirder(g, false);
+            }
+            const int n = 1 + (b * 5) % 6;
+            for (int k = 0; k < n; ++k)
+                AddOpening(id, 100, 9000.0 * (k + 1) / (n + 1), k % 2 == 0 ? 100 : 0, (b + k) % 2 == 0 ? 11 : 0);
+            ids.Add(id);
+        }
+    }
+
     PrintSettings settings;
     List1<int32_t> ids;
 };
@@ -102,16 +138,24 @@ TEST_F(SharedReports, PagesAndTheEngineLeftAreThoseComposedInTurn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         settings.SelOutput = c.failuresOnly;
-        modWelkorCalc::State inTurnLeft, sharedLeft;
-        const auto inTurn = Print(c.report, 1, inTurnLeft);
-        ASSERT_GT(inTurn.size(), 1u);
-        for (const int32_t threads : {2, 8}) {
-            SCOPED_TRACE(threads);
-            const auto shared = Print(c.report, threads, sharedLeft);
-            ASSERT_EQ(shared.size(), inTurn.size());
-            for (size_t p = 0; p < inTurn.size(); ++p) EXPECT_EQ(shared[p], inTurn[p]) << "page " << p + 1;
-            EXPECT_TRUE(sharedLeft == inTurnLeft);
-        }
+        ExpectAsInTurn(c.report);
+    }
+}
+
+// Groups long enough to fill several pages each, so the further pages of a
+// group are composed side by side, also where only failures are listed and
+// where a group's pages follow another group's.
+TEST_F(SharedReports, GroupsOverSeveralPagesAreThoseComposedInTurn)
+{
+    AddLongGroup(0, 48);  // girders
+    AddLongGroup(1, 30);  // small beams
+    for (const uint8_t failuresOnly : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(failuresOnly);
+        settings.SelOutput = failuresOnly;
+        modWelkorCalc::State left;
+        // The girders' failures alone fill three pages.
+        ASSERT_GT(Print(modPrint::PrintSelectionTable, 1, left).size(), 6u);
+        ExpectAsInTurn(modPrint::PrintSelectionTable);
     }
 }
 

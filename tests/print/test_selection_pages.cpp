@@ -3,6 +3,8 @@
 // batch document and what it does with bad input.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "SelectionTableSupport.h"
 #include "calc/HoleEngine.h"
 #include "common/Fault.h"
@@ -209,6 +211,27 @@ TEST_F(SelectionTablePages, AnArithmeticFaultLeavesThatRowWithItsBeamColumns)
     EXPECT_EQ(CountOf(1, "OK") + CountOf(1, "NG"), 1);  // the judgement of 1-1 only
     EXPECT_EQ(Labels(2), (std::vector<std::string>{"2-1"}));
     EXPECT_GE(calls, 3);
+}
+
+// A failure other than an arithmetic fault ends its group: the group's page
+// closes with the rows before it, headed as any page, and the next group
+// follows on a page of its own.
+TEST_F(SelectionTablePages, AFailureOfTheEngineClosesItsGroupsPageAndTheNextGroupFollows)
+{
+    const SleeveRecord second = Opening(G1, 2);
+    HoleEngine failing = HoleEngine::Real();
+    failing.EvaluateHole = [&](const clsWELKORData& s, const GirderRecord& g, const SleeveRecord& o,
+                               modDummy::HoleEvaluation& ev) -> int32_t {
+        if (o.SlvID == second.SlvID) throw std::runtime_error("the engine failed");
+        return modDummy::EvaluateHole(s, g, o, false, 0, ev);
+    };
+    Print(List1<int32_t>{G1, B1}, failing);
+    ASSERT_TRUE(vs.DocFinished());
+    ASSERT_EQ(vs.PageCount(), 3);
+    EXPECT_EQ(Labels(1), (std::vector<std::string>{"1-1"}));
+    EXPECT_TRUE(Has(1, modPrint::kSelectionTitle));
+    EXPECT_EQ(Labels(2), (std::vector<std::string>{"2-1"}));
+    EXPECT_TRUE(Has(2, modPrint::kSelectionTitle));
 }
 
 TEST_F(SelectionTablePages, TheListingOfFailuresTakesEveryRowThatEndsNg)
