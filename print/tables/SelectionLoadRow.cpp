@@ -49,8 +49,17 @@ struct Row {
     int32_t R;
     void Set(int32_t c, const std::string& text, bool small = false) const
     {
-        if (small) Cells.push_back({PrintRecorder::CellFontSize, R, c, 5});
-        Cells.push_back({PrintRecorder::CellText, R, c, text});
+        if (small) Add(PrintRecorder::CellFontSize, c, Variant(5));
+        Add(PrintRecorder::CellText, c, Variant(text));
+    }
+    // Made in place: a moved setting trips a false warning of the compiler.
+    void Add(int32_t setting, int32_t c, Variant value) const
+    {
+        LoadCell& cell = Cells.emplace_back();
+        cell.Setting = setting;
+        cell.Row = R;
+        cell.Col = c;
+        cell.Value = std::move(value);
     }
 };
 
@@ -111,7 +120,7 @@ void FillSize(const Row& row, const GirderRecord& b, std::vector<int32_t>& twoLi
     } else {
         twoLineRows.push_back(row.R);
         const std::string end = (ends.endMember ? GetEndBeamSizeText(b) : GetBeamSizeText(b)) + "(端部)";
-        if (Text::Len(end) >= 21) row.Cells.push_back({PrintRecorder::CellFontSize, row.R, 5, 7});
+        if (Text::Len(end) >= 21) row.Add(PrintRecorder::CellFontSize, 5, Variant(7));
         row.Set(5, end + kCrLf + GetBeamSizeText(b));
     }
     std::string f = SelFValueText(b.Zai);
