@@ -28,6 +28,8 @@ public:
 
     // ReDim Preserve 0 To n: keeps the items that still fit, new slots default.
     void Resize(int32_t count) { v_.resize(static_cast<std::size_t>(count < 0 ? 0 : count) + 1); }
+    // Room for count items, so adding them copies nothing over.
+    void Reserve(int32_t count) { v_.reserve(static_cast<std::size_t>(count < 0 ? 0 : count) + 1); }
     void Clear() { v_.assign(1, T{}); }
     void Add(const T& item) { v_.push_back(item); }
 

@@ -47,15 +47,12 @@ void AddBeamHolesToGroup(const clsWELKORData& store, const GirderRecord& girder,
 namespace {
 
 // Room for the openings and beams a group will hold, so that long lists are
-// not copied over as they grow (a list keeps its room as it shrinks).
+// not copied over as they grow.
 void MakeRoom(SelGroup& group, int32_t openings, int32_t beams)
 {
-    group.Sleeves.Resize(openings);
-    group.Sleeves.Resize(0);
-    group.Beams.Resize(openings);
-    group.Beams.Resize(0);
-    group.BeamRecords.Resize(beams);
-    group.BeamRecords.Resize(0);
+    group.Sleeves.Reserve(openings);
+    group.Beams.Reserve(openings);
+    group.BeamRecords.Reserve(beams);
 }
 
 }  // namespace
