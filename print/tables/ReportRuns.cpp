@@ -163,8 +163,10 @@ void ReportRuns::Finish(std::size_t k, bool whole)
             run.hinted = true;
         }
     }
+    // Only the calling thread waits for a run to be done; a run done makes
+    // none claimable, so the idle workers sleep on: waking them all at
+    // every run cost the calling thread more than the runs did.
     done_.notify_all();
-    work_.notify_all();
 }
 
 // Items from on to the run's end from the given state; warmUp composes the
@@ -224,8 +226,10 @@ void ReportRuns::Enter(std::size_t k, std::size_t i)
 {
     const modWelkorCalc::State expected = StateAfterTaken();
     bool mine = false;
+    std::size_t opened = 0;  // runs the window moves on by
     {
         std::unique_lock lock(mutex_);
+        opened = k - consumer_;
         consumer_ = k;
         if (runs_[k].stage == Run::Stage::Free) {
             runs_[k].stage = Run::Stage::Claimed;
@@ -234,7 +238,9 @@ void ReportRuns::Enter(std::size_t k, std::size_t i)
             done_.wait(lock, [&] { return runs_[k].stage == Run::Stage::Done; });
         }
     }
-    work_.notify_all();
+    // A worker woken claims every run the window opened before it sleeps.
+    if (opened == 1) work_.notify_one();
+    else if (opened > 1) work_.notify_all();
     const Run& run = runs_[k];
     if (mine) {
         ComposeHere(k, i, expected);
