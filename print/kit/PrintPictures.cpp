@@ -24,7 +24,7 @@ constexpr std::array kGroups{
 // What a picture may change on the engine, put back when it is done.
 class Restore {
 public:
-    explicit Restore(VSPrinter& vs)
+    explicit Restore(PrintRecorder& vs)
         : vs_(vs), font_{vs.FontName(), vs.FontSize(), vs.FontBold(), vs.FontItalic()}, textColor_(vs.TextColor()),
           align_(vs.TextAlign()), angle_(vs.TextAngle()), x_(vs.CurrentX()), y_(vs.CurrentY()),
           penWidth_(vs.PenWidth()), penColor_(vs.PenColor()), penStyle_(vs.PenStyle()),
@@ -57,7 +57,7 @@ public:
     Restore& operator=(const Restore&) = delete;
 
 private:
-    VSPrinter& vs_;
+    PrintRecorder& vs_;
     PrintFont font_;
     int32_t textColor_;
     int16_t align_;
@@ -93,13 +93,17 @@ const Picture* Find(std::string_view key)
     return nullptr;
 }
 
-bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::optional<double> width,
-                 std::optional<double> height)
+namespace {
+
+// The picture in its box with the engine's margins lifted, its settings
+// put back afterwards.
+template <class Recorder>
+bool Place(Recorder& vs, const Picture& p, void (*draw)(Recorder&, const Box&), double x, double y,
+           std::optional<double> width, std::optional<double> height)
 {
-    const Picture* p = Find(key);
-    if (p == nullptr || vs.PageCount() == 0 || vs.DocFinished()) return false;
-    const double perPx = p->TwipsPerPx;
-    const Box box{x, y, width ? *width : p->WidthPx * perPx, height ? *height : p->HeightPx * perPx};
+    if (draw == nullptr || vs.PageCount() == 0 || vs.DocFinished()) return false;
+    const double perPx = p.TwipsPerPx;
+    const Box box{x, y, width ? *width : p.WidthPx * perPx, height ? *height : p.HeightPx * perPx};
     if (!std::isfinite(x) || !std::isfinite(y) || !Usable(box.Width) || !Usable(box.Height)) return false;
     const Restore restore(vs);
     // A picture is placed, not flowed: the body margins do not hold it.
@@ -112,8 +116,24 @@ bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::o
     vs.TextColor(0);
     vs.PenStyle(0);
     vs.PenColor(0);
-    p->Draw(vs, box);
+    draw(vs, box);
     return true;
+}
+
+}  // namespace
+
+bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::optional<double> width,
+                 std::optional<double> height)
+{
+    const Picture* p = Find(key);
+    return p != nullptr && Place(vs, *p, p->Draw, x, y, width, height);
+}
+
+bool DrawPictureOn(PrintRecorder& vs, std::string_view key, double x, double y, std::optional<double> width,
+                   std::optional<double> height)
+{
+    const Picture* p = Find(key);
+    return p != nullptr && Place(vs, *p, p->DrawOn, x, y, width, height);
 }
 
 }  // namespace dlg印刷用画像

@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+class PrintRecorder;
 class VSPrinter;
 
 namespace dlg印刷用画像 {
@@ -30,6 +31,10 @@ struct Picture {
     // restores the engine's settings afterwards.
     void (*Draw)(VSPrinter& vs, const Box& box);
     int32_t TwipsPerPx = 15;  // of the nominal size
+    // The same drawing on any recorder, for a picture that reads nothing of
+    // the engine's window: a page body composed on another thread may draw
+    // it. Null for the others.
+    void (*DrawOn)(PrintRecorder& vs, const Box& box) = nullptr;
 };
 
 // Every picture of every group; keys are unique across the groups.
@@ -52,6 +57,10 @@ std::span<const Picture> CoverPictures();  // the study report's cover banner
 // while no page is open.
 bool DrawPicture(VSPrinter& vs, std::string_view key, double x, double y, std::optional<double> width = {},
                  std::optional<double> height = {});
+// As DrawPicture, on any recorder, for a picture with DrawOn; false for the
+// others.
+bool DrawPictureOn(PrintRecorder& vs, std::string_view key, double x, double y, std::optional<double> width = {},
+                   std::optional<double> height = {});
 
 // The judgement formulas of the strength sheets: long-term only (small
 // beams and cantilevers), and long-term, short-term and ultimate (girders).

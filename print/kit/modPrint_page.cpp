@@ -20,10 +20,7 @@ void SetPageHeaderFooter(const std::string& title, const FloorRecord& project, c
         font.Name = "ＭＳ 明朝";
         font.Size = 10;
         font.Italic = false;
-        vs->MarginLeft(marginLeft);
-        vs->MarginTop(800);
-        vs->MarginRight(1080);
-        vs->MarginBottom(1080);
+        SetPageMargins(*vs, marginLeft);
         vs->HeaderParts(title, settings.HeaderPrint ? project.Bukken : " ", "");
         const std::string page =
             settings.PagePrint ? "-" + NumText::FromDouble(static_cast<double>(kit.PageNo)) + "-" : " ";
@@ -32,6 +29,14 @@ void SetPageHeaderFooter(const std::string& title, const FloorRecord& project, c
         vs->FooterParts("", page, date);
     }
     kit.PageNo += 1;
+}
+
+void SetPageMargins(PrintRecorder& vs, int32_t marginLeft)
+{
+    vs.MarginLeft(marginLeft);
+    vs.MarginTop(800);
+    vs.MarginRight(1080);
+    vs.MarginBottom(1080);
 }
 
 void PrintBlankLine()

@@ -23,6 +23,8 @@ inline constexpr const char* kCheckNote = "設計者にて使用可否をご確�
 // The parts go to the engine as parts, so a bar in a name stays in it.
 void SetPageHeaderFooter(const std::string& title, const FloorRecord& project, const PrintSettings& settings,
                          int32_t marginLeft, bool note);
+// The margins alone, as SetPageHeaderFooter leaves them.
+void SetPageMargins(PrintRecorder& vs, int32_t marginLeft);
 
 // An empty line of a 20-point font, then the body size again.
 void PrintBlankLine();

@@ -54,14 +54,14 @@ struct Letter {
     const char* Text;
 };
 
-void TextAt(VSPrinter& vs, double x, double y, const std::string& text)
+void TextAt(PrintRecorder& vs, double x, double y, const std::string& text)
 {
     vs.CurrentX(x);
     vs.CurrentY(y);
     vs.Text(text);
 }
 
-void DrawLegend(VSPrinter& vs, int32_t group)
+void DrawLegend(PrintRecorder& vs, int32_t group)
 {
     static constexpr Letter kS[] = {{0, 13820, 1600, "Lo"},  {0, 12600, 1750, "Lh"}, {900, 13100, 2180, "E"},
                                     {300, 12630, 2330, "d"}, {0, 15200, 1750, "Lt"}};
@@ -71,7 +71,7 @@ void DrawLegend(VSPrinter& vs, int32_t group)
                                       {0, 13470, 2120, "E"},       {900, 12950, 2800, "ed"},
                                       {900, 14750, 2550, "鉄骨梁成"}, {900, 14970, 2500, "RC梁成"}};
     // A legend missing from the registry is left out; its letters stay.
-    dlg印刷用画像::DrawPicture(vs, SelLegendKey(group), 11900, 1400);
+    dlg印刷用画像::DrawPictureOn(vs, SelLegendKey(group), 11900, 1400);
     std::span<const Letter> letters = group == 1 ? std::span<const Letter>(kS)
                                       : group == 2 ? std::span<const Letter>(kSmall)
                                                    : std::span<const Letter>(kSrc);
@@ -118,7 +118,7 @@ std::vector<Line> NoteLines(int32_t group)
 // The largest size, in half points up to 10, at which every line of both
 // blocks ends short of what lies to its right: one size keeps the blocks
 // alike.
-double ExplanationSize(VSPrinter& vs, const std::vector<Line>& symbols, const std::vector<Line>& notes)
+double ExplanationSize(PrintRecorder& vs, const std::vector<Line>& symbols, const std::vector<Line>& notes)
 {
     vs.FontSize(kExplanationPoints);
     double scale = 1;
@@ -132,7 +132,7 @@ double ExplanationSize(VSPrinter& vs, const std::vector<Line>& symbols, const st
     return std::clamp(points, kSmallestPoints, kExplanationPoints);
 }
 
-void DrawExplanations(VSPrinter& vs, int32_t group)
+void DrawExplanations(PrintRecorder& vs, int32_t group)
 {
     const std::vector<Line> symbols = SymbolLines(group);
     const std::vector<Line> notes = NoteLines(group);
@@ -142,7 +142,15 @@ void DrawExplanations(VSPrinter& vs, int32_t group)
     vs.FontSize(kExplanationPoints);
 }
 
-void DrawFullHead(VSPrinter& vs, int32_t group)
+// As the kit's blank line, in the body's own base size.
+void BlankLine(PrintRecorder& vs, double baseFontSize)
+{
+    vs.FontSize(20);
+    vs.Paragraph("");
+    vs.FontSize(baseFontSize);
+}
+
+void DrawFullHead(PrintRecorder& vs, int32_t group, double baseFontSize)
 {
     vs.FontSize(7);
     DrawLegend(vs, group);
@@ -157,7 +165,7 @@ void DrawFullHead(VSPrinter& vs, int32_t group)
     vs.CurrentY(3000);
     vs.BrushStyle(1);
     vs.DrawRectangle(1100, 1300, 16000, 3220);
-    PrintBlankLine();
+    BlankLine(vs, baseFontSize);
 }
 
 void StartGroupTable(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget)
@@ -240,6 +248,16 @@ void PrintSelectionFurtherHead(PrintRecorder& vs, int32_t group, const std::stri
     StartGroupTable(vs, group, pitch, budget);
 }
 
+void PrintSelectionFirstHead(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget,
+                             double baseFontSize)
+{
+    vs.FontName(kMincho);
+    vs.FontSize(10);
+    vs.MarginLeft(900);
+    DrawFullHead(vs, group, baseFontSize);
+    StartGroupTable(vs, group, pitch, budget);
+}
+
 void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool withLegend)
 {
     VSPrinter* vs = Target();
@@ -249,11 +267,7 @@ void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool wit
         PrintSelectionFurtherHead(*vs, group, SelPitchText(group, project), budget);
         return;
     }
-    vs->FontName(kMincho);
-    vs->FontSize(10);
-    vs->MarginLeft(900);
-    DrawFullHead(*vs, group);
-    StartGroupTable(*vs, group, SelPitchText(group, project), budget);
+    PrintSelectionFirstHead(*vs, group, SelPitchText(group, project), budget, Kit().BaseFontSize);
 }
 
 }  // namespace modPrint

@@ -29,6 +29,12 @@ std::vector<double> SelColumnWidths(int32_t group, double pageWidth, double left
 // Draws on the kit's engine; reads the kit's SelRowsPerPage.
 void PrintSelectionGroupHead(int32_t group, const FloorRecord& project, bool withLegend);
 
+// The head of a group's first page, legend and all, on any recorder,
+// without the kit: the pitch as SelPitchText gives it, the table sized for
+// budget rows, the font left at baseFontSize under the frame as the kit's
+// blank line leaves it.
+void PrintSelectionFirstHead(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget,
+                             double baseFontSize);
 // The head of a group's further page on any recorder, without the kit: the
 // pitch as SelPitchText gives it, the table sized for budget rows.
 void PrintSelectionFurtherHead(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget);

@@ -25,7 +25,7 @@ constexpr double kLeftFace = 12250, kRightFace = 15530, kColumnWidth = 200;
 
 class Sketch {
 public:
-    Sketch(VSPrinter& vs, const Box& box) : vs_(vs), box_(box), sx_(box.Width / kWidth), sy_(box.Height / kHeight)
+    Sketch(PrintRecorder& vs, const Box& box) : vs_(vs), box_(box), sx_(box.Width / kWidth), sy_(box.Height / kHeight)
     {
         vs_.PenWidth(0);
         vs_.PenStyle(0);
@@ -90,7 +90,7 @@ private:
     double X(double x) const { return box_.X + (x - kOriginX) * sx_; }
     double Y(double y) const { return box_.Y + (y - kOriginY) * sy_; }
 
-    VSPrinter& vs_;
+    PrintRecorder& vs_;
     const Box& box_;
     double sx_, sy_;
 };
@@ -141,7 +141,7 @@ struct SLegend {
     bool Joint;
 };
 
-void DrawSLegend(VSPrinter& vs, const Box& box, const SLegend& l)
+void DrawSLegend(PrintRecorder& vs, const Box& box, const SLegend& l)
 {
     constexpr double kTop = 1960, kBottom = 2560, kFlange = 40;
     constexpr double kCentreX = 12960, kHole = 90, kRing = 140;
@@ -173,11 +173,11 @@ void DrawSLegend(VSPrinter& vs, const Box& box, const SLegend& l)
 
 }  // namespace
 
-void DrawSelectionLegendS(VSPrinter& vs, const Box& box) { DrawSLegend(vs, box, {1900, 2330, true}); }
+void DrawSelectionLegendS(PrintRecorder& vs, const Box& box) { DrawSLegend(vs, box, {1900, 2330, true}); }
 
-void DrawSelectionLegendSmallBeam(VSPrinter& vs, const Box& box) { DrawSLegend(vs, box, {1930, 2360, false}); }
+void DrawSelectionLegendSmallBeam(PrintRecorder& vs, const Box& box) { DrawSLegend(vs, box, {1930, 2360, false}); }
 
-void DrawSelectionLegendSrc(VSPrinter& vs, const Box& box)
+void DrawSelectionLegendSrc(PrintRecorder& vs, const Box& box)
 {
     constexpr double kRcTop = 1850, kRcBottom = 2850;
     constexpr double kTop = 2000, kBottom = 2550, kFlange = 35;
@@ -202,12 +202,27 @@ void DrawSelectionLegendSrc(VSPrinter& vs, const Box& box)
     s.Dimension(14950, kRcTop, 14950, kRcBottom);
 }
 
+void DrawSelectionLegendS(VSPrinter& vs, const Box& box) { DrawSelectionLegendS(static_cast<PrintRecorder&>(vs), box); }
+
+void DrawSelectionLegendSmallBeam(VSPrinter& vs, const Box& box)
+{
+    DrawSelectionLegendSmallBeam(static_cast<PrintRecorder&>(vs), box);
+}
+
+void DrawSelectionLegendSrc(VSPrinter& vs, const Box& box)
+{
+    DrawSelectionLegendSrc(static_cast<PrintRecorder&>(vs), box);
+}
+
 std::span<const Picture> SelectionTablePictures()
 {
+    // Drawn alike on the engine and on any recorder.
+    using OnEngine = void (*)(VSPrinter&, const Box&);
+    using OnAny = void (*)(PrintRecorder&, const Box&);
     static constexpr std::array<Picture, 3> kPictures{{
-        {"pic選定表S", 270, 100, DrawSelectionLegendS},
-        {"pic選定表S小梁", 270, 100, DrawSelectionLegendSmallBeam},
-        {"pic選定表SRC", 270, 100, DrawSelectionLegendSrc},
+        {"pic選定表S", 270, 100, OnEngine{DrawSelectionLegendS}, 15, OnAny{DrawSelectionLegendS}},
+        {"pic選定表S小梁", 270, 100, OnEngine{DrawSelectionLegendSmallBeam}, 15, OnAny{DrawSelectionLegendSmallBeam}},
+        {"pic選定表SRC", 270, 100, OnEngine{DrawSelectionLegendSrc}, 15, OnAny{DrawSelectionLegendSrc}},
     }};
     return kPictures;
 }

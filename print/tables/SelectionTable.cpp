@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,7 @@ struct SelPage {
     bool newSheet = false;  // a group's first page that does not start the document
     int32_t budget = kFirstPageBudget;
     std::string pitch;
+    double baseFontSize = 10;  // the kit's: where a first page's blank line ends
     // A table row written, its cells the next of rows; or kFontStep.
     std::vector<int32_t> steps;
     std::vector<SelectionRow> rows;
@@ -93,11 +95,10 @@ void MergeBeamBlocks(PrintRecorder& vs, const std::vector<int32_t>& starts)
     }
 }
 
-// The page's body. A group's first page draws its legend on the kit's
-// engine; the others on any recorder.
-void ComposeTablePage(PrintRecorder& vs, const SelPage& page, const FloorRecord* project)
+// The page's body, on any recorder.
+void ComposeTablePage(PrintRecorder& vs, const SelPage& page)
 {
-    if (page.first) PrintSelectionGroupHead(page.group, *project, true);
+    if (page.first) PrintSelectionFirstHead(vs, page.group, page.pitch, page.budget, page.baseFontSize);
     else PrintSelectionFurtherHead(vs, page.group, page.pitch, page.budget);
     auto row = page.rows.begin();
     for (const int32_t step : page.steps) {
@@ -108,12 +109,15 @@ void ComposeTablePage(PrintRecorder& vs, const SelPage& page, const FloorRecord*
     vs.EndTable();
 }
 
-// The table pages in order. A group's first page is composed in turn; the
-// look the first further page starts from is the one every later further
-// page is expected to start from, so their bodies are composed side by side
-// ahead of time and joined where the document has that look (else composed
-// in turn there). The page's margins, the kit's budget, the header and
-// footer and the page breaks stay on the calling thread.
+// The table pages in order, their bodies composed side by side ahead of
+// time and joined where the document has the look each was composed from
+// (else composed in turn there). A further page starts from the look the
+// first further page started from, which that page, composed in turn,
+// teaches. A group's first page starts from the look the page before it
+// leaves, closed and followed as the document does it: the document's own
+// where every page before it is done, else the one the body before it
+// leaves. The page's margins, the kit's budget, the header and footer and
+// the page breaks stay on the calling thread.
 class SelPages {
 public:
     explicit SelPages(SelRun& run) : run_(run)
@@ -129,6 +133,7 @@ public:
         planned_->newSheet = newSheet;
         planned_->budget = first ? kFirstPageBudget : kFurtherPageBudget;
         planned_->pitch = SelPitchText(group, run_.Project);
+        planned_->baseFontSize = Kit().BaseFontSize;
         // A row takes a line of the budget at least.
         planned_->rows.reserve(static_cast<size_t>(planned_->budget));
         planned_->steps.reserve(2 * static_cast<size_t>(planned_->budget) + 2);
@@ -140,14 +145,14 @@ public:
     {
         if (!planned_) return;
         planned_->beamStarts.push_back(run_.Row + 1);
-        auto page = std::shared_ptr<const SelPage>(std::move(planned_));
-        Entry& entry = queue_.emplace_back(Entry{page, false});
-        if (page->first || !expected_ || !bodies_) {
-            if (!page->first || !bodies_) Drain();
+        Entry entry{std::shared_ptr<const SelPage>(std::move(planned_))};
+        const bool learn = !entry.page->first && !expected_;
+        if (bodies_ && !learn) Send(entry);
+        queue_.push_back(std::move(entry));
+        if (!bodies_ || learn) {
+            Drain();
             return;
         }
-        bodies_->Add(*expected_, landscape_, [page](PrintRecorder& vs) { ComposeTablePage(vs, *page, nullptr); });
-        entry.sent = true;
         while (queue_.size() > bodies_->Ahead()) CompleteFirst();
     }
     void Finish()
@@ -157,9 +162,13 @@ public:
     }
 
 private:
+    using Look = PrintRecorder::Look;
     struct Entry {
         std::shared_ptr<const SelPage> page;
         bool sent = false;  // its body is being composed elsewhere
+        Look look{};        // the one it is composed from
+        bool landscape = false;
+        std::shared_future<Look> after{};  // the look it leaves, where sent
     };
 
     void Drain()
@@ -167,14 +176,72 @@ private:
         while (!queue_.empty()) CompleteFirst();
     }
 
+    void Send(Entry& entry)
+    {
+        if (entry.page->first) {
+            if (!FirstLook(*entry.page, entry.look, entry.landscape)) return;
+        } else {
+            entry.look = *expected_;
+            entry.landscape = landscape_;
+        }
+        auto after = std::make_shared<std::promise<Look>>();
+        entry.after = after->get_future().share();
+        bodies_->Add(entry.look, entry.landscape, [page = entry.page, after](PrintRecorder& vs) {
+            try {
+                ComposeTablePage(vs, *page);
+                after->set_value(vs.CurrentLook());
+            } catch (...) {
+                after->set_exception(std::current_exception());
+                throw;
+            }
+        });
+        entry.sent = true;
+    }
+
+    // The look the document will have where the group's first page begins,
+    // or false where the page before it is not known.
+    bool FirstLook(const SelPage& page, Look& look, bool& landscape)
+    {
+        const bool done = queue_.empty();
+        if (done) {
+            look = run_.Vs.CurrentLook();
+            landscape = run_.Vs.PageLandscape();
+        } else {
+            const Entry& before = queue_.back();
+            if (!before.after.valid()) return false;
+            try {
+                look = before.after.get();
+            } catch (...) {
+                return false;  // that page is composed in turn, and fails there
+            }
+            landscape = before.landscape;
+        }
+        if (!scratch_) scratch_ = std::make_unique<PrintRecorder>();
+        PrintRecorder& vs = *scratch_;
+        vs.BeginBody(look, landscape);
+        if (!done) SetPageMargins(vs, 1080);
+        PrepareFirst(vs, page);
+        look = vs.CurrentLook();
+        landscape = vs.PageLandscape();
+        vs.TakeBody();
+        return true;
+    }
+
+    // A group's first page: on a sheet of its own, without a top or bottom
+    // margin for its head.
+    static void PrepareFirst(PrintRecorder& vs, const SelPage& page)
+    {
+        if (page.newSheet) vs.NewPage();
+        vs.MarginBottom(-1);
+        vs.MarginTop(-1);
+    }
+
     // The page's own margins and the kit's budget, as its head expects them.
     void Prepare(const SelPage& page)
     {
         VSPrinter& vs = run_.Vs;
         if (page.first) {
-            if (page.newSheet) vs.NewPage();
-            vs.MarginBottom(-1);
-            vs.MarginTop(-1);
+            PrepareFirst(vs, page);
         } else {
             vs.NewPage();
             vs.MarginLeft(1080);
@@ -197,10 +264,10 @@ private:
                 expected_ = run_.Vs.CurrentLook();
                 landscape_ = run_.Vs.PageLandscape();
             }
-            if (body && run_.Vs.CurrentLook() == *expected_ && run_.Vs.PageLandscape() == landscape_)
+            if (body && run_.Vs.CurrentLook() == entry.look && run_.Vs.PageLandscape() == entry.landscape)
                 run_.Vs.JoinBody(std::move(*body));
             else
-                ComposeTablePage(run_.Vs, page, &run_.Project);
+                ComposeTablePage(run_.Vs, page);
         } catch (const std::exception&) {
             // The page is closed; the group's further pages are left out.
             failed_ = page.group;
@@ -212,9 +279,10 @@ private:
     SelRun& run_;
     std::unique_ptr<SelPage> planned_;
     std::deque<Entry> queue_;
-    std::optional<PrintRecorder::Look> expected_;
+    std::optional<Look> expected_;
     bool landscape_ = false;
     int32_t failed_ = 0;  // the group whose page failed to be drawn
+    std::unique_ptr<PrintRecorder> scratch_;  // where a first page's look is worked out
     std::unique_ptr<PrintBodies> bodies_;  // last: waits for the bodies before the pages go
 };
 

@@ -8,7 +8,9 @@
 #include "SelectionTableSupport.h"
 #include "print/tables/SelectionGroupHead.h"
 #include "print/tables/SelectionPictures.h"
+#include "platform/print/PrintRecorder.h"
 #include "tests/support/KeptFolder.h"
+#include "tests/support/PageSteps.h"
 #include "tests/support/StrictPdf.h"
 
 namespace {
@@ -223,6 +225,57 @@ TEST_F(SelectionTableHead, PicturesDrawInsideTheirBoxWithoutLettersOfTheirOwn)
             }
             EXPECT_GT(shapes, 15) << picture.Key;
         }
+    }
+}
+
+// A page body composed on another thread draws the legends on a recorder
+// of its own: the steps must be the engine's, the settings given back.
+TEST_F(SelectionTableHead, LegendsOnAnyRecorderAreTheEnginesStepsAndKeepTheSettings)
+{
+    const auto setUp = [](PrintRecorder& r) {
+        r.FontSize(9);
+        r.FontBold(true);
+        r.PenWidth(20);
+        r.PenColor(0x0000FF);
+        r.BrushStyle(0);
+        r.BrushColor(0x00FF00);
+        r.MarginLeft(500);
+        r.MarginTop(700);
+        r.TextAngle(450);
+        r.CurrentX(2000);
+        r.CurrentY(3000);
+    };
+    PrintRecorder body;
+    for (const auto& picture : dlg印刷用画像::SelectionTablePictures()) {
+        SCOPED_TRACE(std::string(picture.Key));
+        vs.StartDoc();
+        vs.Orientation(1);
+        setUp(vs);
+        const PrintRecorder::Look before = vs.CurrentLook();
+        ASSERT_TRUE(dlg印刷用画像::DrawPicture(vs, picture.Key, 11900, 1400));
+        EXPECT_TRUE(vs.CurrentLook() == before);
+        vs.EndDoc();
+        std::vector<std::string> onEngine;
+        for (const auto& op : vs.Pages()[0].Ops) onEngine.push_back(PageSteps::Describe(op));
+
+        body.BeginBody(before, true);
+        ASSERT_TRUE(dlg印刷用画像::DrawPictureOn(body, picture.Key, 11900, 1400));
+        const auto drawn = body.TakeBody();
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->After == before);
+        std::vector<std::string> any;
+        for (const auto& op : drawn->Ops) any.push_back(PageSteps::Describe(op));
+        EXPECT_FALSE(any.empty());
+        EXPECT_EQ(any, onEngine);
+    }
+    // A picture that reads the engine's window is drawn on the engine only.
+    for (const auto& picture : dlg印刷用画像::Pictures()) {
+        if (picture.DrawOn != nullptr) continue;
+        body.BeginBody(PrintRecorder::Look{}, true);
+        EXPECT_FALSE(dlg印刷用画像::DrawPictureOn(body, picture.Key, 100, 100)) << picture.Key;
+        const auto drawn = body.TakeBody();
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->Ops.empty()) << picture.Key;
     }
 }
 
