@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "calc/modDummy.h"
+#include "platform/print/PdfBuilders.h"
 
 namespace modPrint {
 
@@ -52,8 +53,10 @@ ReportRuns::~ReportRuns()
 {
     StopWorkers();
 #ifdef __GLIBC__
-    // The workers' heaps keep what they freed; the pages still to come need it.
-    malloc_trim(0);
+    // The workers' heaps keep what they freed; the pages still to come need
+    // it. Given back beside the pages rather than before them: it takes
+    // longer than many pages do.
+    PdfBuilders::Shared()->Run([] { malloc_trim(0); });
 #endif
     if (!shared_) return;
     try {
