@@ -116,6 +116,18 @@ bool ReportRuns::Claimable()
     return nextFree_ < runs_.size() && nextFree_ < consumer_ + window_;
 }
 
+// Under the lock: whether the idle workers are wanted, by the calling
+// thread's reckoning: the window has opened by a run for every worker, or
+// few runs are claimed ahead of the one taken from. Until then the workers
+// are far enough ahead to sleep on.
+bool ReportRuns::WorkWanted()
+{
+    if (idle_ == 0 || !Claimable()) return false;
+    const std::size_t open = std::min(runs_.size(), consumer_ + window_) - nextFree_;
+    const std::size_t ahead = nextFree_ - consumer_;
+    return open >= workers_.size() || ahead <= workers_.size();
+}
+
 // Under the lock: the nearest state left by a run before k, and whether the
 // item before the run must be composed first to come near its start.
 bool ReportRuns::StartFor(std::size_t k, modWelkorCalc::State& from) const
@@ -135,14 +147,21 @@ void ReportRuns::Work()
         std::size_t k = 0;
         modWelkorCalc::State from;
         bool warmUp = false;
+        bool wakeNext = false;
         {
             std::unique_lock lock(mutex_);
+            ++idle_;
             work_.wait(lock, [&] { return stop_ || Claimable(); });
+            --idle_;
             if (stop_) return;
             k = nextFree_;
             runs_[k].stage = Run::Stage::Claimed;
             warmUp = StartFor(k, from);
+            wakeNext = idle_ > 0 && Claimable();
         }
+        // The workers wake one another: waking one costs its waker about as
+        // much as a run, which the calling thread cannot spare.
+        if (wakeNext) work_.notify_one();
         bool whole = false;
         try {
             ComposeRun(runs_[k], runs_[k].first, from, warmUp);
@@ -229,10 +248,9 @@ void ReportRuns::Enter(std::size_t k, std::size_t i)
 {
     const modWelkorCalc::State expected = StateAfterTaken();
     bool mine = false;
-    std::size_t opened = 0;  // runs the window moves on by
+    bool wake = false;
     {
         std::unique_lock lock(mutex_);
-        opened = k - consumer_;
         consumer_ = k;
         if (runs_[k].stage == Run::Stage::Free) {
             runs_[k].stage = Run::Stage::Claimed;
@@ -240,10 +258,9 @@ void ReportRuns::Enter(std::size_t k, std::size_t i)
         } else {
             done_.wait(lock, [&] { return runs_[k].stage == Run::Stage::Done; });
         }
+        wake = WorkWanted();
     }
-    // A worker woken claims every run the window opened before it sleeps.
-    if (opened == 1) work_.notify_one();
-    else if (opened > 1) work_.notify_all();
+    if (wake) work_.notify_one();
     const Run& run = runs_[k];
     if (mine) {
         ComposeHere(k, i, expected);

@@ -56,6 +56,7 @@ private:
     void Start(const RunSharing& sharing);
     void Work();
     bool Claimable();
+    bool WorkWanted();
     bool StartFor(std::size_t k, modWelkorCalc::State& from) const;
     void ComposeRun(Run& run, std::size_t from, const modWelkorCalc::State& state, bool warmUp);
     void ComposeHere(std::size_t k, std::size_t from, const modWelkorCalc::State& state);
@@ -75,6 +76,7 @@ private:
     std::condition_variable work_, done_;
     std::size_t consumer_ = 0;  // the run taken from
     std::size_t nextFree_ = 0;
+    std::size_t idle_ = 0;  // workers waiting for a run
     bool stop_ = false;
     bool anyTaken_ = false;
     std::size_t taken_ = 0;  // the last item taken
