@@ -1,9 +1,9 @@
 // The load table's pages: the head with its bracket, the table of 38 rows,
-// the notes under it and the page breaks every 36 beams. The first page is
-// drawn in turn; the look it leaves for the next page is the one every
-// later page is expected to start from, so their bodies are drawn side by
-// side ahead of time and joined where the document has that look (else
-// drawn in turn there).
+// the notes under it and the page breaks every 36 beams. Every page's body
+// is drawn side by side and joined where the document has the look it was
+// drawn from (else drawn in turn there): the first page's is the
+// document's where the table starts, and the look the first page leaves
+// for the next is the one every later page is expected to start from.
 #include "SelectionLoadTable.h"
 
 #include <algorithm>
@@ -156,14 +156,20 @@ public:
 
     void Add(LoadPage page, bool last)
     {
-        auto shared = std::make_shared<const LoadPage>(std::move(page));
-        Entry& entry = queue_.emplace_back(Entry{shared, last, false});
-        if (!expected_ || !bodies_) {
+        Entry& entry = queue_.emplace_back(Entry{std::make_shared<const LoadPage>(std::move(page)), last});
+        if (!bodies_) {
             Finish();
             return;
         }
-        bodies_->Add(*expected_, landscape_, [shared](PrintRecorder& vs) { ComposeLoadPage(vs, *shared); });
-        entry.sent = true;
+        if (!expected_) {
+            // The first page starts where the document stands, every page
+            // before it done; drawn there in turn it would lay out its fonts
+            // afresh, which costs more than several pages.
+            Send(entry, run_.Vs.CurrentLook(), run_.Vs.PageLandscape());
+            Finish();
+            return;
+        }
+        Send(entry, *expected_, landscape_);
         while (queue_.size() > bodies_->Ahead()) CompleteFirst();
     }
     void Finish()
@@ -176,7 +182,17 @@ private:
         std::shared_ptr<const LoadPage> page;
         bool last = false;
         bool sent = false;  // its body is being drawn elsewhere
+        PrintRecorder::Look look{};  // the one it is drawn from
+        bool landscape = false;
     };
+
+    void Send(Entry& entry, const PrintRecorder::Look& look, bool landscape)
+    {
+        entry.look = look;
+        entry.landscape = landscape;
+        bodies_->Add(look, landscape, [page = entry.page](PrintRecorder& vs) { ComposeLoadPage(vs, *page); });
+        entry.sent = true;
+    }
 
     void CompleteFirst()
     {
@@ -184,7 +200,7 @@ private:
         queue_.pop_front();
         std::optional<PrintRecorder::Body> body;
         if (entry.sent) body = bodies_->Take();
-        if (body && run_.Vs.CurrentLook() == *expected_ && run_.Vs.PageLandscape() == landscape_)
+        if (body && run_.Vs.CurrentLook() == entry.look && run_.Vs.PageLandscape() == entry.landscape)
             run_.Vs.JoinBody(std::move(*body));
         else
             ComposeLoadPage(run_.Vs, *entry.page);
