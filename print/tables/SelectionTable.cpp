@@ -111,13 +111,13 @@ void ComposeTablePage(PrintRecorder& vs, const SelPage& page)
 
 // The table pages in order, their bodies composed side by side ahead of
 // time and joined where the document has the look each was composed from
-// (else composed in turn there). A further page starts from the look the
-// first further page started from, which that page, composed in turn,
-// teaches. A group's first page starts from the look the page before it
-// leaves, closed and followed as the document does it: the document's own
-// where every page before it is done, else the one the body before it
-// leaves. The page's margins, the kit's budget, the header and footer and
-// the page breaks stay on the calling thread.
+// (else composed in turn there). A page's look is worked out from the one
+// the page before it leaves, closed and followed as the document does it:
+// the document's own where every page before it is done, else the one the
+// body before it leaves. Every further page starts from the look the first
+// further page starts from, as the document shows it once that page begins.
+// The page's margins, the kit's budget, the header and footer and the page
+// breaks stay on the calling thread.
 class SelPages {
 public:
     explicit SelPages(SelRun& run) : run_(run)
@@ -146,10 +146,11 @@ public:
         if (!planned_) return;
         planned_->beamStarts.push_back(run_.Row + 1);
         Entry entry{std::shared_ptr<const SelPage>(std::move(planned_))};
-        const bool learn = !entry.page->first && !expected_;
-        if (bodies_ && !learn) Send(entry);
+        if (bodies_) Send(entry);
+        const bool unknown = !entry.sent && !entry.page->first && !expected_;
         queue_.push_back(std::move(entry));
-        if (!bodies_ || learn) {
+        // A further page whose look is not known is composed now and teaches it.
+        if (!bodies_ || unknown) {
             Drain();
             return;
         }
@@ -178,11 +179,17 @@ private:
 
     void Send(Entry& entry)
     {
-        if (entry.page->first) {
-            if (!FirstLook(*entry.page, entry.look, entry.landscape)) return;
-        } else {
+        if (!entry.page->first && expected_) {
             entry.look = *expected_;
             entry.landscape = landscape_;
+        } else {
+            if (!LookAhead(*entry.page, entry.look, entry.landscape)) return;
+            if (!entry.page->first) {
+                // Until the document shows it, the later further pages
+                // start from the same look.
+                expected_ = entry.look;
+                landscape_ = entry.landscape;
+            }
         }
         auto after = std::make_shared<std::promise<Look>>();
         entry.after = after->get_future().share();
@@ -198,9 +205,9 @@ private:
         entry.sent = true;
     }
 
-    // The look the document will have where the group's first page begins,
-    // or false where the page before it is not known.
-    bool FirstLook(const SelPage& page, Look& look, bool& landscape)
+    // The look the document will have where the page begins, or false where
+    // the page before it is not known.
+    bool LookAhead(const SelPage& page, Look& look, bool& landscape)
     {
         const bool done = queue_.empty();
         if (done) {
@@ -220,33 +227,31 @@ private:
         PrintRecorder& vs = *scratch_;
         vs.BeginBody(look, landscape);
         if (!done) SetPageMargins(vs, 1080);
-        PrepareFirst(vs, page);
+        PrepareOn(vs, page);
         look = vs.CurrentLook();
         landscape = vs.PageLandscape();
         vs.TakeBody();
         return true;
     }
 
-    // A group's first page: on a sheet of its own, without a top or bottom
-    // margin for its head.
-    static void PrepareFirst(PrintRecorder& vs, const SelPage& page)
+    // The page's own margins, as its head expects them: a group's first
+    // page on a sheet of its own without a top or bottom margin for its head.
+    static void PrepareOn(PrintRecorder& vs, const SelPage& page)
     {
-        if (page.newSheet) vs.NewPage();
-        vs.MarginBottom(-1);
-        vs.MarginTop(-1);
-    }
-
-    // The page's own margins and the kit's budget, as its head expects them.
-    void Prepare(const SelPage& page)
-    {
-        VSPrinter& vs = run_.Vs;
         if (page.first) {
-            PrepareFirst(vs, page);
+            if (page.newSheet) vs.NewPage();
+            vs.MarginBottom(-1);
+            vs.MarginTop(-1);
         } else {
             vs.NewPage();
             vs.MarginLeft(1080);
             vs.MarginRight(1080);
         }
+    }
+
+    void Prepare(const SelPage& page)
+    {
+        PrepareOn(run_.Vs, page);
         Kit().SelRowsPerPage = page.budget;
     }
 
@@ -260,9 +265,10 @@ private:
         if (page.group == failed_) return;
         try {
             Prepare(page);
-            if (!page.first && !expected_) {
+            if (!page.first && !learnt_) {
                 expected_ = run_.Vs.CurrentLook();
                 landscape_ = run_.Vs.PageLandscape();
+                learnt_ = true;
             }
             if (body && run_.Vs.CurrentLook() == entry.look && run_.Vs.PageLandscape() == entry.landscape)
                 run_.Vs.JoinBody(std::move(*body));
@@ -279,8 +285,9 @@ private:
     SelRun& run_;
     std::unique_ptr<SelPage> planned_;
     std::deque<Entry> queue_;
-    std::optional<Look> expected_;
+    std::optional<Look> expected_;  // where further pages start
     bool landscape_ = false;
+    bool learnt_ = false;  // expected_ as the document showed it
     int32_t failed_ = 0;  // the group whose page failed to be drawn
     std::unique_ptr<PrintRecorder> scratch_;  // where a first page's look is worked out
     std::unique_ptr<PrintBodies> bodies_;  // last: waits for the bodies before the pages go
