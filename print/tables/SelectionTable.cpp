@@ -223,14 +223,18 @@ private:
             }
             landscape = before.landscape;
         }
-        if (!scratch_) scratch_ = std::make_unique<PrintRecorder>();
-        PrintRecorder& vs = *scratch_;
-        vs.BeginBody(look, landscape);
-        if (!done) SetPageMargins(vs, 1080);
-        PrepareOn(vs, page);
-        look = vs.CurrentLook();
-        landscape = vs.PageLandscape();
-        vs.TakeBody();
+        try {
+            if (!scratch_) scratch_ = std::make_unique<PrintRecorder>();
+            PrintRecorder& vs = *scratch_;
+            vs.BeginBody(look, landscape);
+            if (!done) SetPageMargins(vs, 1080);
+            PrepareOn(vs, page);
+            look = vs.CurrentLook();
+            landscape = vs.PageLandscape();
+            vs.TakeBody();
+        } catch (...) {
+            return false;  // out of memory: the page is composed in turn
+        }
         return true;
     }
 
