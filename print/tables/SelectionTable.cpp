@@ -293,7 +293,7 @@ private:
     bool landscape_ = false;
     bool learnt_ = false;  // expected_ as the document showed it
     int32_t failed_ = 0;  // the group whose page failed to be drawn
-    std::unique_ptr<PrintRecorder> scratch_;  // where a first page's look is worked out
+    std::unique_ptr<PrintRecorder> scratch_;  // where a page's look is worked out ahead
     std::unique_ptr<PrintBodies> bodies_;  // last: waits for the bodies before the pages go
 };
 
