@@ -369,7 +369,8 @@ int32_t SelectRingByType(const clsWELKORData& store, const CalcInput& in, double
                          int16_t& rintIndex)
 {
     const bool soseika = store.ChkSoseika(in.SupportKind);
-    modWelkorCalc::RingCandidates c;  // taken apart below
+    // Taken apart below; kept by the thread, with the room of its lists.
+    thread_local modWelkorCalc::RingCandidates c;
     int16_t k = 0;
     const int32_t n = modWelkorCalc::SelectRing(soseika, in, rdblHoleDia, c, rbytWebRank, rbytCode, k);
 

@@ -94,7 +94,9 @@ int32_t CheckHoleArrangement(bool /*vintSoseika*/, double /*vdblLo*/, uint8_t /*
     for (int32_t N = 1; N <= vintCount - 1; ++N) {
         const RingRecord ring = next;
         const bool found = nextFound;
-        nextFound = catalogue.GetDataByMark(marks[N + 1], next) != 0;
+        // Neighbours mostly carry the same ring: the catalogue is searched
+        // again only for another mark.
+        if (marks[N + 1] != marks[N]) nextFound = catalogue.GetDataByMark(marks[N + 1], next) != 0;
         if (!found || !nextFound) continue;
 
         const double mean = (ring.HoleDia + next.HoleDia) / 2.0;

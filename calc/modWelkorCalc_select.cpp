@@ -238,7 +238,9 @@ int32_t SelectRing(bool vintSoseika, const CalcInput& in, double& rdblHoleDia, R
     const bool multi = ChkMultiHole(vintSoseika, drc, in);
     const CheckRingArgs args = MakeCheckRingArgs(in, vintSoseika, x, drc, multi);
 
-    RingEvaluation ev;
+    // Kept by the thread from one selection to the next: the lists keep
+    // their room, so that each selection does not make and free them again.
+    thread_local RingEvaluation ev;
     double lh0Last = 0.0;
     const int32_t n =
         EvaluateRings(in.HoleDia, ri, args, in.RingFamily, in.AllowJ, in.AllowMAll, lh0Last, rbytWebRank, ev);

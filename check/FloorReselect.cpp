@@ -76,28 +76,46 @@ bool SameLookUp(const GirderRecord& a, const GirderRecord& b)
 
 } // namespace
 
-void Sections::Resolve(GirderRecord& girder, std::mutex* catalogue)
+bool Sections::Known(GirderRecord& girder) const
 {
     for (const Looked& l : looked_) {
         if (!SameLookUp(girder, l.in)) continue;
         girder.Sec = l.out.Sec;
         girder.SecLF = l.out.SecLF;
+        return true;
+    }
+    return false;
+}
+
+void Sections::Keep(Looked looked)
+{
+    if (looked_.size() < kKept) {
+        looked_.push_back(std::move(looked));
         return;
     }
+    looked_[next_] = std::move(looked);
+    next_ = (next_ + 1) % kKept;
+}
+
+void Sections::Resolve(GirderRecord& girder)
+{
+    if (Known(girder)) return;
     Looked l{girder, {}};
-    if (catalogue) {
-        const std::lock_guard<std::mutex> one(*catalogue);
-        ResolveSections(girder);
-    } else {
-        ResolveSections(girder);
+    ResolveSections(girder);
+    l.out = girder;
+    Keep(std::move(l));
+}
+
+void Sections::Resolve(GirderRecord& girder, Sections& shared, std::mutex& sharing)
+{
+    if (Known(girder)) return;
+    Looked l{girder, {}};
+    {
+        const std::lock_guard<std::mutex> one(sharing);
+        shared.Resolve(girder);
     }
     l.out = girder;
-    if (looked_.size() < kKept) {
-        looked_.push_back(std::move(l));
-        return;
-    }
-    looked_[next_] = std::move(l);
-    next_ = (next_ + 1) % kKept;
+    Keep(std::move(l));
 }
 
 // What the checks of a pass remember: the evaluations (shared, not copied),
@@ -138,13 +156,21 @@ public:
         return mine.back().out;
     }
 
-    // The beam's sections, the catalogue looked up one thread at a time.
-    void Resolve(GirderRecord& girder) { sections_.Resolve(girder, catalogue_); }
+    // The beam's sections; where shared, those the threads' runs looked up.
+    void Resolve(GirderRecord& girder)
+    {
+        if (shared_) sections_.Resolve(girder, *shared_, *catalogue_);
+        else sections_.Resolve(girder);
+    }
 
     // The engine over the remembered evaluations, for the checks' other questions.
     const HoleEngine& Engine() const { return engine_; }
-    // The catalogue's look-ups, one thread at a time.
-    void ShareCatalogue(std::mutex& catalogue) { catalogue_ = &catalogue; }
+    // The sections looked up by every run of the pass, one thread at a time.
+    void ShareSections(Sections& shared, std::mutex& catalogue)
+    {
+        shared_ = &shared;
+        catalogue_ = &catalogue;
+    }
 
 private:
     struct Update {
@@ -160,6 +186,7 @@ private:
     int32_t beam_ = 0;
     std::unordered_map<int32_t, std::deque<Update>> updates_;
     Sections sections_;
+    Sections* shared_ = nullptr;
     std::mutex* catalogue_ = nullptr;
 };
 
@@ -316,13 +343,14 @@ bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vec
 // with remembered evaluations of their own.
 class BeamJob {
 public:
-    BeamJob(const Pass& pass, std::span<const Row> rows, std::span<const Unit> units, std::mutex& catalogue)
+    BeamJob(const Pass& pass, std::span<const Row> rows, std::span<const Unit> units, Sections& sections,
+            std::mutex& catalogue)
         : pass_(pass), rows_(rows), units_(units)
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
         part_ = pass.store.PartWith(ids);
-        beams_.ShareCatalogue(catalogue);
+        beams_.ShareSections(sections, catalogue);
     }
     BeamJob(const BeamJob&) = delete;
     BeamJob& operator=(const BeamJob&) = delete;
@@ -376,7 +404,8 @@ public:
     auto Make(std::size_t first, std::size_t end)
     {
         const std::size_t from = first > 0 ? first - 1 : first;
-        auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), catalogue_);
+        auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), sections_,
+                                              catalogue_);
         return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
             const Unit& u = units_[unit];
             job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
@@ -387,6 +416,7 @@ private:
     const Pass& pass_;
     std::span<const Row> rows_;
     const std::vector<Unit>& units_;
+    Sections sections_;  // under catalogue_
     std::mutex catalogue_;
 };
 

@@ -35,15 +35,22 @@ std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId);
 // A beam's sections (Sec, SecLF) from the catalogue, looked up again only
 // when what they are looked up by (sizes, grades, the sections the beam
 // brings) differs from each of the last few beams'; without the catalogue
-// they stay as they were. With a mutex, the look-ups go one thread at a time.
+// they stay as they were.
 class Sections {
 public:
-    void Resolve(GirderRecord& girder, std::mutex* catalogue = nullptr);
+    void Resolve(GirderRecord& girder);
+    // As Resolve, what this one has not kept asked of one shared by several
+    // threads, under its mutex (the catalogue's look-ups go one thread at a
+    // time): threads that start together would otherwise each look up the
+    // same sizes, one after another.
+    void Resolve(GirderRecord& girder, Sections& shared, std::mutex& sharing);
 
 private:
     struct Looked {
         GirderRecord in, out;
     };
+    bool Known(GirderRecord& girder) const;
+    void Keep(Looked looked);
     static constexpr std::size_t kKept = 8;
     std::vector<Looked> looked_;
     std::size_t next_ = 0;  // the one to give way next

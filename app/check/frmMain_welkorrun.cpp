@@ -55,6 +55,28 @@ void CentreOf(const QWidget& w, int32_t& x, int32_t& y)
     y = static_cast<int32_t>(std::lround((r.top() + r.height() * 0.5) * Twips::PerPixelY(&w)));
 }
 
+// The window left unpainted until the run ends, and painted then once with
+// its outcome: the meter's first drawing waits for the window system, which
+// would otherwise paint the whole window first with what the run is about
+// to change. Windows of its own (the meter) paint as before.
+class HeldPaint {
+public:
+    explicit HeldPaint(QWidget& w) : w_(w), held_(w.updatesEnabled())
+    {
+        if (held_) w_.setUpdatesEnabled(false);
+    }
+    ~HeldPaint()
+    {
+        if (held_) w_.setUpdatesEnabled(true);
+    }
+    HeldPaint(const HeldPaint&) = delete;
+    HeldPaint& operator=(const HeldPaint&) = delete;
+
+private:
+    QWidget& w_;
+    bool held_;
+};
+
 // The meter is unloaded on every way out.
 struct MeterOnScreen {
     zQJMeter& meter;
@@ -133,6 +155,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     }
     Services* services = modMain::App().services;
     BusyCursor busy(services);
+    const HeldPaint held(*this);
 
     QWidget* owner = vobjFrom ? vobjFrom : this;
     zQJMeter meter(owner);

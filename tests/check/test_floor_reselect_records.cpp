@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -279,7 +280,8 @@ namespace {
 
 // Beams of built-up sizes in turn, more sizes than the look-ups kept and
 // each coming back after others: every beam gets the dimensions of its own
-// size at the centre and at the end, never those of a beam before it.
+// size at the centre and at the end, never those of a beam before it; also
+// where two threads' look-ups, in turn, stand in front of one they share.
 TEST(FloorReselectSections, EachBeamGetsItsOwnSizesDimensions)
 {
     ProgramCore core;
@@ -294,26 +296,31 @@ TEST(FloorReselectSections, EachBeamGetsItsOwnSizesDimensions)
                           {"650*250*12*22", 650, 250, 12, 22}, {"250*125*6*9", 250, 125, 6, 9}};
     // Centre and end sizes: the same, then the end of the size after it.
     const std::size_t order[] = {0, 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 9, 3};
-    FloorReselect::Sections sections;
-    for (int endOther = 0; endOther < 2; ++endOther) {
-        for (const std::size_t i : order) {
-            const Size& centre = sizes[i];
-            const Size& end = sizes[endOther ? (i + 1) % std::size(sizes) : i];
-            SCOPED_TRACE(std::string(centre.text) + " / " + end.text);
-            GirderRecord g;
-            g.Series = g.SeriesLF = 3;
-            g.Zai = g.ZaiLF = "400";
-            g.Size = centre.text;
-            g.SizeLF = end.text;
-            sections.Resolve(g);
-            EXPECT_EQ(g.Sec.D, centre.d);
-            EXPECT_EQ(g.Sec.B, centre.b);
-            EXPECT_EQ(g.Sec.Tw, centre.tw);
-            EXPECT_EQ(g.Sec.Tf, centre.tf);
-            EXPECT_EQ(g.SecLF.D, end.d);
-            EXPECT_EQ(g.SecLF.B, end.b);
-            EXPECT_EQ(g.SecLF.Tw, end.tw);
-            EXPECT_EQ(g.SecLF.Tf, end.tf);
+    FloorReselect::Sections alone, first, second, shared;
+    std::mutex sharing;
+    int turn = 0;
+    for (const bool sharedBehind : {false, true}) {
+        for (int endOther = 0; endOther < 2; ++endOther) {
+            for (const std::size_t i : order) {
+                const Size& centre = sizes[i];
+                const Size& end = sizes[endOther ? (i + 1) % std::size(sizes) : i];
+                SCOPED_TRACE(std::string(centre.text) + " / " + end.text + (sharedBehind ? " shared" : ""));
+                GirderRecord g;
+                g.Series = g.SeriesLF = 3;
+                g.Zai = g.ZaiLF = "400";
+                g.Size = centre.text;
+                g.SizeLF = end.text;
+                if (!sharedBehind) alone.Resolve(g);
+                else (++turn % 2 ? first : second).Resolve(g, shared, sharing);
+                EXPECT_EQ(g.Sec.D, centre.d);
+                EXPECT_EQ(g.Sec.B, centre.b);
+                EXPECT_EQ(g.Sec.Tw, centre.tw);
+                EXPECT_EQ(g.Sec.Tf, centre.tf);
+                EXPECT_EQ(g.SecLF.D, end.d);
+                EXPECT_EQ(g.SecLF.B, end.b);
+                EXPECT_EQ(g.SecLF.Tw, end.tw);
+                EXPECT_EQ(g.SecLF.Tf, end.tf);
+            }
         }
     }
 }

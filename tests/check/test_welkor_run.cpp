@@ -1,6 +1,8 @@
 // The batch re-selection of every opening of the floor shown: the meter's
 // reports and placement, the rows made current, the busy cursor and the
 // pause, and the refusal in the installation-zone study.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
@@ -228,6 +230,51 @@ TEST_F(WelkorRun, TheMeterIsPaintedWhileTheRunGoesOn)
         const bool earlier = onScreen.lengths[i] == onScreen.lengths[i - 1];
         EXPECT_TRUE(own || earlier) << onScreen.lengths[i];
     }
+}
+
+// The main window's paint events, counted while on.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(const QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~WindowPaints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+    bool on = true;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* widget = e->type() == QEvent::Paint ? qobject_cast<QWidget*>(o) : nullptr;
+        if (on && widget && widget->window() == &window_) ++count;
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+};
+
+// The window is not painted while the meter comes up (with the rows the
+// run is about to rewrite) but once the run has ended, with what it left;
+// its painting is not left off, and where it was off it stays off.
+TEST_F(WelkorRun, TheWindowIsPaintedOnceTheRunHasEnded)
+{
+    Refill();
+    QApplication::processEvents();
+    w->grdGirList->update();  // a paint due when the run starts
+    WindowPaints paints(*w);
+    w->WelkorRun(w.get());
+    EXPECT_EQ(paints.count, 0) << "painted during the run";
+    EXPECT_TRUE(w->updatesEnabled());
+    EXPECT_TRUE(w->grdGirList->updatesEnabled());
+    ASSERT_EQ(watch.shown, 1);
+    QElapsedTimer waited;  // a window's update comes at its next frame
+    waited.start();
+    while (paints.count == 0 && waited.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GT(paints.count, 0) << "painted after the run";
+
+    w->setUpdatesEnabled(false);
+    w->WelkorRun(w.get());
+    EXPECT_FALSE(w->updatesEnabled());
+    w->setUpdatesEnabled(true);
 }
 
 // Eight rows: the percentages round halves away from zero; every opening is

@@ -96,6 +96,11 @@ TEST_F(ArrangementTest, PitchAndClearDistance)
         {"unknown mark", {1000, 1150}, {"R230", "R999"}, 0, {}},
         {"one opening", {1000}, {"R270"}, 0, {}},
         {"three", {1000, 1300, 1400}, {"R270", "R270", "R230"}, 0, {{1, 8}, {2, 7}}},
+        // each pair with its own rings, where a mark repeats or not: gaps 70,
+        // 300 - 115 - 135 = 50 (not below 50) and 30
+        {"a ring, then another", {1000, 1300, 1600, 1900}, {"R230", "R230", "R270", "R270"}, 0, {{3, 8}}},
+        {"unknown marks in a row", {1000, 1300, 1600, 1900}, {"R999", "R999", "R270", "R270"}, 0, {{3, 8}}},
+        {"an unknown mark between", {1000, 1300, 1600}, {"R270", "R999", "R270"}, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RingFixture.h"
@@ -172,6 +173,47 @@ TEST_F(RingTest, PositionRulesOfAnActualOpening)
         EXPECT_EQ(out.results[1].RangeText, c.text);
         EXPECT_EQ(code, c.code);
     }
+}
+
+
+// Each thread keeps the selection's working lists from one opening to the
+// next: what a selection of several candidates leaves there must not reach a
+// later one of fewer, which comes out as on a thread that selected nothing.
+TEST_F(RingTest, ASelectionLeavesNothingToTheNextOnItsThread)
+{
+    Catalogue({Ring("150J", 1, 150, 33, 195), Ring("150C", 2, 150, 21, 188), Ring("150S", 3, 150, 21, 180),
+               Ring("200C", 2, 200)});
+    struct Selected {
+        int32_t n = 0;
+        RingCandidates c;
+        uint8_t rank = 0, code = 0;
+        int16_t index = 0;
+    };
+    const auto select = [this](double dia) {
+        Selected out;
+        CalcInput in = Reference(dia);
+        double d = 0;
+        out.n = modDummy::SelectRingByType(store(), in, d, out.c, out.rank, out.code, out.index);
+        return out;
+    };
+    Selected alone;
+    std::thread([&] { alone = select(200); }).join();
+    ASSERT_EQ(alone.n, 1);
+    ASSERT_EQ(select(150).n, 3);
+    const Selected after = select(200);
+    ASSERT_EQ(after.n, alone.n);
+    EXPECT_EQ(after.c.marks, alone.c.marks);
+    EXPECT_EQ(after.c.types, alone.c.types);
+    EXPECT_EQ(after.c.codes, alone.c.codes);
+    EXPECT_EQ(after.c.codes2, alone.c.codes2);
+    EXPECT_EQ(after.c.eRanges, alone.c.eRanges);
+    EXPECT_EQ(after.c.lhs, alone.c.lhs);
+    EXPECT_EQ(after.c.results[1].RangeText, alone.c.results[1].RangeText);
+    EXPECT_EQ(after.c.results[1].TraceLines.Lines(), alone.c.results[1].TraceLines.Lines());
+    EXPECT_EQ(after.c.results[1].Malh, alone.c.results[1].Malh);
+    EXPECT_EQ(after.code, alone.code);
+    EXPECT_EQ(after.index, alone.index);
+    EXPECT_EQ(after.rank, alone.rank);
 }
 
 } // namespace
