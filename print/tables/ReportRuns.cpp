@@ -56,7 +56,11 @@ ReportRuns::~ReportRuns()
     // The workers' heaps keep what they freed; the pages still to come need
     // it. Given back beside the pages rather than before them: it takes
     // longer than many pages do.
-    PdfBuilders::Shared()->Run([] { malloc_trim(0); });
+    try {
+        PdfBuilders::Shared()->Run([] { malloc_trim(0); });
+    } catch (...) {
+        malloc_trim(0);  // out of memory: given back here
+    }
 #endif
     if (!shared_) return;
     try {
