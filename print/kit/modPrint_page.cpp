@@ -43,9 +43,14 @@ void PrintBlankLine()
 {
     VSPrinter* vs = Target();
     if (vs == nullptr) return;
-    vs->FontSize(20);
-    vs->Paragraph("");
-    vs->FontSize(Kit().BaseFontSize);
+    PrintBlankLine(*vs, Kit().BaseFontSize);
+}
+
+void PrintBlankLine(PrintRecorder& vs, double baseFontSize)
+{
+    vs.FontSize(20);
+    vs.Paragraph("");
+    vs.FontSize(baseFontSize);
 }
 
 int32_t LineY(int32_t row, bool line) { return LineY(row, line, HasKit() ? Kit().LinePitch : 0); }

@@ -28,6 +28,8 @@ void SetPageMargins(PrintRecorder& vs, int32_t marginLeft);
 
 // An empty line of a 20-point font, then the body size again.
 void PrintBlankLine();
+// The same on any recorder, back to the given body size.
+void PrintBlankLine(PrintRecorder& vs, double baseFontSize);
 
 // LineY at the installed LinePitch.
 int32_t LineY(int32_t row, bool line);

@@ -142,14 +142,6 @@ void DrawExplanations(PrintRecorder& vs, int32_t group)
     vs.FontSize(kExplanationPoints);
 }
 
-// As the kit's blank line, in the body's own base size.
-void BlankLine(PrintRecorder& vs, double baseFontSize)
-{
-    vs.FontSize(20);
-    vs.Paragraph("");
-    vs.FontSize(baseFontSize);
-}
-
 void DrawFullHead(PrintRecorder& vs, int32_t group, double baseFontSize)
 {
     vs.FontSize(7);
@@ -165,7 +157,7 @@ void DrawFullHead(PrintRecorder& vs, int32_t group, double baseFontSize)
     vs.CurrentY(3000);
     vs.BrushStyle(1);
     vs.DrawRectangle(1100, 1300, 16000, 3220);
-    BlankLine(vs, baseFontSize);
+    PrintBlankLine(vs, baseFontSize);
 }
 
 void StartGroupTable(PrintRecorder& vs, int32_t group, const std::string& pitch, int32_t budget)
