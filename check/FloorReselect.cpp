@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -344,12 +345,15 @@ bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vec
 class BeamJob {
 public:
     BeamJob(const Pass& pass, std::span<const Row> rows, std::span<const Unit> units, Sections& sections,
-            std::mutex& catalogue)
+            std::mutex& catalogue, std::shared_mutex& storing)
         : pass_(pass), rows_(rows), units_(units)
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
-        part_ = pass.store.PartWith(ids);
+        {
+            const std::shared_lock<std::shared_mutex> reading(storing);
+            part_ = pass.store.PartWith(ids);
+        }
         beams_.ShareSections(sections, catalogue);
     }
     BeamJob(const BeamJob&) = delete;
@@ -405,11 +409,28 @@ public:
     {
         const std::size_t from = first > 0 ? first - 1 : first;
         auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), sections_,
-                                              catalogue_);
+                                              catalogue_, storing_);
         return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
             const Unit& u = units_[unit];
             job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
         };
+    }
+
+    // The beam's outcome put into the store, which the jobs made meanwhile
+    // copy their beams from.
+    void Store(clsWELKORData& store, const BeamOutcome& beam)
+    {
+        const std::lock_guard<std::shared_mutex> writing(storing_);
+        store.PutBeam(beam.girder, beam.openings);
+        if (beam.marked) store.SetModified(true);
+    }
+
+    // The sections as the checks had them, on the calling thread while the
+    // jobs look theirs up.
+    void Resolve(GirderRecord& girder)
+    {
+        const std::lock_guard<std::mutex> one(catalogue_);
+        sections_.Resolve(girder);
     }
 
 private:
@@ -418,6 +439,7 @@ private:
     const std::vector<Unit>& units_;
     Sections sections_;  // under catalogue_
     std::mutex catalogue_;
+    std::shared_mutex storing_;  // the pass's store, written as jobs are made
 };
 
 int32_t ThreadsFor(const Pass& pass)
@@ -428,21 +450,22 @@ int32_t ThreadsFor(const Pass& pass)
     return cores;
 }
 
-// The beams shared among threads, their outcomes stored in turn; false when
-// they cannot be (nothing is then done).
-bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
+// The beams shared among threads, their outcomes stored in turn as the
+// threads finish them; false when they cannot be (nothing is then done).
+bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& stored)
 {
     const int32_t threads = ThreadsFor(pass);
     if (threads <= 1 || !pass.engine.IsReal() || !modWelkorCalc::HasEngine() || !modDummy::HasEvaluation())
         return false;
     const std::vector<Unit> units = UnitsOf(rows);
     if (units.size() < 4 || !Apart(pass.store, rows, units)) return false;
-    // Two runs a thread, taken as threads come free, so that one slow run
-    // does not keep the others waiting; each run checks the beam before it
-    // once more.
-    const std::size_t length = std::max<std::size_t>(1, rows.size() / (2 * static_cast<std::size_t>(threads)));
-    std::vector<std::size_t> cuts =
-        SharedRuns::CutsOf(units.size(), length, [&](std::size_t u) { return units[u].end - units[u].first; });
+    // The calling thread stores and shows what the workers finish. Runs of
+    // like size, two a worker taken as workers come free, so that one slow
+    // run does not keep the others waiting and none is left for a third
+    // round; each run checks the beam before it once more.
+    const auto workerCount = static_cast<std::size_t>(std::max(1, threads - 1));
+    std::vector<std::size_t> cuts = SharedRuns::EvenCutsOf(units.size(), 2 * workerCount,
+                                                           [&](std::size_t u) { return units[u].end - units[u].first; });
     if (cuts.size() < 3) return false;
 
     modDummy::LookAtParaFile();  // on this thread, before any worker reads the record
@@ -453,15 +476,28 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
                                                           : ownWorkers.emplace(threads);
     SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, pass.shown};
-    shared.Evaluate(carry, workers);
     clsWELKORData& store = pass.store;
+    // A beam is shown as the next one is handed on (or the pass ends): a
+    // beam shown has been handed on, also where showing throws.
+    std::optional<std::size_t> unshown;
+    const auto show = [&] {
+        if (!unshown || !stored) return;
+        GirderRecord girder;
+        if (store.GetGirder(units[*unshown].girId, girder, 0) == 1) {
+            jobs.Resolve(girder);
+            stored(girder);
+        }
+        unshown.reset();
+    };
     try {
-        shared.HandOn(carry, [&](std::size_t u, const BeamOutcome& beam) {
+        shared.EvaluateHandingOn(carry, workers, [&](std::size_t u, const BeamOutcome& beam) {
+            show();
             for (std::size_t i = units[u].first; i < units[u].end; ++i)
                 if (step) step(i, rows[i]);
-            store.PutBeam(beam.girder, beam.openings);
-            if (beam.marked) store.SetModified(true);
+            jobs.Store(store, beam);
+            if (!beam.fault) unshown = u;
         });
+        show();
     } catch (...) {
         engine = carry.engine;
         throw;
@@ -474,11 +510,11 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
 
 } // namespace
 
-void Run(Pass& pass, std::span<const Row> rows, const Step& step)
+void Run(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& stored)
 {
     const modDummy::EvaluationPass evaluating;
     pass.runs = 0;
-    if (RunShared(pass, rows, step)) return;
+    if (RunShared(pass, rows, step, stored)) return;
     // Each opening is evaluated again and again with nothing changed
     // (shown, re-selected, and after every check of its beam's others).
     Pass::Remembered beams(pass.engine);
