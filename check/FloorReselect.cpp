@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -344,16 +343,13 @@ bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vec
 // with remembered evaluations of their own.
 class BeamJob {
 public:
-    BeamJob(const Pass& pass, std::span<const Row> rows, std::span<const Unit> units, Sections& sections,
-            std::mutex& catalogue, std::shared_mutex& storing)
+    BeamJob(const Pass& pass, const clsWELKORData& before, std::span<const Row> rows, std::span<const Unit> units,
+            Sections& sections, std::mutex& catalogue)
         : pass_(pass), rows_(rows), units_(units)
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
-        {
-            const std::shared_lock<std::shared_mutex> reading(storing);
-            part_ = pass.store.PartWith(ids);
-        }
+        part_ = before.PartWith(ids);
         beams_.ShareSections(sections, catalogue);
     }
     BeamJob(const BeamJob&) = delete;
@@ -398,6 +394,9 @@ public:
     BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units)
         : pass_(pass), rows_(rows), units_(units)
     {
+        std::vector<int32_t> ids;
+        for (const Unit& unit : units) ids.push_back(unit.girId);
+        before_ = pass.store.PartWith(ids);
     }
 
     // Beams first - 1 (the one before the run) to end - 1. Of the beam
@@ -408,21 +407,12 @@ public:
     auto Make(std::size_t first, std::size_t end)
     {
         const std::size_t from = first > 0 ? first - 1 : first;
-        auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), sections_,
-                                              catalogue_, storing_);
+        auto job = std::make_shared<BeamJob>(pass_, before_, rows_, std::span(units_).subspan(from, end - from),
+                                              sections_, catalogue_);
         return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
             const Unit& u = units_[unit];
             job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
         };
-    }
-
-    // The beam's outcome put into the store, which the jobs made meanwhile
-    // copy their beams from.
-    void Store(clsWELKORData& store, const BeamOutcome& beam)
-    {
-        const std::lock_guard<std::shared_mutex> writing(storing_);
-        store.PutBeam(beam.girder, beam.openings);
-        if (beam.marked) store.SetModified(true);
     }
 
     // The sections as the checks had them, on the calling thread while the
@@ -437,9 +427,13 @@ private:
     const Pass& pass_;
     std::span<const Row> rows_;
     const std::vector<Unit>& units_;
+    // The beams as the pass found them, which the jobs copy theirs from
+    // while the calling thread stores the runs finished: a run's first
+    // check (the beam before it) on a beam already stored would start from
+    // other rings, and the run would as a rule be evaluated again.
+    clsWELKORData before_;
     Sections sections_;  // under catalogue_
     std::mutex catalogue_;
-    std::shared_mutex storing_;  // the pass's store, written as jobs are made
 };
 
 int32_t ThreadsFor(const Pass& pass)
@@ -490,13 +484,15 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step, const St
         unshown.reset();
     };
     try {
-        shared.EvaluateHandingOn(carry, workers, [&](std::size_t u, const BeamOutcome& beam) {
+        const auto commit = [&](std::size_t u, const BeamOutcome& beam) {
             show();
             for (std::size_t i = units[u].first; i < units[u].end; ++i)
                 if (step) step(i, rows[i]);
-            jobs.Store(store, beam);
+            store.PutBeam(beam.girder, beam.openings);
+            if (beam.marked) store.SetModified(true);
             if (!beam.fault) unshown = u;
-        });
+        };
+        shared.EvaluateHandingOn(carry, workers, commit);
         show();
     } catch (...) {
         engine = carry.engine;
