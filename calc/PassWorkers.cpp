@@ -35,6 +35,17 @@ void PassWorkers::Take()
     }
 }
 
+bool PassWorkers::TakeOne()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (work_ == nullptr || next_ >= count_) return false;
+    const std::size_t i = next_++;
+    const std::function<void(std::size_t)>& work = *work_;
+    lock.unlock();
+    work(i);
+    return true;
+}
+
 void PassWorkers::Work()
 {
     uint64_t seen = 0;

@@ -126,8 +126,8 @@ public:
 
     // Evaluate and HandOn at once: the workers evaluate every run from its
     // guessed start while the calling thread hands on each run's outcomes
-    // as soon as the run is finished, evaluating it again there first where
-    // its start differs. commit may change what later runs' jobs are made
+    // as soon as the run is finished (evaluating it again there first where
+    // its start differs), and evaluates runs not yet taken while it waits. commit may change what later runs' jobs are made
     // from only where the jobs allow for it. Throws as HandOn, once every
     // worker is done.
     template <class Commit>
@@ -139,7 +139,11 @@ public:
         std::exception_ptr fault;
         const auto handOn = [&] {
             try {
-                HandOnAsReady(state, commit, [&](std::size_t k) { finished[k].wait(false, std::memory_order_acquire); });
+                HandOnAsReady(state, commit, [&](std::size_t k) {
+                    // Meanwhile runs nobody has taken yet.
+                    while (!finished[k].load(std::memory_order_acquire))
+                        if (!workers.TakeOne()) finished[k].wait(false, std::memory_order_acquire);
+                });
             } catch (...) {
                 fault = std::current_exception();
             }

@@ -453,12 +453,10 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step, const St
         return false;
     const std::vector<Unit> units = UnitsOf(rows);
     if (units.size() < 4 || !Apart(pass.store, rows, units)) return false;
-    // The calling thread stores and shows what the workers finish. Runs of
-    // like size, two a worker taken as workers come free, so that one slow
-    // run does not keep the others waiting and none is left for a third
-    // round; each run checks the beam before it once more.
-    const auto workerCount = static_cast<std::size_t>(std::max(1, threads - 1));
-    std::vector<std::size_t> cuts = SharedRuns::EvenCutsOf(units.size(), 2 * workerCount,
+    // Runs of like size, two a thread taken as threads come free, so that
+    // one slow run does not keep the others waiting and none is left for a
+    // third round; each run checks the beam before it once more.
+    std::vector<std::size_t> cuts = SharedRuns::EvenCutsOf(units.size(), 2 * static_cast<std::size_t>(threads),
                                                            [&](std::size_t u) { return units[u].end - units[u].first; });
     if (cuts.size() < 3) return false;
 

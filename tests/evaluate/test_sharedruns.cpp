@@ -223,12 +223,14 @@ TEST(SharedRuns, EvenRunsAreCutNearestEachShare)
 }
 
 // Handed on as runs finish: the first run's outcomes are handed on while a
-// later run is still being evaluated (its job waits for them).
+// later run is still being evaluated on a worker (its job waits for them;
+// the calling thread, which may take a run itself, never waits there).
 TEST(SharedRuns, TheFirstRunIsHandedOnWhileALaterRunIsEvaluated)
 {
     struct Waiting : Jobs {
         std::atomic<bool> handedOn{false};
-        std::atomic<bool> seen{false};
+        std::atomic<bool> seen{false}, onCaller{false};
+        std::thread::id caller = std::this_thread::get_id();
     } jobs;
     const std::vector<std::size_t> cuts{0, 4, 8};
     // The second run's last unit waits (at most 10 s) for the first unit to be handed on.
@@ -238,7 +240,8 @@ TEST(SharedRuns, TheFirstRunIsHandedOnWhileALaterRunIsEvaluated)
         {
             auto inner = jobs.Make(first, end);
             return [this, inner](Working& w, std::size_t u, Outcome& out) mutable {
-                if (u == 7) {
+                if (u == 7 && std::this_thread::get_id() == jobs.caller) jobs.onCaller = true;
+                if (u == 7 && !jobs.onCaller) {
                     for (int i = 0; i < 10000 && !jobs.handedOn.load(); ++i)
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     jobs.seen = jobs.handedOn.load();
@@ -256,7 +259,7 @@ TEST(SharedRuns, TheFirstRunIsHandedOnWhileALaterRunIsEvaluated)
         got.push_back(out.value);
         jobs.handedOn = true;
     });
-    EXPECT_TRUE(jobs.seen.load());
+    EXPECT_TRUE(jobs.seen.load() || jobs.onCaller.load());
     EXPECT_EQ(got, want.values);
     EXPECT_TRUE(state == want.end);
 }
