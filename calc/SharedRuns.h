@@ -127,9 +127,9 @@ public:
     // Evaluate and HandOn at once: the workers evaluate every run from its
     // guessed start while the calling thread hands on each run's outcomes
     // as soon as the run is finished (evaluating it again there first where
-    // its start differs), and evaluates runs not yet taken while it waits. commit may change what later runs' jobs are made
-    // from only where the jobs allow for it. Throws as HandOn, once every
-    // worker is done.
+    // its start differs), and evaluates runs not yet taken while it waits.
+    // commit may change what later runs' jobs are made from only where the
+    // jobs allow for it. Throws as HandOn, once every worker is done.
     template <class Commit>
     void EvaluateHandingOn(State& state, PassWorkers& workers, Commit&& commit)
     {
