@@ -1,5 +1,6 @@
 #include "modMain_grid.h"
 
+#include <optional>
 #include <string>
 
 #include "calc/modDummy.h"
@@ -59,14 +60,34 @@ void WriteBeamCells(VSFlexGrid& g, int32_t row, const GirderRecord& girder)
     g.SetTextMatrix(row, 18, FormatNum3(girder.FutanHaba));
 }
 
+// The beam's openings judged in pairs once for all its rows, when a row
+// first asks.
+class BeamArrangement {
+public:
+    explicit BeamArrangement(const GirderRecord& girder) : girder_(girder) {}
+
+    uint8_t Text(const SleeveRecord& sleeve, std::string& text)
+    {
+        if (!judged_) judged_ = modDummy::HoleArrangementOf(*App().gobjWelkorData, girder_);
+        int32_t k = 0;
+        for (int32_t i = 1; i <= girder_.SlvCount(); ++i)
+            if (girder_.SlvIDs[i] == sleeve.SlvID) k = i;
+        return modDummy::HoleArrangementText(*judged_, k, text);
+    }
+
+private:
+    const GirderRecord& girder_;
+    std::optional<modDummy::HoleArrangement> judged_;
+};
+
 // Column 14 of an opening row: the stored NG code first, then the
 // arrangement among the beam's openings, else an empty row-coloured cell.
-void WriteJudgement(VSFlexGrid& g, int32_t row, const GirderRecord& girder, const SleeveRecord& sleeve)
+void WriteJudgement(VSFlexGrid& g, int32_t row, BeamArrangement& arrangement, const SleeveRecord& sleeve)
 {
     std::string text;
     if (sleeve.NGCode != 0) {
         text = modWelkorCalc::GetNGText(sleeve.NGCode);
-    } else if (modDummy::GetHoleArrangementText(*App().gobjWelkorData, girder, sleeve, text) == 0) {
+    } else if (arrangement.Text(sleeve, text) == 0) {
         g.SetCell(G::flexcpBackColor, row, 14, g.Cell(G::flexcpBackColor, row, 7));
         g.SetTextMatrix(row, 14, "");
         return;
@@ -76,7 +97,7 @@ void WriteJudgement(VSFlexGrid& g, int32_t row, const GirderRecord& girder, cons
     g.SetTextMatrix(row, 14, text);
 }
 
-void WriteSleeveCells(VSFlexGrid& g, int32_t row, const GirderRecord& girder, const SleeveRecord& s)
+void WriteSleeveCells(VSFlexGrid& g, int32_t row, BeamArrangement& arrangement, const SleeveRecord& s)
 {
     g.SetTextMatrix(row, 19, std::to_string(s.SlvID));
     g.SetTextMatrix(row, 8, FormatNum3(s.HolePos));
@@ -84,7 +105,7 @@ void WriteSleeveCells(VSFlexGrid& g, int32_t row, const GirderRecord& girder, co
     g.SetCell(G::flexcpChecked, row, 22, s.JointC == 1 ? G::flexChecked : G::flexUnchecked);
     g.SetTextMatrix(row, 6, FormatNum3(s.Dia));
     g.SetCell(G::flexcpAlignment, row, 7, G::flexAlignRightCenter);
-    WriteJudgement(g, row, girder, s);
+    WriteJudgement(g, row, arrangement, s);
     g.SetTextMatrix(row, 7,
                     s.WelkorDia > 0 ? modWelkor::GetRingMark(s.WelkorDia, static_cast<uint8_t>(s.WelkorKind), s.WelkorName)
                                     : std::string());
@@ -98,6 +119,7 @@ void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder,
                      const RowFilled& filled = {})
 {
     const clsWELKORData& store = *App().gobjWelkorData;
+    BeamArrangement arrangement(girder);  // nothing written here changes the openings
     for (int32_t k = 1; k <= girder.SlvCount(); ++k) {
         const int32_t row = beamRow + k;
         if (append) {
@@ -113,7 +135,7 @@ void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder,
         g.SetIsCollapsed(beamRow, girder.Collapsed == 2 ? G::flexOutlineCollapsed : G::flexOutlineExpanded);
         SleeveRecord s;
         store.GetSleeve(girder.SlvIDs[k], s, 0);
-        WriteSleeveCells(g, row, girder, s);
+        WriteSleeveCells(g, row, arrangement, s);
         if (filled) filled(row, girder.GirID, girder.SlvIDs[k]);
     }
 }

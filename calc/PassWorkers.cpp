@@ -35,6 +35,17 @@ void PassWorkers::Take()
     }
 }
 
+bool PassWorkers::TakeOne()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (work_ == nullptr || next_ >= count_) return false;
+    const std::size_t i = next_++;
+    const std::function<void(std::size_t)>& work = *work_;
+    lock.unlock();
+    work(i);
+    return true;
+}
+
 void PassWorkers::Work()
 {
     uint64_t seen = 0;
@@ -52,7 +63,26 @@ void PassWorkers::Work()
 
 void PassWorkers::Run(std::size_t count, const std::function<void(std::size_t)>& work)
 {
-    if (count == 0) return;
+    Run(count, work, {});
+}
+
+void PassWorkers::Run(std::size_t count, const std::function<void(std::size_t)>& work,
+                      const std::function<void()>& alongside)
+{
+    if (count == 0) {
+        if (alongside) alongside();
+        return;
+    }
+    if (threads_.empty()) {
+        // Nobody else would finish what alongside waits for.
+        work_ = &work;
+        count_ = count;
+        next_ = 0;
+        Take();
+        work_ = nullptr;
+        if (alongside) alongside();
+        return;
+    }
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         work_ = &work;
@@ -62,6 +92,7 @@ void PassWorkers::Run(std::size_t count, const std::function<void(std::size_t)>&
         ++job_;
     }
     wake_.notify_all();
+    if (alongside) alongside();
     Take();
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] { return busy_ == 0; });

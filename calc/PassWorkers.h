@@ -26,6 +26,13 @@ public:
 
     // work(i) for every i below count; work must not throw.
     void Run(std::size_t count, const std::function<void(std::size_t)>& work);
+    // As Run, the calling thread doing alongside() meanwhile (handing on
+    // what the workers finish) and taking indices only once it returns, or
+    // first where no worker started; alongside must not throw.
+    void Run(std::size_t count, const std::function<void(std::size_t)>& work, const std::function<void()>& alongside);
+    // From alongside: the next index of the job not yet taken done on the
+    // calling thread; false when none is left.
+    bool TakeOne();
 
 private:
     void Work();

@@ -7,7 +7,9 @@
 // run whose start differs from where the run before it ended is evaluated
 // again from there, but only until its state meets the one its first
 // evaluation had after the same unit, since from there on it is the same.
-// The outcomes are handed on in order on the calling thread.
+// The outcomes are handed on in order on the calling thread: after every
+// run is evaluated (Evaluate, HandOn), or as each run is finished while the
+// workers evaluate the later ones (EvaluateHandingOn).
 //
 // The runs go to the workers given (PassWorkers, kept by the program between
 // passes: starting threads for each pass cost more than a small pass). Each
@@ -21,9 +23,11 @@
 // - 1 to end - 1, in order, each from the state the one before left. A job
 // catches what its unit throws into result.fault and keeps the state as the
 // fault left it. Jobs of different runs must not share anything they change.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -51,6 +55,28 @@ std::vector<std::size_t> CutsOf(std::size_t units, std::size_t length, Count&& c
             items = 0;
         }
         items += count(u);
+    }
+    if (cuts.back() != units) cuts.push_back(units);
+    return cuts;
+}
+
+// About runs runs of whole units holding like numbers of items (count(u):
+// the items of unit u), each cut at the unit boundary nearest its share:
+// runs handed out a few a thread then end at about the same time. No run
+// is empty.
+template <class Count>
+std::vector<std::size_t> EvenCutsOf(std::size_t units, std::size_t runs, Count&& count)
+{
+    std::size_t total = 0;
+    for (std::size_t u = 0; u < units; ++u) total += count(u);
+    std::vector<std::size_t> cuts{0};
+    std::size_t items = 0, k = 1;
+    for (std::size_t u = 0; u < units; ++u) {
+        const std::size_t n = count(u);
+        // The boundary before u is at least as near the k-th share as the one after it.
+        for (; k < runs && 2 * items * runs + n * runs >= 2 * k * total; ++k)
+            if (u > cuts.back()) cuts.push_back(u);
+        items += n;
     }
     if (cuts.back() != units) cuts.push_back(units);
     return cuts;
@@ -95,9 +121,65 @@ public:
     template <class Commit>
     void HandOn(State& state, Commit&& commit)
     {
+        HandOnAsReady(state, commit, [](std::size_t) {});
+    }
+
+    // Evaluate and HandOn at once: the workers evaluate every run from its
+    // guessed start while the calling thread hands on each run's outcomes
+    // as soon as the run is finished (evaluating it again there first where
+    // its start differs), and evaluates runs not yet taken while it waits.
+    // commit may change what later runs' jobs are made from only where the
+    // jobs allow for it. Throws as HandOn, once every worker is done.
+    template <class Commit>
+    void EvaluateHandingOn(State& state, PassWorkers& workers, Commit&& commit)
+    {
+        const State from = state;
+        const std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[runs_.size()]);
+        for (std::size_t k = 0; k < runs_.size(); ++k) finished[k].store(false);
+        std::exception_ptr fault;
+        const auto handOn = [&] {
+            try {
+                HandOnAsReady(state, commit, [&](std::size_t k) {
+                    // Meanwhile runs nobody has taken yet.
+                    while (!finished[k].load(std::memory_order_acquire))
+                        if (!workers.TakeOne()) finished[k].wait(false, std::memory_order_acquire);
+                });
+            } catch (...) {
+                fault = std::current_exception();
+            }
+        };
+        workers.Run(
+            runs_.size(),
+            [&](std::size_t k) {
+                First(k, from);
+                finished[k].store(true, std::memory_order_release);
+                finished[k].notify_one();
+            },
+            handOn);
+        if (fault) std::rethrow_exception(fault);
+    }
+
+    Report Told() const
+    {
+        Report r;
+        r.runs = static_cast<int32_t>(runs_.size());
+        for (const Run& run : runs_) {
+            r.startedAgain += run.again ? 1 : 0;
+            r.wholeAgain += run.again && !run.met ? 1 : 0;
+            r.unitsAgain += run.unitsAgain;
+        }
+        return r;
+    }
+
+private:
+    // HandOn, waiting for run k (ready(k)) before its turn.
+    template <class Commit, class Ready>
+    void HandOnAsReady(State& state, Commit& commit, Ready&& ready)
+    {
         const State* reached = &state;
         try {
             for (std::size_t k = 0; k < runs_.size(); ++k) {
+                ready(k);
                 Run& run = runs_[k];
                 if (!run.evaluated || !(run.start == *reached)) {
                     if (reached != &state) state = *reached;
@@ -117,19 +199,6 @@ public:
         if (reached != &state) state = *reached;
     }
 
-    Report Told() const
-    {
-        Report r;
-        r.runs = static_cast<int32_t>(runs_.size());
-        for (const Run& run : runs_) {
-            r.startedAgain += run.again ? 1 : 0;
-            r.wholeAgain += run.again && !run.met ? 1 : 0;
-            r.unitsAgain += run.unitsAgain;
-        }
-        return r;
-    }
-
-private:
     struct Run {
         State start;
         std::size_t done = 0;    // units evaluated, up to the end or just past a fault

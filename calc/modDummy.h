@@ -173,4 +173,14 @@ void LookAtParaFile();
 uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                                std::string& text);
 
+// The pairs of a beam's openings judged once for all of them (as
+// GetHoleArrangementText judges them for each), while the store keeps them.
+struct HoleArrangement {
+    List1<modWelkorCalc::HoleArrangementEntry> entries, plain;
+};
+HoleArrangement HoleArrangementOf(const clsWELKORData& store, const GirderRecord& girder);
+// GetHoleArrangementText of the beam's k-th opening (1 to the beam's count;
+// 0 when the beam does not list it).
+uint8_t HoleArrangementText(const HoleArrangement& arrangement, int32_t k, std::string& text);
+
 } // namespace modDummy

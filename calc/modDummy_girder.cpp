@@ -127,40 +127,41 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
     return admitted;
 }
 
-uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
-                               std::string& text)
+HoleArrangement HoleArrangementOf(const clsWELKORData& store, const GirderRecord& girder)
 {
     const int32_t n = girder.SlvCount();
     List1<double> positions(n), diameters(n);
     List1<std::string> marks(n);
-    int32_t k = 0;
     for (int32_t i = 1; i <= n; ++i) {
         SleeveRecord s;
         store.GetSleeve(girder.SlvIDs[i], s, 0);
         positions[i] = s.HolePos;
         diameters[i] = s.Dia;
         marks[i] = s.WelkorKind > 0 ? s.WelkorName : modWelkor::GetRingMark(s.Dia, KindByte(s.TempKind), "");
-        if (girder.SlvIDs[i] == sleeve.SlvID) k = i;
     }
 
     const uint8_t src = girder.Kouzou == 1 ? 0 : 1;
     const FloorRecord project = store.GetProjectFloor();
     const bool soseika = store.ChkSoseika2(girder.Kouzou, girder.GirType);
-    List1<modWelkorCalc::HoleArrangementEntry> entries, plain;
-    modWelkorCalc::CheckHoleArrangement(soseika, girder.Span, girder.Kata, n, positions, diameters, marks, entries,
+    HoleArrangement a;
+    modWelkorCalc::CheckHoleArrangement(soseika, girder.Span, girder.Kata, n, positions, diameters, marks, a.entries,
                                         src, project.Pitch, project.PitchSRC);
     if (soseika)
-        modWelkorCalc::CheckHoleArrangement(false, girder.Span, girder.Kata, n, positions, diameters, marks, plain,
+        modWelkorCalc::CheckHoleArrangement(false, girder.Span, girder.Kata, n, positions, diameters, marks, a.plain,
                                             src, project.Pitch, project.PitchSRC);
     else
-        plain = entries;
+        a.plain = a.entries;
+    return a;
+}
 
+uint8_t HoleArrangementText(const HoleArrangement& arrangement, int32_t k, std::string& text)
+{
     uint8_t code = 0;
-    for (const auto& e : entries) {
+    for (const auto& e : arrangement.entries) {
         if (code == 7) break;  // a pitch failure is never overridden
         if (e.N == k - 1) {
             uint8_t y = 0;
-            for (const auto& p : plain) {
+            for (const auto& p : arrangement.plain) {
                 if (p.N == e.N) {
                     y = p.Code;
                     break;
@@ -175,6 +176,15 @@ uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& g
         }
     }
     return code;
+}
+
+uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                               std::string& text)
+{
+    int32_t k = 0;
+    for (int32_t i = 1; i <= girder.SlvCount(); ++i)
+        if (girder.SlvIDs[i] == sleeve.SlvID) k = i;
+    return HoleArrangementText(HoleArrangementOf(store, girder), k, text);
 }
 
 } // namespace modDummy

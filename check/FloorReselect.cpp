@@ -343,13 +343,13 @@ bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vec
 // with remembered evaluations of their own.
 class BeamJob {
 public:
-    BeamJob(const Pass& pass, std::span<const Row> rows, std::span<const Unit> units, Sections& sections,
-            std::mutex& catalogue)
+    BeamJob(const Pass& pass, const clsWELKORData& before, std::span<const Row> rows, std::span<const Unit> units,
+            Sections& sections, std::mutex& catalogue)
         : pass_(pass), rows_(rows), units_(units)
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
-        part_ = pass.store.PartWith(ids);
+        part_ = before.PartWith(ids);
         beams_.ShareSections(sections, catalogue);
     }
     BeamJob(const BeamJob&) = delete;
@@ -394,6 +394,9 @@ public:
     BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units)
         : pass_(pass), rows_(rows), units_(units)
     {
+        std::vector<int32_t> ids;
+        for (const Unit& unit : units) ids.push_back(unit.girId);
+        before_ = pass.store.PartWith(ids);
     }
 
     // Beams first - 1 (the one before the run) to end - 1. Of the beam
@@ -404,18 +407,31 @@ public:
     auto Make(std::size_t first, std::size_t end)
     {
         const std::size_t from = first > 0 ? first - 1 : first;
-        auto job = std::make_shared<BeamJob>(pass_, rows_, std::span(units_).subspan(from, end - from), sections_,
-                                              catalogue_);
+        auto job = std::make_shared<BeamJob>(pass_, before_, rows_, std::span(units_).subspan(from, end - from),
+                                              sections_, catalogue_);
         return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
             const Unit& u = units_[unit];
             job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
         };
     }
 
+    // The sections as the checks had them, on the calling thread while the
+    // jobs look theirs up.
+    void Resolve(GirderRecord& girder)
+    {
+        const std::lock_guard<std::mutex> one(catalogue_);
+        sections_.Resolve(girder);
+    }
+
 private:
     const Pass& pass_;
     std::span<const Row> rows_;
     const std::vector<Unit>& units_;
+    // The beams as the pass found them, which the jobs copy theirs from
+    // while the calling thread stores the runs finished: a run's first
+    // check (the beam before it) on a beam already stored would start from
+    // other rings, and the run would as a rule be evaluated again.
+    clsWELKORData before_;
     Sections sections_;  // under catalogue_
     std::mutex catalogue_;
 };
@@ -428,21 +444,20 @@ int32_t ThreadsFor(const Pass& pass)
     return cores;
 }
 
-// The beams shared among threads, their outcomes stored in turn; false when
-// they cannot be (nothing is then done).
-bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
+// The beams shared among threads, their outcomes stored in turn as the
+// threads finish them; false when they cannot be (nothing is then done).
+bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& stored)
 {
     const int32_t threads = ThreadsFor(pass);
     if (threads <= 1 || !pass.engine.IsReal() || !modWelkorCalc::HasEngine() || !modDummy::HasEvaluation())
         return false;
     const std::vector<Unit> units = UnitsOf(rows);
     if (units.size() < 4 || !Apart(pass.store, rows, units)) return false;
-    // Two runs a thread, taken as threads come free, so that one slow run
-    // does not keep the others waiting; each run checks the beam before it
-    // once more.
-    const std::size_t length = std::max<std::size_t>(1, rows.size() / (2 * static_cast<std::size_t>(threads)));
-    std::vector<std::size_t> cuts =
-        SharedRuns::CutsOf(units.size(), length, [&](std::size_t u) { return units[u].end - units[u].first; });
+    // Runs of like size, two a thread taken as threads come free, so that
+    // one slow run does not keep the others waiting and none is left for a
+    // third round; each run checks the beam before it once more.
+    std::vector<std::size_t> cuts = SharedRuns::EvenCutsOf(units.size(), 2 * static_cast<std::size_t>(threads),
+                                                           [&](std::size_t u) { return units[u].end - units[u].first; });
     if (cuts.size() < 3) return false;
 
     modDummy::LookAtParaFile();  // on this thread, before any worker reads the record
@@ -453,15 +468,30 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
                                                           : ownWorkers.emplace(threads);
     SharedRuns::Pass<Carry, BeamOutcome, BeamJobs> shared(std::move(cuts), jobs);
     Carry carry{engine, pass.shown};
-    shared.Evaluate(carry, workers);
     clsWELKORData& store = pass.store;
+    // A beam is shown as the next one is handed on (or the pass ends): a
+    // beam shown has been handed on, also where showing throws.
+    std::optional<std::size_t> unshown;
+    const auto show = [&] {
+        if (!unshown || !stored) return;
+        GirderRecord girder;
+        if (store.GetGirder(units[*unshown].girId, girder, 0) == 1) {
+            jobs.Resolve(girder);
+            stored(girder);
+        }
+        unshown.reset();
+    };
     try {
-        shared.HandOn(carry, [&](std::size_t u, const BeamOutcome& beam) {
+        const auto commit = [&](std::size_t u, const BeamOutcome& beam) {
+            show();
             for (std::size_t i = units[u].first; i < units[u].end; ++i)
                 if (step) step(i, rows[i]);
             store.PutBeam(beam.girder, beam.openings);
             if (beam.marked) store.SetModified(true);
-        });
+            if (!beam.fault) unshown = u;
+        };
+        shared.EvaluateHandingOn(carry, workers, commit);
+        show();
     } catch (...) {
         engine = carry.engine;
         throw;
@@ -474,11 +504,11 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step)
 
 } // namespace
 
-void Run(Pass& pass, std::span<const Row> rows, const Step& step)
+void Run(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& stored)
 {
     const modDummy::EvaluationPass evaluating;
     pass.runs = 0;
-    if (RunShared(pass, rows, step)) return;
+    if (RunShared(pass, rows, step, stored)) return;
     // Each opening is evaluated again and again with nothing changed
     // (shown, re-selected, and after every check of its beam's others).
     Pass::Remembered beams(pass.engine);

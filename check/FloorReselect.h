@@ -88,6 +88,10 @@ void ReselectOpening(Pass& pass, int32_t slvId);
 // Told of each row before its turn, with its index among the rows.
 using Step = std::function<void(std::size_t index, const Row& row)>;
 
+// Told of a beam once the pass has stored it and its openings for good, as
+// the store holds it, its sections resolved as the checks had them.
+using Stored = std::function<void(const GirderRecord& girder)>;
+
 // The openings among the rows re-selected in turn, as ReselectOpening does
 // each, evaluations and updates that would come out as before taken again.
 // The project's modified flag stays as it was: nothing here is an edit.
@@ -97,9 +101,11 @@ using Step = std::function<void(std::size_t index, const Row& row)>;
 // turn: a beam's checks read and write only that beam and its openings, and
 // what they carry to the next beam (the engine's working values, the ring
 // list's text) is proved as the pass in turn would have it (SharedRuns).
-// The steps are told in the rows' order as each beam is stored. A store
-// whose beams share openings, or rows that do not start with a beam's row,
-// go in turn.
-void Run(Pass& pass, std::span<const Row> rows, const Step& step);
+// The steps are told in the rows' order as each beam is stored; stored is
+// told of each beam after it, while the threads still check later beams
+// (the pass in turn tells nothing: the caller shows its beams afterwards).
+// A store whose beams share openings, or rows that do not start with a
+// beam's row, go in turn.
+void Run(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& stored = {});
 
 } // namespace FloorReselect

@@ -199,7 +199,8 @@ std::size_t ProjectEditor::LastOpening(const std::vector<FloorReselect::Row>& ro
 }
 
 std::vector<FloorReselect::Row> ProjectEditor::ReselectFloor(int32_t floorId, std::string& shown,
-                                                             const FloorReselect::Step& step)
+                                                             const FloorReselect::Step& step,
+                                                             const FloorReselect::Stored& stored)
 {
     clsWELKORData& store = Store();
     std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store, floorId);
@@ -207,7 +208,7 @@ std::vector<FloorReselect::Row> ProjectEditor::ReselectFloor(int32_t floorId, st
     if (!rings_) throw std::logic_error("the editor has no ring catalogue");
     FloorReselect::Pass pass{store, *rings_, Engine, shown};
     const std::span<const FloorReselect::Row> all(rows);
-    FloorReselect::Run(pass, all.first(last < rows.size() ? last : rows.size()), step);
+    FloorReselect::Run(pass, all.first(last < rows.size() ? last : rows.size()), step, stored);
     shown = pass.shown;
     // The ring list shows only the text the last check left.
     marks_.clear();

@@ -123,9 +123,11 @@ public:
     // store but the last, which is loaded as the current opening for the
     // window to re-select where it shows it. shown: the ring list's text
     // before, afterwards as the last check left it. Answers the floor's rows;
-    // step is told of each row before its turn.
+    // step is told of each row before its turn, stored of the beams the
+    // pass tells of as it stores them (FloorReselect::Run).
     std::vector<FloorReselect::Row> ReselectFloor(int32_t floorId, std::string& shown,
-                                                  const FloorReselect::Step& step);
+                                                  const FloorReselect::Step& step,
+                                                  const FloorReselect::Stored& stored = {});
     // The last opening among the rows (its index; rows.size() when none).
     static std::size_t LastOpening(const std::vector<FloorReselect::Row>& rows);
 

@@ -1,11 +1,12 @@
 // Re-selecting the ring of every opening of the floor shown, in the list's
 // order straight on the store, under a progress meter centred on the window
-// that asked; each beam's rows are written once and the last opening ends
-// current and shown.
+// that asked; each beam's rows are written once, as the run stores it, and
+// the last opening ends current and shown.
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/FlagScope.h"
@@ -104,19 +105,25 @@ private:
     int32_t redraw_;
 };
 
-// Each beam's rows written once by the list, from the store as the run
-// left it, its sections resolved as the check had them (a floor's beams
-// share a few sizes: looked up once for each).
-void RewriteFloorRows(frmMain& w, const std::vector<FloorReselect::Row>& rows)
+// The beam's rows written by the list from the record, where it shows them.
+void RewriteBeamRows(frmMain& w, const GirderRecord& girder)
+{
+    if (ListRow(w, {girder.GirID, 0}) >= 1) w.GirList->Rewrite(girder, w.CalcMode);
+}
+
+// Each beam's rows the run has not shown yet written once by the list, from
+// the store as the run left it, its sections resolved as the check had them
+// (a floor's beams share a few sizes: looked up once for each).
+void RewriteFloorRows(frmMain& w, const std::vector<FloorReselect::Row>& rows,
+                      const std::unordered_set<int32_t>& shown)
 {
     const clsWELKORData& store = *modMain::App().gobjWelkorData;
-    const QuietGrid quiet(*w.grdGirList);
     FloorReselect::Sections sections;
     for (const FloorReselect::Row& r : rows) {
         GirderRecord girder;
-        if (r.slvId != 0 || ListRow(w, r) < 1 || store.GetGirder(r.girId, girder, 0) == 0) continue;
+        if (r.slvId != 0 || shown.count(r.girId) != 0 || store.GetGirder(r.girId, girder, 0) == 0) continue;
         sections.Resolve(girder);
-        w.GirList->Rewrite(girder, w.CalcMode);
+        RewriteBeamRows(w, girder);
     }
 }
 
@@ -185,9 +192,20 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     // one is made current through the list and re-selected there, so that
     // it ends shown with its own check on the panel.
     std::string shownRing = Opening().cboWelkorType->currentText().toStdString();
-    const std::vector<FloorReselect::Row> rows = Editor.ReselectFloor(Editor.Floor().FloorID, shownRing, step);
+    std::vector<FloorReselect::Row> rows;
+    {
+        // Each beam's rows written as soon as the run has stored the beam,
+        // while later beams are still being checked.
+        const QuietGrid quiet(list);
+        std::unordered_set<int32_t> rewritten;
+        const auto stored = [&](const GirderRecord& girder) {
+            RewriteBeamRows(*this, girder);
+            rewritten.insert(girder.GirID);
+        };
+        rows = Editor.ReselectFloor(Editor.Floor().FloorID, shownRing, step, stored);
+        RewriteFloorRows(*this, rows, rewritten);
+    }
     const std::size_t last = ProjectEditor::LastOpening(rows);
-    RewriteFloorRows(*this, rows);
     if (last < rows.size()) {
         step(last, rows[last]);
         const int32_t row = ListRow(*this, rows[last]);

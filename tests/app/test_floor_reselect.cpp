@@ -14,6 +14,7 @@
 #include "calc/PassWorkers.h"
 #include "check/FloorReselect.h"
 #include "common/Installed.h"
+#include "data/modMain_catalogue.h"
 
 namespace {
 
@@ -346,6 +347,37 @@ TEST_F(FloorReselectShared, OnKeptThreadsOrItsOwnEveryRecordAsInTurn)
     Installed<KeptWorkers>::Install(&program.workers);
     EXPECT_GT(own.runs, 1);
     ExpectSame(own, inTurn);
+}
+
+// Shared among threads, each beam is told once, in the list's order, as the
+// store ends with it, its sections as the catalogue gives them; the pass in
+// turn tells none (the window writes its rows afterwards).
+TEST_F(FloorReselectShared, EachBeamIsToldOnceAsStored)
+{
+    const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store(), floor);
+    std::vector<int32_t> beams;
+    for (const FloorReselect::Row& r : rows)
+        if (r.slvId == 0) beams.push_back(r.girId);
+    for (const int32_t threads : {1, 4}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        Restore(store(), before);
+        engine = engineBefore;
+        FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+        pass.threads = threads;
+        std::vector<GirderRecord> told;
+        FloorReselect::Run(pass, rows, {}, [&](const GirderRecord& g) { told.push_back(g); });
+        if (threads == 1) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), beams.size());
+        for (std::size_t i = 0; i < beams.size(); ++i) {
+            GirderRecord stored;
+            ASSERT_EQ(store().GetGirder(beams[i], stored, 0), 1);
+            modMain::ResolveGirderSection(stored);
+            EXPECT_TRUE(told[i] == stored) << stored.Name << ": " << Differences(told[i], stored);
+        }
+    }
 }
 
 TEST_F(FloorReselectShared, AScriptedEngineOrBeamsSharingAnOpeningGoInTurn)

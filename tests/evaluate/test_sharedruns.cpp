@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/PassWorkers.h"
@@ -77,6 +79,26 @@ InTurn Fold(Jobs& jobs, std::size_t units, Working w)
     return r;
 }
 
+// The two ways of handing the outcomes on: once every run is evaluated, or
+// each run as the workers finish it.
+enum class Way { AfterAll, AsFinished };
+
+const char* NameOf(Way way) { return way == Way::AfterAll ? "after every run" : "as runs finish"; }
+
+template <class Commit>
+void HandOn(SharedRuns::Pass<Working, Outcome, Jobs>& pass, Way way, PassWorkers& workers, Working& state,
+            Commit&& commit)
+{
+    if (way == Way::AsFinished) {
+        pass.EvaluateHandingOn(state, workers, commit);
+        return;
+    }
+    pass.Evaluate(state, workers);
+    pass.HandOn(state, commit);
+}
+
+constexpr Way kWays[] = {Way::AfterAll, Way::AsFinished};
+
 TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
 {
     const struct {
@@ -85,9 +107,11 @@ TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
         bool reset;
     } cases[] = {{40, 1, 4, true}, {41, 3, 2, true}, {40, 5, 8, true}, {45, 9, 3, true}, {40, 7, 3, false},
                  {9, 2, 16, true}, {40, 1, 1, true},  {40, 40, 4, true}, {2, 1, 2, false}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    for (const Way way : kWays) {
         SCOPED_TRACE(std::to_string(c.units) + " units, runs of " + std::to_string(c.length) + ", " +
-                     std::to_string(c.threads) + " threads" + (c.reset ? "" : ", b never reset"));
+                     std::to_string(c.threads) + " threads" + (c.reset ? "" : ", b never reset") + ", handed on " +
+                     NameOf(way));
         Jobs jobs;
         if (!c.reset) jobs.resetEvery = 1000;
         const Working from{3, 5};
@@ -98,11 +122,10 @@ TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
                                                        }),
                                                        jobs);
         PassWorkers workers(c.threads);
-        pass.Evaluate(from, workers);
         Working state = from;
         std::vector<int64_t> got;
         std::vector<std::size_t> order;
-        pass.HandOn(state, [&](std::size_t u, const Outcome& out) {
+        HandOn(pass, way, workers, state, [&](std::size_t u, const Outcome& out) {
             order.push_back(u);
             got.push_back(out.value);
         });
@@ -125,19 +148,20 @@ TEST(SharedRuns, EveryUnitAsInTurnWhateverTheRunsAndThreads)
 
 TEST(SharedRuns, AFaultEndsThePassAfterItsOutcome)
 {
-    for (const std::size_t faultAt : {0u, 5u, 6u, 17u, 39u}) {
-        SCOPED_TRACE("fault at " + std::to_string(faultAt));
+    for (const std::size_t faultAt : {0u, 5u, 6u, 17u, 39u})
+    for (const Way way : kWays) {
+        SCOPED_TRACE("fault at " + std::to_string(faultAt) + ", handed on " + NameOf(way));
         Jobs jobs;
         jobs.faultAt = faultAt;
         const InTurn want = Fold(jobs, 40, Working{});
         SharedRuns::Pass<Working, Outcome, Jobs> pass(
             SharedRuns::CutsOf(40, 6, [](std::size_t) { return std::size_t{1}; }), jobs);
         PassWorkers workers(4);
-        pass.Evaluate(Working{}, workers);
         Working state;
         std::vector<int64_t> got;
-        EXPECT_THROW(pass.HandOn(state, [&](std::size_t, const Outcome& out) { got.push_back(out.value); }),
-                     std::runtime_error);
+        EXPECT_THROW(
+            HandOn(pass, way, workers, state, [&](std::size_t, const Outcome& out) { got.push_back(out.value); }),
+            std::runtime_error);
         EXPECT_EQ(got, want.values);
         EXPECT_TRUE(state == want.end);
     }
@@ -148,20 +172,20 @@ TEST(SharedRuns, AFaultEndsThePassAfterItsOutcome)
 TEST(SharedRuns, ACommitThatThrowsLeavesTheStateOfTheUnitsBefore)
 {
     PassWorkers workers(4);
-    for (const std::size_t stopAt : {0u, 1u, 6u, 7u, 23u, 39u}) {
-        SCOPED_TRACE("commit of unit " + std::to_string(stopAt) + " throws");
+    for (const std::size_t stopAt : {0u, 1u, 6u, 7u, 23u, 39u})
+    for (const Way way : kWays) {
+        SCOPED_TRACE("commit of unit " + std::to_string(stopAt) + " throws, handed on " + NameOf(way));
         Jobs jobs;
         const InTurn want = Fold(jobs, stopAt, Working{2, 7});
         SharedRuns::Pass<Working, Outcome, Jobs> pass(
             SharedRuns::CutsOf(40, 6, [](std::size_t) { return std::size_t{1}; }), jobs);
-        pass.Evaluate(Working{2, 7}, workers);
         Working state{2, 7};
         std::vector<int64_t> got;
-        EXPECT_THROW(pass.HandOn(state,
-                                 [&](std::size_t u, const Outcome& out) {
-                                     if (u == stopAt) throw std::runtime_error("the store refused");
-                                     got.push_back(out.value);
-                                 }),
+        EXPECT_THROW(HandOn(pass, way, workers, state,
+                            [&](std::size_t u, const Outcome& out) {
+                                if (u == stopAt) throw std::runtime_error("the store refused");
+                                got.push_back(out.value);
+                            }),
                      std::runtime_error);
         EXPECT_EQ(got, want.values);
         EXPECT_TRUE(state == want.end);
@@ -175,6 +199,69 @@ TEST(SharedRuns, RunsAreCutAtWholeUnits)
     EXPECT_EQ(SharedRuns::CutsOf(items.size(), 4, count), (std::vector<std::size_t>{0, 2, 4, 6, 7}));
     EXPECT_EQ(SharedRuns::CutsOf(items.size(), 100, count), (std::vector<std::size_t>{0, 7}));
     EXPECT_EQ(SharedRuns::CutsOf(0, 4, count), (std::vector<std::size_t>{0}));
+}
+
+// Cut where the items reach each share (of 20 in 4: 5, 10, 15), at the
+// nearest unit boundary (0, 3, 4, 5, 14, 16, 18, 20 items): 10 and 15 both
+// fall at 14, so three runs; never an empty run, however many are asked.
+TEST(SharedRuns, EvenRunsAreCutNearestEachShare)
+{
+    const std::vector<std::size_t> items{3, 1, 1, 9, 2, 2, 2};
+    const auto count = [&](std::size_t u) { return items[u]; };
+    const auto one = [](std::size_t) { return std::size_t{1}; };
+    EXPECT_EQ(SharedRuns::EvenCutsOf(items.size(), 4, count), (std::vector<std::size_t>{0, 3, 4, 7}));
+    EXPECT_EQ(SharedRuns::EvenCutsOf(items.size(), 1, count), (std::vector<std::size_t>{0, 7}));
+    EXPECT_EQ(SharedRuns::EvenCutsOf(3, 8, one), (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(SharedRuns::EvenCutsOf(0, 4, one), (std::vector<std::size_t>{0}));
+    // 50 like beams in 14 runs: 14 runs of 3 or 4 beams (3.57 on average).
+    const std::vector<std::size_t> cuts = SharedRuns::EvenCutsOf(50, 14, [](std::size_t) { return std::size_t{11}; });
+    ASSERT_EQ(cuts.size(), 15u);
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        EXPECT_GE(cuts[k] - cuts[k - 1], 3u) << "run " << k;
+        EXPECT_LE(cuts[k] - cuts[k - 1], 4u) << "run " << k;
+    }
+}
+
+// Handed on as runs finish: the first run's outcomes are handed on while a
+// later run is still being evaluated on a worker (its job waits for them;
+// the calling thread, which may take a run itself, never waits there).
+TEST(SharedRuns, TheFirstRunIsHandedOnWhileALaterRunIsEvaluated)
+{
+    struct Waiting : Jobs {
+        std::atomic<bool> handedOn{false};
+        std::atomic<bool> seen{false}, onCaller{false};
+        std::thread::id caller = std::this_thread::get_id();
+    } jobs;
+    const std::vector<std::size_t> cuts{0, 4, 8};
+    // The second run's last unit waits (at most 10 s) for the first unit to be handed on.
+    struct Late {
+        Waiting& jobs;
+        auto Make(std::size_t first, std::size_t end)
+        {
+            auto inner = jobs.Make(first, end);
+            return [this, inner](Working& w, std::size_t u, Outcome& out) mutable {
+                if (u == 7 && std::this_thread::get_id() == jobs.caller) jobs.onCaller = true;
+                if (u == 7 && !jobs.onCaller) {
+                    for (int i = 0; i < 10000 && !jobs.handedOn.load(); ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    jobs.seen = jobs.handedOn.load();
+                }
+                inner(w, u, out);
+            };
+        }
+    } late{jobs};
+    SharedRuns::Pass<Working, Outcome, Late> waiting(cuts, late);
+    PassWorkers workers(3);
+    Working state{1, 1};
+    const InTurn want = Fold(jobs, 8, Working{1, 1});
+    std::vector<int64_t> got;
+    waiting.EvaluateHandingOn(state, workers, [&](std::size_t, const Outcome& out) {
+        got.push_back(out.value);
+        jobs.handedOn = true;
+    });
+    EXPECT_TRUE(jobs.seen.load() || jobs.onCaller.load());
+    EXPECT_EQ(got, want.values);
+    EXPECT_TRUE(state == want.end);
 }
 
 } // namespace
