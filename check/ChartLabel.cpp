@@ -52,6 +52,7 @@ std::string ChartLabel::Caption() const { return text().toStdString(); }
 void ChartLabel::setVisible(bool visible)
 {
     shown_ = visible;
+    if (visible && placeDue_) Place();
     if (held_ || isHidden() != visible) return;  // held, or already so
     QLabel::setVisible(visible);
 }
@@ -70,9 +71,14 @@ void ChartLabel::changeEvent(QEvent* event)
 
 // The designed box, unless the caption is wider in the label's font: then
 // the label grows away from the edge it is aligned to, so that a tick value
-// of four or five digits is shown whole instead of cut.
+// of four or five digits is shown whole instead of cut. A label hidden is
+// placed when it is shown: measuring its caption takes its font's first
+// load, which a chart never drawn (the main window's at its start) need
+// not wait for.
 void ChartLabel::Place()
 {
+    placeDue_ = !shown_ && isHidden();
+    if (placeDue_) return;
     const QWidget* box = parentWidget();
     int x = Twips::ToPixelsX(left_, box);
     const int y = Twips::ToPixelsY(top_, box);

@@ -15,7 +15,8 @@ public:
     ChartLabel(QWidget* box, int32_t left, int32_t top, int32_t width, int32_t height);
 
     // The designed place and size; a caption wider than that widens the
-    // label away from the edge its text is aligned to.
+    // label away from the edge its text is aligned to. A hidden label takes
+    // them when it is shown.
     void Move(int32_t left, int32_t top);
     void Resize(int32_t width, int32_t height);
     int32_t Left() const { return left_; }
@@ -48,4 +49,5 @@ private:
     int32_t left_, top_, width_, height_;
     bool shown_ = false;
     bool held_ = false;
+    bool placeDue_ = false;  // hidden since its place last changed
 };

@@ -344,3 +344,27 @@ TEST_F(MQChart, LongTickValuesFitTheirLabels)
         }
     }
 }
+
+// A label moved and given a wider caption while hidden stands at its new
+// place, grown to its caption, once shown: right-aligned, it grows to the
+// left of its designed right edge.
+TEST_F(MQChart, AHiddenLabelTakesItsPlaceWhenShown)
+{
+    ChartLabel& l = *box.lblM[1];
+    ASSERT_FALSE(l.Visible());
+    l.Caption("123456789");
+    l.Move(600, 900);
+    l.Visible(true);
+    const int need = l.fontMetrics().horizontalAdvance(l.text());
+    const int right = Twips::ToPixelsX(600 + 450.0, &box);
+    ASSERT_GT(need, right - Twips::ToPixelsX(600, &box)) << "the caption should be wider than the designed label";
+    EXPECT_EQ(l.geometry().right() + 1, right);
+    EXPECT_EQ(l.geometry().width(), need);
+    EXPECT_EQ(l.geometry().top(), Twips::ToPixelsY(900, &box));
+
+    l.Visible(false);
+    l.Caption("1");
+    l.Visible(true);
+    EXPECT_EQ(l.geometry().right() + 1, right);
+    EXPECT_EQ(l.geometry().left(), Twips::ToPixelsX(600, &box)) << "back to its designed width";
+}
