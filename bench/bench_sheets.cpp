@@ -1,6 +1,6 @@
-// The strength sheets of 100 openings (20 beams of 5), and of one opening,
-// on the landed engine and the shipped catalogue: composed and written to
-// PDF. Run with
+// The strength sheets of 100 and of 2,000 openings (20 and 400 beams of 5),
+// and of one opening, on the landed engine and the shipped catalogue:
+// composed and written to PDF. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
 // The time is the wall clock, the CPU column every thread's; cores is the
 // one over the other.
@@ -28,10 +28,10 @@ namespace {
 const std::string kApp = WELKOR_APP_DIR;
 
 // The program's shared objects with the catalogues loaded and a new
-// project of 20 girders H 400*200*8*13, span 6000, each with openings of
-// 150 mm and ring 150J at Lh 1000 to 5000.
+// project of the given number of girders H 400*200*8*13, span 6000, each
+// with openings of 150 mm and ring 150J at Lh 1000 to 5000.
 struct Program {
-    Program()
+    explicit Program(int32_t beams = 20)
     {
         writable = (std::filesystem::temp_directory_path() / "welkor-bench-sheets").string() + "/";
         std::filesystem::create_directories(writable);
@@ -48,7 +48,7 @@ struct Program {
         first.Span = 6000;
         store.SetGirder(first, false);
         store.DeleteSleeve(first.SlvIDs[1], nullptr);
-        for (int32_t b = 1; b <= 20; ++b) {
+        for (int32_t b = 1; b <= beams; ++b) {
             GirderRecord g;
             store.GetGirder(first.GirID, g, 0);
             if (b > 1) {
@@ -75,7 +75,7 @@ struct Program {
         store.GetGirder(first.GirID, g, 0);
         g.GirID = 0;
         g.SlvIDs.Clear();
-        g.Name = "G21";
+        g.Name = "G" + std::to_string(beams + 1);
         store.AddGirder(g, nullptr, false);
         single.Add(g.GirID);
         SleeveRecord s;
@@ -96,9 +96,10 @@ struct Program {
     List1<int32_t> single;
 };
 
+// The argument: the beams, five sheets each.
 void BM_StrengthSheetsPdf(benchmark::State& st)
 {
-    Program p;
+    Program p(static_cast<int32_t>(st.range(0)));
     VSPrinter vs;
     PrintSettings settings;
     const std::string pdf = p.writable + "strength-sheets.pdf";
@@ -112,9 +113,9 @@ void BM_StrengthSheetsPdf(benchmark::State& st)
     }
     st.counters["pages"] = vs.PageCount();
     st.counters["cores"] = cores.Cores();
-    if (vs.PageCount() != 100) st.SkipWithError("expected 100 sheets");
+    if (vs.PageCount() != 5 * st.range(0)) st.SkipWithError("expected five sheets a beam");
 }
-BENCHMARK(BM_StrengthSheetsPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_StrengthSheetsPdf)->Arg(20)->Arg(400)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // What a user printing one opening waits for: one sheet composed and
 // written whole, in a program that has written PDF files before.
