@@ -69,10 +69,7 @@ public:
     uint8_t Text(const SleeveRecord& sleeve, std::string& text)
     {
         if (!judged_) judged_ = modDummy::HoleArrangementOf(*App().gobjWelkorData, girder_);
-        int32_t k = 0;
-        for (int32_t i = 1; i <= girder_.SlvCount(); ++i)
-            if (girder_.SlvIDs[i] == sleeve.SlvID) k = i;
-        return modDummy::HoleArrangementText(*judged_, k, text);
+        return modDummy::HoleArrangementText(*judged_, girder_, sleeve, text);
     }
 
 private:

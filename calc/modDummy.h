@@ -179,8 +179,8 @@ struct HoleArrangement {
     List1<modWelkorCalc::HoleArrangementEntry> entries, plain;
 };
 HoleArrangement HoleArrangementOf(const clsWELKORData& store, const GirderRecord& girder);
-// GetHoleArrangementText of the beam's k-th opening (1 to the beam's count;
-// 0 when the beam does not list it).
-uint8_t HoleArrangementText(const HoleArrangement& arrangement, int32_t k, std::string& text);
+// GetHoleArrangementText of the opening, from the pairs judged of its beam.
+uint8_t HoleArrangementText(const HoleArrangement& arrangement, const GirderRecord& girder,
+                            const SleeveRecord& sleeve, std::string& text);
 
 } // namespace modDummy

@@ -154,8 +154,12 @@ HoleArrangement HoleArrangementOf(const clsWELKORData& store, const GirderRecord
     return a;
 }
 
-uint8_t HoleArrangementText(const HoleArrangement& arrangement, int32_t k, std::string& text)
+uint8_t HoleArrangementText(const HoleArrangement& arrangement, const GirderRecord& girder,
+                            const SleeveRecord& sleeve, std::string& text)
 {
+    int32_t k = 0;  // the opening's place in its beam, 0 when the beam does not list it
+    for (int32_t i = 1; i <= girder.SlvCount(); ++i)
+        if (girder.SlvIDs[i] == sleeve.SlvID) k = i;
     uint8_t code = 0;
     for (const auto& e : arrangement.entries) {
         if (code == 7) break;  // a pitch failure is never overridden
@@ -181,10 +185,7 @@ uint8_t HoleArrangementText(const HoleArrangement& arrangement, int32_t k, std::
 uint8_t GetHoleArrangementText(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                                std::string& text)
 {
-    int32_t k = 0;
-    for (int32_t i = 1; i <= girder.SlvCount(); ++i)
-        if (girder.SlvIDs[i] == sleeve.SlvID) k = i;
-    return HoleArrangementText(HoleArrangementOf(store, girder), k, text);
+    return HoleArrangementText(HoleArrangementOf(store, girder), girder, sleeve, text);
 }
 
 } // namespace modDummy
