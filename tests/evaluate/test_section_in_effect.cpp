@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "EvaluateFixture.h"
 #include "calc/SectionInEffect.h"
@@ -139,15 +140,42 @@ TEST(SectionInEffect, JointConsideredNeedsTheJointAndItsOption)
     }
 }
 
+// The reference beam with the end member 500×200×10×16 on the real engine.
+class EngineSections : public EvaluateTest {
+protected:
+    void WithEndMember(double lt, uint8_t jointUse, double rc = 0, double rcEnd = 0)
+    {
+        Reference();
+        GirderRecord g = Beam();
+        g.SeriesLF = 3;
+        g.SizeLF = "500*200*10*16";
+        g.JointDisLF = lt;
+        g.JointUse = jointUse;
+        g.RCHarisei = rc;
+        g.RCHariseiLF = rcEnd;
+        store().SetGirder(g, true);
+    }
+    // The stored beam so switched, and its opening at lh, E 200.
+    std::pair<GirderRecord, SleeveRecord> Switched(uint8_t kind, uint8_t pin, uint8_t joint, uint8_t member, double lh)
+    {
+        GirderRecord b = Beam();
+        EXPECT_EQ(b.SecLF.D, 500);
+        b.GirType = kind;
+        b.Kata = pin;
+        b.JointLF = joint;
+        b.MemberLF = member;
+        SleeveRecord s = Opening(b.SlvIDs[1]);
+        s.HolePos = lh;
+        s.Henshin = 200;
+        return {b, s};
+    }
+};
+
 // The engine checks the opening in the section the rule names, and reports
 // the same end zone.
-TEST_F(EvaluateTest, EngineChecksInTheSectionOfTheRule)
+TEST_F(EngineSections, EngineChecksInTheSectionOfTheRule)
 {
-    Reference();
-    GirderRecord g = Beam();
-    g.SizeLF = "500*200*10*16";
-    g.JointDisLF = 800;
-    store().SetGirder(g, true);
+    WithEndMember(800, 0);
     struct EngineCase {
         const char* name;
         uint8_t kind, joint, member;
@@ -160,13 +188,7 @@ TEST_F(EvaluateTest, EngineChecksInTheSectionOfTheRule)
     };
     for (const EngineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GirderRecord b = Beam();
-        ASSERT_EQ(b.SecLF.D, 500);
-        b.GirType = c.kind;
-        b.JointLF = c.joint;
-        b.MemberLF = c.member;
-        SleeveRecord s = Opening(b.SlvIDs[1]);
-        s.HolePos = c.lh;
+        const auto [b, s] = Switched(c.kind, 0, c.joint, c.member, c.lh);
         modDummy::HoleEvaluation ev;
         const int32_t n = modDummy::EvaluateHole(store(), b, s, false, 0, ev);
         ASSERT_GT(n, 0);
@@ -184,17 +206,9 @@ TEST_F(EvaluateTest, EngineChecksInTheSectionOfTheRule)
 // unless the far end is (始端固定). There the end member, e = |250 − 200| = 50;
 // elsewhere the centre, e = |200 − 200| = 0, and with the joint considered
 // the engine measures the span between the joints.
-TEST_F(EvaluateTest, OneSectionForEveryPinModeJointAndEndMember)
+TEST_F(EngineSections, OneSectionForEveryPinModeJointAndEndMember)
 {
-    Reference();
-    GirderRecord stored = Beam();
-    stored.SeriesLF = 3;
-    stored.SizeLF = "500*200*10*16";
-    stored.JointDisLF = 1500;
-    stored.JointUse = 1;
-    stored.RCHarisei = 800;
-    stored.RCHariseiLF = 900;
-    store().SetGirder(stored, true);
+    WithEndMember(1500, 1, 800, 900);
 
     struct Row {
         uint8_t pin, joint, member;
@@ -229,14 +243,7 @@ TEST_F(EvaluateTest, OneSectionForEveryPinModeJointAndEndMember)
     for (const Row& c : rows) {
         SCOPED_TRACE(testing::Message() << "pin " << int(c.pin) << " joint " << int(c.joint) << " member "
                                         << int(c.member) << " Lh " << c.lh);
-        GirderRecord b = Beam();
-        ASSERT_EQ(b.SecLF.D, 500);
-        b.Kata = c.pin;
-        b.JointLF = c.joint;
-        b.MemberLF = c.member;
-        SleeveRecord s = Opening(b.SlvIDs[1]);
-        s.HolePos = c.lh;
-        s.Henshin = 200;
+        const auto [b, s] = Switched(0, c.pin, c.joint, c.member, c.lh);
 
         const SectionInEffect at = SectionAt(b, s);
         EXPECT_EQ(at.inEndZone, c.zone);
