@@ -2,7 +2,29 @@
 
 #include <cmath>
 
-#include "modDummy.h"
+bool InEndZone(double Lh, double Lt, double Lo, uint8_t pinMode)
+{
+    if (!(Lt > 0.0)) return false;
+    const double farJoint = Lo - Lt;
+    const bool startFixed = pinMode != 2;
+    const bool farFixed = pinMode != 1;
+    return (startFixed && Lh <= Lt) || (farFixed && Lh >= farJoint);
+}
+
+double JointPosition(double Lt, double Lo, uint8_t pinMode) { return pinMode == 2 ? Lo - Lt : Lt; }
+
+SectionChoice ChooseSection(double Lh, double Lt, double Lo, uint8_t pinMode, const SectionData& centre, double drc,
+                            const SectionData& end, double endDrc)
+{
+    SectionChoice c;
+    c.inEndZone = InEndZone(Lh, Lt, Lo, pinMode);
+    c.betweenJoints = Lt > 0.0 && !c.inEndZone;
+    c.fellBack = (c.inEndZone ? end : centre).D == 0.0;
+    c.endTaken = c.inEndZone && !c.fellBack;
+    c.section = c.endTaken ? end : centre;
+    c.drc = c.endTaken ? endDrc : drc;
+    return c;
+}
 
 BeamEnds EndsOf(const GirderRecord& g)
 {
@@ -20,10 +42,12 @@ SectionInEffect SectionAt(const GirderRecord& g, const SleeveRecord& s)
 {
     SectionInEffect r;
     r.ends = EndsOf(g);
-    r.inEndZone = r.ends.joint && modDummy::ChkEndZone(s.HolePos, r.ends.Lt, g.Span, g.Kata);
-    r.endGoverns = r.inEndZone && r.ends.endMember && g.SecLF.D != 0.0;
-    r.section = r.endGoverns ? g.SecLF : g.Sec;
-    r.drc = r.endGoverns ? g.RCHariseiLF : g.RCHarisei;
+    const SectionChoice c =
+        ChooseSection(s.HolePos, r.ends.Lt, g.Span, g.Kata, g.Sec, g.RCHarisei, r.ends.endSection, r.ends.endDrc);
+    r.inEndZone = c.inEndZone;
+    r.endGoverns = c.endTaken && r.ends.endMember;
+    r.section = c.section;
+    r.drc = c.drc;
     r.e = std::abs(r.section.D / 2.0 - s.Henshin);
     return r;
 }

@@ -169,13 +169,28 @@ void WithoutJoint(modWelkorCalc::RingCandidates& list1, HoleEvaluation& out)
 
 // What both joint cases read of the beam.
 struct JointCase {
-    JointCase(const GirderRecord& g, double lt, bool zone)
-        : Lt(lt), openAtLt(modMain::FormatNum3(lt) + "～"), zoneEvaluation(zone), memberLF(g.MemberLF == 1),
+    JointCase(const GirderRecord& g, const CalcInput& in, bool zone)
+        : Lt(in.Lt), Lo(in.Lo), openAtLt(modMain::FormatNum3(in.Lt) + "～"),
+          fromFarEnd(in.SupportKind == 0 && in.PinMode == 2), zoneEvaluation(zone), memberLF(g.MemberLF == 1),
           depthsDiffer(g.Sec.D != g.SecLF.D)
     {
     }
+    // The inside text cut at the joint. With the far end alone fixed the
+    // joint lies there and the check gave the ranges as seen from that end,
+    // mirrored; they are cut as seen from it.
+    std::string ClipInside(const std::string& text) const
+    {
+        if (!fromFarEnd) return ClipRangeText(text, Lt);
+        std::string t = text;
+        modWelkorCalc::MirrorRangeText(Lo, t);
+        t = ClipRangeText(t, Lt);
+        modWelkorCalc::MirrorRangeText(Lo, t);
+        return t;
+    }
     double Lt;
+    double Lo;
     std::string openAtLt;  // "from Lt on"
+    bool fromFarEnd;       // a girder fixed at its far end alone
     bool zoneEvaluation;
     bool memberLF;         // an end member of its own
     bool depthsDiffer;     // the end member is deeper or shallower than the centre section
@@ -199,7 +214,7 @@ MovedList SelectMoved(const clsWELKORData& store, CalcInput& in, double lh, uint
 }
 
 // The steps both joint cases share: an outside text that only says "from Lt
-// on" says nothing; otherwise the inside text ends at Lt. Then the moved
+// on" says nothing; otherwise the inside text ends at the joint. Then the moved
 // list's candidates that cannot be used say so.
 void SettleJointTexts(const JointCase& jc, int32_t count, List1<CalcResult>& outside, List1<CalcResult>& inside,
                       List1<CalcResult>& moved, List1<std::string>& movedERanges, const List1<uint8_t>& movedCodes)
@@ -208,7 +223,7 @@ void SettleJointTexts(const JointCase& jc, int32_t count, List1<CalcResult>& out
         if (outside[i].RangeText == jc.openAtLt)
             outside[i].RangeText.clear();
         else
-            inside[i].RangeText = ClipRangeText(inside[i].RangeText, jc.Lt);
+            inside[i].RangeText = jc.ClipInside(inside[i].RangeText);
     }
     for (int32_t i = 1; i <= count; ++i) {
         if (jc.zoneEvaluation) {
@@ -235,7 +250,8 @@ int32_t OutsideEndZone(const clsWELKORData& store, CalcInput& in, const JointCas
     out.CodesOut = out.Codes;
     out.WebRankOut = out.WebRank;
 
-    MovedList m = SelectMoved(store, in, in.Lt, out.WebRankIn);
+    // The joint of the end zone: with only the far end fixed it lies there.
+    MovedList m = SelectMoved(store, in, JointPosition(in.Lt, in.Lo, in.PinMode), out.WebRankIn);
     out.ResultsIn = std::move(m.list.results);
     out.ERangesIn = std::move(m.list.eRanges);
     out.CodesIn = std::move(m.list.codes);
@@ -321,10 +337,10 @@ int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const S
     }
 
     if (zoneEvaluation && ends.endMember) in.E = -(in.EndSec.D) / 2.0;
-    // The end zone as SectionAt tells it, on the span and distance the zone
-    // view may have adjusted.
-    out.EndZone = ChkEndZone(in.Lh, in.Lt, in.Lo, in.PinMode);
-    const JointCase jc{girder, in.Lt, zoneEvaluation};
+    // The end zone as the ring check's section tells it, on the span and
+    // distance the zone view may have adjusted.
+    out.EndZone = InEndZone(in.Lh, in.Lt, in.Lo, in.PinMode);
+    const JointCase jc{girder, in, zoneEvaluation};
     const int32_t jointCount =
         out.EndZone ? InsideEndZone(store, in, jc, list1, out) : OutsideEndZone(store, in, jc, list1, out);
     RaiseRangeStart(in.Lt, out.ResultsOut);
@@ -420,16 +436,7 @@ int32_t EvaluateHole(const clsWELKORData& store, const GirderRecord& girder, con
     }
 }
 
-bool ChkEndZone(double Lh, double Lt, double Lo, uint8_t pinMode)
-{
-    if (!(Lt > 0.0)) return false;
-    const double far = Lo - Lt;
-    switch (pinMode) {
-    case 1: return Lh <= Lt;
-    case 2: return Lh >= far;
-    default: return Lh <= Lt || Lh >= far;
-    }
-}
+bool ChkEndZone(double Lh, double Lt, double Lo, uint8_t pinMode) { return InEndZone(Lh, Lt, Lo, pinMode); }
 
 bool ChkHoleEndZone(const GirderRecord& girder, const SleeveRecord& sleeve)
 {

@@ -1,4 +1,5 @@
 #include "modWelkorCalc.h"
+#include "SectionInEffect.h"
 
 #include <algorithm>
 
@@ -22,11 +23,14 @@ RingCheckInput MakeRingCheckInput(const CalcInput& in, double& x, double& lhEnd,
     default: break;
     }
     const double Lpin = L0;
-    const bool betweenJoints = Lt > 0.0 && Lh > Lt && Lpin - Lt > Lh;
+    // The joints and the end members lie at the ends the pin mode leaves
+    // fixed: with the far end fixed, at the far end of the working span.
+    const SectionChoice at = ChooseSection(Lh, Lt, Lo, in.PinMode, in.Center, in.Drc, in.EndSec, in.DrcEnd);
 
     double ltShift = 0.0;
     if (in.JointUse == 1) {
-        if (betweenJoints) {
+        // A pin mode of no meaning leaves no span to shorten.
+        if (at.betweenJoints && Lpin > 0.0) {
             L0 = Lpin - 2.0 * Lt;
             Lhw = Lhw - Lt;
         }
@@ -47,30 +51,15 @@ RingCheckInput MakeRingCheckInput(const CalcInput& in, double& x, double& lhEnd,
         lhEnd = std::min(Lo - Lh, Lh);
     }
 
-    SectionData at = in.Center;
-    drc = in.Drc;
-    if (Lt > 0.0) {
-        if (betweenJoints) {
-            out.EndFlag = true;
-        } else {
-            at = in.EndSec;
-            drc = in.DrcEnd;
-            out.InJointZone = true;
-            ltShift = 0.0;
-        }
-    }
-    // An end member without a depth was never entered: use the centre part.
-    bool fellBack = false;
-    if (at.D == 0.0) {
-        at = in.Center;
-        drc = in.Drc;
-        fellBack = true;
-    }
-    out.Center = at;
+    out.EndFlag = at.betweenJoints;
+    out.InJointZone = at.inEndZone;
+    if (at.inEndZone) ltShift = 0.0;
+    drc = at.drc;
+    out.Center = at.section;
     if (in.JointUse == 1)
-        out.EndSec = at;
+        out.EndSec = at.section;
     else
-        out.EndSec = (fellBack || in.EndSec.D == 0.0) ? at : in.EndSec;
+        out.EndSec = (at.fellBack || in.EndSec.D == 0.0) ? at.section : in.EndSec;
 
     out.L0 = L0;
     out.E = in.E;

@@ -119,9 +119,13 @@ void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
     Opening(p, f, lh);
     Dimension(p, f.left, lh, f.top - 22, QStringLiteral("Lh"));
     if (joint) {
-        const double lt = f.left + (f.right - f.left) * 0.16;
+        // The joint lies at a fixed end: the start end unless it is pinned.
+        const double reach = (f.right - f.left) * 0.16;
+        const bool atStart = start == End::Fixed;
+        const double lt = atStart ? f.left + reach : f.right - reach;
         Joint(p, f, lt);
-        Dimension(p, f.left, lt, f.top - 8, QStringLiteral("Lt"));
+        if (atStart) Dimension(p, f.left, lt, f.top - 8, QStringLiteral("Lt"));
+        else Dimension(p, lt, f.right, f.top - 8, QStringLiteral("Lt"));
     }
     Dimension(p, f.left, f.right, f.bottom + 30, QStringLiteral("Lo"));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The beam page's guide pictures: the beam in elevation with its supports
 // (both ends fixed; fixed at the start, which also stands for a cantilever;
-// fixed at the end), with or without a joint near the start end, and the
-// opening at Lh and height E. Drawn, not loaded.
+// fixed at the end), with or without the joint near the fixed end (the start
+// end unless it is pinned), and the opening at Lh and height E. Drawn, not
+// loaded.
 #include <QPixmap>
 #include <QSize>
 #include <cstdint>

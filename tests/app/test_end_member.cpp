@@ -148,4 +148,77 @@ TEST_F(EndMember, CopiedBeamsAndTheZoneStudyShowTheCentreSection)
     EXPECT_FALSE(w->Panel().txtLhMin->toPlainText().contains(QLatin1Char('\n')));
 }
 
+// 片ピン 3 - 終端固定 with the joint considered at Lt 1500: the joint and the
+// end member lie at the fixed far end, Lh ≥ 6000 − 1500 = 4500. At Lh 5500
+// the panel shows the end member: d/D = 150/500 = 0.3, e = |250 − 200| = 50;
+// at Lh 300 the centre: 150/400 = 0.375, e = 0. The capacities and the range
+// of E beside them are those of the same ring in a beam whose centre section
+// is that section (a hole section's strengths are the section's and the
+// ring's alone; the place is the same, so is the allowed eccentricity).
+TEST_F(EndMember, FarEndFixedShowsTheSectionOfTheCheck)
+{
+    JointBeam();
+    GirderRecord g = Beam(girId);
+    g.Kata = 2;
+    g.JointDisLF = 1500;
+    store().SetGirder(g, true);
+    const int32_t slvId = g.SlvIDs[1];
+
+    // The two sections on beams of their own, without the joint.
+    const auto sectionBeam = [&](const char* name, int32_t series, const char* size) {
+        GirderRecord b = AddBeam(g.FloorID, name, 6000);
+        b.GirType = 0;
+        b.Kata = 2;
+        b.Series = series;
+        b.Size = size;
+        b.Zai = g.Zai;
+        store().SetGirder(b, true);
+        store().GetGirder(b.GirID, b, 0);
+        modMain::ResolveGirderSection(b);
+        return b;
+    };
+    const GirderRecord h500 = sectionBeam("H500", 3, "500*200*10*16");
+    const GirderRecord h400 = sectionBeam("H400", g.Series, g.Size.c_str());
+    ASSERT_EQ(h500.Sec.D, 500);
+    ASSERT_EQ(h500.Sec.Tw, 10);
+    ASSERT_EQ(h400.Sec.D, 400);
+
+    const struct {
+        double lh;
+        const char* dD;
+        const char* e;
+        const GirderRecord* alike;
+    } cases[] = {{5500, "0.3", "偏心量e=50mm", &h500}, {300, "0.375", "偏心量e=0mm", &h400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Lh " << c.lh);
+        SetPosition(slvId, c.lh);
+        w->RefreshGirList("");
+        ShowOpening(slvId);
+        ASSERT_EQ(w->Editor.Sleeve().HolePos, c.lh);
+        EXPECT_EQ(w->Panel().txtdD->text().toStdString(), c.dD);
+        EXPECT_EQ(Eccentricity(), c.e);
+
+        const std::string mark = w->Opening().cboWelkorType->currentText().toStdString();
+        ASSERT_FALSE(mark.empty());
+        SleeveRecord alike = Opening(slvId);
+        alike.HolePos = c.lh;
+        modDummy::HoleEvaluation ev;
+        const int32_t n = modDummy::EvaluateHole(store(), *c.alike, alike, false, 0, ev);
+        int32_t k = 0;
+        for (int32_t i = 1; i <= n && k == 0; ++i)
+            if (ev.Marks[i] == mark) k = i;
+        ASSERT_GT(k, 0) << mark;
+        const CalcResult& r = ev.Results[k];
+        EXPECT_EQ(r.Center.D, c.alike->Sec.D);
+        const std::pair<QLineEdit*, double> boxes[] = {
+            {w->Panel().txtMalh, r.Malh}, {w->Panel().txtMalhf, r.Malhf}, {w->Panel().txtQalh, r.Qalh},
+            {w->Panel().txtMash, r.Mash}, {w->Panel().txtMashf, r.Mashf}, {w->Panel().txtQash, r.Qash},
+            {w->Panel().txtMuh, r.Muh},   {w->Panel().txtMuhf, r.Muhf},   {w->Panel().txtQuh, r.Quh},
+        };
+        for (const auto& [box, v] : boxes)
+            EXPECT_EQ(box->text().toStdString(), frmMain::FormatOneDecimal(v)) << box->objectName().toStdString();
+        EXPECT_EQ(w->Panel().txteMax->text().toStdString(), ev.ERangesOut[k]);
+    }
+}
+
 } // namespace

@@ -280,6 +280,35 @@ TEST_F(BeamPageTest, GuidePictureFollowsPinKindAndJoint)
         EXPECT_FALSE(BeamGuide::Draw(name, QSize(400, 180)).toImage().isNull());
 }
 
+// The joint (drawn red) lies at a fixed end: near the start end, but near
+// the far end where only that end is fixed (終端固定).
+TEST(BeamGuide, JointAtTheFixedEnd)
+{
+    const auto reds = [](const QImage& picture, const QRect& region) {
+        int n = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x) {
+                const QColor c(picture.pixel(x, y));
+                if (c.red() > 150 && c.green() < 100 && c.blue() < 100) ++n;
+            }
+        return n;
+    };
+    const QSize size(400, 180);
+    const QRect start(0, 0, 200, 180), finish(200, 0, 200, 180);
+    const struct {
+        const char* name;
+        bool atStart;
+    } cases[] = {{"pic継手あり", true}, {"pic継手あり1", true}, {"pic継手あり2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage picture = BeamGuide::Draw(c.name, size).toImage();
+        EXPECT_GT(reds(picture, c.atStart ? start : finish), 0);
+        EXPECT_EQ(reds(picture, c.atStart ? finish : start), 0);
+    }
+    for (const char* name : {"pic継手なし", "pic継手なし1", "pic継手なし2"})
+        EXPECT_EQ(reds(BeamGuide::Draw(name, size).toImage(), QRect(QPoint(0, 0), size)), 0) << name;
+}
+
 TEST_F(BeamPageTest, SeriesEmptiesTheSizeOfItsMember)
 {
     EditBeam([](GirderRecord& g) {

@@ -379,6 +379,33 @@ TEST_F(OpeningCheckTest, JudgementBoxes)
     }
 }
 
+// The fit box judges the web at the opening: in an end zone (Lt 1500 of a
+// fixed end) that of the end member, 10 mm, where 150J with 40 − 31 = 9
+// does not fit; elsewhere the centre's 8 mm, where it does. Far end alone
+// fixed (Kata 2): its zone is Lh ≥ 6000 − 1500 = 4500 only.
+TEST_F(OpeningCheckTest, FitOnTheEndMembersWebInItsZone)
+{
+    List1<RingRecord> rings{Ring("150J", 1, 31)};
+    app.gobjWelkor.SetAllData(rings.Count(), rings);
+    girder.JointLF = 1;
+    girder.JointDisLF = 1500;
+    girder.MemberLF = 1;
+    girder.SecLF.D = 500;
+    girder.SecLF.Tw = 10;
+    const struct {
+        uint8_t kata;
+        double lh;
+        const char* fit;
+    } cases[] = {{0, 300, "NG"}, {0, 3000, "OK"}, {0, 5500, "NG"}, {2, 300, "OK"}, {2, 5500, "NG"}};
+    for (const auto& c : cases) {
+        girder.Kata = c.kata;
+        sleeve.HolePos = c.lh;
+        Keep("150J");
+        const auto out = Check();
+        EXPECT_EQ(out.panel.fit.text, c.fit) << int(c.kata) << " " << c.lh;
+    }
+}
+
 TEST_F(OpeningCheckTest, NoRingNoOK)
 {
     script = Eval({{1, 3, "150J"}, {2, 4, "150C"}}, 3, 1);

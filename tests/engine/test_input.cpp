@@ -62,6 +62,28 @@ TEST(CheckInput, SpanPositionSectionAndFlags)
         {"cantilever from the fixed end", Opening(2, 0, 0, 0, 5000), 6000, 5000, 5000, 0, 800, 400, 500, false,
          false},
         {"unknown pin mode", Opening(0, 3, 0, 0, 1000), 0, -1000, 1000, 0, 800, 400, 500, false, false},
+        // Start end fixed: its joint only. Within it the end member and the
+        // whole doubled span; beyond it L0 = 12000 − 2·500, x = 11000 − (5700 − 500).
+        {"start end fixed, within its joint", Opening(0, 1, 1, 500, 400), 12000, 400, 400, 0, 900, 500, 500, false,
+         true},
+        {"start end fixed, near the pinned end", Opening(0, 1, 1, 500, 5700), 11000, 5800, 5700, 500, 800, 400, 400,
+         true, false},
+        // Far end fixed: its joint lies at 6000 − 500 = 5500. Short of it the
+        // centre between the joints: L0 = 12000 − 2·500, x = 300 + 6000 − 500,
+        // Lh' = 6000 − 300.
+        {"far end fixed, near the pinned end", Opening(0, 2, 1, 500, 300), 11000, 5800, 5700, 500, 800, 400, 400, true,
+         false},
+        {"far end fixed, between the joints", Opening(0, 2, 1, 500, 1000), 11000, 6500, 5000, 500, 800, 400, 400, true,
+         false},
+        // At and beyond it the end member on the whole doubled span:
+        // x = min(12000 − (Lh + 6000), Lh + 6000), Lh' = 6000 − Lh.
+        {"far end fixed, at its joint", Opening(0, 2, 1, 500, 5500), 12000, 500, 500, 0, 900, 500, 500, false, true},
+        {"far end fixed, within its joint", Opening(0, 2, 1, 500, 5700), 12000, 300, 300, 0, 900, 500, 500, false,
+         true},
+        {"far end fixed, joint ignored, within", Opening(0, 2, 0, 500, 5700), 12000, 300, 300, 0, 900, 500, 500, false,
+         true},
+        {"far end fixed, joint ignored, near the pinned end", Opening(0, 2, 0, 500, 300), 12000, 6300, 5700, 0, 800,
+         400, 500, true, false},
     };
     for (const Case& c : cases) {
         double x = -1, lhEnd = -1, drc = -1;

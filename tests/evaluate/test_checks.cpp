@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RingFixture.h"
+#include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 
 namespace {
@@ -96,6 +97,62 @@ TEST_F(ValidTest, ChkResultValid)
     store().SetFloor(f, true);
     EXPECT_TRUE(modDummy::ChkResultValid(store(), slender, 0));
     EXPECT_FALSE(modDummy::ChkResultValid(store(), ok, 14));
+}
+
+// The ring fit is judged on the web at the opening: in an end zone that of
+// the beam's own end member. The centre's web is 8 mm, the end member's 10;
+// 150J leaves bs − bsf = 40 − 31 = 9 for the web, 150C 40 − 21 = 19. So 150J
+// does not fit inside an end zone (code 4, "NG") and fits outside it; 150C
+// fits everywhere. The end zones of Lo 6000, Lt 1500: Lh ≤ 1500 and
+// Lh ≥ 4500 with both ends fixed, only Lh ≥ 4500 with the far end alone.
+class FitTest : public RingTest {};
+
+TEST_F(FitTest, RingFitIsJudgedOnTheEndMembersWebInItsZone)
+{
+    Catalogue({Ring("150J", 1, 150, 31), Ring("150C", 2, 150, 21)});
+    GirderRecord g;
+    store().GetGirder(1, g, 1);
+    g.Span = 6000;
+    g.Sec = H400();
+    g.SecLF = H400();
+    g.SecLF.D = 500;
+    g.SecLF.Tw = 10;
+    g.SecLF.Tf = 16;
+    g.JointLF = 1;
+    g.JointDisLF = 1500;
+    g.JointUse = 1;
+    g.MemberLF = 1;
+    SleeveRecord s;
+    store().GetSleeve(g.SlvIDs[1], s, 0);
+    s.Dia = 150;
+    s.Henshin = 200;
+    RingRecord j;
+    ASSERT_GT(app.gobjWelkor.GetDataByMark("150J", j), 0);
+    RingRecord c;
+    ASSERT_GT(app.gobjWelkor.GetDataByMark("150C", c), 0);
+
+    const struct {
+        uint8_t pin;
+        double lh;
+        bool zone;
+    } cases[] = {{0, 300, true}, {0, 3000, false}, {0, 5500, true}, {2, 300, false}, {2, 3000, false}, {2, 5500, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "pin " << int(k.pin) << " Lh " << k.lh);
+        g.Kata = k.pin;
+        s.HolePos = k.lh;
+        modDummy::HoleEvaluation ev;
+        const int32_t n = modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+        ASSERT_EQ(n, 2);
+        ASSERT_EQ(ev.Marks[1], "150J");
+        ASSERT_EQ(ev.Marks[2], "150C");
+        if (k.zone) EXPECT_EQ(ev.Codes[1], 4);
+        else EXPECT_NE(ev.Codes[1], 4);
+        EXPECT_NE(ev.Codes[2], 4);
+        // The fit box of the panel and the strength sheet.
+        const SectionData at = SectionAt(g, s).section;
+        EXPECT_EQ(modDummy::ChkRingFit(at, j), !k.zone);
+        EXPECT_TRUE(modDummy::ChkRingFit(at, c));
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The one rule of the section an opening is checked in: the joint applies
 // only with its switch on, the end member only for a 大梁 or 片持梁 that has
-// one, and only within Lt of a fixed end. The engine asks the same rule.
+// one, and only within Lt of a fixed end: with one end pinned, of the other
+// end alone. The engine asks the same rule.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "EvaluateFixture.h"
 #include "calc/SectionInEffect.h"
@@ -138,16 +140,42 @@ TEST(SectionInEffect, JointConsideredNeedsTheJointAndItsOption)
     }
 }
 
+// The reference beam with the end member 500×200×10×16 on the real engine.
+class EngineSections : public EvaluateTest {
+protected:
+    void WithEndMember(double lt, uint8_t jointUse, double rc = 0, double rcEnd = 0)
+    {
+        Reference();
+        GirderRecord g = Beam();
+        g.SeriesLF = 3;
+        g.SizeLF = "500*200*10*16";
+        g.JointDisLF = lt;
+        g.JointUse = jointUse;
+        g.RCHarisei = rc;
+        g.RCHariseiLF = rcEnd;
+        store().SetGirder(g, true);
+    }
+    // The stored beam so switched, and its opening at lh, E 200.
+    std::pair<GirderRecord, SleeveRecord> Switched(uint8_t kind, uint8_t pin, uint8_t joint, uint8_t member, double lh)
+    {
+        GirderRecord b = Beam();
+        EXPECT_EQ(b.SecLF.D, 500);
+        b.GirType = kind;
+        b.Kata = pin;
+        b.JointLF = joint;
+        b.MemberLF = member;
+        SleeveRecord s = Opening(b.SlvIDs[1]);
+        s.HolePos = lh;
+        s.Henshin = 200;
+        return {b, s};
+    }
+};
+
 // The engine checks the opening in the section the rule names, and reports
-// the same end zone. Pin mode 0 only: with one pinned end the engine places
-// the opening on a doubled span of its own.
-TEST_F(EvaluateTest, EngineChecksInTheSectionOfTheRule)
+// the same end zone.
+TEST_F(EngineSections, EngineChecksInTheSectionOfTheRule)
 {
-    Reference();
-    GirderRecord g = Beam();
-    g.SizeLF = "500*200*10*16";
-    g.JointDisLF = 800;
-    store().SetGirder(g, true);
+    WithEndMember(800, 0);
     struct EngineCase {
         const char* name;
         uint8_t kind, joint, member;
@@ -160,19 +188,102 @@ TEST_F(EvaluateTest, EngineChecksInTheSectionOfTheRule)
     };
     for (const EngineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GirderRecord b = Beam();
-        ASSERT_EQ(b.SecLF.D, 500);
-        b.GirType = c.kind;
-        b.JointLF = c.joint;
-        b.MemberLF = c.member;
-        SleeveRecord s = Opening(b.SlvIDs[1]);
-        s.HolePos = c.lh;
+        const auto [b, s] = Switched(c.kind, 0, c.joint, c.member, c.lh);
         modDummy::HoleEvaluation ev;
         const int32_t n = modDummy::EvaluateHole(store(), b, s, false, 0, ev);
         ASSERT_GT(n, 0);
         const SectionInEffect at = SectionAt(b, s);
         EXPECT_EQ(ev.EndZone, at.inEndZone);
         for (int32_t i = 1; i <= n; ++i) EXPECT_EQ(ev.Results[i].Center.D, at.section.D) << "candidate " << i;
+    }
+}
+
+// Every pin mode, with and without the joint and the end member, at the start
+// end, between the joints and at the far end: H-400 (RC 800) in the centre,
+// 500×200×10×16 (RC 900) as the end member, Lo 6000, Lt 1500, the joint
+// considered; d 150 at E 200. The end zones lie within 1500 of a fixed end:
+// Lh ≤ 1500 unless the start end is pinned (終端固定), Lh ≥ 6000 − 1500 = 4500
+// unless the far end is (始端固定). There the end member, e = |250 − 200| = 50;
+// elsewhere the centre, e = |200 − 200| = 0, and with the joint considered
+// the engine measures the span between the joints.
+TEST_F(EngineSections, OneSectionForEveryPinModeJointAndEndMember)
+{
+    WithEndMember(1500, 1, 800, 900);
+
+    struct Row {
+        uint8_t pin, joint, member;
+        double lh;
+        bool zone;          // in an end zone
+        double D, drc, e;   // of the section at the opening
+        bool betweenJoints; // the span measured between the joints
+    };
+    const Row rows[] = {
+        // both ends fixed
+        {0, 0, 0, 300, false, 400, 800, 0, false},  {0, 0, 0, 3000, false, 400, 800, 0, false},
+        {0, 0, 0, 5500, false, 400, 800, 0, false}, {0, 0, 1, 300, false, 400, 800, 0, false},
+        {0, 0, 1, 3000, false, 400, 800, 0, false}, {0, 0, 1, 5500, false, 400, 800, 0, false},
+        {0, 1, 0, 300, true, 400, 800, 0, false},   {0, 1, 0, 3000, false, 400, 800, 0, true},
+        {0, 1, 0, 5500, true, 400, 800, 0, false},  {0, 1, 1, 300, true, 500, 900, 50, false},
+        {0, 1, 1, 3000, false, 400, 800, 0, true},  {0, 1, 1, 5500, true, 500, 900, 50, false},
+        // 始端固定: the far end is pinned
+        {1, 0, 0, 300, false, 400, 800, 0, false},  {1, 0, 0, 3000, false, 400, 800, 0, false},
+        {1, 0, 0, 5500, false, 400, 800, 0, false}, {1, 0, 1, 300, false, 400, 800, 0, false},
+        {1, 0, 1, 3000, false, 400, 800, 0, false}, {1, 0, 1, 5500, false, 400, 800, 0, false},
+        {1, 1, 0, 300, true, 400, 800, 0, false},   {1, 1, 0, 3000, false, 400, 800, 0, true},
+        {1, 1, 0, 5500, false, 400, 800, 0, true},  {1, 1, 1, 300, true, 500, 900, 50, false},
+        {1, 1, 1, 3000, false, 400, 800, 0, true},  {1, 1, 1, 5500, false, 400, 800, 0, true},
+        // 終端固定: the start end is pinned
+        {2, 0, 0, 300, false, 400, 800, 0, false},  {2, 0, 0, 3000, false, 400, 800, 0, false},
+        {2, 0, 0, 5500, false, 400, 800, 0, false}, {2, 0, 1, 300, false, 400, 800, 0, false},
+        {2, 0, 1, 3000, false, 400, 800, 0, false}, {2, 0, 1, 5500, false, 400, 800, 0, false},
+        {2, 1, 0, 300, false, 400, 800, 0, true},   {2, 1, 0, 3000, false, 400, 800, 0, true},
+        {2, 1, 0, 5500, true, 400, 800, 0, false},  {2, 1, 1, 300, false, 400, 800, 0, true},
+        {2, 1, 1, 3000, false, 400, 800, 0, true},  {2, 1, 1, 5500, true, 500, 900, 50, false},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(testing::Message() << "pin " << int(c.pin) << " joint " << int(c.joint) << " member "
+                                        << int(c.member) << " Lh " << c.lh);
+        const auto [b, s] = Switched(0, c.pin, c.joint, c.member, c.lh);
+
+        const SectionInEffect at = SectionAt(b, s);
+        EXPECT_EQ(at.inEndZone, c.zone);
+        EXPECT_EQ(at.endGoverns, c.D == 500);
+        EXPECT_EQ(at.section.D, c.D);
+        EXPECT_EQ(at.drc, c.drc);
+        EXPECT_EQ(at.e, c.e);
+
+        modDummy::HoleEvaluation ev;
+        const int32_t n = modDummy::EvaluateHole(store(), b, s, false, 0, ev);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(ev.EndZone, c.zone);
+        EXPECT_EQ(ev.OutsideFlag, !c.zone);
+        for (int32_t i = 1; i <= n; ++i) {
+            SCOPED_TRACE(ev.Marks[i]);
+            EXPECT_EQ(ev.Results[i].Center.D, c.D);
+            EXPECT_EQ(ev.Results[i].Drc, c.drc);
+            EXPECT_EQ(ev.Results[i].Ecc, c.e);
+        }
+
+        // The engine's own input of the ring check: the place and the span.
+        CalcInput in;
+        in.PinMode = c.pin;
+        in.JointUse = 1;
+        in.Lt = EndsOf(b).Lt;
+        in.Lo = 6000;
+        in.Lh = c.lh;
+        in.Center = b.Sec;
+        in.Drc = 800;
+        in.EndSec = EndsOf(b).endSection;
+        in.DrcEnd = EndsOf(b).endDrc;
+        double x = 0, lhEnd = 0, drc = 0;
+        const RingCheckInput ri = modWelkorCalc::MakeRingCheckInput(in, x, lhEnd, drc);
+        EXPECT_EQ(ri.Center.D, c.D);
+        EXPECT_EQ(drc, c.drc);
+        EXPECT_EQ(ri.InJointZone, c.zone);
+        EXPECT_EQ(ri.EndFlag, c.betweenJoints);
+        const double doubled = c.pin == 0 ? 6000 : 12000;
+        EXPECT_EQ(ri.L0, c.betweenJoints ? doubled - 3000 : doubled);
+        EXPECT_EQ(ri.LtShift, c.betweenJoints ? 1500 : 0);
     }
 }
 

@@ -84,4 +84,24 @@ TEST_F(TypedForcesFail, SelectAllRingsStoresTheFailureAndTheFileKeepsIt)
     EXPECT_EQ(reopened.WelkorKind, 0);
 }
 
+// An opening every candidate of which already breaks a rule of its place
+// keeps that rule's code: at Lh 100 of the reference beam each ring lies
+// nearer the end than its admissible place (11, "Lh_NG"). Typed forces no
+// ring carries turn only a passing opening into 13.
+TEST_F(EvaluateTest, TypedForcesLeaveTheCodeOfAFailedRule)
+{
+    Reference(150, 100);
+    GirderRecord g = Beam();
+    g.Sekkei = 0;
+    SleeveRecord s = Opening(g.SlvIDs[1]);
+    s.MDLManual = 5000;
+    s.QDLManual = 5000;
+    modDummy::HoleEvaluation ev;
+    const int32_t n = modDummy::EvaluateHole(store(), g, s, false, 0, ev);
+    ASSERT_GT(n, 0);
+    for (int32_t k = 1; k <= n; ++k) EXPECT_NE(ev.Codes[k], 0) << ev.Marks[k];
+    EXPECT_EQ(ev.Code, 11);
+    EXPECT_EQ(ev.NGText, "Lh_NG");
+}
+
 } // namespace
