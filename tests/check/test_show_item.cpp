@@ -100,6 +100,40 @@ TEST_F(ShowCurrentItem, StatusBarSumsUpTheFloor)
     EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：2FL　梁：3本　ウェルコル：5個");
 }
 
+// The greyed design load W is the shown beam's own: a beam whose forces are
+// typed (its check finds no load) shows what it stored, or nothing, never
+// the load of the beam shown before it.
+TEST_F(ShowCurrentItem, TheDesignLoadIsTheShownBeamsOwn)
+{
+    script = Eval({{1, 0, "150J"}});  // candidate 1: W 21
+    StoreRing(OpeningId(), 1, "150J");
+    const GirderRecord typed = AddBeam("G2", {2000});
+    StoreRing(typed.SlvIDs[1], 1, "150J");
+    Activate();
+    const struct {
+        const char* name;
+        double stored;
+        const char* shown;
+    } cases[] = {{"none stored", 0, ""}, {"stored", 16.94, "16.9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GirderRecord g;
+        store().GetGirder(typed.GirID, g, 0);
+        g.Sekkei = 0;
+        g.W1 = c.stored;
+        g.WCode1 = c.stored > 0 ? 2 : 0;
+        store().SetGirder(g, false);
+        Relist();
+        ClickCell(w->FindSleeveRow(OpeningId()), 6);
+        ASSERT_EQ(Text(w->Beam().txtToubunDummy), "21.0") << "the computed beam's load";
+        for (const int32_t row : {w->FindGirderRow(typed.GirID), w->FindSleeveRow(typed.SlvIDs[1])}) {
+            ClickCell(row, 6);
+            ASSERT_EQ(w->Editor.Girder().GirID, typed.GirID);
+            EXPECT_EQ(Text(w->Beam().txtToubunDummy), c.shown) << "row " << row;
+        }
+    }
+}
+
 // The floor-name tool shows the item again: the summary takes the new
 // name, and the renaming stays an edit.
 TEST_F(ShowCurrentItem, RenamedFloorInTheSummary)
