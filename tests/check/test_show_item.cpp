@@ -100,6 +100,25 @@ TEST_F(ShowCurrentItem, StatusBarSumsUpTheFloor)
     EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：2FL　梁：3本　ウェルコル：5個");
 }
 
+// The summary counts the floor's openings in either study, though the
+// zone study lists none of them.
+TEST_F(ShowCurrentItem, StatusBarCountsTheOpeningsInEitherStudy)
+{
+    AddOpening(2500);
+    AddBeam("G2", {1000, 2000, 3000});
+    Activate();
+    for (const int32_t mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        w->CalcMode = mode;
+        Relist();
+        ASSERT_EQ(grid().Rows(), mode == 1 ? 9 : 4);
+        w->StatusBar1->SetPanelText(1, "");
+        // The zone study lists beams only.
+        ClickCell(mode == 1 ? w->FindSleeveRow(OpeningId()) : w->FindGirderRow(StoredBeam().GirID), 6);
+        EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：" + w->Editor.Floor().FloorName + "　梁：2本　ウェルコル：5個");
+    }
+}
+
 // The greyed design load W is the shown beam's own: a beam whose forces are
 // typed (its check finds no load) shows what it stored, or nothing, never
 // the load of the beam shown before it.
