@@ -143,6 +143,9 @@ public:
     // false while an entry is applied.
     bool PushUndo(const UndoEntry& entry);
     void ClearUndo();
+    // The entries of openings the store no longer holds dropped, with a
+    // deleted item: undoing them could only step over them.
+    void DropDeletedUndo();
 
     // ---- an edit set off by a handler ----------------------------------------------
     // A handler of the pages may set off others (a list set, a box ticked)

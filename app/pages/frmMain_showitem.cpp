@@ -101,10 +101,12 @@ void frmMain::ShowNeighbourRing()
     const List1<int32_t>& ids = Editor.Girder().SlvIDs;
     const int32_t n = Editor.Girder().SlvCount();
     if (n < 2) {
-        // No neighbour: neither a neighbour's ring nor a pitch to it.
+        // No neighbour: neither a neighbour's ring nor a pitch to it, nor
+        // one the editor kept from a neighbour since deleted.
         FlagScope lock(JudgeLock, true);
         cboPMinWelkor->setCurrentIndex(-1);
         txtPMin->clear();
+        Editor.NoteNeighbourRing(std::string());
         return;
     }
     int32_t k = 0;
