@@ -195,6 +195,8 @@ public:
     void ConvertOldData(clsWELKORData& store, int32_t version);
     // Empties the undo history and disables its tools.
     void ClearUndo();
+    // Drops the undo entries of deleted openings; the tools follow.
+    void DropDeletedUndo();
     // Makes the beam's row current and scrolls it into view.
     void SelectRowById(int32_t girId);
 

@@ -96,6 +96,7 @@ void frmMain::DeleteFloor()
     }
     if (modMain::MsgQuestion("階名「" + Editor.Floor().FloorName + "」 を削除してもよろしいですか？") == 7) return;
     Store().DeleteFloor(Editor.Floor().FloorID);
+    DropDeletedUndo();
     ActiveTabsMain->Remove(ActiveTabsMain->SelectedTab());
     ActiveTabsMain_FloorSelected(ActiveTabsMain->SelectedTab());
     BuildFloorTabs();

@@ -153,6 +153,7 @@ void frmMain::DeleteGirders()
     const int32_t top = g.TopRow();
     zKTF5 figure;  // with a figure the store takes the beam's openings along
     for (int32_t girId : ids) store.DeleteGirder(girId, &figure);
+    DropDeletedUndo();
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -196,6 +197,7 @@ void frmMain::DeleteSleeves()
     const int32_t top = g.TopRow();
     zKTF5 figure;
     for (int32_t slvId : ids) store.DeleteSleeve(slvId, &figure);
+    DropDeletedUndo();
     RefreshGirList("");
     RestoreTopRow(g, top);
 }

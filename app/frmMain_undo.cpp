@@ -41,3 +41,10 @@ void frmMain::ShowUndoTools(const EditorView& view)
     tbrMain->Tools("Undo").SetEnabled(view.canUndo);
     tbrMain->Tools("Redo").SetEnabled(view.canRedo);
 }
+
+void frmMain::DropDeletedUndo()
+{
+    Editor.DropDeletedUndo();
+    tbrMain->Tools("Undo").SetEnabled(Editor.CanUndo());
+    tbrMain->Tools("Redo").SetEnabled(Editor.CanRedo());
+}

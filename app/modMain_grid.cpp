@@ -1,13 +1,17 @@
 #include "modMain_grid.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/zQJComProc.h"
 #include "data/modMain.h"
 #include "data/modWelkor.h"
+#include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
 #include "texts/modPrint_text.h"
 
@@ -18,6 +22,11 @@ using G = VSFlexGrid;
 
 constexpr int32_t kRed = 0x0000FF;
 constexpr int32_t kBlue = 0xFF0000;
+// Column 0's numbers: a beam's place on its floor, an opening's on its beam.
+constexpr double kBeamNumberPoints = 9.0;
+constexpr double kOpeningNumberPoints = 8.0;
+
+std::string BeamNumberText(int32_t number) { return std::to_string(number) + " "; }
 
 std::string KindText(uint8_t girType)
 {
@@ -123,7 +132,7 @@ void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder,
             g.SetRows(g.Rows() + 1);
             g.SetTextMatrix(row, 0, std::to_string(k));
             g.SetCell(G::flexcpForeColor, row, 0, kBlue);
-            g.SetCell(G::flexcpFontSize, row, 0, 8.0);
+            g.SetCell(G::flexcpFontSize, row, 0, kOpeningNumberPoints);
         }
         if (row >= g.Rows()) return;  // the list lacks the beam's rows: a refill is due
         if (colour > 0) g.SetCell(G::flexcpBackColor, row, 1, row, kGirListCols - 1, colour);
@@ -140,10 +149,10 @@ void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder,
 void WriteBeamRow(VSFlexGrid& grid, int32_t beamRow, const GirderRecord& girder, int32_t number, int32_t colour)
 {
     if (number > 0) {
-        grid.SetTextMatrix(beamRow, 0, std::to_string(number) + " ");
+        grid.SetTextMatrix(beamRow, 0, BeamNumberText(number));
         grid.SetCell(G::flexcpAlignment, beamRow, 0, G::flexAlignRightCenter);
         grid.SetCell(G::flexcpForeColor, beamRow, 0, 0);
-        grid.SetCell(G::flexcpFontSize, beamRow, 0, 9.0);
+        grid.SetCell(G::flexcpFontSize, beamRow, 0, kBeamNumberPoints);
     }
     WriteBeamCells(grid, beamRow, girder);
     if (colour > 0) grid.SetCell(G::flexcpBackColor, beamRow, 1, beamRow, kGirListCols - 1, colour);
@@ -185,6 +194,28 @@ void FillGirderList(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t ca
     const int32_t last = grid.Rows() - 1;
     if (remembered >= 1 && remembered <= last) grid.SetRow(remembered);
     else if (grid.Rows() > 1) grid.SetRow(last);
+}
+
+// A cell draws its text 2 pixels from its left edge and 3 from its right.
+void FitNumberColumn(VSFlexGrid& grid)
+{
+    const clsWELKORData& store = *App().gobjWelkorData;
+    std::unordered_map<int32_t, int32_t> beamsOnFloor;
+    int32_t beams = 0, openings = 0;
+    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
+        GirderRecord girder;
+        store.GetGirderByIndex(i, girder);
+        beams = std::max(beams, ++beamsOnFloor[girder.FloorID]);
+        openings = std::max(openings, girder.SlvCount());
+    }
+    const auto width = [&grid](const std::string& text, double points) {
+        QFont font = grid.font();
+        font.setPointSizeF(points);
+        return QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
+    };
+    const int need = std::max(width(BeamNumberText(beams), kBeamNumberPoints),
+                              width(std::to_string(openings), kOpeningNumberPoints)) + 5;
+    if (Twips::ToPixelsX(grid.ColWidth(0), &grid) < need) grid.SetColWidth(0, Twips::WholeX(need, &grid));
 }
 
 void FillGirderRow(VSFlexGrid& grid, int32_t row, const GirderRecord& girder, bool append, int32_t number,

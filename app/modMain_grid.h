@@ -28,6 +28,10 @@ using RowFilled = std::function<void(int32_t row, int32_t girId, int32_t slvId)>
 // made current again.
 void FillGirderList(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t calcMode, const RowFilled& filled);
 
+// Widens column 0 (never narrows it) to the largest number the project's
+// lists show: its most beams on one floor and most openings on one beam.
+void FitNumberColumn(VSFlexGrid& grid);
+
 // Writes the beam's row and its opening rows. append: row is the beam's new
 // row and the opening rows are appended; otherwise the beam's row is looked
 // for from row upwards and its rows are overwritten in place. number > 0

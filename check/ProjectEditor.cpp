@@ -214,6 +214,13 @@ std::vector<FloorReselect::Row> ProjectEditor::ReselectFloor(int32_t floorId, st
     marks_.clear();
     if (!shown.empty()) marks_.push_back(shown);
     entry_ = shown.empty() ? -1 : 0;
-    if (last < rows.size()) SelectOpening(rows[last].slvId);
+    // The run hands its list on to the last opening, which the window
+    // shows and re-selects as the run did each one before it.
+    if (last < rows.size()) {
+        SelectOpening(rows[last].slvId);
+        listedFor_ = rows[last].slvId;
+    } else {
+        listedFor_.reset();
+    }
     return rows;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,9 @@ public:
     // false while an entry is applied.
     bool PushUndo(const UndoEntry& entry);
     void ClearUndo();
+    // The entries of openings the store no longer holds dropped, with a
+    // deleted item: undoing them could only step over them.
+    void DropDeletedUndo();
 
     // ---- an edit set off by a handler ----------------------------------------------
     // A handler of the pages may set off others (a list set, a box ticked)
@@ -254,6 +258,9 @@ private:
     const clsWelkor* rings_ = nullptr;
     std::vector<std::string> marks_;
     int32_t entry_ = -1;
+    // The opening the ring list was filled for: its shown entry speaks for
+    // that opening only, never for one shown after it.
+    std::optional<int32_t> listedFor_;
     std::string neighbourRing_;
     bool storedAsEdit_ = false;  // the opening stored as an edit by the command under way
     static void Resolve(GirderRecord& girder);

@@ -39,9 +39,12 @@ EditorView ProjectEditor::Check(const CheckRequest& request)
     } lock(CheckLock);
     Evaluate();
     const OpeningCheck::Candidates cands = OpeningCheck::ListOf(Evaluation, CandidateTotal, sleeve_.Dia);
-    const std::string shownBefore = ShownRing();
+    // The entry shown is a choice only for the opening it was shown for:
+    // showing another opening must not hand it this one's ring.
+    const std::string shownBefore = listedFor_ == sleeve_.SlvID ? ShownRing() : std::string();
     marks_ = cands.marks;
     entry_ = -1;
+    listedFor_ = sleeve_.SlvID;
     TakeChoice(cands, OpeningCheck::ChooseRing(cands, girder_, sleeve_, request.reselect, shownBefore),
                request.storeChoice, view);
     view.reselectEnabled = OpeningCheck::ReselectEnabled(cands, girder_, sleeve_);
@@ -164,6 +167,7 @@ void ProjectEditor::ClearCheck()
 {
     marks_.clear();
     entry_ = -1;
+    listedFor_.reset();
     Evaluation = modDummy::HoleEvaluation{};
     CandidateTotal = HoleEngine::Normalise(Evaluation, 0);
 }

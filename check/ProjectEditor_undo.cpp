@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "data/clsWELKORData.h"
+
 int32_t ProjectEditor::UndoTarget(bool old) const
 {
     const int32_t at = old ? UndoPos : UndoPos + 1;
@@ -50,4 +52,20 @@ EditorView ProjectEditor::ApplyUndo(bool old)
     view.undoKind = e.Kind;
     view.undoValue = value;
     return view;
+}
+
+void ProjectEditor::DropDeletedUndo()
+{
+    const clsWELKORData& store = Store();
+    List1<UndoEntry> kept;
+    int32_t pos = 0;
+    for (int32_t i = 1; i <= UndoCount; ++i) {
+        SleeveRecord s;
+        if (store.GetSleeve(UndoList[i].SlvID, s, 0) != 1) continue;
+        kept.Add(UndoList[i]);
+        if (i <= UndoPos) ++pos;
+    }
+    UndoList = std::move(kept);
+    UndoCount = UndoList.Count();
+    UndoPos = pos;
 }

@@ -108,6 +108,7 @@ void BeamList::Fill(int32_t floorId, int32_t calcMode)
     Clear();
     modMain::FillGirderList(*grid_, floorId, false, calcMode,
                             [this](int32_t row, int32_t girId, int32_t slvId) { Note(row, girId, slvId); });
+    modMain::FitNumberColumn(*grid_);
 }
 
 void BeamList::Rewrite(const GirderRecord& girder, int32_t calcMode)

@@ -14,6 +14,7 @@
 #include "common/NumText.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "texts/modPrint_numbers.h"
 
 namespace {
 
@@ -112,6 +113,9 @@ void BeamPage::FillLoading()
     txtFutanHaba->setText(Q(Num3(g.FutanHaba)));
     SetCheck(chk等分布荷重, g.ToubunOn);
     txtToubun->setText(Q(Num3OrEmpty(g.Toubun)));
+    // The design load this beam's last check found, none before its first:
+    // a check with typed forces leaves the box as it is.
+    txtToubunDummy->setText(Q(g.W1 > 0 ? modPrint::FormatRound1Fixed(g.W1) : std::string()));
     SetCheck(chktxtYukaKajyu, g.YukaKajyuOn);
     txtLw->setText(Q(NumText::FromDouble(g.Lw)));
     SetCheck(chkDirectLambda, g.DirectLambdaOn);

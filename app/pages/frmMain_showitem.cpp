@@ -101,10 +101,12 @@ void frmMain::ShowNeighbourRing()
     const List1<int32_t>& ids = Editor.Girder().SlvIDs;
     const int32_t n = Editor.Girder().SlvCount();
     if (n < 2) {
-        // No neighbour: neither a neighbour's ring nor a pitch to it.
+        // No neighbour: neither a neighbour's ring nor a pitch to it, nor
+        // one the editor kept from a neighbour since deleted.
         FlagScope lock(JudgeLock, true);
         cboPMinWelkor->setCurrentIndex(-1);
         txtPMin->clear();
+        Editor.NoteNeighbourRing(std::string());
         return;
     }
     int32_t k = 0;
@@ -148,12 +150,17 @@ void frmMain::SelectStoredRing(bool checked)
     rings->setCurrentIndex(index);
 }
 
-// The opening rows are the list's rows less the beam rows and the two
-// header rows.
+// The floor's openings counted on its beams, not on the list's rows: the
+// zone study lists none.
 void frmMain::ShowStatusText()
 {
+    const clsWELKORData& store = *modMain::App().gobjWelkorData;
     const int32_t beams = Editor.Floor().GirCount();
-    const int32_t openings = grdGirList->Rows() - beams - 2;
+    int32_t openings = 0;
+    for (int32_t girId : Editor.Floor().GirIDs) {
+        GirderRecord g;
+        if (store.GetGirder(girId, g, 0) == 1) openings += g.SlvCount();
+    }
     StatusBar1->SetPanelText(1, "階名：" + Editor.Floor().FloorName + "　梁：" + Count(beams) +
                                     "本　ウェルコル：" + Count(openings) + "個");
 }

@@ -104,7 +104,12 @@ protected:
     void ClickCell(int32_t row, int32_t col, Qt::MouseButton button = Qt::LeftButton,
                    Qt::KeyboardModifiers modifiers = {})
     {
-        VSFlexGrid& g = grid();
+        ClickCell(grid(), row, col, button, modifiers);
+    }
+    // The same on another window's grid.
+    static void ClickCell(VSFlexGrid& g, int32_t row, int32_t col, Qt::MouseButton button = Qt::LeftButton,
+                          Qt::KeyboardModifiers modifiers = {})
+    {
         const auto px = [&](int setting, bool x) {
             const double tw = zQJComProc::SafeCDbl(g.Cell(setting, row, col));
             return x ? Twips::ToPixelsX(tw, &g) : Twips::ToPixelsY(tw, &g);

@@ -144,6 +144,42 @@ TEST_F(List, RowsShowTheBeamsAndOpeningsInBandsOfColour)
 // Columns 26 to 31 of an opening row: its six design forces MDL, QDL, MDS,
 // QDS, MDU and QDU, rounded to three decimals, under the captions "25" to
 // "30". Each force differs, so one written a column off shows.
+// Numbers of three digits are read whole: the number column is as wide as
+// the largest number the project's lists show, the beams of a floor in
+// their rows' font and the openings of a beam in theirs.
+TEST_F(List, TheNumberColumnFitsTheLargestNumber)
+{
+    const struct {
+        const char* name;
+        int32_t beams, openings;
+        const char* largest;
+    } cases[] = {{"102 beams", 102, 1, "102 "}, {"105 openings", 1, 105, "105"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        GirderRecord first;
+        store().GetGirder(1, first, 1);
+        for (int32_t i = 2; i <= c.beams; ++i) AddBeam("G" + std::to_string(i));
+        for (int32_t i = 2; i <= c.openings; ++i) AddOpening(first.GirID, 100.0 * i, 0, false);
+        w->RefreshGirList("");
+        const int32_t room = Twips::ToPixelsX(grid().ColWidth(0), &grid()) - 5;  // the cell's margins
+        bool seen = false;
+        int widest = 0;
+        std::string widestText;
+        for (int32_t r = 2; r < grid().Rows(); ++r) {
+            const std::string text = grid().TextMatrix(r, 0);
+            seen = seen || text == c.largest;
+            QFont f = grid().font();
+            f.setPointSizeF(zQJComProc::SafeCDbl(grid().Cell(VSFlexGrid::flexcpFontSize, r, 0)));
+            const int need = QFontMetrics(f).horizontalAdvance(QString::fromStdString(text));
+            if (need > widest) widest = need, widestText = text;
+        }
+        EXPECT_TRUE(seen) << "the list shows " << c.largest;
+        EXPECT_LE(widest, room) << "\"" << widestText << "\"";
+        Close();
+    }
+}
+
 TEST_F(List, OpeningRowsShowTheSixDesignForcesInTheirColumns)
 {
     Open();

@@ -125,32 +125,60 @@ TEST_F(UndoRedo, UndoingAnotherOpeningsEditFirstMakesItsRowCurrent)
     EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
 }
 
-// The entry of a deleted opening is passed over, but the position moves:
-// the next Undo acts on the entry before it.
-TEST_F(UndoRedo, AnEntryOfADeletedOpeningIsPassedOver)
+// The entries of a deleted opening go with it: the first Undo after the
+// delete takes back the edit before them, and the guide shows the beam as
+// it is, with no neighbour left to measure the pitch to.
+TEST_F(UndoRedo, TheEntriesOfADeletedOpeningGoWithIt)
 {
+    for (const int32_t id : {a, b}) {
+        SleeveRecord s = Opening(id);
+        s.Dia = 150;
+        if (id == b) s.WelkorKind = 1, s.WelkorDia = 150, s.WelkorName = "150J";
+        store().SetSleeve(s, nullptr, false);
+    }
+    w->RefreshGirList("");
+    SelectRowByCode(w->FindSleeveRow(a));
+    ASSERT_EQ(w->cboPMinWelkor->currentText(), QStringLiteral("150J")) << "B is A's neighbour";
+    ASSERT_FALSE(w->txtPMin->text().isEmpty());
+
     Enter(w->Opening().txtHolePos, "1500");  // A
     SelectRowByCode(w->FindSleeveRow(b));
     Enter(w->Opening().txtHolePos, "3500");  // B
-    SelectRowByCode(w->FindSleeveRow(a));
+    Enter(w->Opening().txtHenshin, "180");   // B
+    ASSERT_EQ(w->Editor.UndoCount, 3);
     fake.answers = {Services::Answer::Yes};
-    SelectRowByCode(w->FindSleeveRow(b));
     Click("mnuEditDeleteWK");
     ASSERT_EQ(Opening(b).SlvID, 0);
-    SelectRowByCode(w->FindSleeveRow(a));
-    const std::string before = store().MakeDataBytes(0);
-    const int32_t row = grid().Row();
-
-    Click("Undo");
+    ASSERT_EQ(w->Editor.Sleeve().SlvID, a) << "the list shows A";
+    EXPECT_EQ(w->Editor.UndoCount, 1);
     EXPECT_EQ(w->Editor.UndoPos, 1);
-    EXPECT_EQ(store().MakeDataBytes(0), before);
-    EXPECT_EQ(grid().Row(), row);
-    EXPECT_EQ(w->Editor.Sleeve().SlvID, a);
-    ExpectTools(true, true);
+    EXPECT_EQ(w->Editor.UndoList[1].SlvID, a);
+    ExpectTools(true, false);
 
     Click("Undo");
+    EXPECT_EQ(Opening(a).HolePos, 1000) << "the first Undo takes back A's edit";
+    EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
     EXPECT_EQ(w->Editor.UndoPos, 0);
-    EXPECT_EQ(Opening(a).HolePos, 1000);
+    ExpectTools(false, true);
+    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1) << "no neighbour";
+    EXPECT_EQ(w->txtPMin->text(), QString());
+
+    // An undone entry of a deleted opening goes as well: nothing is left to redo.
+    Click("Redo");
+    ASSERT_EQ(Opening(a).HolePos, 1500);
+    const int32_t c = AddOpening(w->Editor.Girder().GirID, 4000);
+    w->RefreshGirList("");
+    SelectRowByCode(w->FindSleeveRow(c));
+    Enter(w->Opening().txtHolePos, "4500");  // C
+    Click("Undo");
+    ASSERT_EQ(Opening(c).HolePos, 4000);
+    ExpectTools(true, true);
+    fake.answers = {Services::Answer::Yes};
+    Click("mnuEditDeleteWK");
+    ASSERT_EQ(Opening(c).SlvID, 0);
+    EXPECT_EQ(w->Editor.UndoCount, 1) << "A's entry stays";
+    EXPECT_EQ(w->Editor.UndoPos, 1);
+    ExpectTools(true, false);
 }
 
 // Opening a file and a new project start the history afresh.

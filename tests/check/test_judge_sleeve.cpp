@@ -124,6 +124,34 @@ TEST_F(JudgeSleeve, TypedForcesWithoutAMatchingEntryKeepTheRing)
     EXPECT_FALSE(store().GetModified());
 }
 
+// Typed forces, no ring: an opening that now fails with another code than
+// the one stored carries the new one, in the store, the panel and its row.
+TEST_F(JudgeSleeve, ARinglessOpeningTakesTheCodeItFailsWithNow)
+{
+    Typed();
+    const int32_t id = OpeningId();
+    script = Eval({{1, 2, "150J"}}, 2, 1);  // はり成NG
+    w->RefreshGirList("");
+    Activate();
+    const int32_t row = w->FindSleeveRow(id);
+    ClickCell(row, 6);
+    ASSERT_EQ(StoredOpening(id).WelkorKind, 0);
+    ASSERT_EQ(StoredOpening(id).NGCode, 2);
+    ASSERT_EQ(grid().TextMatrix(row, 14), "はり成NG");
+
+    // The shear typed next fails the opening with Q_NG.
+    script = Eval({{1, 12, "150J"}}, 12, 1);
+    ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtQDL, Qt::TabFocusReason));
+    w->Opening().txtQDL->selectAll();
+    QTest::keyClicks(w->Opening().txtQDL, "50");
+    QTest::keyClick(w->Opening().txtQDL, Qt::Key_Tab);
+    ASSERT_EQ(StoredOpening(id).QDLManual, 50);
+    EXPECT_EQ(StoredOpening(id).NGCode, 12);
+    EXPECT_EQ(w->Editor.Sleeve().NGCode, 12);
+    EXPECT_EQ(Text(w->Panel().txt判定), "Q_NG");
+    EXPECT_EQ(grid().TextMatrix(row, 14), "Q_NG");
+}
+
 TEST_F(JudgeSleeve, ReselectButtonsOnExactlyWhenReselectionWouldChangeTheRing)
 {
     const struct {

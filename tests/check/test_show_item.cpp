@@ -100,6 +100,59 @@ TEST_F(ShowCurrentItem, StatusBarSumsUpTheFloor)
     EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：2FL　梁：3本　ウェルコル：5個");
 }
 
+// The summary counts the floor's openings in either study, though the
+// zone study lists none of them.
+TEST_F(ShowCurrentItem, StatusBarCountsTheOpeningsInEitherStudy)
+{
+    AddOpening(2500);
+    AddBeam("G2", {1000, 2000, 3000});
+    Activate();
+    for (const int32_t mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        w->CalcMode = mode;
+        Relist();
+        ASSERT_EQ(grid().Rows(), mode == 1 ? 9 : 4);
+        w->StatusBar1->SetPanelText(1, "");
+        // The zone study lists beams only.
+        ClickCell(mode == 1 ? w->FindSleeveRow(OpeningId()) : w->FindGirderRow(StoredBeam().GirID), 6);
+        EXPECT_EQ(w->StatusBar1->PanelText(1), "階名：" + w->Editor.Floor().FloorName + "　梁：2本　ウェルコル：5個");
+    }
+}
+
+// The greyed design load W is the shown beam's own: a beam whose forces are
+// typed (its check finds no load) shows what it stored, or nothing, never
+// the load of the beam shown before it.
+TEST_F(ShowCurrentItem, TheDesignLoadIsTheShownBeamsOwn)
+{
+    script = Eval({{1, 0, "150J"}});  // candidate 1: W 21
+    StoreRing(OpeningId(), 1, "150J");
+    const GirderRecord typed = AddBeam("G2", {2000});
+    StoreRing(typed.SlvIDs[1], 1, "150J");
+    Activate();
+    const struct {
+        const char* name;
+        double stored;
+        const char* shown;
+    } cases[] = {{"none stored", 0, ""}, {"stored", 16.94, "16.9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GirderRecord g;
+        store().GetGirder(typed.GirID, g, 0);
+        g.Sekkei = 0;
+        g.W1 = c.stored;
+        g.WCode1 = c.stored > 0 ? 2 : 0;
+        store().SetGirder(g, false);
+        Relist();
+        ClickCell(w->FindSleeveRow(OpeningId()), 6);
+        ASSERT_EQ(Text(w->Beam().txtToubunDummy), "21.0") << "the computed beam's load";
+        for (const int32_t row : {w->FindGirderRow(typed.GirID), w->FindSleeveRow(typed.SlvIDs[1])}) {
+            ClickCell(row, 6);
+            ASSERT_EQ(w->Editor.Girder().GirID, typed.GirID);
+            EXPECT_EQ(Text(w->Beam().txtToubunDummy), c.shown) << "row " << row;
+        }
+    }
+}
+
 // The floor-name tool shows the item again: the summary takes the new
 // name, and the renaming stays an edit.
 TEST_F(ShowCurrentItem, RenamedFloorInTheSummary)

@@ -49,7 +49,9 @@ protected:
         s = SampleProject::WithRing(s, 6, "450B");
         store().SetSleeve(s, nullptr, false);
         failingId = s.SlvID;
-        SleeveRecord passing = TypedForcesBeam::Passing(TypedForcesBeam::Opening(g, 8000));
+        // The passing one carries the same ring of its own.
+        SleeveRecord passing =
+            SampleProject::WithRing(TypedForcesBeam::Passing(TypedForcesBeam::Opening(g, 8000)), 6, "450B");
         store().AddSleeve(passing, nullptr);
         passingId = passing.SlvID;
         w->RefreshGirList("");
