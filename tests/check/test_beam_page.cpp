@@ -768,7 +768,8 @@ TEST_F(BeamPageTest, ACantileverIsFixedAtItsSupportAndFreeAtItsTip)
         Show();
         Activate();
         ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboGirType));
-        for (int i = 0; i < c.kind; ++i) QTest::keyClick(w->Beam().cboGirType, Qt::Key_Down);
+        // End goes straight to 片持梁: passing 小梁 would drop the joint.
+        QTest::keyClick(w->Beam().cboGirType, c.kind == 2 ? Qt::Key_End : Qt::Key_Home);
         ASSERT_EQ(w->Beam().cboGirType->currentIndex(), c.kind);
         if (c.kata > 0) {
             ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboKata));
@@ -776,6 +777,7 @@ TEST_F(BeamPageTest, ACantileverIsFixedAtItsSupportAndFreeAtItsTip)
         }
         ASSERT_EQ(StoredBeam().GirType, c.kind);
         ASSERT_EQ(StoredBeam().Kata, c.kata);
+        ASSERT_EQ(StoredBeam().JointLF, c.joint);
         const QImage guide = w->picガイド図->grab().toImage();
         EXPECT_TRUE(samples.Save(guide, QString::fromUtf8(c.name)));
         // The beam: the extent of its grey fill.
