@@ -7,7 +7,7 @@
 namespace BeamGuide {
 namespace {
 
-enum class End { Fixed, Pin };
+enum class End { Fixed, Pin, Free };
 
 struct Frame {
     double left, right, top, bottom;  // the beam's outline
@@ -114,7 +114,7 @@ void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
     if (start == End::Fixed) Wall(p, f.left, f.top, f.bottom, true);
     else Pin(p, f.left, f.bottom);
     if (finish == End::Fixed) Wall(p, f.right, f.top, f.bottom, false);
-    else Pin(p, f.right, f.bottom);
+    else if (finish == End::Pin) Pin(p, f.right, f.bottom);
     const double lh = f.left + (f.right - f.left) * 0.42;
     Opening(p, f, lh);
     Dimension(p, f.left, lh, f.top - 22, QStringLiteral("Lh"));
@@ -132,7 +132,7 @@ void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
 
 } // namespace
 
-QPixmap Draw(const std::string& name, QSize size)
+QPixmap Draw(const std::string& name, QSize size, bool cantilever)
 {
     struct Case {
         const char* name;
@@ -150,7 +150,8 @@ QPixmap Draw(const std::string& name, QSize size)
         if (name != c.name) continue;
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        Picture(p, size, c.start, c.finish, c.joint);
+        // A cantilever shares the pictures fixed at the start; its tip is free.
+        Picture(p, size, c.start, cantilever && c.start == End::Fixed ? End::Free : c.finish, c.joint);
         return pixmap;
     }
     return pixmap;

@@ -1,9 +1,9 @@
 #pragma once
 // The beam page's guide pictures: the beam in elevation with its supports
-// (both ends fixed; fixed at the start, which also stands for a cantilever;
-// fixed at the end), with or without the joint near the fixed end (the start
-// end unless it is pinned), and the opening at Lh and height E. Drawn, not
-// loaded.
+// (both ends fixed; fixed at the start, the far end pinned, or free for a
+// cantilever; fixed at the end), with or without the joint near the fixed
+// end (the start end unless it is pinned), and the opening at Lh and height
+// E. Drawn, not loaded.
 #include <QPixmap>
 #include <QSize>
 #include <cstdint>
@@ -13,8 +13,9 @@ namespace BeamGuide {
 
 // The six pictures by name: "pic継手あり", "pic継手なし", "pic継手あり1",
 // "pic継手なし1", "pic継手あり2", "pic継手なし2". An unknown name gives an
-// empty picture.
-QPixmap Draw(const std::string& name, QSize size);
+// empty picture. For a cantilever the pictures fixed at the start show the
+// far end free, without a support.
+QPixmap Draw(const std::string& name, QSize size, bool cantilever = false);
 
 // The picture of a support case (Kata 0 to 2, GirType 0 to 2) with or
 // without the start-end joint (JointLF 1).

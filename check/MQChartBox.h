@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QPointF>
 #include <QWidget>
 
 #include "ChartLabel.h"
@@ -74,6 +75,9 @@ public:
     // Boundary labels: main letter and subscript.
     std::array<ChartLabel*, 9> lblQMhf{};
     std::array<ChartLabel*, 9> lblQMhfwith{};
+    // The chart point each boundary label names, twips; set where the
+    // label is placed beside it.
+    std::array<QPointF, 9> lblQMhfPoint{};
 
 signals:
     // A left click released over the box.

@@ -26,19 +26,20 @@ int32_t IntOf(double x);
 struct Spot {
     double x, y;
 };
-// Moves each shown boundary label that a marker would cover to a free place
-// beside it, under, right or left, inside the plot and off the other
-// labels; a label with no free place keeps its own.
+// Moves each shown boundary label that a marker would cover, or whose text
+// a curve or marker crosses, to the nearest free place: inside the plot,
+// off the curves, markers and other labels, and with no line of another
+// boundary between it and its point. A label with no free place keeps its own.
 void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers);
 
 // The part of the box labels may take, twips.
 struct Area {
     double left, top, right, bottom;
 };
-// Steps each shown boundary label that meets another shown label (an
-// earlier boundary label, 0 to 8, a tick value, an axis title) to a free
-// place beside that label, above, under, right or left, inside the area;
-// a label with no free place keeps its own.
+// Moves each shown boundary label that meets another shown label (an
+// earlier boundary label, 0 to 8, a tick value, an axis title), or whose
+// text a boundary crosses, to the nearest free place inside the area, as
+// KeepLabelsClear does; a label with no free place keeps its own.
 void KeepLabelsApart(MQChartBox& box, const Area& area);
 
 } // namespace modMain::ChartSteps

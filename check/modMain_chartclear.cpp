@@ -1,6 +1,10 @@
-// Boundary labels step aside from the design markers, so that a marker
-// never hides the label of the boundary it is checked against, and from
-// each other, where two boundaries end close together.
+// Boundary labels step aside, so that what they say stays legible: from
+// the curves and lines drawn on the chart (a boundary crossing a label's
+// text hides it), from the design markers, which would hide the label of
+// the boundary they are checked against, and from each other, where two
+// boundaries end close together.
+#include <QFontMetricsF>
+#include <QSizeF>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -15,11 +19,18 @@ namespace {
 
 // A marker reaches 60 twips from its point; the pen of a cross adds some.
 constexpr double kMarkerReach = 60.0 + 45.0;
-constexpr double kGap = 50.0;
+// Labels 0 to 5 never start further right than this before the right edge.
+constexpr double kRightHold = 495.0;
+// Text stays this far off the axes (their pen and a pixel).
+constexpr double kAxisClear = 30.0;
+// A label moves at most this far from its own place, in steps of this.
+constexpr double kSearchReach = 900.0;
+constexpr double kSearchStep = 30.0;
 
 struct Box {
     double left, top, right, bottom;
     bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    Box Shifted(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
 };
 
 Box MarkerBox(const Spot& s)
@@ -27,115 +38,209 @@ Box MarkerBox(const Spot& s)
     return {s.x - kMarkerReach, s.y - kMarkerReach, s.x + kMarkerReach, s.y + kMarkerReach};
 }
 
-// The letter and its subscript as they stand, twips.
-Box LabelBox(const MQChartBox& box, std::size_t i, double left, double top)
-{
-    const ChartLabel& letter = *box.lblQMhf[i];
-    const ChartLabel& sub = *box.lblQMhfwith[i];
-    const double perX = Twips::PerPixelX(&box), perY = Twips::PerPixelY(&box);
-    const double right = std::max(left + letter.width() * perX, left + 150 + sub.width() * perX);
-    const double bottom = std::max(top + letter.height() * perY, top + 75 + sub.height() * perY);
-    return {left, top, right, bottom};
-}
-
-bool UnderMarker(const Box& label, std::span<const Spot> markers)
-{
-    return std::any_of(markers.begin(), markers.end(), [&](const Spot& s) { return label.Meets(MarkerBox(s)); });
-}
-
 // A tick or title label as it stands (grown by its caption), twips.
-Box WidgetBox(const MQChartBox& box, const ChartLabel& label)
+Box WidgetBox(const ChartLabel& label, double perX, double perY)
 {
-    const double perX = Twips::PerPixelX(&box), perY = Twips::PerPixelY(&box);
     const QRect r = label.geometry();
     return {r.x() * perX, r.y() * perY, (r.x() + r.width()) * perX, (r.y() + r.height()) * perY};
 }
 
-// Whether the boundary label i standing at `label` meets another shown
-// label: another boundary label (of those before `upTo`), a tick value or
-// an axis title.
-bool MeetsOtherLabel(const MQChartBox& box, std::size_t i, const Box& label, std::size_t upTo = 9)
+// The ink of a label's text standing at (0, 0), twips: the text hangs from
+// the top edge by its font's ascent.
+Box InkAtOrigin(const ChartLabel& label, double perX, double perY)
 {
-    for (std::size_t j = 0; j < box.lblQMhf.size() && j < upTo; ++j) {
-        const ChartLabel& other = *box.lblQMhf[j];
-        if (j != i && other.Visible() && label.Meets(LabelBox(box, j, other.Left(), other.Top()))) return true;
-    }
-    for (const auto* labels : {&box.lblQ, &box.lblM})
-        for (const ChartLabel* other : *labels)
-            if (other->Visible() && label.Meets(WidgetBox(box, *other))) return true;
-    return false;
+    const QFontMetricsF metrics(label.font());
+    const QRectF ink = metrics.tightBoundingRect(label.text());
+    const double baseline = metrics.ascent() * perY;
+    return {ink.left() * perX, baseline + ink.top() * perY, ink.right() * perX, baseline + ink.bottom() * perY};
 }
 
-// Clear of every marker and of the other shown labels.
-bool Free(const MQChartBox& box, std::size_t i, const Box& label, std::span<const Spot> markers)
+// Whether segments ab and cd cross.
+bool Cross(QPointF a, QPointF b, QPointF c, QPointF d)
 {
-    return !UnderMarker(label, markers) && !MeetsOtherLabel(box, i, label);
+    const auto turn = [](QPointF o, QPointF p, QPointF q) {
+        return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
+    };
+    const auto apart = [](double u, double v) { return (u > 0.0 && v < 0.0) || (u < 0.0 && v > 0.0); };
+    return apart(turn(c, d, a), turn(c, d, b)) && apart(turn(a, b, c), turn(a, b, d));
 }
 
-void MoveLabel(MQChartBox& box, std::size_t i, double x, double y)
+// Whether the segment ab meets the box.
+bool SegmentMeets(const Box& r, QPointF a, QPointF b)
 {
-    box.lblQMhf[i]->Move(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    box.lblQMhfwith[i]->Move(static_cast<int32_t>(x) + 150, static_cast<int32_t>(y) + 75);
+    if (std::max(a.x(), b.x()) < r.left || std::min(a.x(), b.x()) > r.right || std::max(a.y(), b.y()) < r.top ||
+        std::min(a.y(), b.y()) > r.bottom)
+        return false;
+    // The segment's line passes between the corners unless all four lie on one side of it.
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const auto side = [&](double x, double y) { return dx * (y - a.y()) - dy * (x - a.x()); };
+    const std::array<double, 4> sides{side(r.left, r.top), side(r.right, r.top), side(r.left, r.bottom),
+                                      side(r.right, r.bottom)};
+    const bool allAbove = std::all_of(sides.begin(), sides.end(), [](double v) { return v > 0.0; });
+    const bool allBelow = std::all_of(sides.begin(), sides.end(), [](double v) { return v < 0.0; });
+    return !allAbove && !allBelow;
 }
 
-// Where the label may go instead: under the markers it meets, to their
-// right, or to their left; inside the plot and off the other labels.
-void TryOthers(MQChartBox& box, std::size_t i, std::span<const Spot> markers)
-{
-    ChartLabel& letter = *box.lblQMhf[i];
-    const double left = letter.Left(), top = letter.Top();
-    const Box here = LabelBox(box, i, left, top);
-    const double width = here.right - here.left, height = here.bottom - here.top;
-    double below = top, right = left, leftOf = left;
-    for (const Spot& s : markers) {
-        const Box m = MarkerBox(s);
-        if (!here.Meets(m)) continue;
-        below = std::max(below, m.bottom);
-        right = std::max(right, m.right + kGap);
-        leftOf = std::min(leftOf, m.left - kGap - width);
-    }
-    const double plotLeft = ChartX(box, 0.0) + kGap, plotBottom = ChartY(0.0);
-    const std::array<std::array<double, 2>, 3> places{{{left, below}, {right, top}, {leftOf, top}}};
-    for (const auto& [x, y] : places) {
-        if (x < plotLeft || x + width > box.Width() || y + height > plotBottom) continue;
-        if (!Free(box, i, LabelBox(box, i, x, y), markers)) continue;
-        MoveLabel(box, i, x, y);
-        return;
-    }
-}
+// A coloured stroke (a boundary, its dots, a marker): the axes and the grid
+// run under every label.
+struct Curve {
+    QPointF a, b;
+    double reachX, reachY;  // half the pen, a pixel for the rounding to pixels and a pixel between
+    int32_t color;
+    bool line;
+};
 
-// Where a boundary label that meets an earlier one (or a tick value or
-// title) may go instead: above that label, under it, to its right or to
-// its left.
-void StepApart(MQChartBox& box, std::size_t i, const Area& area)
-{
-    const ChartLabel& letter = *box.lblQMhf[i];
-    const Box here = LabelBox(box, i, letter.Left(), letter.Top());
-    const double width = here.right - here.left, height = here.bottom - here.top;
-    std::vector<Box> met;
-    for (std::size_t j = 0; j < i; ++j) {
-        const ChartLabel& other = *box.lblQMhf[j];
-        if (!other.Visible()) continue;
-        const Box o = LabelBox(box, j, other.Left(), other.Top());
-        if (here.Meets(o)) met.push_back(o);
-    }
-    for (const auto* labels : {&box.lblQ, &box.lblM})
-        for (const ChartLabel* other : *labels)
-            if (other->Visible() && here.Meets(WidgetBox(box, *other))) met.push_back(WidgetBox(box, *other));
-    for (const Box& o : met) {
-        const std::array<std::array<double, 2>, 4> places{{{here.left, o.top - kGap - height},
-                                                           {here.left, o.bottom + kGap},
-                                                           {o.right + kGap, here.top},
-                                                           {o.left - kGap - width, here.top}}};
-        for (const auto& [x, y] : places) {
-            const Box there = LabelBox(box, i, x, y);
-            if (there.left < area.left || there.top < area.top || there.right > area.right ||
-                there.bottom > area.bottom)
-                continue;
-            if (MeetsOtherLabel(box, i, there)) continue;
-            MoveLabel(box, i, x, y);
-            return;
+// What the boundary labels keep clear of, gathered once for a pass.
+class Scene {
+public:
+    Scene(const MQChartBox& box, const Area& area, std::span<const Spot> markers)
+        : box_(box), area_(area), markers_(markers), perX_(Twips::PerPixelX(&box)), perY_(Twips::PerPixelY(&box))
+    {
+        for (const MQChartBox::Stroke& s : box.Strokes()) {
+            if (s.color == kChartBlack || s.color == kChartCyan) continue;
+            const double reach = s.width / 2.0 + 2.0;
+            curves_.push_back({{s.x1, s.y1}, {s.x2, s.y2}, reach * perX_, reach * perY_, s.color,
+                               s.kind == MQChartBox::Stroke::Kind::Line});
         }
+        for (const auto* labels : {&box.lblQ, &box.lblM})
+            for (const ChartLabel* other : *labels)
+                if (other->Visible()) ticks_.push_back(WidgetBox(*other, perX_, perY_));
+        for (std::size_t i = 0; i < 9; ++i) {
+            ink_[i] = {InkAtOrigin(*box.lblQMhf[i], perX_, perY_),
+                       InkAtOrigin(*box.lblQMhfwith[i], perX_, perY_).Shifted(150, 75)};
+            size_[i] = QSizeF(std::max(box.lblQMhf[i]->width() * perX_, 150 + box.lblQMhfwith[i]->width() * perX_),
+                              std::max(box.lblQMhf[i]->height() * perY_, 75 + box.lblQMhfwith[i]->height() * perY_));
+        }
+    }
+
+    bool Shown(std::size_t i) const { return box_.lblQMhf[i]->Visible(); }
+    QPointF Place(std::size_t i) const
+    {
+        return {static_cast<double>(box_.lblQMhf[i]->Left()), static_cast<double>(box_.lblQMhf[i]->Top())};
+    }
+
+    // The letter and its subscript as they stand at `at`.
+    Box Label(std::size_t i, QPointF at) const
+    {
+        return {at.x(), at.y(), at.x() + size_[i].width(), at.y() + size_[i].height()};
+    }
+
+    bool UnderMarker(std::size_t i, QPointF at) const
+    {
+        const Box label = Label(i, at);
+        return std::any_of(markers_.begin(), markers_.end(), [&](const Spot& s) { return label.Meets(MarkerBox(s)); });
+    }
+
+    // Whether label i at `at` meets another shown label: another boundary
+    // label (of those before `upTo`), a tick value or an axis title.
+    bool MeetsOtherLabel(std::size_t i, QPointF at, std::size_t upTo = 9) const
+    {
+        const Box label = Label(i, at);
+        for (std::size_t j = 0; j < 9 && j < upTo; ++j)
+            if (j != i && Shown(j) && label.Meets(Label(j, Place(j)))) return true;
+        return std::any_of(ticks_.begin(), ticks_.end(), [&](const Box& t) { return label.Meets(t); });
+    }
+
+    // Whether the label's text would lie on a curve.
+    bool OnCurve(std::size_t i, QPointF at) const
+    {
+        for (const Box& ink : Ink(i, at))
+            for (const Curve& c : curves_)
+                if (SegmentMeets({ink.left - c.reachX, ink.top - c.reachY, ink.right + c.reachX, ink.bottom + c.reachY},
+                                 c.a, c.b))
+                    return true;
+        return false;
+    }
+
+    // Whether a line of another colour than the label's own boundary runs
+    // between the label and the point it names: the label would seem to
+    // name that line's point instead.
+    bool CutOff(std::size_t i, QPointF at) const
+    {
+        static constexpr int32_t kOwn[3] = {kChartGreen, kChartBlue, kChartRed};
+        const std::array<Box, 2> ink = Ink(i, at);
+        const QPointF point = box_.lblQMhfPoint[i];
+        const QPointF nearest(
+            std::clamp(point.x(), std::min(ink[0].left, ink[1].left), std::max(ink[0].right, ink[1].right)),
+            std::clamp(point.y(), std::min(ink[0].top, ink[1].top), std::max(ink[0].bottom, ink[1].bottom)));
+        return std::any_of(curves_.begin(), curves_.end(), [&](const Curve& c) {
+            return c.line && c.color != kOwn[i % 3] && Cross(point, nearest, c.a, c.b);
+        });
+    }
+
+    // The text inside the area, off its axes, and labels 0 to 5 held off
+    // the right edge.
+    bool Inside(std::size_t i, QPointF at) const
+    {
+        if (i <= 5 && at.x() > area_.right - kRightHold) return false;
+        return std::all_of(ink_[i].begin(), ink_[i].end(), [&](const Box& b) {
+            const Box ink = b.Shifted(at.x(), at.y());
+            return ink.left >= area_.left + kAxisClear && ink.top >= area_.top && ink.right <= area_.right &&
+                   ink.bottom <= area_.bottom - kAxisClear;
+        });
+    }
+
+    // A place where label i may stand: inside the area, off every curve and
+    // marker and every other shown label, on the side of the other lines
+    // where its point lies.
+    bool Free(std::size_t i, QPointF at) const
+    {
+        return Inside(i, at) && !UnderMarker(i, at) && !MeetsOtherLabel(i, at) && !OnCurve(i, at) && !CutOff(i, at);
+    }
+
+private:
+    std::array<Box, 2> Ink(std::size_t i, QPointF at) const
+    {
+        return {ink_[i][0].Shifted(at.x(), at.y()), ink_[i][1].Shifted(at.x(), at.y())};
+    }
+
+    const MQChartBox& box_;
+    Area area_;
+    std::span<const Spot> markers_;
+    double perX_, perY_;
+    std::vector<Curve> curves_;
+    std::vector<Box> ticks_;
+    std::array<std::array<Box, 2>, 9> ink_{};
+    std::array<QSizeF, 9> size_{};  // the letter and its subscript together
+};
+
+void MoveLabel(MQChartBox& box, std::size_t i, QPointF at)
+{
+    const auto x = static_cast<int32_t>(at.x()), y = static_cast<int32_t>(at.y());
+    box.lblQMhf[i]->Move(x, y);
+    box.lblQMhfwith[i]->Move(x + 150, y + 75);
+}
+
+// The steps a label may take, nearest first; of two as near, the one
+// upwards, then the one to the right.
+const std::vector<QPointF>& Offsets()
+{
+    static const std::vector<QPointF> offsets = [] {
+        std::vector<QPointF> out;
+        const int n = static_cast<int>(kSearchReach / kSearchStep);
+        for (int y = -n; y <= n; ++y)
+            for (int x = -n; x <= n; ++x)
+                if (x * x + y * y <= n * n && (x != 0 || y != 0)) out.emplace_back(x * kSearchStep, y * kSearchStep);
+        std::stable_sort(out.begin(), out.end(), [](const QPointF& a, const QPointF& b) {
+            const double da = QPointF::dotProduct(a, a), db = QPointF::dotProduct(b, b);
+            if (da != db) return da < db;
+            if (a.y() != b.y()) return a.y() < b.y();
+            return a.x() > b.x();
+        });
+        return out;
+    }();
+    return offsets;
+}
+
+// Label i to the nearest free place within reach of where it stands; it
+// keeps its place when there is none.
+void MoveToFreePlace(MQChartBox& box, const Scene& scene, std::size_t i)
+{
+    const QPointF here = scene.Place(i);
+    for (const QPointF& step : Offsets()) {
+        if (!scene.Free(i, here + step)) continue;
+        MoveLabel(box, i, here + step);
+        return;
     }
 }
 
@@ -143,20 +248,22 @@ void StepApart(MQChartBox& box, std::size_t i, const Area& area)
 
 void KeepLabelsClear(MQChartBox& box, std::span<const Spot> markers)
 {
-    for (std::size_t i = 0; i < box.lblQMhf.size(); ++i) {
-        if (!box.lblQMhf[i]->Visible()) continue;
-        if (!UnderMarker(LabelBox(box, i, box.lblQMhf[i]->Left(), box.lblQMhf[i]->Top()), markers)) continue;
-        TryOthers(box, i, markers);
+    const Scene scene(box, {ChartX(box, 0.0), 0.0, static_cast<double>(box.Width()), ChartY(0.0)}, markers);
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (!scene.Shown(i)) continue;
+        const QPointF here = scene.Place(i);
+        if (scene.UnderMarker(i, here) || scene.OnCurve(i, here)) MoveToFreePlace(box, scene, i);
     }
 }
 
 // The earlier label stays: the allowable boundaries before the ultimate.
 void KeepLabelsApart(MQChartBox& box, const Area& area)
 {
-    for (std::size_t i = 0; i < box.lblQMhf.size(); ++i) {
-        const ChartLabel& letter = *box.lblQMhf[i];
-        if (!letter.Visible()) continue;
-        if (MeetsOtherLabel(box, i, LabelBox(box, i, letter.Left(), letter.Top()), i)) StepApart(box, i, area);
+    const Scene scene(box, area, {});
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (!scene.Shown(i)) continue;
+        const QPointF here = scene.Place(i);
+        if (scene.MeetsOtherLabel(i, here, i) || scene.OnCurve(i, here)) MoveToFreePlace(box, scene, i);
     }
 }
 

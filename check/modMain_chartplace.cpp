@@ -85,6 +85,7 @@ void PlaceCurveLabelAt(MQChartBox& box, int16_t index, int32_t x, int32_t y, int
     const auto i = static_cast<std::size_t>(index);
     ChartLabel* letter = box.lblQMhf.at(i);
     ChartLabel* subscript = box.lblQMhfwith.at(i);
+    box.lblQMhfPoint.at(i) = QPointF(x, y);
     // Qalh … Muhf stay clear of the right edge; Malh, Mash, Muh stand at
     // the M axis anyway.
     int32_t left = x + 50;

@@ -19,11 +19,13 @@ using namespace DesignKit;
 
 namespace {
 
-// A result box: the check writes it, the user only reads it.
+// A result box: the check writes it, the user only reads it, so Tab
+// passes it by, as Enter does.
 QLineEdit* ResultBox(QWidget* parent, const char* name, int width)
 {
     auto* e = Named(new QLineEdit(parent), name);
     e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
     e->setFixedWidth(width);
     return e;
 }

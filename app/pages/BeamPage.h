@@ -225,5 +225,6 @@ private:
     QLabel* guideImage_ = nullptr;
     std::string guideDrawn_;  // the picture on the label, at guideDrawnSize_
     QSize guideDrawnSize_;
+    bool guideDrawnCantilever_ = false;  // drawn with the free tip
     std::vector<QMetaObject::Connection> connections_;
 };

@@ -93,14 +93,19 @@ void BeamPage::cboKata_Click()
 
 void BeamPage::ShowGuidePicture()
 {
-    GuidePicture = BeamGuide::PictureFor(editor_.Girder().Kata, editor_.Girder().GirType, editor_.Girder().JointLF);
+    const GirderRecord& g = editor_.Girder();
+    GuidePicture = BeamGuide::PictureFor(g.Kata, g.GirType, g.JointLF);
     if (!guideImage_) return;
     // Drawing takes milliseconds, and filling the page asks several times.
     const QSize size = guideImage_->size();
-    if (GuidePicture == guideDrawn_ && size == guideDrawnSize_ && !guideImage_->pixmap().isNull()) return;
-    guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, size));
+    const bool cantilever = g.GirType == 2;
+    if (GuidePicture == guideDrawn_ && size == guideDrawnSize_ && cantilever == guideDrawnCantilever_ &&
+        !guideImage_->pixmap().isNull())
+        return;
+    guideImage_->setPixmap(BeamGuide::Draw(GuidePicture, size, cantilever));
     guideDrawn_ = GuidePicture;
     guideDrawnSize_ = size;
+    guideDrawnCantilever_ = cantilever;
 }
 
 void BeamPage::mobjEditBox_txtName_Validate(const std::string& vstrData)

@@ -110,7 +110,7 @@ std::string ReportName(uint8_t kind)
     case modPrint::kQuantityTable: return "ウェルコル数量表";
     case modPrint::kSelectionTable: return "選定表";
     case modPrint::kBatchDocument: return "検討書";
-    case modPrint::kRangeTable: return "設置可否判定表";
+    case modPrint::kRangeTable: return "設置可否範囲表";
     case modPrint::kSelectionGuide: return "選定要領";
     case modPrint::kSectionCalcList: return "断面算定表";
     default: return "印刷";

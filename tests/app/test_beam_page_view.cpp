@@ -171,7 +171,8 @@ TEST_F(BeamPageView, GuidePictureFollowsTheKindThePinAndTheJoint)
     page.FillFixedLists();
     const auto expected = [&] {
         const GirderRecord& g = editor.Girder();
-        return BeamGuide::Draw(BeamGuide::PictureFor(g.Kata, g.GirType, g.JointLF), label->size()).toImage();
+        return BeamGuide::Draw(BeamGuide::PictureFor(g.Kata, g.GirType, g.JointLF), label->size(), g.GirType == 2)
+            .toImage();
     };
     const auto shown = [&] { return label->pixmap().toImage(); };
     page.cboGirType->setCurrentIndex(1);

@@ -774,6 +774,58 @@ TEST_F(BeamPageTest, TypedSpanKeepsOneDecimal)
     EXPECT_EQ(Text(w->Beam().txtSpanLabel), "7200.5");
 }
 
+// The guide drawn for a beam fixed at its start: the far end pinned for a
+// girder with the one-end pin, free for a cantilever, whose Lh runs from
+// its only support. The kind is chosen from the keyboard; the beam is found
+// on the picture by its grey fill.
+TEST_F(BeamPageTest, ACantileverIsFixedAtItsSupportAndFreeAtItsTip)
+{
+    Samples samples;
+    struct Case {
+        const char* name;
+        int kind, kata;
+        uint8_t joint;
+        bool tipSupported;
+    } cases[] = {
+        {"guide_pinned_far_end.png", 0, 1, 0, true},
+        {"guide_cantilever.png", 2, 0, 0, false},
+        {"guide_cantilever_joint.png", 2, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditBeam([&](GirderRecord& g) { g.GirType = 0, g.Kata = 0, g.JointLF = c.joint; });
+        Show();
+        Activate();
+        ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboGirType));
+        // End goes straight to 片持梁: passing 小梁 would drop the joint.
+        QTest::keyClick(w->Beam().cboGirType, c.kind == 2 ? Qt::Key_End : Qt::Key_Home);
+        ASSERT_EQ(w->Beam().cboGirType->currentIndex(), c.kind);
+        if (c.kata > 0) {
+            ASSERT_TRUE(UiEvents::MoveFocus(w->Beam().cboKata));
+            for (int i = 0; i < c.kata; ++i) QTest::keyClick(w->Beam().cboKata, Qt::Key_Down);
+        }
+        ASSERT_EQ(StoredBeam().GirType, c.kind);
+        ASSERT_EQ(StoredBeam().Kata, c.kata);
+        ASSERT_EQ(StoredBeam().JointLF, c.joint);
+        const QImage guide = w->picガイド図->grab().toImage();
+        EXPECT_TRUE(samples.Save(guide, QString::fromUtf8(c.name)));
+        // The beam: the extent of its grey fill.
+        QRect beam;
+        for (int y = 0; y < guide.height(); ++y)
+            for (int x = 0; x < guide.width(); ++x)
+                if (guide.pixel(x, y) == qRgb(0xE8, 0xE8, 0xE8)) beam |= QRect(x, y, 1, 1);
+        ASSERT_GT(beam.width(), guide.width() / 2);
+        // The support at the start: a wall left of the beam's end.
+        EXPECT_GT(PictureInk::Dark(guide, QRect(beam.left() - 14, beam.top(), 10, beam.height())), 10);
+        // At the tip: a pin under it, or nothing beside and under it.
+        const QRect under(beam.right() - 14, beam.bottom() + 4, 29, 16);
+        const QRect beside(beam.right() + 4, beam.top() - 14, 12, beam.height() + 28);
+        const int tip = PictureInk::Dark(guide, under) + PictureInk::Dark(guide, beside);
+        if (c.tipSupported) EXPECT_GT(tip, 10);
+        else EXPECT_EQ(tip, 0);
+    }
+}
+
 // The page and its guide for four beams. Each guide is drawn, the guide of
 // a small beam is another than a girder's, and every beam shows its own page.
 TEST_F(BeamPageTest, Screenshots)

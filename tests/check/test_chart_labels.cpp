@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "CheckFixture.h"
 #include "app/check/frmGraph.h"
+#include "calc/HoleEngine.h"
+#include "platform/widgets/TabStrip.h"
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "check/MQChartBox.h"
@@ -20,6 +23,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/support/KeptFolder.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/WhenShown.h"
 
 namespace {
 
@@ -65,6 +69,54 @@ void Keep(QWidget& chart, const QString& name)
     if (keep.isEmpty()) return;
     QDir().mkpath(keep);
     EXPECT_TRUE(picture.save(keep + "/" + name));
+}
+
+// The chart's own drawing, its labels left out.
+QImage Drawing(MQChartBox& box)
+{
+    QImage picture(box.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    box.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    return picture;
+}
+
+// A pixel of a boundary, its dots or a marker: pure red, green or blue.
+bool Coloured(QRgb c)
+{
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return (r > 200 && g < 80 && b < 80) || (g > 200 && r < 80 && b < 80) || (b > 200 && r < 80 && g < 80);
+}
+
+// Every boundary label whose text has a pixel on or beside a coloured pixel
+// of the drawing: the label's text drawn alone, each of its dark pixels
+// looked up, with its eight neighbours, on the chart.
+std::vector<std::string> LabelsOnCurves(MQChartBox& box)
+{
+    const QImage drawing = Drawing(box);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < box.lblQMhf.size(); ++i) {
+        for (ChartLabel* label : {box.lblQMhf[i], box.lblQMhfwith[i]}) {
+            if (!label->Visible()) continue;
+            QImage text(label->size(), QImage::Format_RGB32);
+            text.fill(Qt::white);
+            label->render(&text, QPoint(), QRegion(), QWidget::RenderFlags());
+            int touching = 0;
+            for (int y = 0; y < text.height(); ++y)
+                for (int x = 0; x < text.width(); ++x) {
+                    if (QColor(text.pixel(x, y)).lightness() >= 160) continue;
+                    const QPoint at = label->pos() + QPoint(x, y);
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QPoint p = at + QPoint(dx, dy);
+                            if (drawing.rect().contains(p) && Coloured(drawing.pixel(p))) ++touching;
+                        }
+                }
+            if (touching > 0)
+                out.push_back(box.lblQMhf[i]->Caption() + "_" + box.lblQMhfwith[i]->Caption() + " (" +
+                              label->Caption() + ") touches a curve at " + std::to_string(touching) + " pixels");
+        }
+    }
+    return out;
 }
 
 struct BeamCase {
@@ -154,6 +206,8 @@ TEST_F(ChartLabels, NoTwoLabelsOverlapForAnyRingOnThreeBeams)
                 Draw(g, s, ev, k);
                 EXPECT_EQ(Overlaps(*w->Opening().pic耐力図), std::vector<std::string>{}) << "the check panel's chart";
                 EXPECT_EQ(Overlaps(*graph->Picture1), std::vector<std::string>{}) << "the enlarged chart";
+                EXPECT_EQ(LabelsOnCurves(*w->Opening().pic耐力図), std::vector<std::string>{}) << "the check panel's chart";
+                EXPECT_EQ(LabelsOnCurves(*graph->Picture1), std::vector<std::string>{}) << "the enlarged chart";
                 ++charts;
                 if (std::string(b.name) != "BH-900x300x16x28" || ev.Marks[k] != "450B") continue;
                 saw450B = true;
@@ -164,4 +218,62 @@ TEST_F(ChartLabels, NoTwoLabelsOverlapForAnyRingOnThreeBeams)
     }
     EXPECT_GT(charts, 20);
     EXPECT_TRUE(saw450B);
+}
+
+namespace {
+
+class ChartOfAnOpening : public CheckFixture {};
+
+} // namespace
+
+// The opening of 450 mm at a quarter span of BH-900×300×16×28 with the ring
+// 450B chosen from its list: the short-term and ultimate boundaries end
+// close together, and their labels (M_ashf by the red curve, M_ash on the
+// blue line, Q_ash by the red vertical) must still be read. On the check
+// panel's chart and on the enlarged chart every boundary label's text keeps
+// off every curve and marker, and off every other label.
+TEST_F(ChartOfAnOpening, LabelsOf450BKeepClearOfTheCurves)
+{
+    w->Editor.Engine = HoleEngine::Real();
+    EditBeam([](GirderRecord& g) {
+        g.Series = 3, g.Size = "900*300*16*28", g.Zai = "490";
+        g.Span = 12000, g.GirType = 0, g.Sekkei = 1;
+    });
+    EditOpening([](SleeveRecord& s) {
+        s.Dia = 450, s.HolePos = 3000, s.Henshin = 450;
+        s.WelkorKind = 0, s.WelkorName.clear(), s.WelkorDia = 0;
+    });
+    w->ActiveTabsInput->SetSelectedTab(2);
+    w->RefreshGirList("");
+    SelectRowByCode(w->FindGirderRow(StoredBeam().GirID));
+    ClickCell(w->FindSleeveRow(OpeningId()), 7);
+    Activate();
+    const std::vector<std::string> entries = Entries();
+    const auto at = std::find(entries.begin(), entries.end(), "450B");
+    ASSERT_NE(at, entries.end());
+    QComboBox* rings = w->Opening().cboWelkorType;
+    ASSERT_TRUE(UiEvents::MoveFocus(rings));
+    const int wanted = static_cast<int>(at - entries.begin());
+    while (rings->currentIndex() < wanted) QTest::keyClick(rings, Qt::Key_Down);
+    while (rings->currentIndex() > wanted) QTest::keyClick(rings, Qt::Key_Up);
+    ASSERT_EQ(StoredOpening(OpeningId()).WelkorName, "450B");
+
+    MQChartBox& chart = *w->Opening().pic耐力図;
+    for (std::size_t i = 0; i <= 8; ++i) ASSERT_TRUE(chart.lblQMhf[i]->Visible()) << i;
+    Keep(chart, "chart-450B-panel.png");
+    EXPECT_EQ(LabelsOnCurves(chart), std::vector<std::string>{}) << "the check panel's chart";
+    EXPECT_EQ(Overlaps(chart), std::vector<std::string>{}) << "the check panel's chart";
+
+    bool seen = false;
+    WhenShown("frmGraph", [&](FormBase& f) {
+        seen = true;
+        auto& g = static_cast<frmGraph&>(f);
+        Keep(*g.Picture1, "chart-450B-window.png");
+        EXPECT_EQ(LabelsOnCurves(*g.Picture1), std::vector<std::string>{}) << "the enlarged chart";
+        EXPECT_EQ(Overlaps(*g.Picture1), std::vector<std::string>{}) << "the enlarged chart";
+        g.cmdOK->click();
+    });
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(fake.messages.empty());
 }

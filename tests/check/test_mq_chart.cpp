@@ -84,6 +84,9 @@ TEST_F(MQChart, FrameDrawsAxesAndGridInOrder)
 
 TEST_F(MQChart, LongTermBoundaryWithDotsAndLabels)
 {
+    // The long-term boundary alone: on a girder the short-term line runs
+    // through these three labels, which then step off it.
+    girder.GirType = 1;
     modMain::DrawMQChartFrame(box, girder, sleeve, result);
     const auto green = StrokesOf(modMain::kChartGreen);
     ASSERT_EQ(green.size(), 5u);

@@ -422,6 +422,76 @@ TEST_F(OpeningPageTest, EnterWalksThePage)
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// Tab walks the force grid as Enter does: from box to box, passing the
+// read-only judgements and capacities that stand in the same rows, with
+// the forces computed (boxes locked) and typed alike; Shift+Tab walks back.
+TEST_F(OpeningPageTest, TabWalksTheForceGridAsEnterDoes)
+{
+    Activate();
+    ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
+    const std::vector<QLineEdit*> boxes = {w->Opening().txtMDL,  w->Opening().txtQDL,  w->Opening().txtMDS,
+                                           w->Opening().txtQDS,  w->Opening().txtMDS2, w->Opening().txtQDS2,
+                                           w->Opening().txtMDU,  w->Opening().txtQDU,  w->Opening().txtMDU2,
+                                           w->Opening().txtQDU2};
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "computed");
+        if (typed) Typed();
+        ASSERT_TRUE(UiEvents::MoveFocus(boxes.front(), Qt::TabFocusReason));
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), boxes[i]) << "Tab " << i;
+        }
+        for (std::size_t i = boxes.size() - 1; i-- > 0;) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), boxes[i]) << "Shift+Tab " << i;
+        }
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+// Each force box reaches its own pair of fields: a distinct value typed
+// into each, the stored opening holds every value in its own in-use and
+// typed field and nowhere else.
+TEST_F(OpeningPageTest, EachForceBoxStoresItsOwnPair)
+{
+    Typed();
+    Activate();
+    struct Box {
+        QLineEdit* box;
+        double SleeveRecord::*inUse;
+        double SleeveRecord::*typed;
+        const char* value;
+    };
+    OpeningPage& o = w->Opening();
+    const Box boxes[] = {
+        {o.txtMDL, &SleeveRecord::MDL, &SleeveRecord::MDLManual, "11.5"},
+        {o.txtQDL, &SleeveRecord::QDL, &SleeveRecord::QDLManual, "12.5"},
+        {o.txtMDS, &SleeveRecord::MDS, &SleeveRecord::MDSManual, "13.5"},
+        {o.txtQDS, &SleeveRecord::QDS, &SleeveRecord::QDSManual, "14.5"},
+        {o.txtMDS2, &SleeveRecord::MDS2, &SleeveRecord::MDS2Manual, "15.5"},
+        {o.txtQDS2, &SleeveRecord::QDS2, &SleeveRecord::QDS2Manual, "16.5"},
+        {o.txtMDU, &SleeveRecord::MDU, &SleeveRecord::MDUManual, "17.5"},
+        {o.txtQDU, &SleeveRecord::QDU, &SleeveRecord::QDUManual, "18.5"},
+        {o.txtMDU2, &SleeveRecord::MDU2, &SleeveRecord::MDU2Manual, "19.5"},
+        {o.txtQDU2, &SleeveRecord::QDU2, &SleeveRecord::QDU2Manual, "20.5"},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        ASSERT_TRUE(UiEvents::MoveFocus(b.box, Qt::TabFocusReason));
+        b.box->selectAll();
+        QTest::keyClicks(b.box, b.value);
+        QTest::keyClick(b.box, Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), b.box);
+    }
+    const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        EXPECT_EQ(NumText::FromDouble(s.*b.inUse), b.value);
+        EXPECT_EQ(NumText::FromDouble(s.*b.typed), b.value);
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 // Entering the Lh box selects its whole text, however it is entered, so
 // that typing replaces the value instead of adding to it.
 TEST_F(OpeningPageTest, EnteringTheLhBoxSelectsItsText)

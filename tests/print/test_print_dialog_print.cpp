@@ -263,6 +263,31 @@ TEST_F(PrintDialog, PdfOutputWritesTheChosenFile)
     EXPECT_NE(fake.messages[0].text.find("PDFファイルを書き込めませんでした。"), std::string::npos);
 }
 
+// The range table's PDF is named and titled after the report its pages
+// head, "設置可否範囲表", though the dialog's button reads "設置可否判定表".
+TEST_F(PrintDialog, RangeTablePdfIsTitledAsItsPages)
+{
+    dlg印刷& d = Open(2);
+    QTest::mouseClick(d.optStyle2[0], Qt::LeftButton);
+    ASSERT_TRUE(d.optStyle2[0]->isChecked());
+    const QString chosen = dir.path() + QStringLiteral("/範囲表.pdf");
+    fake.fileNames = {chosen.toStdString()};
+    QTest::mouseClick(d.cmdPdf, Qt::LeftButton);
+    ASSERT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs[0].text, "テスト物件_設置可否範囲表.pdf");
+    ASSERT_GT(PdfPageCount(chosen), 0);
+    EXPECT_STRICT_PDF(chosen);
+    const QString info = QString::fromStdString(RunTool("pdfinfo", {chosen}));
+    QString title;
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Title:"))) title = line.mid(6).trimmed();
+    EXPECT_EQ(title.toStdString(), "設置可否範囲表 - テスト物件") << info.toStdString();
+    EXPECT_NE(RunTool("pdftotext", {"-enc", "UTF-8", "-f", "1", "-l", "1", chosen, "-"})
+                  .find("ウェルコルⅡ工法 設置可否範囲表"),
+              std::string::npos);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 // A read-only file is not replaced, even when the user says to, as a
 // project save refuses one: the user is told and the file stays as it was.
 TEST_F(PrintDialog, PdfOutputKeepsAReadOnlyFile)
