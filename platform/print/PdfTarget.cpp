@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "common/FollowLinks.h"
@@ -81,7 +82,9 @@ bool Settle(const std::string& work, const struct stat* old)
 PdfTarget::PdfTarget(const std::string& path)
 {
     if (path.empty()) return;
-    const fs::path target = FollowLinks(path);
+    const std::optional<fs::path> followed = FollowLinks(path);
+    if (!followed) return;
+    const fs::path& target = *followed;
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return;
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");

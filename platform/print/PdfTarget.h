@@ -13,7 +13,8 @@
 //   folder.
 // - A file the user may not write, or one without any write permission (the
 //   read-only attribute), is never replaced. A link is followed: the file it
-//   names is replaced and the link stays. The new file keeps the old one's
+//   names is replaced and the link stays; a loop of links, or a chain longer
+//   than the system follows, is refused. The new file keeps the old one's
 //   permissions and, where the system allows, its owner.
 #include <memory>
 #include <string>

@@ -307,6 +307,40 @@ TEST_F(PdfTargets, ReadOnlyAndLinkedTargetsAreTreatedAsSavesTreatTheirs)
     }
 }
 
+// A chain of links is followed as far as the system follows one (40 links);
+// a longer one is refused as a loop is: the file it ends in keeps its bytes
+// and no link becomes a plain file.
+TEST_F(PdfTargets, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsOne)
+{
+    const std::vector<PrintPage> pages = Document(2);
+    struct Case {
+        int links;
+        bool exported;
+    };
+    const Case cases[] = {{39, true}, {40, true}, {41, false}, {50, false}};
+    for (Way way : kAllWays) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(Name(way)) + ", " + std::to_string(c.links) + " links");
+            const std::string folder = Path(std::string(Name(way)) + std::to_string(c.links));
+            fs::create_directory(folder);
+            const std::string end = folder + "/end.pdf";
+            OldReport(end);
+            const auto link = [&](int i) { return folder + "/link" + std::to_string(i) + ".pdf"; };
+            for (int i = 1; i <= c.links; ++i)
+                fs::create_symlink(i < c.links ? fs::path(link(i + 1)).filename() : fs::path("end.pdf"), link(i));
+            EXPECT_EQ(Export(way, pages, link(1)), c.exported);
+            if (c.exported) {
+                EXPECT_EQ(PageCount(end), 2);
+                EXPECT_STRICT_PDF(QString::fromStdString(end));
+            } else {
+                EXPECT_TRUE(Bytes(end) == old_) << "the file the chain ends in changed";
+            }
+            for (int i = 1; i <= c.links; ++i) EXPECT_TRUE(fs::is_symlink(link(i))) << i;
+            EXPECT_EQ(Entries(folder).size(), static_cast<std::size_t>(c.links) + 1) << "a file left beside the chain";
+        }
+    }
+}
+
 // A name as long as the system allows exports: the working name does not
 // grow with it.
 TEST_F(PdfTargets, NamesOfUpTo255BytesExport)
