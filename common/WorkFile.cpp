@@ -130,8 +130,11 @@ void RemoveIfFormer(const std::string& path, std::string_view extension, const F
 Set::Set(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (MakeAll(folder, stem, extensions) != Try::Again) return;
+        if (MakeAll(folder, stem, extensions) != Try::Again) break;
     }
+    // Names taken every time: as though the folder were full of them.
+    if (!files_.empty()) error_ = 0;
+    else if (error_ == 0) error_ = EEXIST;
 }
 
 Set::~Set() { RemoveAll(); }
@@ -145,9 +148,9 @@ Set::Try Set::MakeAll(const std::string& folder, std::string_view stem, const st
         const std::string path = (fs::path(folder) / (std::string(stem) + "." + tag + ext)).string();
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            const Try t = errno == EEXIST ? Try::Again : Try::Failed;
+            error_ = errno;
             RemoveAll();
-            return t;
+            return error_ == EEXIST ? Try::Again : Try::Failed;
         }
         // A folder without locks (some network folders) keeps the file
         // unheld: nobody can take its lock to remove it either.

@@ -28,6 +28,8 @@ public:
 
     // False when the folder took none (full, not writable); no file is left.
     bool Made() const { return !files_.empty(); }
+    // Why the folder took none: the system's error (EACCES, EROFS…); 0 when made.
+    int Error() const { return error_; }
     // The file of the extension at this place of the list.
     const std::string& Path(std::size_t i) const { return files_.at(i).path; }
     // Gives the file at this place exactly these bytes; false on a failure.
@@ -44,6 +46,7 @@ private:
     Try MakeAll(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions);
     void RemoveAll();
     std::vector<Held> files_;
+    int error_ = 0;
 };
 
 // Whether a file of a former name, of this extension and starting with these
