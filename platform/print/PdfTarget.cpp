@@ -91,8 +91,9 @@ PdfTarget::PdfTarget(const std::string& path)
     target_ = target.string();
     struct stat st {};
     if (Check(target_, st) == State::Refused) return;
-    // PDF working files never had another name: no former name to recognise.
-    WorkFile::RemoveEnded(folder_, kStem, Extensions(), {});
+    WorkFile::RemoveEnded(folder_, kStem, Extensions(), [](std::string_view, std::string_view head) {
+        return head.starts_with("%PDF-");
+    });
     auto work = std::make_unique<WorkFile::Set>(folder_, kStem, Extensions());
     folderError_ = work->Error();
     if (work->Made()) work_ = std::move(work);

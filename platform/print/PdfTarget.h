@@ -10,7 +10,7 @@
 //   old file as it was.
 // - The working file is held while the export runs; one left by an export
 //   that was killed is held by nobody and goes at the next export into its
-//   folder.
+//   folder, when it is empty or starts as a PDF does.
 // - A file the user may not write, or one without any write permission (the
 //   read-only attribute), is never replaced. A link is followed: the file it
 //   names is replaced and the link stays; a loop of links, or a chain longer
