@@ -45,9 +45,9 @@ private:
     WorkFile::Set set_;
 };
 
-// What the program wrote first into its working files under their former
-// names: the data file's title line, plain or complemented.
-bool FormerWorkFile(std::string_view extension, std::string_view head)
+// What the program writes first into its working files: the data file's
+// title line, plain or complemented.
+bool WrittenWorkFile(std::string_view extension, std::string_view head)
 {
     std::string plain(head);
     if (extension == ".dat2") ProjectFile::Complement(plain);
@@ -117,7 +117,7 @@ ReadFault FaultOf(int32_t result, int32_t version)
 
 void RemoveEndedWorkFiles()
 {
-    WorkFile::RemoveEnded(AppFolder::WritableDir(), kWorkStem, WorkExtensions(), FormerWorkFile);
+    WorkFile::RemoveEnded(AppFolder::WritableDir(), kWorkStem, WorkExtensions(), WrittenWorkFile);
 }
 
 void InitProjectData()

@@ -145,6 +145,23 @@ std::optional<std::string> Document::Value(std::string_view section, std::string
     return std::nullopt;
 }
 
+std::optional<std::string> Document::Section(std::string_view section) const
+{
+    const std::u32string fs = Fold(section);
+    if (fs.empty()) return std::nullopt;
+    std::optional<std::string> text;
+    bool inside = false;
+    for (const Line& l : lines_) {
+        const Parsed p = Classify(l.body);
+        if (p.kind == Parsed::Section) inside = Fold(p.name) == fs;
+        if (!inside) continue;
+        if (!text) text.emplace();
+        *text += l.body;
+        *text += l.eol;
+    }
+    return text;
+}
+
 void Document::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::u32string fs = Fold(section), fk = Fold(key);

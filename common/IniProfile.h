@@ -32,6 +32,10 @@ public:
     // line break: the rest would become lines of their own. Blank names do
     // nothing.
     void Set(std::string_view section, std::string_view key, std::string_view value);
+    // The lines of every section of the name, headers included; nothing
+    // when there is none.
+    std::optional<std::string> Section(std::string_view section) const;
+
     // Removes the key from the section.
     void DeleteKey(std::string_view section, std::string_view key);
     // Removes every section of the name, from its header to the next header.

@@ -18,6 +18,19 @@ uint32_t Draw()
     return source();
 }
 
+// The check of a tag: FNV-1a of the program's word and the tag, in kChars.
+std::string CheckOf(std::string_view tag)
+{
+    uint32_t sum = 2166136261u;
+    for (const char c : std::string_view("welkor4:"))
+        sum = (sum ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (const char c : tag) sum = (sum ^ static_cast<unsigned char>(c)) * 16777619u;
+    constexpr auto kBase = static_cast<uint32_t>(kChars.size());
+    std::string check;
+    for (std::size_t i = 0; i < kCheckLength; ++i, sum /= kBase) check.push_back(kChars[sum % kBase]);
+    return check;
+}
+
 } // namespace
 
 std::string Make()
@@ -33,6 +46,18 @@ bool Is(std::string_view text)
 {
     return text.size() == kLength &&
            std::all_of(text.begin(), text.end(), [](char c) { return kChars.find(c) != std::string_view::npos; });
+}
+
+std::string MakeChecked()
+{
+    const std::string tag = Make();
+    return tag + CheckOf(tag);
+}
+
+bool IsChecked(std::string_view text)
+{
+    return text.size() == kLength + kCheckLength && Is(text.substr(0, kLength)) &&
+           text.substr(kLength) == CheckOf(text.substr(0, kLength));
 }
 
 } // namespace RandomTag

@@ -17,4 +17,11 @@ std::string Make();
 // True when the text could be a tag Make answered.
 bool Is(std::string_view text);
 
+// A tag that proves where it came from: Make's characters and kCheckLength
+// more that follow from them. A name a person gives a file ("original",
+// a date) holds one only by a chance of one in 36^4 (1.7 million).
+inline constexpr std::size_t kCheckLength = 4;
+std::string MakeChecked();
+bool IsChecked(std::string_view text);
+
 } // namespace RandomTag

@@ -342,7 +342,9 @@ bool Commit(const std::string& path, bool readOld, const Edit& edit, const Mover
     why = Failure::Other;
     if (path.empty()) return false;
     std::error_code ec;
-    fs::path target = FollowLinks(path);
+    const std::optional<fs::path> followed = FollowLinks(path);
+    if (!followed) return false;
+    fs::path target = *followed;
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return false;
     if (name.size() > kNameMax) {

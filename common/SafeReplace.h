@@ -21,7 +21,8 @@
 // - A file the user may not write is never replaced, nor is a file without
 //   any write permission (the read-only attribute), whoever the user is. The
 //   new file keeps the old one's permissions and, where the system allows,
-//   its owner. A link is followed: the file it names is replaced.
+//   its owner. A link is followed: the file it names is replaced. A loop of
+//   links, or a chain longer than the system follows, is refused.
 #include <chrono>
 #include <cstddef>
 #include <functional>

@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -20,10 +18,8 @@ namespace fs = std::filesystem;
 
 // Older than any open or save: what a program that cannot be asked left.
 constexpr auto kUntouchedFor = std::chrono::minutes(10);
-// Before the tag of the names made now.
+// Before the tag.
 constexpr char kMark = '~';
-// Process ids have at most 7 digits (2^22).
-constexpr std::size_t kPidDigits = 7;
 
 // Whether the name still stands for the open file: a program that found it
 // unheld may have removed it between its making and its locking.
@@ -60,13 +56,11 @@ NameParts Split(std::string_view name, std::string_view stem, const std::vector<
     return best;
 }
 
-bool IsPid(std::string_view text)
+// A name the program made: the mark and a tag with its check.
+bool OurName(std::string_view middle)
 {
-    return !text.empty() && text.size() <= kPidDigits && text[0] != '0' &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return middle.size() > 1 && middle[0] == kMark && RandomTag::IsChecked(middle.substr(1));
 }
-
-bool Marked(std::string_view middle) { return middle.size() > 1 && middle[0] == kMark; }
 
 bool Untouched(const struct stat& st)
 {
@@ -87,19 +81,6 @@ int OpenPlain(const std::string& path, struct stat& st)
     return fd;
 }
 
-// A working file nobody holds goes. Taking its lock keeps a program that is
-// making it from taking it meanwhile (it then tries another name). Without
-// locks nobody can tell: only one untouched for long goes.
-void RemoveIfUnheld(const std::string& path)
-{
-    struct stat st {};
-    const int fd = OpenPlain(path, st);
-    if (fd < 0) return;
-    const int locked = TryLock(fd);
-    if ((locked == 0 || (locked == ENOLCK && Untouched(st))) && Names(fd, path)) ::unlink(path.c_str());
-    ::close(fd);
-}
-
 std::string Head(int fd)
 {
     std::string head(kHeadBytes, '\0');
@@ -114,14 +95,22 @@ std::string Head(int fd)
     return head;
 }
 
-// A file of a former name goes when the program made it and nobody has
-// touched it for longer than any save: a person's file of that name stays.
-void RemoveIfFormer(const std::string& path, std::string_view extension, const FormerMade& formerMade)
+// A working file nobody holds goes, when it holds nothing or what the
+// program writes there: one of the name a person wrote stays. Taking its
+// lock keeps a program that is making it from taking it meanwhile (it then
+// tries another name). Without locks nobody can tell: only one untouched
+// for long goes.
+void RemoveIfEnded(const std::string& path, std::string_view extension, const Written& written)
 {
     struct stat st {};
     const int fd = OpenPlain(path, st);
     if (fd < 0) return;
-    if (Untouched(st) && formerMade && formerMade(extension, Head(fd)) && Names(fd, path)) ::unlink(path.c_str());
+    const int locked = TryLock(fd);
+    const bool ended = locked == 0 || (locked == ENOLCK && Untouched(st));
+    if (ended && Names(fd, path)) {
+        const std::string head = Head(fd);
+        if (head.empty() || (written && written(extension, head))) ::unlink(path.c_str());
+    }
     ::close(fd);
 }
 
@@ -130,8 +119,11 @@ void RemoveIfFormer(const std::string& path, std::string_view extension, const F
 Set::Set(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (MakeAll(folder, stem, extensions) != Try::Again) return;
+        if (MakeAll(folder, stem, extensions) != Try::Again) break;
     }
+    // Names taken every time: as though the folder were full of them.
+    if (!files_.empty()) error_ = 0;
+    else if (error_ == 0) error_ = EEXIST;
 }
 
 Set::~Set() { RemoveAll(); }
@@ -140,14 +132,14 @@ Set::~Set() { RemoveAll(); }
 // was found unheld before it was locked.
 Set::Try Set::MakeAll(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions)
 {
-    const std::string tag = kMark + RandomTag::Make();
+    const std::string tag = kMark + RandomTag::MakeChecked();
     for (const std::string& ext : extensions) {
         const std::string path = (fs::path(folder) / (std::string(stem) + "." + tag + ext)).string();
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            const Try t = errno == EEXIST ? Try::Again : Try::Failed;
+            error_ = errno;
             RemoveAll();
-            return t;
+            return error_ == EEXIST ? Try::Again : Try::Failed;
         }
         // A folder without locks (some network folders) keeps the file
         // unheld: nobody can take its lock to remove it either.
@@ -203,17 +195,14 @@ bool Set::Read(std::size_t i, std::string& bytes) const
 }
 
 void RemoveEnded(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions,
-                 const FormerMade& formerMade)
+                 const Written& written)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const NameParts parts = Split(name, stem, extensions);
-        if (parts.extension.empty()) continue;
-        if (Marked(parts.middle) && RandomTag::Is(parts.middle.substr(1)))
-            RemoveIfUnheld(it->path().string());
-        else if (IsPid(parts.middle) || RandomTag::Is(parts.middle))
-            RemoveIfFormer(it->path().string(), parts.extension, formerMade);
+        if (!parts.extension.empty() && OurName(parts.middle))
+            RemoveIfEnded(it->path().string(), parts.extension, written);
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Working files that programs make in a folder they share, also programs
 // with the same process id in other namespaces (containers, sandboxes):
-// each file is made by an exclusive create under a name with a random part
-// after a mark no date or word holds ("STEM.~TAG.EXT", common/RandomTag.h),
-// and its maker holds an exclusive flock on it for as long as it uses it. A
-// working file nobody holds was left by a program that ended half-way
-// (killed, crashed) and may go. Other files of the folder are a person's:
-// "STEM.20241201.EXT" or "STEM.final.EXT" are never touched.
+// each file is made by an exclusive create under a name no person gives a
+// file, "STEM.~TAG.EXT" with a tag that carries its own check
+// (common/RandomTag.h), and its maker holds an exclusive flock on it for as
+// long as it uses it. A working file nobody holds, still empty or holding
+// what the program writes there, was left by a program that ended half-way
+// (killed, crashed) and may go. Every other file of the folder may be a
+// person's and is never touched: "STEM.20241201.EXT", "STEM.~original.EXT",
+// and the working files of former versions alike (they are harmless; a
+// person's copy removed would be lost for good).
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -28,6 +31,8 @@ public:
 
     // False when the folder took none (full, not writable); no file is left.
     bool Made() const { return !files_.empty(); }
+    // Why the folder took none: the system's error (EACCES, EROFS…); 0 when made.
+    int Error() const { return error_; }
     // The file of the extension at this place of the list.
     const std::string& Path(std::size_t i) const { return files_.at(i).path; }
     // Gives the file at this place exactly these bytes; false on a failure.
@@ -44,20 +49,19 @@ private:
     Try MakeAll(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions);
     void RemoveAll();
     std::vector<Held> files_;
+    int error_ = 0;
 };
 
-// Whether a file of a former name, of this extension and starting with these
-// bytes (its first kHeadBytes at most), is what the program wrote there.
-using FormerMade = std::function<bool(std::string_view extension, std::string_view head)>;
+// Whether a working file of this extension starting with these bytes (its
+// first kHeadBytes at most, never none) holds what the program writes there.
+using Written = std::function<bool(std::string_view extension, std::string_view head)>;
 inline constexpr std::size_t kHeadBytes = 1024;
 
 // Removes the working files of this stem and these extensions in the folder
 // that no program holds (where the folder has no locks: those untouched for
-// ten minutes). Files of the former names, "STEM.PID.EXT" and the unmarked
-// "STEM.TAG.EXT", which may be a person's, go only when formerMade
-// recognises them and nobody has touched them for ten minutes: no open or
-// save kept its files that long.
+// ten minutes) and that are empty, as made, or hold what written
+// recognises.
 void RemoveEnded(const std::string& folder, std::string_view stem, const std::vector<std::string>& extensions,
-                 const FormerMade& formerMade);
+                 const Written& written);
 
 } // namespace WorkFile

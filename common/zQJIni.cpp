@@ -55,7 +55,7 @@ zQJIni::~zQJIni()
         while (!unsaved_.empty()) {
             const std::size_t before = unsaved_.size();
             const std::string file = unsaved_.front().file;
-            (void)WriteFile(file, nullptr);
+            (void)WriteFile(file, nullptr, nullptr);
             if (unsaved_.size() == before) break;  // still held
         }
     } catch (...) {
@@ -106,9 +106,9 @@ void zQJIni::Write_StrValue(std::string_view key, std::string_view value)
 void zQJIni::WriteText(std::string_view key, std::string_view text)
 {
     if (readiness_ != kReady || key.empty()) return;
-    Modify([sec = ToProfile(secName_), k = ToProfile(key), v = ToProfile(text)](IniProfile::Document& doc) {
-        doc.Set(sec, k, v);
-    });
+    const std::string sec = ToProfile(secName_), k = ToProfile(key);
+    Modify([sec, k, v = ToProfile(text)](IniProfile::Document& doc) { doc.Set(sec, k, v); },
+           [sec, k](const IniProfile::Document& doc) { return doc.Value(sec, k); });
 }
 
 std::string zQJIni::Read_Str(std::string_view key, std::string_view def) const
@@ -146,20 +146,22 @@ int32_t zQJIni::Read_Int(std::string_view key, int32_t def) const
 void zQJIni::Delete_KeyName(std::string_view key)
 {
     if (readiness_ != kReady || key.empty()) return;
-    Modify([sec = ToProfile(secName_), k = ToProfile(key)](IniProfile::Document& doc) { doc.DeleteKey(sec, k); });
+    const std::string sec = ToProfile(secName_), k = ToProfile(key);
+    Modify([sec, k](IniProfile::Document& doc) { doc.DeleteKey(sec, k); },
+           [sec, k](const IniProfile::Document& doc) { return doc.Value(sec, k); });
 }
 
 void zQJIni::Delete_SecName(std::string_view section)
 {
     if (section.empty() ? readiness_ != kReady : (readiness_ & kFileNamed) == 0) return;
-    Modify([sec = ToProfile(section.empty() ? std::string_view(secName_) : section)](IniProfile::Document& doc) {
-        doc.DeleteSection(sec);
-    });
+    const std::string sec = ToProfile(section.empty() ? std::string_view(secName_) : section);
+    Modify([sec](IniProfile::Document& doc) { doc.DeleteSection(sec); },
+           [sec](const IniProfile::Document& doc) { return doc.Section(sec); });
 }
 
-void zQJIni::Modify(Edit edit) { (void)WriteFile(fileName_, &edit); }
+void zQJIni::Modify(Edit edit, Part part) { (void)WriteFile(fileName_, &edit, &part); }
 
-bool zQJIni::WriteFile(const std::string& file, const Edit* edit)
+bool zQJIni::WriteFile(const std::string& file, const Edit* edit, const Part* part)
 {
     // Read, changed and replaced in one turn of the file's lock: another
     // program writing the same file meanwhile loses nothing. A file that
@@ -171,9 +173,9 @@ bool zQJIni::WriteFile(const std::string& file, const Edit* edit)
         file,
         [&](const std::optional<std::string>& old) -> std::optional<std::string> {
             const std::string before = old.value_or(std::string());
-            IniProfile::Document doc(before);
-            for (const Kept& k : unsaved_)
-                if (kept(k)) k.edit(doc);
+            const IniProfile::Document read(before);
+            IniProfile::Document doc = read;
+            ApplyKept(file, read, doc);
             if (edit != nullptr) (*edit)(doc);
             std::string now = doc.Bytes();
             if (now == before) return std::nullopt;
@@ -181,19 +183,29 @@ bool zQJIni::WriteFile(const std::string& file, const Edit* edit)
         },
         [this](const std::string& temp, const std::string& to) { return ReplaceFile(temp, to); }, &why);
     if (!written && why == SafeReplace::Failure::Busy) {
-        if (edit != nullptr) unsaved_.push_back({file, *edit});
+        // What it changes as the file holds it now (readers take no lock):
+        // when it goes in, it goes in only over that.
+        if (edit != nullptr) unsaved_.push_back({file, *edit, *part, (*part)(LoadDocument(file))});
         return false;
     }
     std::erase_if(unsaved_, kept);
     return written;
 }
 
-// The file as this object last wrote it: with the writes still kept.
+// A kept edit goes in only where the file still holds what it held when the
+// edit was kept: what another program wrote since is newer and stays.
+void zQJIni::ApplyKept(const std::string& file, const IniProfile::Document& read, IniProfile::Document& doc) const
+{
+    for (const Kept& k : unsaved_)
+        if (k.file == file && k.part(read) == k.before) k.edit(doc);
+}
+
+// The file as this object would write it: with the kept writes that still apply.
 IniProfile::Document zQJIni::Load() const
 {
-    IniProfile::Document doc = LoadDocument(fileName_);
-    for (const Kept& k : unsaved_)
-        if (k.file == fileName_) k.edit(doc);
+    const IniProfile::Document read = LoadDocument(fileName_);
+    IniProfile::Document doc = read;
+    ApplyKept(fileName_, read, doc);
     return doc;
 }
 

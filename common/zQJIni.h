@@ -13,10 +13,13 @@
 // keys, and a file that may not be written or cannot be read stays as it is.
 // A write another program kept from its turn too long is not dropped: it
 // is kept, read back by this object, and made again with the next write to
-// that file, or when the object goes.
+// that file, or when the object goes; but only where the file still holds
+// what the key (or section) held when it was kept: a value another program
+// wrote meanwhile is newer and stays.
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -94,15 +97,21 @@ private:
     static constexpr int16_t kFileNamed = 1, kSectionNamed = 2, kReady = 3;
 
     using Edit = std::function<void(IniProfile::Document&)>;
+    // What an edit changes, as a file holds it: a key's value, a section.
+    using Part = std::function<std::optional<std::string>(const IniProfile::Document&)>;
     struct Kept {
         std::string file;
         Edit edit;
+        Part part;
+        std::optional<std::string> before;  // the part when the edit was kept
     };
 
     void WriteText(std::string_view key, std::string_view text);
-    void Modify(Edit edit);
+    void Modify(Edit edit, Part part);
+    // The kept edits of the file that still apply to it, made on doc.
+    void ApplyKept(const std::string& file, const IniProfile::Document& read, IniProfile::Document& doc) const;
     // Makes the kept writes of the file and then this one, if any.
-    bool WriteFile(const std::string& file, const Edit* edit);
+    bool WriteFile(const std::string& file, const Edit* edit, const Part* part);
     IniProfile::Document Load() const;
 
     std::string appFolder_;

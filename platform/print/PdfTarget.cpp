@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "common/FollowLinks.h"
@@ -81,17 +82,30 @@ bool Settle(const std::string& work, const struct stat* old)
 PdfTarget::PdfTarget(const std::string& path)
 {
     if (path.empty()) return;
-    const fs::path target = FollowLinks(path);
+    const std::optional<fs::path> followed = FollowLinks(path);
+    if (!followed) return;
+    const fs::path& target = *followed;
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return;
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    folder_ = target.has_parent_path() ? target.parent_path().string() : std::string(".");
     target_ = target.string();
     struct stat st {};
     if (Check(target_, st) == State::Refused) return;
-    // PDF working files never had another name: no former name to recognise.
-    WorkFile::RemoveEnded(folder, kStem, Extensions(), {});
-    auto work = std::make_unique<WorkFile::Set>(folder, kStem, Extensions());
+    WorkFile::RemoveEnded(folder_, kStem, Extensions(), [](std::string_view, std::string_view head) {
+        return head.starts_with("%PDF-");
+    });
+    auto work = std::make_unique<WorkFile::Set>(folder_, kStem, Extensions());
+    folderError_ = work->Error();
     if (work->Made()) work_ = std::move(work);
+}
+
+std::optional<std::string> PdfTarget::ClosedFolder(const std::string& path)
+{
+    // Asked of the folder as an export asks it: by making a working file.
+    const PdfTarget probe(path);
+    const int e = probe.folderError_;
+    if (e == EACCES || e == EPERM || e == EROFS) return probe.folder_;
+    return std::nullopt;
 }
 
 PdfTarget::~PdfTarget() = default;

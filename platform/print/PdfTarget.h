@@ -10,12 +10,14 @@
 //   old file as it was.
 // - The working file is held while the export runs; one left by an export
 //   that was killed is held by nobody and goes at the next export into its
-//   folder.
+//   folder, when it is empty or starts as a PDF does.
 // - A file the user may not write, or one without any write permission (the
 //   read-only attribute), is never replaced. A link is followed: the file it
-//   names is replaced and the link stays. The new file keeps the old one's
+//   names is replaced and the link stays; a loop of links, or a chain longer
+//   than the system follows, is refused. The new file keeps the old one's
 //   permissions and, where the system allows, its owner.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,12 +43,20 @@ public:
     // with the target as it was, otherwise. Only the first call moves.
     bool Commit();
 
+    // The folder where an export to this path would make its working file,
+    // when the user may not make files there (a read-only folder, a
+    // read-only file system): a file in it, writable or not, can then not
+    // be replaced. Nothing otherwise.
+    static std::optional<std::string> ClosedFolder(const std::string& path);
+
     // The names of the working files in a folder.
     static constexpr std::string_view kStem = ".welkor-pdf";
     static constexpr std::string_view kExtension = ".part";
 
 private:
     std::string target_;
+    std::string folder_;
+    int folderError_ = 0;  // why the folder took no working file
     std::unique_ptr<WorkFile::Set> work_;
     bool committed_ = false;
 };

@@ -9,6 +9,7 @@
 #include "data/modMain.h"
 #include "texts/modPrint_text.h"
 #include "print/kit/modPrint_state.h"
+#include "platform/print/PdfTarget.h"
 #include "platform/print/PrintPage.h"
 #include "platform/print/PrintingWindow.h"
 #include "platform/print/VSPrinter.h"
@@ -168,7 +169,11 @@ std::optional<std::string> ChoosePdfFile(uint8_t kind)
 bool WritePdf(const VSPrinter& engine, const std::string& path)
 {
     if (engine.DocFinished() && engine.ExportPdf(path)) return true;
-    modMain::MsgError("PDFファイルを書き込めませんでした。\n" + path);
+    // A folder that takes no file keeps even a writable PDF in it: the new
+    // one is written beside it first.
+    const std::optional<std::string> closed = PdfTarget::ClosedFolder(path);
+    const std::string why = closed ? "フォルダ「" + *closed + "」に書き込みが許可されていないため、" : std::string();
+    modMain::MsgError(why + "PDFファイルを書き込めませんでした。\n" + path);
     return false;
 }
 

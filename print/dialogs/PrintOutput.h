@@ -73,7 +73,8 @@ std::string PdfTitle(uint8_t kind);
 std::optional<std::string> ChoosePdfFile(uint8_t kind);
 // True when no file is there, else when the user agrees to replace it.
 bool MayReplace(const std::string& path);
-// Writes the finished document as PDF; a failure is told, false then.
+// Writes the finished document as PDF; a failure is told (naming the folder
+// when it takes no file, which keeps even a writable PDF), false then.
 bool WritePdf(const VSPrinter& engine, const std::string& path);
 
 // Says that no beam is chosen, so there is nothing to print.

@@ -160,34 +160,62 @@ TEST_F(Leftovers, ThoseOfEndedProgramsGoThoseOfRunningOnesStay)
     for (int fd : {paused[0], paused[1], resume[0], resume[1]}) ::close(fd);
 }
 
-// A person's files named like the working files stay through a start and
-// saves, however old; an ended program's working files go, and so do the
-// files of the former per-process names that the program wrote long ago.
-TEST_F(Leftovers, APersonsFilesOfLikeNamesStay)
+// The program removes only files it can tell it made: an ended program's
+// working files go; files named like them stay through a start and saves,
+// however old and whatever they hold: a person's dated copies of the data
+// file (which hold what the program wrote there), names after the mark that
+// a person gave, the working files of former versions.
+TEST_F(Leftovers, OnlyTheProgramsOwnLeftoversGo)
 {
-    const auto put = [&](const std::string& name, const std::string& content) {
-        const std::string p = dir.File(name, content);
-        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(24));
-    };
     const pid_t killed = ChildProcess::Start([&] {
         services.atPump = [] { ::raise(SIGKILL); };
         return SaveAs("killed");
     });
     const std::optional<int> end = ChildProcess::Wait(killed, 60s);
     EXPECT_TRUE(end && WIFSIGNALED(*end));
-    ASSERT_FALSE(WorkFiles().empty()) << "the killed save left nothing to clear";
-    const std::set<std::string> persons = {"Backup.20241201.dat", "Backup.2024.dat",      "Backup.1.dat",
-                                           "Backup.final.dat",    "Backup.20241201.dat2", "Backup.1.dat2"};
-    for (const std::string& n : persons) put(n, "a person's notes\r\n");
-    std::string data = app.gobjWelkorData->MakeDataBytes(0);
-    put("Backup.4321.dat", data);
-    ProjectFile::Complement(data);
-    put("Backup.4321.dat2", data);
+    const std::set<std::string> ofKilled = WorkFiles();
+    ASSERT_FALSE(ofKilled.empty()) << "the killed save left nothing to clear";
+
+    const std::string data = app.gobjWelkorData->MakeDataBytes(0);
+    std::string coded = data;
+    ProjectFile::Complement(coded);
+    struct Case {
+        const char* name;
+        std::string content;
+        std::chrono::hours age;
+    };
+    const Case cases[] = {
+        {"Backup.20241201.dat", data, 24h},  // dated copies of Backup.dat
+        {"Backup.12345678.dat", data, 24h},
+        {"Backup.1234567.dat", data, 24h},
+        {"Backup.2024.dat", data, 24h},
+        {"Backup.1.dat", data, 24h},
+        {"Backup.1.dat2", coded, 24h},
+        {"Backup.final.dat", "a person's notes\r\n", 24h},
+        {"Backup.~original.dat", data, 0h},  // named by a person after the mark
+        {"Backup.~original.dat2", "", 24h},
+        {"Backup.~20241201.dat", "", 0h},
+        {"Backup.~20241201.dat2", coded, 24h},
+        {"Backup.~k3j4h5g6.dat", data, 24h},  // a former version's working files
+        {"Backup.~k3j4h5g6.dat2", "", 24h},
+        {"Backup.k3j4h5g6.dat", data, 24h},
+        {"Backup.4321.dat", data, 24h},
+    };
+    std::set<std::string> kept;
+    for (const Case& c : cases) {
+        const std::string p = dir.File(c.name, c.content);
+        fs::last_write_time(p, fs::file_time_type::clock::now() - c.age);
+        kept.insert(c.name);
+    }
 
     modMain::RemoveEndedWorkFiles();
-    EXPECT_EQ(WorkFiles(), persons);
+    EXPECT_EQ(WorkFiles(), kept);
+    for (const Case& c : cases) {
+        std::ifstream in(dir / c.name, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.content) << c.name << " changed";
+    }
     EXPECT_EQ(SaveAs("this"), 0);
-    EXPECT_EQ(WorkFiles(), persons);
+    EXPECT_EQ(WorkFiles(), kept);
 }
 
 // Another user of a folder all may write swaps the save's working files for

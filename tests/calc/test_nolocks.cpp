@@ -15,6 +15,7 @@
 #include "calc/ProgramCore.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
+#include "common/RandomTag.h"
 #include "data/modMain.h"
 #include "file/TempDir.h"
 #include "support/FakeServices.h"
@@ -82,15 +83,17 @@ TEST_F(WithoutLocks, WorkingFilesUntouchedForLongGo)
         const std::string p = dir.File(name, "");
         fs::last_write_time(p, fs::file_time_type::clock::now() - age);
     };
-    put("Backup.~k3j4h5g6.dat", std::chrono::minutes(11));
-    put("Backup.~k3j4h5g6.dat2", std::chrono::minutes(11));
-    put("Backup.~a1b2c3d4.dat", std::chrono::minutes(1));
+    const std::string ended = "Backup.~" + RandomTag::MakeChecked(), recent = "Backup.~" + RandomTag::MakeChecked();
+    put(ended + ".dat", std::chrono::minutes(11));
+    put(ended + ".dat2", std::chrono::minutes(11));
+    put(recent + ".dat", std::chrono::minutes(1));
     put("Backup.20241201.dat", std::chrono::minutes(600));
+    put("Backup.~k3j4h5g6.dat", std::chrono::minutes(600));  // a former version's
     {
         const NoLocks::Scope noLocks;
         modMain::RemoveEndedWorkFiles();
     }
-    EXPECT_EQ(Names(), (std::set<std::string>{"Backup.~a1b2c3d4.dat", "Backup.20241201.dat"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{recent + ".dat", "Backup.20241201.dat", "Backup.~k3j4h5g6.dat"}));
 }
 
 } // namespace

@@ -299,6 +299,40 @@ TEST_F(Saving, ALinkIsWrittenThrough)
     }
 }
 
+// A chain of links is followed as far as the system follows one (40 links):
+// the file it ends in gets the project. A longer chain is refused as a loop
+// is, naming the file saved to; the file it ends in keeps its bytes and no
+// link becomes a plain file.
+TEST_F(Saving, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsOne)
+{
+    struct Case {
+        int links;
+        bool saved;
+    };
+    const Case cases[] = {{39, true}, {40, true}, {41, false}, {50, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.links) + " links");
+        const std::string folder = dir.Folder("chain" + std::to_string(c.links));
+        const std::string file = folder + "/end.WKR";
+        std::ofstream(file, std::ios::binary) << "old";
+        const auto link = [&](int i) { return folder + "/link" + std::to_string(i) + ".WKR"; };
+        for (int i = 1; i <= c.links; ++i)
+            fs::create_symlink(i < c.links ? fs::path(link(i + 1)).filename() : fs::path("end.WKR"), link(i));
+        app.gstrProjectFile = link(1);
+        Edit();
+        modMain::SaveReport report;
+        EXPECT_EQ(modMain::SaveProjectFile(true, &report), c.saved);
+        EXPECT_EQ(report.outcome, c.saved ? modMain::SaveOutcome::Saved : modMain::SaveOutcome::Failed);
+        EXPECT_EQ(report.target, link(1));
+        EXPECT_EQ(ReadAll(file), c.saved ? Encoded() : "old");
+        EXPECT_EQ(Store().GetModified(), !c.saved);
+        for (int i = 1; i <= c.links; ++i) EXPECT_TRUE(fs::is_symlink(link(i))) << i;
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, static_cast<std::size_t>(c.links) + 1) << "a file left beside the chain";
+    }
+}
+
 // Another program holding the file's lock (hung, or stopped in a debugger):
 // the save gives up after a few seconds, says why, and leaves the previous
 // file and the modified project. Run in a child, so that a save that waits

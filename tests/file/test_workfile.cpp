@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,8 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kExtensions = {".dat", ".dat2"};
 
-// What the program wrote first under the former names, in this test.
-const WorkFile::FormerMade kFormerMade = [](std::string_view ext, std::string_view head) {
+// What the program writes first into its working files, in this test.
+const WorkFile::Written kWritten = [](std::string_view ext, std::string_view head) {
     return head.starts_with(ext == ".dat" ? "OURS" : "SRUO");
 };
 
@@ -55,10 +56,11 @@ TEST(WorkFileSet, MakesHeldFilesOfOneTagAndRemovesThem)
         ASSERT_TRUE(a.Made());
         ASSERT_TRUE(b.Made());
         const std::string name = fs::path(a.Path(0)).filename().string();
-        ASSERT_EQ(name.size(), std::string("Backup.~").size() + RandomTag::kLength + 4) << name;
+        constexpr std::size_t kTag = RandomTag::kLength + RandomTag::kCheckLength;
+        ASSERT_EQ(name.size(), std::string("Backup.~").size() + kTag + 4) << name;
         EXPECT_EQ(name[7], '~') << name;
-        const std::string tag = name.substr(8, RandomTag::kLength);
-        EXPECT_TRUE(RandomTag::Is(tag)) << name;
+        const std::string tag = name.substr(8, kTag);
+        EXPECT_TRUE(RandomTag::IsChecked(tag)) << name;
         EXPECT_EQ(a.Path(0), dir / ("Backup.~" + tag + ".dat"));
         EXPECT_EQ(a.Path(1), dir / ("Backup.~" + tag + ".dat2"));
         EXPECT_NE(a.Path(0), b.Path(0));
@@ -69,7 +71,7 @@ TEST(WorkFileSet, MakesHeldFilesOfOneTagAndRemovesThem)
                 EXPECT_FALSE(Unheld(s->Path(i))) << s->Path(i);
             }
         // Found while held: they stay.
-        WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions, kFormerMade);
+        WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions, kWritten);
         EXPECT_EQ(Names(dir.Path()).size(), 4u);
     }
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{});
@@ -90,41 +92,58 @@ TEST(WorkFileSet, AFolderThatTakesNoFileMakesNone)
     });
 }
 
-// What a sweep of the folder removes: working files nobody holds, and files
-// of the former names that the program made and nobody has touched for ten
-// minutes. A person's files of like names stay, however old.
+// Another tag whose check does not hold.
+std::string Unchecked(std::string tag)
+{
+    char& last = tag.back();
+    last = last == 'a' ? 'b' : 'a';
+    return tag;
+}
+
+std::string Upper(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// What a sweep of the folder removes: working files nobody holds that are
+// empty, as made, or hold what the program writes there. Every other file,
+// however old and whatever it holds, may be a person's and stays.
 TEST(WorkFileRemoveEnded, RemovesOnlyWorkingFilesOfEndedPrograms)
 {
     TempDir dir;
+    const std::string t = RandomTag::MakeChecked(), u = RandomTag::MakeChecked(), v = RandomTag::MakeChecked(),
+                      w = RandomTag::MakeChecked();
     struct Case {
-        const char* name;
+        std::string name;
         const char* content;
         int minutesOld;
         bool removed;
     };
     const Case cases[] = {
-        {"Backup.~k3j4h5g6.dat", "", 0, true},  // left by a program that ended
-        {"Backup.~k3j4h5g6.dat2", "", 0, true},
-        {"Backup.~20241201.dat", "", 0, true},
-        {"Backup.12345.dat", "OURS...", 11, true},  // the former names, made by the program long ago
-        {"Backup.12345.dat2", "SRUO...", 11, true},
-        {"Backup.k3j4h5g6.dat", "OURS...", 11, true},
-        {"Backup.23456.dat", "OURS...", 1, false},  // perhaps a save of a program still running
-        {"Backup.k3j4h5g7.dat", "OURS...", 1, false},
-        {"Backup.34567.dat2", "OURS...", 11, false},  // not what the program wrote there
-        {"Backup.20241201.dat", "a person's", 600, false},  // a person's files
-        {"Backup.2024.dat", "a person's", 600, false},
-        {"Backup.1.dat", "a person's", 600, false},
+        {"Backup.~" + t + ".dat", "", 0, true},  // left by a program that ended, as made
+        {"Backup.~" + t + ".dat2", "", 0, true},
+        {"Backup.~" + u + ".dat", "OURS...", 0, true},  // with what it wrote
+        {"Backup.~" + u + ".dat2", "SRUO...", 600, true},
+        {"Backup.~" + v + ".dat", "a person's", 600, false},  // a name of ours, a person's content
+        {"Backup.~" + v + ".dat2", "OURS...", 600, false},
+        {"Backup.~" + Unchecked(w) + ".dat", "", 600, false},  // no check
+        {"Backup.~" + Upper(w) + ".dat", "", 600, false},
+        {"Backup.~" + w.substr(1) + ".dat", "", 600, false},
+        {"Backup.~" + w + "0.dat", "", 600, false},
+        {"Backup.~original.dat", "OURS...", 600, false},  // named by a person after the mark
+        {"Backup.~20241201.dat", "", 600, false},
+        {"Backup.~k3j4h5g6.dat", "", 600, false},  // a former version's working file
+        {"Backup.12345.dat", "OURS...", 600, false},  // the former names
+        {"Backup.12345.dat2", "SRUO...", 600, false},
+        {"Backup.k3j4h5g6.dat", "OURS...", 600, false},
+        {"Backup.20241201.dat", "OURS...", 600, false},  // a person's files
         {"Backup.final.dat", "a person's", 600, false},
-        {"Backup.20241201.dat2", "OURS...", 600, false},  // no process id: 8 digits
-        {"Backup.01234.dat", "OURS...", 600, false},
-        {"Backup.dat", "OURS...", 60, false},  // not ours: other names
+        {"Backup.dat", "OURS...", 60, false},  // other names
         {"Backup.dat2", "OURS...", 60, false},
-        {"Backup.~k3j4h5g6.txt", "", 60, false},
-        {"Backup.~K3J4H5G6.dat", "", 60, false},
-        {"Backup.~k3j4h5g.dat", "", 60, false},
-        {"Other.~k3j4h5g6.dat", "", 60, false},
-        {"Backup.12a45.dat", "OURS...", 60, false},
+        {"Backup." + w + ".dat", "", 60, false},
+        {"Backup.~" + w + ".txt", "", 60, false},
+        {"Other.~" + w + ".dat", "", 60, false},
         {"Backup..dat", "OURS...", 60, false},
         {"Backup.~.dat", "", 60, false},
     };
@@ -132,7 +151,7 @@ TEST(WorkFileRemoveEnded, RemovesOnlyWorkingFilesOfEndedPrograms)
         const std::string p = dir.File(c.name, c.content);
         fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(c.minutesOld));
     }
-    WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions, kFormerMade);
+    WorkFile::RemoveEnded(dir.Path(), "Backup", kExtensions, kWritten);
     for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
 }
 

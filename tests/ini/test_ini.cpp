@@ -23,6 +23,7 @@
 #include "common/SafeReplace.h"
 #include "common/Text.h"
 #include "common/zQJIni.h"
+#include "ini/IniFixture.h"
 #include "support/ChildProcess.h"
 #include "support/DropPrivileges.h"
 
@@ -36,79 +37,6 @@ std::string Repeat(const std::string& s, int n)
     for (int i = 0; i < n; ++i) out += s;
     return out;
 }
-
-class IniTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        for (;;) {
-            dir_ = base_ / ("welkor-ini-" + std::to_string(rd()));
-            if (fs::create_directory(dir_)) break;
-        }
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-    void Put(std::string_view bytes, const std::string& name = "test.ini") const
-    {
-        std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
-    }
-    std::string Get(const std::string& name = "test.ini") const
-    {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-        return names;
-    }
-
-    // File "test.ini" of the temporary folder, the given section, ready.
-    void Ready(zQJIni& ini, std::string_view section = "Sec") const
-    {
-        ini.prpFileName("test.ini");
-        ini.prpSecName(section);
-    }
-
-    // Writes and deletions through every path leave "test.ini", which holds
-    // one key and may not be written, as it was.
-    void ExpectNoWriteGoesThrough() const
-    {
-        const std::string before = Get();
-        zQJIni ini(dir_.string());
-        Ready(ini);
-        ini.Write_Value("K", "new");
-        ini.Write_StrValue("N", "x");
-        ini.Delete_KeyName("K");
-        ini.Delete_SecName();
-        ini.Delete_SecName("Sec");
-        EXPECT_EQ(ini.Read_Str("K"), "old");
-        EXPECT_EQ(Get(), before);
-    }
-
-    fs::path base_ = fs::temp_directory_path();
-    fs::path dir_;
-};
-
-// For many writes in a row: what is tried is the lock, not the disk, and a
-// file system in memory, where there is one, spares the waits for the disk.
-class IniInMemory : public IniTest {
-protected:
-    void SetUp() override
-    {
-        std::error_code ec;
-        if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) base_ = "/dev/shm";
-        IniTest::SetUp();
-    }
-};
 
 // ---------------------------------------------------------------- naming
 
@@ -611,14 +539,16 @@ TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
 // program stood in a debugger, then killed); the holder is gone, and while
 // another program writes 1,000 keys the first one writes 1,000 of its own.
 // Their ordinary turns of a few milliseconds are waited for: no key is lost,
-// the write that gave up included.
+// the write that gave up included. Each step waits for the answer of the one
+// before, however long a loaded machine takes: the limits are failsafes.
 TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
 {
     using namespace std::chrono_literals;
     constexpr int kKeys = 1000;
+    constexpr auto kFailsafe = 240000ms;
     Put("[Sec]\r\nStart=1\r\n");
-    int took[2], waited[2], goA[2], goB[2], bWrites[2];
-    for (int* p : {took, waited, goA, goB, bWrites}) ASSERT_EQ(::pipe(p), 0);
+    int took[2];
+    ASSERT_EQ(::pipe(took), 0);
     const std::string lock = Path(".test.ini.lock");
     const pid_t holder = ChildProcess::Start([&] {
         const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
@@ -626,10 +556,15 @@ TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
         ::raise(SIGSTOP);
         return 0;
     });
-    ASSERT_TRUE(ChildProcess::ByteWithin(took[0], 10000ms));
+    ASSERT_TRUE(ChildProcess::ByteWithin(took[0], kFailsafe));
+    // Made after the holder, and each writing end held by its writer alone:
+    // a pipe whose writer ended without a word answers at once.
+    int waited[2], goA[2], goB[2], bWrites[2];
+    for (int* p : {waited, goA, goB, bWrites}) ASSERT_EQ(::pipe(p), 0);
     // A: gives up on the holder first. B: tells when it is writing.
     const auto writer = [&](char tag) {
         return ChildProcess::Start([&, tag] {
+            ::close(tag == 'A' ? bWrites[1] : waited[1]);
             int unsaved = 0;
             {
                 zQJIni ini(dir_.string());
@@ -652,17 +587,20 @@ TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
     };
     const pid_t a = writer('A');
     const pid_t b = writer('B');
-    const bool gaveUp = ChildProcess::ByteWithin(waited[0], 60000ms);
+    ::close(waited[1]);
+    ::close(bWrites[1]);
+    // The holder stays until A gave up on it (or ended without): let go on a
+    // clock, a slow A would find the file free and have nothing to keep.
+    const bool gaveUp = ChildProcess::ByteWithin(waited[0], kFailsafe);
     ::kill(holder, SIGKILL);
-    ChildProcess::Wait(holder, 10000ms);
+    ChildProcess::Wait(holder, kFailsafe);
     EXPECT_TRUE(gaveUp) << "the first write did not give up on the stopped holder";
     ASSERT_EQ(::write(goB[1], "g", 1), 1);
-    EXPECT_TRUE(ChildProcess::ByteWithin(bWrites[0], 60000ms));
+    EXPECT_TRUE(ChildProcess::ByteWithin(bWrites[0], kFailsafe));
     ASSERT_EQ(::write(goA[1], "g", 1), 1);
-    EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(a, 120s)), 0) << "2: writes left unsaved, 3: not kept";
-    EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(b, 120s)), 0);
-    for (int* p : {took, waited, goA, goB, bWrites})
-        for (int i : {0, 1}) ::close(p[i]);
+    EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(a, kFailsafe)), 0) << "2: writes left unsaved, 3: not kept";
+    EXPECT_EQ(ChildProcess::ExitCode(ChildProcess::Wait(b, kFailsafe)), 0);
+    for (int fd : {took[0], took[1], waited[0], goA[0], goA[1], goB[0], goB[1], bWrites[0]}) ::close(fd);
 
     zQJIni ini(dir_.string());
     Ready(ini);

@@ -9,6 +9,7 @@
 
 #include "PrintDialogFixture.h"
 #include "print/sheets/modPrint_sheets.h"
+#include "tests/support/DropPrivileges.h"
 #include "tests/support/KeptFolder.h"
 
 namespace {
@@ -313,6 +314,44 @@ TEST_F(PrintDialog, PdfOutputKeepsAReadOnlyFile)
     EXPECT_EQ(kept.readAll(), QByteArray("earlier batch"));
     EXPECT_EQ(QDir(dir.path()).entryList({"*read-only*", ".welkor*"}, QDir::Files | QDir::Hidden),
               QStringList{"read-only.pdf"});
+}
+
+// A writable PDF in a folder where the user may make no file cannot be
+// replaced either: its new version is written beside it first. The message
+// names the folder, which is what the user must mend.
+TEST_F(PrintDialog, PdfOutputNamesAFolderThatTakesNoFile)
+{
+    RecordingReport(7);
+    const QString folder = dir.path() + QStringLiteral("/closed");
+    const QString chosen = folder + QStringLiteral("/report.pdf");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile earlier(chosen);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier batch");
+    }
+    const auto all = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(chosen, all | QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+                                                  QFileDevice::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, all | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                  QFileDevice::ExeOther));
+    fake.answers = {Services::Answer::Yes};
+    fake.fileNames = {chosen.toStdString()};
+    dlg印刷& d = Open(1);
+    d.optStyle[4]->setChecked(true);
+    DropPrivileges::Run(dir.path().toStdString(), [&] {
+        d.cmdPdf->click();
+        ASSERT_EQ(fake.messages.size(), 2u);
+        EXPECT_EQ(fake.messages[1].icon, Services::Icon::Critical);
+        EXPECT_EQ(fake.messages[1].text, "フォルダ「" + folder.toStdString() +
+                                             "」に書き込みが許可されていないため、PDFファイルを書き込めませんでした。\n" +
+                                             chosen.toStdString());
+        QFile kept(chosen);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("earlier batch"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // An existing file is replaced only when the user says so, whether it was

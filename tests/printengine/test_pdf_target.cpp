@@ -24,9 +24,11 @@
 #include "PrintTestSupport.h"
 #include "common/NumText.h"
 #include "platform/print/PdfStream.h"
+#include "platform/print/PdfTarget.h"
 #include "platform/print/PdfWriter.h"
 #include "platform/print/PrintPage.h"
 #include "support/ChildProcess.h"
+#include "support/DropPrivileges.h"
 #include "support/PdfPages.h"
 #include "support/StrictPdf.h"
 
@@ -305,6 +307,104 @@ TEST_F(PdfTargets, ReadOnlyAndLinkedTargetsAreTreatedAsSavesTreatTheirs)
         EXPECT_EQ(Entries(Path("kept")), (std::set<std::string>{"real.pdf", "made.pdf"}));
         for (const std::string& p : {readOnly, shared, link, dangling, real, made}) fs::remove(p);
     }
+}
+
+// A chain of links is followed as far as the system follows one (40 links);
+// a longer one is refused as a loop is: the file it ends in keeps its bytes
+// and no link becomes a plain file.
+TEST_F(PdfTargets, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsOne)
+{
+    const std::vector<PrintPage> pages = Document(2);
+    struct Case {
+        int links;
+        bool exported;
+    };
+    const Case cases[] = {{39, true}, {40, true}, {41, false}, {50, false}};
+    for (Way way : kAllWays) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(Name(way)) + ", " + std::to_string(c.links) + " links");
+            const std::string folder = Path(std::string(Name(way)) + std::to_string(c.links));
+            fs::create_directory(folder);
+            const std::string end = folder + "/end.pdf";
+            OldReport(end);
+            const auto link = [&](int i) { return folder + "/link" + std::to_string(i) + ".pdf"; };
+            for (int i = 1; i <= c.links; ++i)
+                fs::create_symlink(i < c.links ? fs::path(link(i + 1)).filename() : fs::path("end.pdf"), link(i));
+            EXPECT_EQ(Export(way, pages, link(1)), c.exported);
+            if (c.exported) {
+                EXPECT_EQ(PageCount(end), 2);
+                EXPECT_STRICT_PDF(QString::fromStdString(end));
+            } else {
+                EXPECT_TRUE(Bytes(end) == old_) << "the file the chain ends in changed";
+            }
+            for (int i = 1; i <= c.links; ++i) EXPECT_TRUE(fs::is_symlink(link(i))) << i;
+            EXPECT_EQ(Entries(folder).size(), static_cast<std::size_t>(c.links) + 1) << "a file left beside the chain";
+        }
+    }
+}
+
+// A report that turns read-only while its new version is written is not
+// replaced when the new one is done: the export fails, the old bytes and
+// the mode stay, and the working file goes.
+TEST_F(PdfTargets, AFileMadeReadOnlyWhileWrittenKeepsItsOldBytes)
+{
+    const std::vector<PrintPage> pages = Document(3);
+    const std::string pdf = Path("report.pdf");
+    const auto readOnly = [&] { fs::permissions(pdf, fs::perms(0444)); };
+    {
+        SCOPED_TRACE("streamed");
+        OldReport(pdf);
+        PdfStream stream(pdf);
+        stream.Add(pages[0]);
+        readOnly();
+        for (std::size_t i = 1; i < pages.size(); ++i) stream.Add(pages[i]);
+        EXPECT_FALSE(stream.Finish());
+    }
+    EXPECT_TRUE(Bytes(pdf) == old_) << "the read-only report changed";
+    EXPECT_EQ(Mode(pdf), 0444u);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"report.pdf"});
+    fs::remove(pdf);
+    {
+        SCOPED_TRACE("print to file");
+        OldReport(pdf);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        const PrintPageOut::Outcome done = PrintPageOut::Print(pages, printer, [&](int page) {
+            if (page == 2) readOnly();
+            return true;
+        });
+        EXPECT_EQ(done, PrintPageOut::Outcome::Failed);
+    }
+    EXPECT_TRUE(Bytes(pdf) == old_) << "the read-only report changed";
+    EXPECT_EQ(Mode(pdf), 0444u);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"report.pdf"});
+}
+
+// A writable report in a folder where the user may make no file cannot be
+// replaced: its new version is written beside it first. The export fails,
+// the report stays, and the folder is named as what stands in the way; a
+// folder that takes files, or is not there, is not.
+TEST_F(PdfTargets, AReportInAFolderThatTakesNoFileStaysAndTheFolderIsNamed)
+{
+    const std::vector<PrintPage> pages = Document(1);
+    const std::string closed = Path("closed"), pdf = closed + "/report.pdf";
+    fs::create_directory(closed);
+    OldReport(pdf);
+    fs::permissions(pdf, fs::perms(0666));
+    fs::permissions(closed, fs::perms(0555));
+    DropPrivileges::Run(folder_, [&] {
+        EXPECT_EQ(PdfTarget::ClosedFolder(pdf), closed);
+        EXPECT_EQ(PdfTarget::ClosedFolder(Path("open.pdf")), std::nullopt);
+        EXPECT_EQ(PdfTarget::ClosedFolder(Path("missing/x.pdf")), std::nullopt);
+        for (Way way : kAllWays) {
+            SCOPED_TRACE(Name(way));
+            EXPECT_FALSE(Export(way, pages, pdf));
+            EXPECT_TRUE(Bytes(pdf) == old_) << "the report changed";
+            EXPECT_EQ(Entries(closed), std::set<std::string>{"report.pdf"});
+        }
+    });
+    fs::permissions(closed, fs::perms(0755));
 }
 
 // A name as long as the system allows exports: the working name does not
