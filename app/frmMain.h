@@ -191,8 +191,6 @@ public:
     void NewProject();
     // Reads another project file and offers its floors for insertion.
     void InsertFromFile();
-    // Completes the data of a store just read from a file of that version.
-    void ConvertOldData(clsWELKORData& store, int32_t version);
     // Empties the undo history and disables its tools.
     void ClearUndo();
     // Drops the undo entries of deleted openings; the tools follow.
@@ -237,7 +235,7 @@ public:
     int32_t CallProjectDetail(FloorRecord& project);
     int32_t CallFloorDetail(FloorRecord& floor);
     int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
-    int32_t CallInsertDialog(clsWELKORData& source, int32_t floorId);
+    int32_t CallInsertDialog(const clsWELKORData& source, int32_t floorId);
     // Re-selects the ring of every opening of the list under a progress
     // meter centred on form, the window that asked
     // (check/frmMain_welkorrun.cpp).
@@ -280,9 +278,6 @@ private:
     // Pages (frmMain_pages.cpp).
     void RewriteGirderRows(int32_t fromRow);
 
-    // ResolveGirderSection; a catalogue that cannot be read leaves the sections
-    // as they are (its loss was reported at start-up).
-    static void ResolveSections(GirderRecord& girder);
     void ApplyTrackLimits(float frameY);
 
     // Commands (frmMain_commands.cpp, frmMain_files.cpp).
@@ -306,7 +301,6 @@ private:
     void SetProjectCaption();
     void ReduceFloorTabs();
     void SetFloorArrows();
-    void CopyFloorGirders(int32_t fromFloor, int32_t toFloor);
     void SelectFloorRow(int32_t row);
     int32_t ChosenCandidate();
     int32_t ServiceCandidate();

@@ -61,7 +61,7 @@ void ZonePanel::ShowWebRanks(uint8_t rankOut, uint8_t rankIn)
         reference = editor_.Zone.Result[1];
         code = editor_.Zone.NGCode[1];
     }
-    const bool valid = modDummy::ChkResultValid(*modMain::App().gobjWelkorData, reference, code);
+    const bool valid = modDummy::ChkResultValid(editor_.Project(), reference, code);
     const auto show = [this, valid](QLineEdit* box, uint8_t rank) {
         box->setText(rank == 0 ? QString() : Q(modWelkorCalc::GetRankText(rank)));
         JudgeColor(box, rank == 0 ? 0 : (valid ? 1 : 2));

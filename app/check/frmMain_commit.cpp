@@ -53,7 +53,7 @@ void frmMain::ShowEdit(const EditorView& view)
 // pages' fields of an edited beam as the store holds them.
 void frmMain::ShowChanges(const std::vector<int32_t>& beams, bool beamEdited)
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     for (int32_t girId : beams) {
         if (Filling) break;
         if (girId == Editor.Girder().GirID) {

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <exception>
 
 #include "BeamPage.h"
 #include "app/FlagScope.h"
@@ -68,11 +67,7 @@ void BeamPage::FillMemberData()
     // The list's click resolves and relabels only when the entry changes;
     // the shown beam needs both in any case.
     if (SelectGrade(cboZai, g.Zai)) {
-        try {
-            modMain::ResolveGirderSection(editor_.Girder());
-        } catch (const std::exception&) {
-            // Without the catalogue the sections stay as they were.
-        }
+        editor_.ResolveSections();
         ShowGradeF(true);
     }
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));

@@ -53,7 +53,7 @@ void frmMain::ShowZoneModeInputs()
 // still one of them, else the first.
 void frmMain::RefillNeighbourList()
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     if (store.GetFloorCount() == 0) return;  // no project yet
     const QString previous = cboPMinWelkor->currentText();
     List1<RingRecord> rings;

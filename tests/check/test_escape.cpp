@@ -97,7 +97,7 @@ TEST_F(Escape, EveryDialogClosesAsItsCancelButtonDoes)
          [&] { w->ExecToolCommand("mnuEditNameAll"); }},
         {"dlg挿入", In<dlg挿入>([](dlg挿入& d) { return d.grdList; }),
          [&] {
-             dlg挿入 d(w.get());
+             dlg挿入 d(w->Editor, w.get());
              d.pmtd_CallMain(source, w->Editor.Floor().FloorID, result);
          }},
         {"dlg印刷", In<dlg印刷>([](dlg印刷& d) { return d.grdGirList; }), [&] { w->ExecToolCommand("mnuFilePrint"); }},
