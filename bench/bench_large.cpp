@@ -34,6 +34,7 @@
 #include "controls/modCtlInput.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void BM_WelkorRunEveryFloor(benchmark::State& st)
                 // As the floor's tab shows it: the window's floor, then the
                 // list of it under its tab's key (the list's own key would
                 // make the floor shown before current again).
-                store.GetFloor(f, w->Editor.Floor(), 1);
+                store.GetFloor(f, EditorAccess::Floor(w->Editor), 1);
                 w->RefreshGirList("ID=" + std::to_string(w->Editor.Floor().FloorID));
                 const auto start = std::chrono::steady_clock::now();
                 w->WelkorRun(nullptr);

@@ -35,14 +35,12 @@ public:
     HoleEngine Engine = HoleEngine::Real();
 
     // ---- the current items -------------------------------------------------
-    // The opening's edits are typed (SetLh … below); the beam page's
-    // handlers still write the beam's field here and commit it at once.
-    FloorRecord& Floor() { return floor_; }
-    GirderRecord& Girder() { return girder_; }
-    SleeveRecord& Sleeve() { return sleeve_; }
+    // Read-only: every change is one of the commands below.
     const FloorRecord& Floor() const { return floor_; }
     const GirderRecord& Girder() const { return girder_; }
     const SleeveRecord& Sleeve() const { return sleeve_; }
+    // Tests reach the records themselves (tests/support/EditorAccess.h).
+    struct TestAccess;
 
     // The opening with its beam (sections resolved) and floor; false, and
     // nothing changed, when the store has no such opening.

@@ -22,6 +22,7 @@
 #include "print/dialogs/dlgPreview.h"
 #include "print/dialogs/dlgPrint.h"
 #include "tests/app/Keys.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         Activate();
     }

@@ -6,7 +6,8 @@
 #  - the Qt-free part (the core, the report texts, the Qt-free units in the
 #    folders above): no Qt header, nothing included but from Qt-free folders
 #    and units, no Qt target linked;
-#  - the window's members (frmMain_*.cpp) live in app/ and nowhere else.
+#  - the window's members (frmMain_*.cpp) live in app/ and nowhere else;
+#  - app/ holds the open project for reading only: the editor writes it.
 cmake_minimum_required(VERSION 3.25)
 
 # Lowest first. A file belongs to the longest folder that holds it: platform/
@@ -46,6 +47,12 @@ set(qt_free_units
   print/tables/QuantityCollect.*)
 # Targets free of Qt inside the folders that use it.
 set(qt_free_targets_named welkor_quantity welkor_openingcheck)
+# The editor (check/ProjectEditor) is the one writer of the open project:
+# it hands the window its store and records const, and no file of app/
+# reaches the program's store slot, the tests' way into the records, or
+# casts a const away.
+set(read_only_folder app)
+set(read_only_words gobjWelkorData TestAccess const_cast)
 # Folders outside the layers: each test or benchmark may include what it uses.
 set(outside tests bench fuzz build docs scripts)
 
@@ -120,6 +127,15 @@ foreach(f IN LISTS files)
   get_filename_component(name ${f} NAME)
   if(name MATCHES "^frmMain_.*\\.cpp$" AND NOT own STREQUAL "app")
     string(APPEND faults "${f}: a member of the window outside app/\n")
+  endif()
+  if(own STREQUAL read_only_folder)
+    file(READ ${SOURCE_DIR}/${f} text)
+    foreach(word IN LISTS read_only_words)
+      string(FIND "${text}" "${word}" at)
+      if(NOT at EQUAL -1)
+        string(APPEND faults "${f}: ${own}/ writes the project around the editor: ${word}\n")
+      endif()
+    endforeach()
   endif()
   file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "${include_start}[<\"]")
   foreach(line IN LISTS lines)
