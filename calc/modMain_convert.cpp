@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/GoverningLoad.h"
 #include "calc/SleeveForces.h"
 #include "calc/modDummy.h"
 #include "common/Text.h"
@@ -76,13 +77,7 @@ bool ChooseFirstPassing(SleeveRecord& s, const Evaluation& ev, int32_t count, bo
 void TakeCriteria(clsWELKORData& store, GirderRecord& g, const Evaluation& ev)
 {
     const auto first = [](const List1<CalcResult>& list) { return list.Count() >= 1 ? list[1] : CalcResult{}; };
-    const CalcResult r1 = first(ev.Results), r2 = first(ev.ResultsOut), r3 = first(ev.ResultsIn);
-    g.WCode1 = r1.LhNo;
-    g.W1 = r1.W;
-    g.WCode2 = r2.LhNo;
-    g.W2 = r2.W;
-    g.WCode3 = r3.LhNo;
-    g.W3 = r3.W;
+    GoverningLoad::Take(g, first(ev.Results), first(ev.ResultsOut), first(ev.ResultsIn));
     store.SetGirder(g, true);
 }
 

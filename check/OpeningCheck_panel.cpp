@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "OpeningCheck.h"
+#include "calc/GoverningLoad.h"
 #include "calc/SectionInEffect.h"
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
@@ -140,12 +141,7 @@ void Judgement(Run& r, Case judgeCase)
 int16_t TakeGoverningLoad(Run& r, const CalcResult& r1, const CalcResult& r2, const CalcResult& r3)
 {
     GirderRecord& g = r.g();
-    g.WCode1 = r1.LhNo;
-    g.W1 = r1.W;
-    g.WCode2 = r2.LhNo;
-    g.W2 = r2.W;
-    g.WCode3 = r3.LhNo;
-    g.W3 = r3.W;
+    GoverningLoad::Take(g, r1, r2, r3);
     r.p().uniformLoad = OneDecimal(g.W1);
     return g.WCode1;
 }
@@ -191,9 +187,7 @@ int16_t WriteBack(Run& r, Case judgeCase)
                 governing = TakeCandidateForces(r, s);
             } else {
                 SleeveForces::Zero(r.s());
-                GirderRecord& g = r.g();
-                g.WCode1 = g.WCode2 = g.WCode3 = 0;
-                g.W1 = g.W2 = g.W3 = 0.0;
+                GoverningLoad::Zero(r.g());
                 r.p().uniformLoad = std::string();
             }
         }
