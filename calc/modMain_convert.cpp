@@ -6,6 +6,7 @@
 #include "calc/SleeveForces.h"
 #include "calc/modDummy.h"
 #include "common/Text.h"
+#include "data/BeamKind.h"
 #include "data/modMain_catalogue.h"
 
 namespace modMain {
@@ -110,13 +111,15 @@ void ConvertOpening(clsWELKORData& store, SleeveRecord& s, const Evaluation& ev,
 
 void SetLoadCriteriaDefaults(clsWELKORData& store, GirderRecord& g)
 {
+    // Half the span where the kind's Lw follows it; any other value keeps its
+    // Lw and takes a 大梁's deflection limit.
+    const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
     g.YukaKajyuOn = 1;
-    if (g.GirType == 0 || g.GirType == 2) g.Lw = g.Span * 0.5;
-    else if (g.GirType == 1) g.Lw = 3000;
+    if (kind) g.Lw = kind->Load.LwIsSpan ? g.Span * 0.5 : BeamKind::kSmallBeamWidth;
     g.DirectLambdaOn = 1;
     g.DirectLambda = 100;
     g.Use4 = 1;
-    g.DirectDelta = g.GirType == 2 ? 250 : 300;
+    g.DirectDelta = (kind ? *kind : BeamKind::Of(BeamKind::kGirder)).Load.DirectDelta;
     store.SetGirder(g, true);
 }
 
