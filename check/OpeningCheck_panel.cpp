@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "OpeningCheck.h"
+#include "calc/GoverningLoad.h"
 #include "calc/SectionInEffect.h"
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/RingFamily.h"
 #include "data/clsWELKORData.h"
@@ -140,12 +142,7 @@ void Judgement(Run& r, Case judgeCase)
 int16_t TakeGoverningLoad(Run& r, const CalcResult& r1, const CalcResult& r2, const CalcResult& r3)
 {
     GirderRecord& g = r.g();
-    g.WCode1 = r1.LhNo;
-    g.W1 = r1.W;
-    g.WCode2 = r2.LhNo;
-    g.W2 = r2.W;
-    g.WCode3 = r3.LhNo;
-    g.W3 = r3.W;
+    GoverningLoad::Take(g, r1, r2, r3);
     r.p().uniformLoad = OneDecimal(g.W1);
     return g.WCode1;
 }
@@ -191,9 +188,7 @@ int16_t WriteBack(Run& r, Case judgeCase)
                 governing = TakeCandidateForces(r, s);
             } else {
                 SleeveForces::Zero(r.s());
-                GirderRecord& g = r.g();
-                g.WCode1 = g.WCode2 = g.WCode3 = 0;
-                g.W1 = g.W2 = g.W3 = 0.0;
+                GoverningLoad::Zero(r.g());
                 r.p().uniformLoad = std::string();
             }
         }
@@ -253,7 +248,7 @@ void HoleRatios(Run& r)
 void Forces(Run& r)
 {
     SleeveRecord& s = r.s();
-    const bool girder = r.g().GirType == 0;
+    const bool girder = BeamKind::Of(r.g().GirType).Girder;
     double* used[] = {&s.MDL, &s.QDL, &s.MDS, &s.QDS, &s.MDS2, &s.QDS2, &s.MDU, &s.QDU, &s.MDU2, &s.QDU2};
     const double typed[] = {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual,
                             s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
@@ -284,7 +279,7 @@ void Capacities(Run& r)
     const double values[] = {c.Malh, c.Malhf, c.Qalh, c.Mash, c.Mashf, c.Qash, c.Muh, c.Muhf, c.Quh};
     const bool shown = r.computed() || r.ringChecked();
     for (std::size_t i = 0; i < 9; ++i) {
-        const bool longTermOnly = r.g().GirType != 0 && i >= 3;
+        const bool longTermOnly = BeamKind::LongTermOnly(r.g().GirType) && i >= 3;
         r.p().capacities[i] = shown && !longTermOnly ? OneDecimal(values[i]) : std::string();
     }
 }
@@ -308,7 +303,7 @@ void CheckForces(Run& r)
     const SleeveRecord& s = r.s();
     auto& judge = r.out.caseJudge;
     judge[0] = WELKOR_Data::ChkCombinedStress(s.MDL, s.QDL, c[0], c[1], c[2]);
-    const bool girder = r.g().GirType == 0;
+    const bool girder = BeamKind::Of(r.g().GirType).Girder;
     if (girder) {
         judge[1] = WELKOR_Data::ChkCombinedStress(s.MDS, s.QDS, c[3], c[4], c[5]);
         judge[2] = WELKOR_Data::ChkCombinedStress(s.MDS2, s.QDS2, c[3], c[4], c[5]);

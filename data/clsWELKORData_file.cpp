@@ -18,6 +18,7 @@
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
 #include "common/zQJFile.h"
+#include "data/BeamKind.h"
 #include "data/DataFileIO.h"
 #include "data/DataFormat.h"
 #include "data/SleeveTypedForces.h"
@@ -166,7 +167,7 @@ void ReadGirderPlan(DataFileReader& in, Version ver, GirderRecord& g)
     if (ver.From(1002))
         in.Input(g.GirType);
     else
-        g.GirType = g.PlanKind == 5 ? 1 : 0;
+        g.GirType = g.PlanKind == 5 ? BeamKind::kSmallBeam : BeamKind::kGirder;
     in.Input(g.Span);
     if (ver.From(1006)) in.Input(g.Kata);
     in.Input(g.JointDisLF);
@@ -266,9 +267,11 @@ void ReadGirderLoads(DataFileReader& in, Version ver, GirderRecord& g)
         g.DirectLambdaOn = 1;
         g.DirectLambda = 100;
         g.DirectDeltaOn = 1;
-        g.DirectDelta = g.GirType == 0 || g.GirType == 1 ? 300 : 250;
+        // The kind's defaults; any other value takes a 片持梁's limit and a 小梁's width.
+        const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
+        g.DirectDelta = (kind ? *kind : BeamKind::Of(BeamKind::kCantilever)).Load.DirectDelta;
         g.YukaKajyuOn = 1;
-        g.Lw = g.GirType == 0 || g.GirType == 2 ? g.Span : 3000;
+        g.Lw = kind ? BeamKind::LoadWidth(*kind, g.Span) : BeamKind::kSmallBeamWidth;
         g.Use4 = 1;
     }
     if (ver.From(1240)) {
