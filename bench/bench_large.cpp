@@ -99,15 +99,22 @@ void BM_ReadProject(benchmark::State& st)
         return;
     }
     int32_t openings = 0;
+    CoreMeter meter;
     for (auto _ : st) {
-        modMain::OpenedProject file = modMain::ReadProjectFile(path);
-        if (file.result != 0 || !file.store) {
+        meter.Start();
+        {
+            modMain::OpenedProject file = modMain::ReadProjectFile(path);
+            openings = file.result == 0 && file.store ? file.store->GetSleeveCount() : -1;
+        }
+        meter.Stop();
+        if (openings < 0) {
             st.SkipWithError("the project file was not read");
             return;
         }
-        openings = file.store->GetSleeveCount();
     }
     if (openings != st.range(0)) st.SkipWithError("the file read back another opening count");
+    // The processor time of the whole process, in ms a read.
+    st.counters["process_cpu_ms"] = benchmark::Counter(meter.CpuMs(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReadProject)->Apply(Sizes);
 

@@ -12,65 +12,106 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-} // namespace
-
-std::string DataFileReader::LineInput()
+// Bytes that end a scan: a line end, a NUL (damage wherever it stands), and
+// the separator of the field scanned.
+constexpr std::array<bool, 256> StopsAt(char separator)
 {
-    if (Eof()) throw DataFileEnd();
-    ++reads_;
-    const std::size_t start = pos_;
-    std::size_t end = pos_;
-    while (end < data_.size() && !IsLineEnd(data_[end])) ++end;
-    const std::string_view line = data_.substr(pos_, end - pos_);
-    pos_ = end;
-    RefuseNul(start);
-    if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    return Text::FromCp932(line);
+    std::array<bool, 256> stops{};
+    stops['\r'] = stops['\n'] = stops[0] = true;
+    if (separator != '\0') stops[static_cast<unsigned char>(separator)] = true;
+    return stops;
 }
 
-std::string DataFileReader::InputField()
+constexpr auto kLineStops = StopsAt('\0');
+constexpr auto kFieldStops = StopsAt(',');
+constexpr auto kQuoteStops = StopsAt('"');
+
+} // namespace
+
+std::size_t DataFileReader::Remaining() const
 {
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    const std::size_t size = source_ != nullptr ? std::max(source_->Size(), data_.size()) : data_.size();
+    return size - pos_;
+}
+
+bool DataFileReader::Pull(std::size_t i)
+{
+    while (source_ != nullptr && i >= data_.size())
+        if (!source_->More(data_)) break;
+    return i < data_.size();
+}
+
+std::size_t DataFileReader::Scan(std::size_t start, std::size_t at, const Stops& stops)
+{
+    const std::size_t cap = start + kLongestLine + 1;
+    for (;;) {
+        const std::size_t limit = std::min(data_.size(), cap);
+        const char* bytes = data_.data();
+        while (at < limit && !stops[static_cast<unsigned char>(bytes[at])]) ++at;
+        if (at < limit) break;
+        if (at == cap) throw DataFileDamaged("line too long");
+        if (!Pull(at)) break;
+    }
+    // A text file holds no NUL: where one stands, bytes were lost or overwritten.
+    if (at < data_.size() && data_[at] == '\0') throw DataFileDamaged("NUL byte in a line");
+    return at;
+}
+
+void DataFileReader::SkipLineEnd()
+{
+    if (Holds(pos_) && data_[pos_] == '\r') ++pos_;
+    if (Holds(pos_) && data_[pos_] == '\n') ++pos_;
+}
+
+std::string_view DataFileReader::RawLine()
+{
     if (Eof()) throw DataFileEnd();
     ++reads_;
     const std::size_t start = pos_;
-    std::string_view field;
-    if (data_[pos_] == '"') {
-        std::size_t close = pos_ + 1;
-        while (close < data_.size() && data_[close] != '"' && !IsLineEnd(data_[close])) ++close;
+    pos_ = Scan(start, start, kLineStops);
+    const std::size_t end = pos_;
+    SkipLineEnd();
+    return data_.substr(start, end - start);
+}
+
+std::string_view DataFileReader::RawField()
+{
+    // The blanks before the field take their room in its line.
+    const std::size_t lead = pos_;
+    while (Holds(pos_) && (data_[pos_] == ' ' || data_[pos_] == '\t')) {
+        if (pos_ - lead >= kLongestLine) throw DataFileDamaged("line too long");
+        ++pos_;
+    }
+    if (Eof()) throw DataFileEnd();
+    ++reads_;
+    const std::size_t start = pos_;
+    std::size_t first = start, last = start;
+    if (data_[start] == '"') {
+        const std::size_t close = Scan(lead, start + 1, kQuoteStops);
         // Our files never break a quoted value over lines: an open quote is a
         // damaged line, and reading on would take the following lines as its text.
         if (close >= data_.size() || data_[close] != '"') throw DataFileDamaged("quoted value not closed");
-        field = data_.substr(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
+        first = start + 1;
+        last = close;
         // Whatever stands between the closing quote and the separator is dropped.
-        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+        pos_ = Scan(lead, close + 1, kFieldStops);
     } else {
-        std::size_t end = pos_;
-        while (end < data_.size() && data_[end] != ',' && !IsLineEnd(data_[end])) ++end;
-        field = data_.substr(pos_, end - pos_);
-        while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
-        pos_ = end;
+        pos_ = Scan(lead, start, kFieldStops);
+        last = pos_;
+        while (last > first && (data_[last - 1] == ' ' || data_[last - 1] == '\t')) --last;
     }
-    RefuseNul(start);
-    if (pos_ < data_.size() && data_[pos_] == ',') {
+    if (Holds(pos_) && data_[pos_] == ',')
         ++pos_;
-    } else {
-        if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    }
-    return Text::FromCp932(field);
+    else
+        SkipLineEnd();
+    return data_.substr(first, last - first);
 }
 
-void DataFileReader::RefuseNul(std::size_t start) const
-{
-    // A text file holds no NUL: where one stands, bytes were lost or overwritten.
-    if (data_.substr(start, pos_ - start).find('\0') != std::string_view::npos)
-        throw DataFileDamaged("NUL byte in a line");
-}
+std::string DataFileReader::LineInput() { return Text::FromCp932(RawLine()); }
 
-bool DataFileReader::Number(const std::string& field, double& out)
+std::string DataFileReader::InputField() { return Text::FromCp932(RawField()); }
+
+bool DataFileReader::Number(std::string_view field, double& out)
 {
     if (field.empty()) {
         out = 0.0;
@@ -93,7 +134,7 @@ bool DataFileReader::Number(const std::string& field, double& out)
 bool DataFileReader::Whole(double lo, double hi, double& out)
 {
     double d = 0.0;
-    if (!Number(InputField(), d)) return false;
+    if (!Number(RawField(), d)) return false;
     d = Fp::RoundHalfEven(d);
     if (d < lo || d > hi) return false;
     out = d;
@@ -121,13 +162,13 @@ void DataFileReader::Input(uint8_t& v)
 void DataFileReader::Input(double& v)
 {
     double d = 0.0;
-    if (Number(InputField(), d)) v = d;
+    if (Number(RawField(), d)) v = d;
 }
 
 void DataFileReader::Input(bool& v)
 {
     double d = 0.0;
-    if (Number(InputField(), d)) v = d != 0.0;
+    if (Number(RawField(), d)) v = d != 0.0;
 }
 
 void DataFileReader::InputText(std::string& v)
@@ -141,13 +182,13 @@ void DataFileReader::InputText(std::string& v)
 void DataFileReader::SkipToTrailer()
 {
     // Each turn consumes at least one byte, so this ends at the end of the data.
-    while (InputField() != DataFile::kTrailer) {
+    while (RawField() != DataFile::kTrailer) {
     }
 }
 
 bool DataFileReader::WholeField(double lo, double hi, double& out)
 {
-    const std::string field = InputField();
+    const std::string_view field = RawField();
     const auto v = NumText::Parse(field);
     if (field.empty() || !v || !std::isfinite(*v) || *v != std::floor(*v) || *v < lo || *v > hi) return false;
     out = *v;

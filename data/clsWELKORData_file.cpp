@@ -827,6 +827,18 @@ int32_t clsWELKORData::ReadDataBytes(int32_t& closing, std::string_view cp932, i
     // A large file that is no project is refused without a look at the rest.
     if (!HasProjectTitle(cp932)) return -1;
     DataFileReader in(cp932);
+    return ReadData(closing, in, version, dbVersion);
+}
+
+int32_t clsWELKORData::ReadDataFrom(int32_t& closing, DataFileSource& source, int32_t& version,
+                                    int32_t& dbVersion)
+{
+    DataFileReader in(source);
+    return ReadData(closing, in, version, dbVersion);
+}
+
+int32_t clsWELKORData::ReadData(int32_t& closing, DataFileReader& in, int32_t& version, int32_t& dbVersion)
+{
     // Everything goes into the image first: the store changes only on success.
     ProjectImage image;
     try {
