@@ -1,5 +1,6 @@
 #include "NumText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -168,6 +169,24 @@ std::optional<double> ReadDecimal(std::string_view s, size_t& i, bool allowComma
     return v;
 }
 
+// Plain decimal text, as files hold numbers, read in place: the value the
+// general reader gives it, or nothing to leave the text to that reader.
+std::optional<double> ReadPlain(std::string_view s)
+{
+    const std::size_t lead = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() <= lead || !(IsDigit(s[lead]) || s[lead] == '.')) return std::nullopt;
+    if (s.size() - lead <= 15 && std::all_of(s.begin() + lead, s.end(), IsDigit)) {
+        // A whole number of up to 15 digits is exact in a double.
+        int64_t whole = 0;
+        for (char c : s.substr(lead)) whole = whole * 10 + (c - '0');
+        return static_cast<double>(lead != 0 ? -whole : whole);
+    }
+    double v = 0.0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v == 0.0 ? 0.0 : v;  // no negative zero
+}
+
 } // namespace
 
 char* WriteDouble(char* out, double v) noexcept { return Write(out, v, 15, 15); }
@@ -201,6 +220,7 @@ std::optional<double> Parse(std::string_view text)
         if (s[1] == 'O' || s[1] == 'o') return ParseRadix(s.substr(2), 8);
         return std::nullopt;
     }
+    if (const auto plain = ReadPlain(s)) return plain;
     size_t i = 0;
     const auto v = ReadDecimal(s, i, true);
     if (!v || i != s.size()) return std::nullopt;
