@@ -47,24 +47,9 @@ bool IsEqualTol(double a, double b, double tolerance)
     return d < tolerance;
 }
 
-double Pow10(int digits)
-{
-    // Every power a double holds exactly, and the nearest double to each
-    // negative one: what pow gives, at a table's cost (reading a project
-    // rounds every length).
-    static constexpr double kPowers[] = {
-        1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
-        1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
-        1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22,
-    };
-    constexpr int kMost = 22;
-    if (digits >= -kMost && digits <= kMost) return kPowers[digits + kMost];
-    return std::pow(10.0, digits);
-}
-
 double RoundShift(double value, int16_t digits, int16_t mode)
 {
-    const double p = Pow10(digits);
+    const double p = NumText::Pow10(digits);
     switch (mode) {
     case 0: return value > 0 ? value * p + 0.5 : value * p - 0.5;
     case 1: return value * p;
@@ -76,7 +61,7 @@ double RoundShift(double value, int16_t digits, int16_t mode)
 double RoundDbl(double value, int16_t digits, int16_t mode)
 {
     const double t = RoundShift(value, digits, mode);
-    const double r = std::trunc(t) * Pow10(-digits);
+    const double r = std::trunc(t) * NumText::Pow10(-digits);
     if (!std::isfinite(t) || !std::isfinite(r)) return NumText::Normalize15(value);
     return r;
 }

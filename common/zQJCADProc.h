@@ -12,8 +12,6 @@ bool IsEqualTol(double a, double b, double tolerance);
 // mode 0 half away from zero, 1 truncate, 2 add 0.9 before truncating,
 // other modes 0. Multiplies by 10^-digits (not a division), as the original.
 double RoundDbl(double value, int16_t digits, int16_t mode);
-// 10^digits as pow gives it.
-double Pow10(int digits);
 // The value RoundDbl and zQJComProc::RoundCur truncate: value * 10^digits,
 // moved away from zero by the mode's step (0.5, 0 or 0.9; other modes 0).
 double RoundShift(double value, int16_t digits, int16_t mode);

@@ -58,6 +58,8 @@ public:
 
     bool Eof() { return !Holds(pos_); }
     std::size_t Remaining() const;
+    // The bytes past the current position that are held already.
+    std::size_t Held() const { return data_.size() - pos_; }
 
     // Line Input: the rest of the current line, without its line end.
     std::string LineInput();

@@ -39,6 +39,8 @@ constexpr int64_t kAuxLineFields = 7;
 constexpr int64_t kGirderFields = 21;
 constexpr int64_t kSleeveFields = 12;
 constexpr int64_t kAuxTextFields = 13;
+// The fewest bytes an opening of the current version takes (42 lines).
+constexpr std::size_t kSleeveBytesAtLeast = 128;
 
 // Files that predate the floor-load field take the parameter file's floor
 // load (its default 10000 when the file or the key is missing), read afresh
@@ -413,6 +415,9 @@ public:
     {
         in.Title("スリーブ");
         const int32_t n = in.Count(kSleeveFields);
+        // Room at once for the openings the bytes held can take, never for
+        // what a damaged count claims.
+        image_.sleeves.Reserve(static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kSleeveBytesAtLeast)));
         in.Input(image_.lastSleeve);
         for (int32_t i = 1; i <= n; ++i) {
             SleeveRecord s;

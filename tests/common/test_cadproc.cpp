@@ -38,20 +38,6 @@ TEST(CadProc, RoundDbl)
     EXPECT_EQ(RoundDbl(1e300, 400, 0), 1e300);              // overflow: the value itself
 }
 
-// The nearest double to each power: exact from 1 to 1e22.
-TEST(CadProc, Pow10)
-{
-    const struct {
-        int digits;
-        double value;
-    } cases[] = {
-        {0, 1.0},    {1, 10.0},    {2, 100.0},    {15, 1e15},   {22, 1e22},
-        {-1, 0.1},   {-2, 0.01},   {-3, 0.001},   {-15, 1e-15}, {-22, 1e-22},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Pow10(c.digits), c.value) << c.digits;
-    for (int d : {23, 308, 400, -23, -324, -32768, 32768}) EXPECT_EQ(Pow10(d), std::pow(10.0, d)) << d;
-}
-
 TEST(CadProc, AngleNormalisation)
 {
     EXPECT_EQ(NormAngle360(-30), 330);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "common/NumText.h"
@@ -140,6 +142,47 @@ TEST(NumText, ParsePlainDecimalsAsTheOriginalDid)
     }
     for (const char* bad : {"inf", "-inf", "nan", "infinity", "0x10", "0x1p3", "-", "-.", "1-", "1e5.5", "12 3"}) {
         EXPECT_FALSE(NumText::Parse(bad).has_value()) << bad;
+    }
+}
+
+// The nearest double to each power: exact from 1 to 1e22.
+TEST(NumText, Pow10)
+{
+    const struct {
+        int digits;
+        double value;
+    } cases[] = {
+        {0, 1.0},    {1, 10.0},    {2, 100.0},    {15, 1e15},   {22, 1e22},
+        {-1, 0.1},   {-2, 0.01},   {-3, 0.001},   {-15, 1e-15}, {-22, 1e-22},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumText::Pow10(c.digits), c.value) << c.digits;
+    for (int d : {23, 308, 400, -23, -324, -32768, 32768}) EXPECT_EQ(NumText::Pow10(d), std::pow(10.0, d)) << d;
+}
+
+// Decimals of every length up to beyond a double's digits, and places up to
+// beyond the exact powers of ten: the correctly rounded value, which the
+// standard library's from_chars gives.
+TEST(NumText, ParseRoundsEveryDecimalCorrectly)
+{
+    std::mt19937 rng(20240612);
+    const auto digits = [&rng](int n) {
+        std::string d;
+        for (int i = 0; i < n; ++i) d += static_cast<char>('0' + rng() % 10);
+        return d;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = rng() % 4 == 0 ? "-" : "";
+        text += digits(static_cast<int>(rng() % 18));
+        if (rng() % 3 != 0) text += "." + digits(static_cast<int>(rng() % 26));
+        double expected = 0.0;
+        const auto res = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size()) continue;
+        const auto v = NumText::Parse(text);
+        ASSERT_TRUE(v.has_value()) << text;
+        ASSERT_EQ(*v, expected == 0.0 ? 0.0 : expected) << text;
+        if (*v == 0.0) {
+            ASSERT_FALSE(std::signbit(*v)) << text;
+        }
     }
 }
 
