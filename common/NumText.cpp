@@ -212,13 +212,13 @@ bool ReadDigits(std::string_view s, uint64_t& whole, int& scale)
 }
 
 // Plain decimal text, as files hold numbers, read in place: the value the
-// general reader gives it, or nothing to leave the text to that reader.
-// Up to 15 digits and 22 places, the value is one correctly rounded division
-// of two exact numbers, which is what from_chars gives.
-std::optional<double> ReadPlain(std::string_view s)
+// general reader gives it, or false to leave the text to that reader. Up to
+// 15 digits and 22 places, the value is one correctly rounded division of two
+// exact numbers, which is what from_chars gives.
+bool ReadPlain(std::string_view s, double& out)
 {
     const std::size_t lead = !s.empty() && s[0] == '-' ? 1 : 0;
-    if (s.size() <= lead || !(IsDigit(s[lead]) || s[lead] == '.')) return std::nullopt;
+    if (s.size() <= lead || !(IsDigit(s[lead]) || s[lead] == '.')) return false;
     uint64_t whole = 0;
     int scale = 0;
     double v = 0.0;
@@ -227,9 +227,10 @@ std::optional<double> ReadPlain(std::string_view s)
         if (lead != 0) v = -v;
     } else {
         const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-        if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+        if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
     }
-    return v == 0.0 ? 0.0 : v;  // no negative zero
+    out = v == 0.0 ? 0.0 : v;  // no negative zero
+    return true;
 }
 
 } // namespace
@@ -265,7 +266,7 @@ std::optional<double> Parse(std::string_view text)
         if (s[1] == 'O' || s[1] == 'o') return ParseRadix(s.substr(2), 8);
         return std::nullopt;
     }
-    if (const auto plain = ReadPlain(s)) return plain;
+    if (double plain = 0.0; ReadPlain(s, plain)) return plain;
     size_t i = 0;
     const auto v = ReadDecimal(s, i, true);
     if (!v || i != s.size()) return std::nullopt;
