@@ -98,35 +98,10 @@ TEST(NumText, ParseAcceptsTheOriginalsForms)
         {"1.5", 1.5},     {".5", 0.5},      {"-.5", -0.5},   {"1E+16", 1e16}, {"1,234.5", 1234.5},
         {"  12  ", 12.0}, {"+3", 3.0},      {"1e3", 1000.0}, {"1D2", 100.0},  {"&HFF", 255.0},
         {"&HFFFF", -1.0}, {"&O17", 15.0},   {"5.", 5.0},     {"1E-400", 0.0},
-    };
-    for (const auto& c : good) {
-        const auto v = NumText::Parse(c.text);
-        ASSERT_TRUE(v.has_value()) << c.text;
-        EXPECT_EQ(*v, c.value) << c.text;
-    }
-    for (const char* bad : {"", "abc", "1.2.3", "1E", "--1", ",5", "1E+400", ".", "12abc", "&H"}) {
-        EXPECT_FALSE(NumText::Parse(bad).has_value()) << bad;
-    }
-}
-
-// The forms files hold (a sign, digits, a point, an exponent) read as every
-// other form: whole numbers of any length, no negative zero, no words.
-TEST(NumText, ParsePlainDecimalsAsTheOriginalDid)
-{
-    struct Case {
-        const char* text;
-        double value;
-    };
-    const Case good[] = {
-        {"0", 0.0},
-        {"00012", 12.0},
-        {"-7", -7.0},
-        {"123456789012345", 123456789012345.0},
-        {"-123456789012345", -123456789012345.0},
-        {"1234567890123456", 1234567890123456.0},
-        {"12345678901234567890", 12345678901234567890.0},
-        {"-1.5e3", -1500.0},
-        {"6000.4", 6000.4},
+        // The forms files hold: whole numbers of any length, decimals.
+        {"0", 0.0}, {"00012", 12.0}, {"-7", -7.0}, {"123456789012345", 123456789012345.0},
+        {"-123456789012345", -123456789012345.0}, {"1234567890123456", 1234567890123456.0},
+        {"12345678901234567890", 12345678901234567890.0}, {"-1.5e3", -1500.0}, {"6000.4", 6000.4},
         {"-0.000125", -0.000125},
     };
     for (const auto& c : good) {
@@ -134,14 +109,20 @@ TEST(NumText, ParsePlainDecimalsAsTheOriginalDid)
         ASSERT_TRUE(v.has_value()) << c.text;
         EXPECT_EQ(*v, c.value) << c.text;
     }
-    for (const char* zero : {"-0", "-0.0", "-0e5", "-000"}) {
+    for (const char* bad : {"", "abc", "1.2.3", "1E", "--1", ",5", "1E+400", ".", "12abc", "&H", "inf", "-inf", "nan",
+                            "infinity", "0x10", "0x1p3", "-", "-.", "1-", "1e5.5", "12 3"}) {
+        EXPECT_FALSE(NumText::Parse(bad).has_value()) << bad;
+    }
+}
+
+// Negative zero, in every form a file may hold it, reads as zero.
+TEST(NumText, ParseGivesNoNegativeZero)
+{
+    for (const char* zero : {"-0", "-0.0", "-0e5", "-000", "-.0"}) {
         const auto v = NumText::Parse(zero);
         ASSERT_TRUE(v.has_value()) << zero;
         EXPECT_EQ(*v, 0.0) << zero;
         EXPECT_FALSE(std::signbit(*v)) << zero;
-    }
-    for (const char* bad : {"inf", "-inf", "nan", "infinity", "0x10", "0x1p3", "-", "-.", "1-", "1e5.5", "12 3"}) {
-        EXPECT_FALSE(NumText::Parse(bad).has_value()) << bad;
     }
 }
 
