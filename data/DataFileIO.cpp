@@ -12,6 +12,20 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// The most CP932 bytes from the start, at most n, that end with a whole
+// character.
+std::size_t WholeCharacters(std::string_view cp932, std::size_t n)
+{
+    std::size_t at = 0;
+    while (at < cp932.size()) {
+        const auto b = static_cast<unsigned char>(cp932[at]);
+        const std::size_t len = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
+        if (at + len > n) break;
+        at += len;
+    }
+    return at;
+}
+
 // Bytes that end a scan: a line end, a NUL (damage wherever it stands), and
 // the separator of the field scanned.
 constexpr std::array<bool, 256> StopsAt(char separator)
@@ -43,7 +57,7 @@ bool DataFileReader::Pull(std::size_t i)
 
 std::size_t DataFileReader::Scan(std::size_t start, std::size_t at, const Stops& stops)
 {
-    const std::size_t cap = start + kLongestLine + 1;
+    const std::size_t cap = start + DataFile::kLongestLine + 1;
     for (;;) {
         const std::size_t limit = std::min(data_.size(), cap);
         const char* bytes = data_.data();
@@ -79,7 +93,7 @@ std::string_view DataFileReader::RawField()
     // The blanks before the field take their room in its line.
     const std::size_t lead = pos_;
     while (Holds(pos_) && (data_[pos_] == ' ' || data_[pos_] == '\t')) {
-        if (pos_ - lead >= kLongestLine) throw DataFileDamaged("line too long");
+        if (pos_ - lead >= DataFile::kLongestLine) throw DataFileDamaged("line too long");
         ++pos_;
     }
     if (Eof()) throw DataFileEnd();
@@ -230,15 +244,23 @@ void DataFileWriter::Bool(bool v) { Line(v ? "#TRUE#" : "#FALSE#"); }
 
 void DataFileWriter::Text(std::string_view utf8)
 {
-    std::string line = "\"";
+    std::string inner;
     for (char c : utf8) {
         if (c == '"')
-            line += "\"\"";
+            inner += "\"\"";
         else if (IsLineEnd(c) || c == '\0')
-            line += ' ';
+            inner += ' ';
         else
-            line += c;
+            inner += c;
     }
-    line += '"';
-    Line(line);
+    std::string cp932 = Text::ToCp932(inner);
+    if (cp932.size() + 2 > DataFile::kLongestLine) {
+        cp932.resize(WholeCharacters(cp932, DataFile::kLongestLine - 2));
+        // Quotes inside come in pairs: a pair cut in two loses its half.
+        const std::size_t kept = cp932.find_last_not_of('"');
+        if ((cp932.size() - (kept == std::string::npos ? 0 : kept + 1)) % 2 != 0) cp932.pop_back();
+    }
+    bytes_ += '"';
+    bytes_ += cp932;
+    bytes_ += "\"\r\n";
 }

@@ -8,7 +8,7 @@
 // the file's structure throws DataFileDamaged as soon as it is met (a read at
 // the end throws its kind DataFileEnd), which the data-file reader turns into
 // its "damaged file" answer: a NUL byte in a line, a line longer than
-// kLongestLine, a quoted value not closed on its line, a count that is no
+// DataFile::kLongestLine, a quoted value not closed on its line, a count that is no
 // whole number from 0 to what the rest can hold, a section title other than
 // the expected one. A field that does not convert to its variable leaves the
 // variable as it was, as the original's reader carried on past it.
@@ -45,10 +45,6 @@ public:
 
 class DataFileReader {
 public:
-    // Far longer than any line the program writes: a line that goes on
-    // further is damage, met before the rest is read.
-    static constexpr std::size_t kLongestLine = std::size_t{1} << 20;
-
     // The reader keeps a view: the bytes must outlive it.
     explicit DataFileReader(std::string_view cp932) : data_(cp932) {}
     explicit DataFileReader(const char* cp932) : data_(cp932) {}
@@ -115,7 +111,7 @@ private:
     bool Holds(std::size_t i) { return i < data_.size() || Pull(i); }
     bool Pull(std::size_t i);
     // The first stop byte from at on, or the end of the data, in the line or
-    // field that starts at start; throws at a NUL and past kLongestLine.
+    // field that starts at start; throws at a NUL and past the longest line.
     std::size_t Scan(std::size_t start, std::size_t at, const Stops& stops);
     // Steps over the line end at the current position, if one stands there.
     void SkipLineEnd();
@@ -126,6 +122,17 @@ private:
     std::size_t reads_ = 0;
 };
 
+namespace DataFile {
+
+inline constexpr const char* kTrailer = "$$-+-$$";
+inline constexpr const char* kLineBreakMark = "*****@*****";
+// The longest line, its line end not counted: far beyond any text typed, so a
+// line that goes on further is damage, met before the rest is read. The
+// writer cuts a text that would be longer.
+inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
+
+} // namespace DataFile
+
 class DataFileWriter {
 public:
     void Long(int32_t v);
@@ -135,7 +142,9 @@ public:
     void Bool(bool v);
     // A quoted text; quotes inside are doubled so that Unquote gives the text
     // back, and line breaks (which would split the record) and NULs (which
-    // make a file damaged) become blanks.
+    // make a file damaged) become blanks. A text longer than the longest line
+    // is cut after the last whole character (and whole pair of quotes) that
+    // fits.
     void Text(std::string_view utf8);
 
     const std::string& Bytes() const { return bytes_; }
@@ -144,10 +153,3 @@ private:
     void Line(std::string_view utf8);
     std::string bytes_;  // CP932
 };
-
-namespace DataFile {
-
-inline constexpr const char* kTrailer = "$$-+-$$";
-inline constexpr const char* kLineBreakMark = "*****@*****";
-
-} // namespace DataFile

@@ -146,7 +146,7 @@ TEST_F(SourceRead, DamageStopsTheReadingWhereItIsMet)
 // or at its first NUL, however much would follow.
 TEST_F(SourceRead, ALineThatNeverEndsIsRefusedAtTheLongestLine)
 {
-    constexpr std::size_t kLongest = DataFileReader::kLongestLine;
+    constexpr std::size_t kLongest = DataFile::kLongestLine;
     constexpr std::size_t kPart = 4096;
     const std::string head = Text::ToCp932("\"ウェルコル\"\r\n");
     struct Case {
@@ -171,7 +171,7 @@ TEST_F(SourceRead, ALineThatNeverEndsIsRefusedAtTheLongestLine)
 
 TEST(LongestLine, ALineOrFieldUpToTheLongestReadsAndOneByteMoreIsDamage)
 {
-    constexpr std::size_t kLongest = DataFileReader::kLongestLine;
+    constexpr std::size_t kLongest = DataFile::kLongestLine;
     const std::string longest(kLongest, 'x');
     {
         const std::string bytes = longest + "\r\n" + longest;
@@ -201,6 +201,51 @@ TEST(LongestLine, ALineOrFieldUpToTheLongestReadsAndOneByteMoreIsDamage)
         DataFileReader field(bytes);
         EXPECT_THROW(field.InputField(), DataFileDamaged);
     }
+}
+
+// The program never writes a line its reader refuses: a text too long for a
+// line is cut after the last whole character, and whole pair of quotes, that
+// fits; a shorter one is written whole.
+TEST(LongestLine, TheWriterCutsATextTooLongForALine)
+{
+    constexpr std::size_t kLongest = DataFile::kLongestLine;
+    const std::string x(kLongest, 'x');
+    struct Case {
+        const char* what;
+        std::string text, readBack;
+    };
+    const Case cases[] = {
+        {"fits, with its quotes", x.substr(2), x.substr(2)},
+        {"one byte too long", x.substr(1), x.substr(2)},
+        {"a double-byte character that fits", x.substr(4) + "あい", x.substr(4) + "あ"},
+        {"a double-byte character cut", x.substr(3) + "あい", x.substr(3)},
+        {"a pair of quotes cut", x.substr(3) + "\"", x.substr(3)},
+        {"a pair of quotes that fits", x.substr(4) + "\"y", x.substr(4) + "\""},
+    };
+    for (const Case& c : cases) {
+        DataFileWriter out;
+        out.Text(c.text);
+        EXPECT_LE(out.Bytes().size(), kLongest + 2) << c.what;
+        DataFileReader in(out.Bytes());
+        std::string back;
+        in.InputText(back);
+        EXPECT_EQ(back, c.readBack) << c.what;
+        EXPECT_TRUE(in.Eof()) << c.what;
+    }
+}
+
+TEST_F(SourceRead, AProjectWithAHugeNameReadsBack)
+{
+    clsWELKORData store;
+    store.prpExamineSys(true);
+    FloorRecord f;
+    f.FloorName = std::string(DataFile::kLongestLine + 100, 'F');
+    store.AddFloor(f);
+    const ReadOutcome r = ReadBytes(store.MakeDataBytes(0));
+    ASSERT_EQ(r.result, 0);
+    FloorRecord back;
+    r.store.GetFloor(1, back, 1);
+    EXPECT_EQ(back.FloorName, std::string(DataFile::kLongestLine - 2, 'F'));
 }
 
 } // namespace
