@@ -1,10 +1,12 @@
 // Projects of 2,000, 10,000 and 20,000 openings (bench/LargeProject.h),
 // written once per size through the program's own save: reading the file
-// (also the smallest with 2 GB appended), opening it in the main window
-// (offscreen), and re-selecting every ring of the project: by the engine at
-// once (on one thread and on every core), and by the window floor by floor. The first argument is the opening count, so
-// a run can leave out the large ones by name. Run with --benchmark_repetitions=N
-// --benchmark_report_aggregates_only=true for medians.
+// (also the smallest with 2 GB appended, and a damaged one of 240 MB),
+// opening it in the main window (offscreen), and re-selecting every ring of
+// the project: by the engine at once (on one thread and on every core), and
+// by the window floor by floor. The first argument is the opening count, so
+// a run can leave out the large ones by name. Run with
+// --benchmark_repetitions=N --benchmark_report_aggregates_only=true for
+// medians.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,7 +33,9 @@
 #include "calc/modDummy.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
+#include "common/Text.h"
 #include "controls/modCtlInput.h"
+#include "data/ProjectFile.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 
@@ -99,15 +103,22 @@ void BM_ReadProject(benchmark::State& st)
         return;
     }
     int32_t openings = 0;
+    CoreMeter meter;
     for (auto _ : st) {
-        modMain::OpenedProject file = modMain::ReadProjectFile(path);
-        if (file.result != 0 || !file.store) {
+        meter.Start();
+        {
+            modMain::OpenedProject file = modMain::ReadProjectFile(path);
+            openings = file.result == 0 && file.store ? file.store->GetSleeveCount() : -1;
+        }
+        meter.Stop();
+        if (openings < 0) {
             st.SkipWithError("the project file was not read");
             return;
         }
-        openings = file.store->GetSleeveCount();
     }
     if (openings != st.range(0)) st.SkipWithError("the file read back another opening count");
+    // The processor time of the whole process, in ms a read.
+    st.counters["process_cpu_ms"] = benchmark::Counter(meter.CpuMs(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReadProject)->Apply(Sizes);
 
@@ -133,6 +144,37 @@ void BM_RefuseLargeDamagedFile(benchmark::State& st)
     std::filesystem::remove(path, ec);
 }
 BENCHMARK(BM_RefuseLargeDamagedFile)->Unit(benchmark::kMillisecond);
+
+// A 240 MB file of the project's title line and zero bytes after it (a
+// project file whose tail was lost), refused as damaged where the damage
+// stands: bytes read and held are counters.
+void BM_RefuseDamageAfterTheTitle(benchmark::State& st)
+{
+    const std::string path = AppFolder::WritableDir() + "damaged-after-title.WKR";
+    std::error_code ec;
+    {
+        std::string title = Text::ToCp932("\"ウェルコル情報取り込みシステムデータファイル\"\r\n");
+        ProjectFile::Complement(title);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << title;
+    }
+    std::filesystem::resize_file(path, std::uintmax_t{240} << 20, ec);
+    if (ec) {
+        st.SkipWithError("the damaged file could not be made");
+        return;
+    }
+    modMain::OpenedProject file;
+    for (auto _ : st) {
+        file = modMain::ReadProjectFile(path);
+        if (file.fault != modMain::ReadFault::NotProject) {
+            st.SkipWithError("the damaged file was not refused as damaged");
+            break;
+        }
+    }
+    st.counters["bytes_read"] = static_cast<double>(file.bytesRead);
+    st.counters["bytes_held"] = static_cast<double>(file.bytesHeld);
+    std::filesystem::remove(path, ec);
+}
+BENCHMARK(BM_RefuseDamageAfterTheTitle)->Unit(benchmark::kMillisecond);
 
 // The project of 2,000 openings with 2 GB appended (as by truncate -s +2G,
 // without taking the disk): read as far as the project goes.
