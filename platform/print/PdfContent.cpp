@@ -198,7 +198,7 @@ struct State {
     // again is known without writing it.
     std::optional<QColor> fillColor;
     std::optional<QPen> pen;
-    int font = 0;
+    int font = -1;  // the face
     double size = 0;
 };
 
@@ -443,7 +443,7 @@ private:
     void Show(const PdfRun& run, size_t from, size_t to)
     {
         s_ += '<';
-        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.glyphs[i]);
+        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.codes[i]);
         s_ += "> Tj\n";
     }
 
@@ -489,20 +489,27 @@ private:
         }
     }
 
+    // The page names its faces in the order it first uses them.
+    int Named(int face)
+    {
+        const auto it = std::find(page_.fonts.begin(), page_.fonts.end(), face);
+        if (it != page_.fonts.end()) return static_cast<int>(it - page_.fonts.begin());
+        page_.fonts.push_back(face);
+        return static_cast<int>(page_.fonts.size()) - 1;
+    }
+
     // Within a text given as a whole, a run's second drawing needs no span
     // of its own (and a reader keeps only the innermost).
     void Run(const PdfRun& run, double px, double py, bool inSpan)
     {
-        if (std::find(page_.fonts.begin(), page_.fonts.end(), run.object) == page_.fonts.end())
-            page_.fonts.push_back(run.object);
         s_ += "BT\n";
-        if (state_.font != run.object || state_.size != run.size) {
+        if (state_.font != run.face || state_.size != run.size) {
             s_ += "/F";
-            PdfSyntax::Int(s_, run.object);
+            PdfSyntax::Int(s_, Named(run.face));
             s_ += ' ';
             Real(s_, run.size);
             s_ += "Tf ";
-            state_.font = run.object;
+            state_.font = run.face;
             state_.size = run.size;
         }
         const char* matrix = run.slanted ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";

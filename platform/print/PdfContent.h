@@ -23,7 +23,7 @@ struct Image {
 struct Page {
     bool landscape = false;
     std::string stream;  // deflated
-    std::vector<int> fonts;  // font objects the page uses
+    std::vector<int> fonts;  // the faces (PdfRun::face) the page names /F0, /F1…
     std::vector<Image> images;  // named /Im0, /Im1… in the stream
 };
 

@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <algorithm>
 #include <future>
 #include <set>
 
@@ -82,43 +83,63 @@ int PdfFontSet::FaceOf(const QRawFont& raw)
     if (it != faceIndex_.end()) return it->second;
     const int index = static_cast<int>(faces_.size());
     faceIndex_.emplace(face.get(), index);
-    faces_.push_back({std::move(face), newObject_(), {}});
+    faces_.push_back({std::move(face), 0, {}});
     return index;
 }
 
-void PdfFontSet::Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const QRawFont& raw)
+int PdfFontSet::Object(int face)
+{
+    std::lock_guard lock(facesMutex_);
+    Face& f = faces_[size_t(face)];
+    if (f.object == 0) f.object = newObject_();
+    return f.object;
+}
+
+// The run's new codes into the face's map, each with the text it reads back
+// as; where the run is paired with its text (`wrote`, one character a
+// glyph) a glyph read back as another character carries its own.
+void PdfFontSet::Note(PdfRun& run, const std::vector<QString>& wrote, const QString& text, const QRawFont& raw)
 {
     std::set<uint16_t> fresh;
     std::shared_ptr<const PdfFace> shared;
     {
         std::lock_guard lock(facesMutex_);
-        for (uint16_t g : glyphs)
-            if (!faces_[size_t(face)].used.count(g)) fresh.insert(g);
-        shared = faces_[size_t(face)].face;
+        for (uint16_t c : run.codes)
+            if (!faces_[size_t(run.face)].used.count(c)) fresh.insert(c);
+        shared = faces_[size_t(run.face)].face;
     }
-    if (fresh.empty()) return;
-    shared->Keep(raw, std::vector<uint16_t>(fresh.begin(), fresh.end()));
-    // Which character each new glyph the font maps no character to stands
-    // for, by the text.
+    if (!fresh.empty()) {
+        std::vector<uint16_t> glyphs;
+        for (uint16_t c : fresh) glyphs.push_back(shared->GlyphOf(c));
+        shared->Keep(raw, glyphs);
+    }
+    // Which character each new glyph the font maps no character of the
+    // first plane to stands for, by the text.
     std::map<uint16_t, QString> found;
-    const QList<uint> points = text.toUcs4();
-    for (uint cp : points) {
-        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-        const QList<quint32> ids = raw.glyphIndexesForString(ch);
-        if (ids.size() == 1 && fresh.count(uint16_t(ids[0])) && !found.count(uint16_t(ids[0])))
-            found[uint16_t(ids[0])] = ch;
+    for (uint16_t c : fresh) {
+        if (c != shared->GlyphOf(c) || !shared->FirstChar(c).isNull()) continue;
+        const QList<uint> points = text.toUcs4();
+        for (uint cp : points) {
+            const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
+            const QList<quint32> ids = raw.glyphIndexesForString(ch);
+            if (ids.size() == 1 && ids[0] == c) {
+                found[c] = ch;
+                break;
+            }
+        }
     }
     std::lock_guard lock(facesMutex_);
-    Face& f = faces_[size_t(face)];
-    for (uint16_t g : fresh) {
-        const QChar first = shared->FirstChar(g);
-        if (!first.isNull()) {
-            f.used.emplace(g, QString(first));
-            continue;
-        }
-        const auto it = found.find(g);
-        f.used.emplace(g, it == found.end() ? QString() : it->second);
+    Face& f = faces_[size_t(run.face)];
+    for (uint16_t c : fresh) {
+        const QChar alias = shared->AliasChar(c);
+        const QChar first = shared->FirstChar(c);
+        const auto it = found.find(c);
+        f.used.emplace(c, !alias.isNull() ? QString(alias)
+                          : !first.isNull() ? QString(first)
+                          : it == found.end() ? QString() : it->second);
     }
+    for (size_t i = 0; i < wrote.size() && i < run.codes.size(); ++i)
+        if (f.used[run.codes[i]] != wrote[i]) run.actual.emplace_back(i, wrote[i]);
 }
 
 namespace {
@@ -167,15 +188,15 @@ QString PdfFontSet::ReadBack(const PdfShaped& shaped) const
     std::lock_guard lock(facesMutex_);
     for (const PdfRun& run : shaped.runs) {
         const Face& f = faces_[size_t(run.face)];
-        for (const uint16_t g : run.glyphs) {
-            const auto it = f.used.find(g);
+        for (const uint16_t c : run.codes) {
+            const auto it = f.used.find(c);
             if (it != f.used.end()) back += it->second;
         }
     }
     return back;
 }
 
-PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local, const QString& text)
+PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local)
 {
     const QRawFont raw = run.rawFont();
     const QList<quint32> ids = run.glyphIndexes();
@@ -185,7 +206,6 @@ PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local, const QString
     {
         std::lock_guard lock(facesMutex_);
         const Face& f = faces_[size_t(r.face)];
-        r.object = f.object;
         // A face asked for bold or italic that has neither is made so.
         r.emboldened = local.weight() >= QFont::Bold && f.face->weightClass < 600;
         r.slanted = local.style() != QFont::StyleNormal && !f.face->italic;
@@ -196,26 +216,65 @@ PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local, const QString
         r.glyphs.push_back(uint16_t(ids[i]));
         r.x.push_back(at[i].x());
     }
-    Note(r.face, r.glyphs, text, raw);
-    r.steady = Steady(r);
+    r.codes = r.glyphs;
     return r;
 }
 
-// Where a run gives one glyph for each character of its text, each glyph
-// that reads back as another character carries its own; false where the
-// glyphs cannot be paired with the characters.
-bool PdfFontSet::MarkActual(PdfRun& run, const QString& text) const
+// Pairs the glyphs of one script item (its runs, one a face) with its
+// characters, one a glyph in the order they stand, and gives each glyph the
+// code that reads back as its character; false where they cannot be paired.
+// A glyph the font does not map its character to keeps its id, and its
+// character (in `wrote`) says what it stands for.
+bool PdfFontSet::Pair(std::vector<PdfRun>& runs, const QString& text, std::vector<std::vector<QString>>& wrote) const
 {
     const QList<uint> points = text.toUcs4();
-    if (points.size() != qsizetype(run.glyphs.size())) return false;
+    struct Placed {
+        double x;
+        size_t run, glyph;
+    };
+    std::vector<Placed> order;
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (size_t g = 0; g < runs[r].glyphs.size(); ++g) order.push_back({runs[r].x[g], r, g});
+    if (order.size() != size_t(points.size())) return false;
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.x < b.x; });
+    wrote.assign(runs.size(), {});
+    for (size_t r = 0; r < runs.size(); ++r) wrote[r].resize(runs[r].glyphs.size());
     std::lock_guard lock(facesMutex_);
-    const Face& f = faces_[size_t(run.face)];
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-        const QString wrote = QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[qsizetype(i)]), 1);
-        const auto it = f.used.find(run.glyphs[i]);
-        if (it == f.used.end() || it->second != wrote) run.actual.emplace_back(i, wrote);
+    for (size_t i = 0; i < order.size(); ++i) {
+        PdfRun& run = runs[order[i].run];
+        const size_t g = order[i].glyph;
+        const char32_t ch = points[qsizetype(i)];
+        const std::optional<uint16_t> code = faces_[size_t(run.face)].face->CodeFor(run.glyphs[g], ch);
+        // Glyphs of several faces are paired by their places: only where
+        // each is its character's own.
+        if (!code && runs.size() > 1) return false;
+        run.codes[g] = code.value_or(run.glyphs[g]);
+        wrote[order[i].run][g] = QString::fromUcs4(&ch, 1);
     }
     return true;
+}
+
+void PdfFontSet::LayItem(const std::vector<QGlyphRun>& glyphRuns, const QFont& local, const QString& item,
+                         PdfShaped& shaped, bool& paired)
+{
+    std::vector<PdfRun> runs;
+    std::vector<QRawFont> raws;
+    for (const QGlyphRun& run : glyphRuns) {
+        if (run.glyphIndexes().isEmpty()) continue;
+        runs.push_back(RunOf(run, local));
+        raws.push_back(run.rawFont());
+    }
+    std::vector<std::vector<QString>> wrote;
+    if (!Pair(runs, item, wrote)) {
+        for (PdfRun& run : runs) run.codes = run.glyphs;
+        wrote.assign(runs.size(), {});
+        paired = false;
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        Note(runs[r], wrote[r], item, raws[r]);
+        runs[r].steady = Steady(runs[r]);
+        shaped.runs.push_back(std::move(runs[r]));
+    }
 }
 
 std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, const QString& text)
@@ -230,11 +289,7 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, 
     bool paired = true;
     for (const auto& [from, length] : ScriptItems(text)) {
         const QList<QGlyphRun> runs = line.glyphRuns(from, length);
-        for (const QGlyphRun& run : runs) {
-            if (run.glyphIndexes().isEmpty()) continue;
-            shaped->runs.push_back(RunOf(run, local, text));
-            if (runs.size() != 1 || !MarkActual(shaped->runs.back(), text.mid(from, length))) paired = false;
-        }
+        LayItem(std::vector<QGlyphRun>(runs.begin(), runs.end()), local, text.mid(from, length), *shaped, paired);
     }
     // Otherwise the text as a whole says what it is, where its glyphs read
     // back as another.
@@ -320,17 +375,21 @@ std::string SubsetTag(int index)
     return tag + "+";
 }
 
-// Each glyph's place in the compact program, by its glyph id in the face
-// (the code the pages show it by): two bytes a code, up to the highest.
-std::string GlyphMap(const std::map<uint16_t, PdfGlyphs::Glyph>& records)
+// Each code's glyph's place in the compact program, which holds the glyphs
+// in the order of their ids in the face: two bytes a code, up to the highest.
+std::string GlyphMap(const PdfFace& face, const std::map<uint16_t, QString>& used,
+                     const std::map<uint16_t, PdfGlyphs::Glyph>& records)
 {
-    const uint16_t highest = records.empty() ? 0 : records.rbegin()->first;
-    std::string map(size_t(highest + 1) * 2, '\0');
+    std::unordered_map<uint16_t, int> place;
     int next = 0;
-    for (const auto& entry : records) {
-        map[size_t(entry.first) * 2] = char((next >> 8) & 0xff);
-        map[size_t(entry.first) * 2 + 1] = char(next & 0xff);
-        ++next;
+    for (const auto& entry : records) place.emplace(entry.first, next++);
+    const uint16_t highest = used.empty() ? 0 : used.rbegin()->first;
+    std::string map(size_t(highest + 1) * 2, '\0');
+    for (const auto& entry : used) {
+        const auto it = place.find(face.GlyphOf(entry.first));
+        const int at = it == place.end() ? 0 : it->second;
+        map[size_t(entry.first) * 2] = char((at >> 8) & 0xff);
+        map[size_t(entry.first) * 2 + 1] = char(at & 0xff);
     }
     return map;
 }
@@ -340,7 +399,8 @@ Pdf::Array Widths(const PdfFace& face, const std::map<uint16_t, QString>& used)
     Pdf::Array widths;
     for (const auto& entry : used) {
         widths.Add(int(entry.first));
-        widths.Add(Pdf::Array().Add(Pdf::Real{static_cast<double>(face.Advance(entry.first)) * 1000.0 / face.upem}));
+        widths.Add(Pdf::Array().Add(
+            Pdf::Real{static_cast<double>(face.Advance(face.GlyphOf(entry.first))) * 1000.0 / face.upem}));
     }
     return widths;
 }
@@ -352,14 +412,14 @@ PdfFontSet::Parts PdfFontSet::Prepare(const Face& f)
 {
     const PdfFace& face = *f.face;
     std::set<uint16_t> glyphs{0};
-    for (const auto& entry : f.used) glyphs.insert(glyphs.end(), entry.first);
+    for (const auto& entry : f.used) glyphs.insert(face.GlyphOf(entry.first));
     const std::map<uint16_t, PdfGlyphs::Glyph> kept = face.Glyphs(glyphs);
     const std::string program = PdfGlyphs::Compact(kept, face.Metrics());
     Parts parts;
     if (!program.empty()) {
         parts.program =
             Pdf::Deflated(Pdf::Dict().Set("Length1", static_cast<int64_t>(program.size())), program).Written();
-        parts.map = Pdf::Deflated({}, GlyphMap(kept)).Written();
+        parts.map = Pdf::Deflated({}, GlyphMap(face, f.used, kept)).Written();
     }
     parts.unicode = Pdf::Deflated({}, ToUnicode(f.used)).Written();
     return parts;
@@ -417,22 +477,27 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Parts& parts, const S
                        .Written());
 }
 
-// Each face's streams on a thread of its own; then their objects in order.
+// Each face's streams on a thread of its own; then their objects in the
+// order of their numbers. A face no written page named is left out.
 bool PdfFontSet::WriteAll(const Sink& sink, const Runner& run)
 {
     std::lock_guard lock(facesMutex_);
+    std::vector<const Face*> named;
+    for (const Face& f : faces_)
+        if (f.object != 0) named.push_back(&f);
+    std::sort(named.begin(), named.end(), [](const Face* a, const Face* b) { return a->object < b->object; });
     std::vector<std::future<Parts>> parts;
-    parts.reserve(faces_.size());
-    for (const Face& f : faces_) {
-        auto task = std::make_shared<std::packaged_task<Parts()>>([&f] { return Prepare(f); });
+    parts.reserve(named.size());
+    for (const Face* f : named) {
+        auto task = std::make_shared<std::packaged_task<Parts()>>([f] { return Prepare(*f); });
         parts.push_back(task->get_future());
         if (run) run([task] { (*task)(); });
         else (*task)();
     }
     bool whole = true;
-    for (size_t i = 0; i < faces_.size(); ++i) {
+    for (size_t i = 0; i < named.size(); ++i) {
         try {
-            WriteFace(faces_[i], static_cast<int>(i), parts[i].get(), sink);
+            WriteFace(*named[i], static_cast<int>(i), parts[i].get(), sink);
         } catch (...) {
             whole = false;  // the others still wait: their tasks read the faces
         }

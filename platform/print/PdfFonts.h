@@ -26,8 +26,7 @@ class PdfFace;
 
 // Glyphs of one face in one line of text, placed from the line's start.
 struct PdfRun {
-    int face = 0;
-    int object = 0;              // the face's font object
+    int face = 0;                // the face's place in the document's set
     bool emboldened = false;     // drawn twice, the second time shifted
     bool slanted = false;
     double boldShift = 0;        // the second drawing's shift
@@ -36,10 +35,13 @@ struct PdfRun {
     // layout put it: the run is shown at once, without a place per glyph.
     bool steady = false;
     std::vector<uint16_t> glyphs;
+    // The code each glyph is shown by: one that reads back as the character
+    // written (PdfFace::CodeFor).
+    std::vector<uint16_t> codes;
     std::vector<double> x;
     // Glyphs (by their place in the run) that read back as another
-    // character than the one written, with the one written: a glyph the
-    // font shares between two characters names the first of them.
+    // character than the one written, with the one written: a glyph Qt
+    // chose by shaping, not by the font's map.
     std::vector<std::pair<size_t, QString>> actual;
 };
 
@@ -52,7 +54,8 @@ struct PdfShaped {
 
 class PdfFontSet {
 public:
-    // Gives a new object number (font objects are numbered when first met).
+    // Gives a new object number; asked for a face's objects as the writer
+    // first meets the face on a page, so equal documents number alike.
     explicit PdfFontSet(std::function<int()> newObject);
     ~PdfFontSet();
     PdfFontSet(const PdfFontSet&) = delete;
@@ -64,9 +67,13 @@ public:
     static int FontId(const QFont& font);
     std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
-    // Each face's objects; false when a face could not be written. The
-    // faces' streams are made by the tasks handed to `run` (on the calling
-    // thread where it is empty), the objects written in order on this one.
+    // The font object of a face (PdfRun::face), numbered when first asked.
+    int Object(int face);
+
+    // Each face's objects, in the order of their numbers; false when a
+    // face could not be written. The faces' streams are made by the tasks
+    // handed to `run` (on the calling thread where it is empty), the
+    // objects written in order on this one.
     using Sink = std::function<void(int object, const std::string& body)>;
     using Runner = std::function<void(std::function<void()>)>;
     bool WriteAll(const Sink& sink, const Runner& run = {});
@@ -75,7 +82,7 @@ private:
     struct Face {
         std::shared_ptr<const PdfFace> face;
         int object = 0;
-        std::map<uint16_t, QString> used;
+        std::map<uint16_t, QString> used;  // by code, the text each reads back as
     };
     // A face's streams, written.
     struct Parts {
@@ -85,10 +92,12 @@ private:
     };
     static Parts Prepare(const Face& f);
     int FaceOf(const class QRawFont& raw);
-    void Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const class QRawFont& raw);
+    void Note(PdfRun& run, const std::vector<QString>& wrote, const QString& text, const class QRawFont& raw);
     QString ReadBack(const PdfShaped& shaped) const;
-    PdfRun RunOf(const class QGlyphRun& run, const QFont& local, const QString& text);
-    bool MarkActual(PdfRun& run, const QString& text) const;
+    PdfRun RunOf(const class QGlyphRun& run, const QFont& local);
+    bool Pair(std::vector<PdfRun>& runs, const QString& text, std::vector<std::vector<QString>>& wrote) const;
+    void LayItem(const std::vector<QGlyphRun>& glyphRuns, const QFont& local, const QString& item, PdfShaped& shaped,
+                 bool& paired);
     std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text);
     bool Steady(const PdfRun& run) const;
     void WriteFace(const Face& f, int index, const Parts& parts, const Sink& sink);
