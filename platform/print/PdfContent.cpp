@@ -220,25 +220,46 @@ public:
 
     void operator()(const PrintOps::Text& t)
     {
+        if (t.text.isEmpty()) return;
+        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(FontId(t.font), t.font, t.text);
+        if (shaped->runs.empty()) return;
         if (t.angle != 0) {
             Base();
             Push();
             if (t.clip) ClipPath(*t.clip);
             Matrix(s_, QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()).rotate(-t.angle));
-            Glyphs(t);
+            Glyphs(t, *shaped);
             Pop();
             return;
         }
-        if (t.clip && !InkInside(t)) ClipTo(*t.clip);
-        else Unclip();
-        ShiftTo(t.topLeft);
-        Glyphs(t);
+        const bool clipped = t.clip && !InkInside(t);
+        if (clipped ? clip_ && *clip_ != *t.clip : clip_.has_value()) Unclip();
+        if (shift_ && *shift_ != t.topLeft) Unshift();
+        // Colour and font are set where the groups open, so that the next
+        // group has them too.
+        if (!shift_) {
+            Fill(t.color);
+            Font(shaped->runs.front());
+        }
+        if (clipped && !clip_) {
+            Push();
+            ClipPath(*t.clip);
+            clip_ = *t.clip;
+        }
+        if (!shift_) {
+            Push();
+            Matrix(s_, QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()));
+            shift_ = t.topLeft;
+        }
+        Glyphs(t, *shaped);
     }
     void operator()(const PrintOps::Line& l)
     {
         std::optional<QPen> thinnest;
         const QPen& pen = Fit(l.pen, thinnest);
         if (pen.style() == Qt::NoPen) return;
+        // Each rule stroked on its own, as Qt's engine strokes it: rules
+        // that meet are smoothed where they meet as a picture of Qt's is.
         Base();
         Stroke(pen);
         Real(s_, l.line.x1());
@@ -312,13 +333,28 @@ private:
         return t.clip->adjusted(4, 4, -4, -4).contains(*t.ink);
     }
 
+    // One text object holds the texts of a group; what may not stand in
+    // one ends it.
+    void BeginText()
+    {
+        if (inText_) return;
+        s_ += "BT\n";
+        inText_ = true;
+    }
+    void EndText()
+    {
+        if (inText_) s_ += "ET\n";
+        inText_ = false;
+    }
     void Push()
     {
+        EndText();
         s_ += "q\n";
         saved_.push_back(state_);
     }
     void Pop()
     {
+        EndText();
         s_ += "Q\n";
         state_ = saved_.back();
         saved_.pop_back();
@@ -329,14 +365,6 @@ private:
         path.addRect(rect);
         Path(s_, path);
         s_ += "W* n\n";
-    }
-    void ClipTo(const QRectF& rect)
-    {
-        if (clip_ && *clip_ == rect) return;
-        Base();
-        Push();
-        ClipPath(rect);
-        clip_ = rect;
     }
     void Unshift()
     {
@@ -354,17 +382,9 @@ private:
     // Back to the page's own state, as shapes are given on the page.
     void Base()
     {
+        EndText();
         Unclip();
         Unshift();
-    }
-    // The texts of a table row share their corner.
-    void ShiftTo(const QPointF& corner)
-    {
-        if (shift_ && *shift_ == corner) return;
-        Unshift();
-        Push();
-        Matrix(s_, QTransform::fromTranslate(corner.x(), corner.y()));
-        shift_ = corner;
     }
     void Fill(const QColor& c)
     {
@@ -416,19 +436,29 @@ private:
         return fontIds_.back().second;
     }
 
-    void Glyphs(const PrintOps::Text& t)
+    void Glyphs(const PrintOps::Text& t, const PdfShaped& shaped)
     {
-        if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(FontId(t.font), t.font, t.text);
-        if (shaped->runs.empty()) return;
         Fill(t.color);
+        BeginText();
         const double px = Fixed(t.offset.x());
         const double py = Fixed(t.offset.y() + t.ascent);
         // Read back as written, whatever characters the glyphs name.
-        const bool actual = !shaped->actual.isEmpty();
-        if (actual) Spanned(shaped->actual);
-        for (const PdfRun& run : shaped->runs) Run(run, px, py, actual);
+        const bool actual = !shaped.actual.isEmpty();
+        if (actual) Spanned(shaped.actual);
+        for (const PdfRun& run : shaped.runs) Run(run, px, py, actual);
         if (actual) s_ += "EMC\n";
+    }
+
+    void Font(const PdfRun& run)
+    {
+        if (state_.font == run.face && state_.size == run.size) return;
+        s_ += "/F";
+        PdfSyntax::Int(s_, Named(run.face));
+        s_ += ' ';
+        Real(s_, run.size);
+        s_ += "Tf\n";
+        state_.font = run.face;
+        state_.size = run.size;
     }
 
     // The text a glyph of the run carries of its own (see PdfRun::actual).
@@ -502,33 +532,26 @@ private:
     // of its own (and a reader keeps only the innermost).
     void Run(const PdfRun& run, double px, double py, bool inSpan)
     {
-        s_ += "BT\n";
-        if (state_.font != run.face || state_.size != run.size) {
-            s_ += "/F";
-            PdfSyntax::Int(s_, Named(run.face));
-            s_ += ' ';
-            Real(s_, run.size);
-            s_ += "Tf ";
-            state_.font = run.face;
-            state_.size = run.size;
+        Font(run);
+        if (run.steady) {
+            // The line placed by the matrix itself: the same numbers a move
+            // from the origin gives.
+            s_ += "1 0 0 -1 ";
+            Real(s_, px + run.x[0]);
+            Real(s_, py);
+            s_ += "Tm ";
+            Steady(run);
+            return;
         }
         const char* matrix = run.slanted ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
         s_ += matrix;
-        if (run.steady) {
-            Real(s_, px + run.x[0]);
-            Real(s_, -py);
-            s_ += "Td ";
-            Steady(run);
-        } else {
-            Placed(run, px, py, 0, true);
-            if (run.emboldened) {
-                s_ += matrix;
-                if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
-                Placed(run, px, py, run.boldShift, false);
-                if (!inSpan) s_ += "EMC\n";
-            }
+        Placed(run, px, py, 0, true);
+        if (run.emboldened) {
+            s_ += matrix;
+            if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
+            Placed(run, px, py, run.boldShift, false);
+            if (!inSpan) s_ += "EMC\n";
         }
-        s_ += "ET\n";
     }
 
     PdfFontSet& fonts_;
@@ -538,6 +561,7 @@ private:
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
+    bool inText_ = false;
     std::vector<std::pair<QFont, int>> fontIds_;
     std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
