@@ -234,7 +234,14 @@ public:
         }
         const bool clipped = t.clip && !InkInside(t);
         if (clipped ? clip_ && *clip_ != *t.clip : clip_.has_value()) Unclip();
-        if (shift_ && *shift_ != t.topLeft) Unshift();
+        // A text that starts on its corner shares the group of its row and
+        // is moved to its corner inside it: the same numbers for the
+        // renderer as a group of its own (the row's move leaves the page's
+        // across-move as it was, and the text's across-move is the corner's).
+        const double cx = t.topLeft.x();
+        const bool onCorner = OnCorner(t, *shaped) && Printable(cx);
+        const QPointF group = onCorner ? QPointF(0, t.topLeft.y()) : t.topLeft;
+        if (shift_ && *shift_ != group) Unshift();
         // Colour and font are set where the groups open, so that the next
         // group has them too.
         if (!shift_) {
@@ -248,10 +255,10 @@ public:
         }
         if (!shift_) {
             Push();
-            Matrix(s_, QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()));
-            shift_ = t.topLeft;
+            Matrix(s_, QTransform::fromTranslate(group.x(), group.y()));
+            shift_ = group;
         }
-        Glyphs(t, *shaped);
+        Glyphs(t, *shaped, onCorner ? cx : 0);
     }
     void operator()(const PrintOps::Line& l)
     {
@@ -345,6 +352,7 @@ private:
     {
         if (inText_) s_ += "ET\n";
         inText_ = false;
+        line_.reset();
     }
     void Push()
     {
@@ -436,11 +444,49 @@ private:
         return fontIds_.back().second;
     }
 
-    void Glyphs(const PrintOps::Text& t, const PdfShaped& shaped)
+    // Whether the text is one run placed at once from its corner.
+    static bool OnCorner(const PrintOps::Text& t, const PdfShaped& shaped)
+    {
+        return shaped.runs.size() == 1 && shaped.actual.isEmpty() && shaped.runs[0].steady &&
+               Fixed(t.offset.x()) + shaped.runs[0].x[0] == 0;
+    }
+
+    // Whether the number is written exactly (PdfSyntax::Real writes nine
+    // digits): a move between two such numbers lands on the second exactly.
+    static bool Printable(double v)
+    {
+        v = std::fabs(v);
+        if (v >= 1e6 || v * 64 != std::floor(v * 64)) return false;
+        int whole = 1;
+        for (double p = 10; p <= v; p *= 10) ++whole;
+        int places = 0;
+        for (double f = v - std::floor(v); f != 0 && places < 7; f = f * 10 - std::floor(f * 10)) ++places;
+        return whole + places <= 9;
+    }
+
+    // The start of the line the run is placed on: by a move from the line
+    // before where both are written exactly, else by the text matrix.
+    void LineAt(double x, double y)
+    {
+        if (line_ && Printable(x) && Printable(y) && Printable(x - line_->x()) && Printable(line_->y() - y)) {
+            Real(s_, x - line_->x());
+            Real(s_, line_->y() - y);
+            s_ += "Td ";
+        } else {
+            s_ += "1 0 0 -1 ";
+            Real(s_, x);
+            Real(s_, y);
+            s_ += "Tm ";
+        }
+        if (Printable(x) && Printable(y)) line_ = QPointF(x, y);
+        else line_.reset();
+    }
+
+    void Glyphs(const PrintOps::Text& t, const PdfShaped& shaped, double cx = 0)
     {
         Fill(t.color);
         BeginText();
-        const double px = Fixed(t.offset.x());
+        const double px = cx + Fixed(t.offset.x());
         const double py = Fixed(t.offset.y() + t.ascent);
         // Read back as written, whatever characters the glyphs name.
         const bool actual = !shaped.actual.isEmpty();
@@ -534,15 +580,11 @@ private:
     {
         Font(run);
         if (run.steady) {
-            // The line placed by the matrix itself: the same numbers a move
-            // from the origin gives.
-            s_ += "1 0 0 -1 ";
-            Real(s_, px + run.x[0]);
-            Real(s_, py);
-            s_ += "Tm ";
+            LineAt(px + run.x[0], py);
             Steady(run);
             return;
         }
+        line_.reset();
         const char* matrix = run.slanted ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
         s_ += matrix;
         Placed(run, px, py, 0, true);
@@ -562,6 +604,7 @@ private:
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
     bool inText_ = false;
+    std::optional<QPointF> line_;  // where the text object's line starts, written exactly
     std::vector<std::pair<QFont, int>> fontIds_;
     std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
