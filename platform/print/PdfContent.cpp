@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 #include "PdfFonts.h"
 #include "PdfObject.h"
@@ -198,14 +199,14 @@ struct State {
     // again is known without writing it.
     std::optional<QColor> fillColor;
     std::optional<QPen> pen;
-    int font = -1;  // the face
+    const PdfFace* font = nullptr;
     double size = 0;
 };
 
 class Builder {
 public:
     // Writes into `out`, emptied first.
-    Builder(PdfFontSet& fonts, Page& page, std::string& out) : fonts_(fonts), page_(page), s_(out) { s_.clear(); }
+    Builder(Page& page, std::string& out) : page_(page), s_(out) { s_.clear(); }
 
     void Begin(double heightPoints)
     {
@@ -217,12 +218,21 @@ public:
         Base();
         return s_;
     }
+    // Each text the page shows, once.
+    std::vector<const PdfShaped*> Shown() const
+    {
+        std::vector<const PdfShaped*> out;
+        out.reserve(texts_.size());
+        for (const auto& t : texts_) out.push_back(t.get());
+        return out;
+    }
 
     void operator()(const PrintOps::Text& t)
     {
         if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(FontId(t.font), t.font, t.text);
+        const std::shared_ptr<const PdfShaped> shaped = PdfFontSet::Shape(FontId(t.font), t.font, t.text);
         if (shaped->runs.empty()) return;
+        if (shown_.insert(shaped.get()).second) texts_.push_back(shaped);
         if (t.angle != 0) {
             Base();
             Push();
@@ -566,7 +576,7 @@ private:
     }
 
     // The page names its faces in the order it first uses them.
-    int Named(int face)
+    int Named(const PdfFace* face)
     {
         const auto it = std::find(page_.fonts.begin(), page_.fonts.end(), face);
         if (it != page_.fonts.end()) return static_cast<int>(it - page_.fonts.begin());
@@ -596,7 +606,6 @@ private:
         }
     }
 
-    PdfFontSet& fonts_;
     Page& page_;
     std::string& s_;
     State state_;
@@ -605,6 +614,9 @@ private:
     std::optional<QPointF> shift_;
     bool inText_ = false;
     std::optional<QPointF> line_;  // where the text object's line starts, written exactly
+    // The texts the page shows, each once, for the document's fonts.
+    std::vector<std::shared_ptr<const PdfShaped>> texts_;
+    std::unordered_set<const PdfShaped*> shown_;
     std::vector<std::pair<QFont, int>> fontIds_;
     std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
@@ -619,10 +631,11 @@ Page Build(const PrintPage& page, PdfFontSet& fonts)
     thread_local std::string buffer;
     Page out;
     out.landscape = page.Landscape;
-    Builder b(fonts, out, buffer);
+    Builder b(out, buffer);
     b.Begin(page.Landscape ? 595 : 842);
     for (const PrintOps::Op& op : page.Ops) std::visit(b, op);
     out.stream = PdfSyntax::Deflate(b.End());
+    fonts.Note(b.Shown());
     if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include "PrintPage.h"
 
+class PdfFace;
 class PdfFontSet;
 
 namespace PdfContent {
@@ -23,7 +24,7 @@ struct Image {
 struct Page {
     bool landscape = false;
     std::string stream;  // deflated
-    std::vector<int> fonts;  // the faces (PdfRun::face) the page names /F0, /F1…
+    std::vector<const PdfFace*> fonts;  // the faces the page names /F0, /F1…
     std::vector<Image> images;  // named /Im0, /Im1… in the stream
 };
 
