@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "PdfFonts.h"
@@ -230,9 +231,8 @@ public:
     void operator()(const PrintOps::Text& t)
     {
         if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = PdfFontSet::Shape(FontId(t.font), t.font, t.text);
+        const std::shared_ptr<const PdfShaped> shaped = Shaped(t);
         if (shaped->runs.empty()) return;
-        if (shown_.insert(shaped.get()).second) texts_.push_back(shaped);
         if (t.angle != 0) {
             Base();
             Push();
@@ -444,6 +444,21 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
+    // A page draws the same few texts (one string shared by every step that
+    // draws it) over and over: each is asked for once a page, by where the
+    // string lies, which stays put while the page is built.
+    std::shared_ptr<const PdfShaped> Shaped(const PrintOps::Text& t)
+    {
+        const int font = FontId(t.font);
+        const Known key{t.text.constData(), t.text.size(), font};
+        const auto it = known_.find(key);
+        if (it != known_.end()) return it->second;
+        std::shared_ptr<const PdfShaped> shaped = PdfFontSet::Shape(font, t.font, t.text);
+        known_.emplace(key, shaped);
+        if (shown_.insert(shaped.get()).second) texts_.push_back(shaped);
+        return shaped;
+    }
+
     // The page's few fonts are told apart by comparing them (mostly copies
     // of one font, equal at a glance).
     int FontId(const QFont& font)
@@ -617,6 +632,19 @@ private:
     // The texts the page shows, each once, for the document's fonts.
     std::vector<std::shared_ptr<const PdfShaped>> texts_;
     std::unordered_set<const PdfShaped*> shown_;
+    struct Known {
+        const QChar* at;
+        qsizetype size;
+        int font;
+        bool operator==(const Known&) const = default;
+    };
+    struct KnownHash {
+        size_t operator()(const Known& k) const
+        {
+            return std::hash<const void*>{}(k.at) ^ (size_t(k.size) << 20) ^ (size_t(k.font) << 40);
+        }
+    };
+    std::unordered_map<Known, std::shared_ptr<const PdfShaped>, KnownHash> known_;
     std::vector<std::pair<QFont, int>> fontIds_;
     std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
