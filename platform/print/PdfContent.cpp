@@ -242,6 +242,7 @@ public:
             Pop();
             return;
         }
+        Rules();
         const bool clipped = t.clip && !InkInside(t);
         if (clipped ? clip_ && *clip_ != *t.clip : clip_.has_value()) Unclip();
         // A text that starts on its corner shares the group of its row and
@@ -275,16 +276,13 @@ public:
         std::optional<QPen> thinnest;
         const QPen& pen = Fit(l.pen, thinnest);
         if (pen.style() == Qt::NoPen) return;
-        // Each rule stroked on its own, as Qt's engine strokes it: rules
-        // that meet are smoothed where they meet as a picture of Qt's is.
-        Base();
-        Stroke(pen);
-        Real(s_, l.line.x1());
-        Real(s_, l.line.y1());
-        s_ += "m\n";
-        Real(s_, l.line.x2());
-        Real(s_, l.line.y2());
-        s_ += "l\nS\n";
+        if (!rules_.empty() && !(rulePen_ == pen)) Rules();
+        if (rules_.empty()) {
+            Base();
+            Stroke(pen);
+            rulePen_ = pen;
+        }
+        rules_.push_back(l.line);
     }
     void operator()(const PrintOps::Rect& r)
     {
@@ -398,8 +396,74 @@ private:
         clip_.reset();
     }
     // Back to the page's own state, as shapes are given on the page.
+    // Rules of one solid pen that continue one another are stroked as one.
+    void Rules()
+    {
+        if (rules_.empty()) return;
+        std::vector<QLineF> joined;
+        // Only where nothing shows through: a rule over a rule would not.
+        if (rulePen_.style() == Qt::SolidLine && rulePen_.color().alpha() == 255) joined = Joined(rules_);
+        else joined = rules_;
+        rules_.clear();
+        for (const QLineF& line : joined) {
+            Real(s_, line.x1());
+            Real(s_, line.y1());
+            s_ += "m\n";
+            Real(s_, line.x2());
+            Real(s_, line.y2());
+            s_ += "l\nS\n";
+        }
+    }
+    // Across (left to right) or down (top to bottom) rules, each followed
+    // by the later rule that starts where it ends in its direction; a rule
+    // of any other direction stays as it is.
+    static std::vector<QLineF> Joined(const std::vector<QLineF>& lines)
+    {
+        const auto direction = [](const QLineF& l) {
+            if (l.y1() == l.y2() && l.x1() <= l.x2()) return 1;
+            if (l.x1() == l.x2() && l.y1() <= l.y2()) return 2;
+            return 0;
+        };
+        struct Start {
+            double x, y;
+            int direction;
+            bool operator==(const Start&) const = default;
+        };
+        struct StartHash {
+            size_t operator()(const Start& s) const
+            {
+                return std::hash<double>{}(s.x) * 31 ^ std::hash<double>{}(s.y) * 7 ^ size_t(s.direction);
+            }
+        };
+        std::unordered_map<Start, std::vector<size_t>, StartHash> starts;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (const int d = direction(lines[i])) starts[{lines[i].x1(), lines[i].y1(), d}].push_back(i);
+        std::vector<bool> used(lines.size(), false);
+        std::vector<QLineF> out;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (used[i]) continue;
+            used[i] = true;
+            QLineF cur = lines[i];
+            const int d = direction(cur);
+            for (bool grew = d != 0; grew;) {
+                grew = false;
+                const auto it = starts.find({cur.x2(), cur.y2(), d});
+                if (it == starts.end()) break;
+                for (const size_t k : it->second)
+                    if (k > i && !used[k]) {
+                        cur.setP2(lines[k].p2());
+                        used[k] = grew = true;
+                        break;
+                    }
+            }
+            out.push_back(cur);
+        }
+        return out;
+    }
+
     void Base()
     {
+        Rules();
         EndText();
         Unclip();
         Unshift();
@@ -628,6 +692,8 @@ private:
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
     bool inText_ = false;
+    std::vector<QLineF> rules_;  // waiting to be stroked, with rulePen_
+    QPen rulePen_;
     std::optional<QPointF> line_;  // where the text object's line starts, written exactly
     // The texts the page shows, each once, for the document's fonts.
     std::vector<std::shared_ptr<const PdfShaped>> texts_;

@@ -281,6 +281,35 @@ TEST_F(PdfFiles, FontsAreNumberedInTheOrderThePagesUseThem)
         EXPECT_TRUE(Bytes(Write(pages, QStringLiteral("order-%1.pdf").arg(k), info)) == bytes) << "write " << k + 2;
 }
 
+TEST_F(PdfFiles, RulesThatContinueOneAnotherAreStrokedAsOne)
+{
+    // A table of 4 rows and 5 columns as the engine draws it: each cell its
+    // left and top rule, the last row and column their bottom and right.
+    const QPen pen(Qt::black, 6, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const int rows = 4, cols = 5;
+    const double x0 = 800, y0 = 1440, w = 750, h = 180;
+    PrintPage page;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const double x = x0 + c * w, y = y0 + r * h;
+            page.Ops.push_back(PrintOps::Line{QLineF(x, y, x, y + h), pen});
+            page.Ops.push_back(PrintOps::Line{QLineF(x, y, x + w, y), pen});
+            if (c == cols - 1) page.Ops.push_back(PrintOps::Line{QLineF(x + w, y, x + w, y + h), pen});
+            if (r == rows - 1) page.Ops.push_back(PrintOps::Line{QLineF(x, y + h, x + w, y + h), pen});
+        }
+    // A dashed rule continuing a solid one is a rule of its own.
+    page.Ops.push_back(PrintOps::Line{QLineF(x0, 3000, x0 + w, 3000), pen});
+    page.Ops.push_back(PrintOps::Line{QLineF(x0 + w, 3000, x0 + 2 * w, 3000), QPen(Qt::black, 6, Qt::DashLine)});
+    const QString pdf = Write({page}, "rules.pdf");
+    const QString plain = dir_.filePath("rules-plain.pdf");
+    PdfPages::RunTool("qpdf", {"--qdf", "--object-streams=disable", pdf, plain});
+    int strokes = 0;
+    for (const QByteArray& line : Bytes(plain).split('\n')) strokes += line.trimmed() == "S";
+    // Five rules across and six down, each one stroke; the two last apart.
+    EXPECT_EQ(strokes, (rows + 1) + (cols + 1) + 2);
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "rules-qt.pdf"));
+}
+
 TEST_F(PdfFiles, SmallDocumentIsNoLargerThanQts)
 {
     // A few glyphs of large faces: a subset carries those glyphs only.
