@@ -435,26 +435,36 @@ private:
                 return std::hash<double>{}(s.x) * 31 ^ std::hash<double>{}(s.y) * 7 ^ size_t(s.direction);
             }
         };
-        std::unordered_map<Start, std::vector<size_t>, StartHash> starts;
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (const int d = direction(lines[i])) starts[{lines[i].x1(), lines[i].y1(), d}].push_back(i);
+        // The rules starting at each place, in their order: the first here,
+        // each one's next in `next`.
+        constexpr size_t kNone = ~size_t{0};
+        std::unordered_map<Start, size_t, StartHash> first;
+        first.reserve(lines.size());
+        std::vector<size_t> next(lines.size(), kNone);
+        for (size_t i = lines.size(); i-- > 0;) {
+            const int d = direction(lines[i]);
+            if (d == 0) continue;
+            auto [it, fresh] = first.try_emplace(Start{lines[i].x1(), lines[i].y1(), d}, i);
+            if (!fresh) {
+                next[i] = it->second;
+                it->second = i;
+            }
+        }
         std::vector<bool> used(lines.size(), false);
         std::vector<QLineF> out;
+        out.reserve(lines.size());
         for (size_t i = 0; i < lines.size(); ++i) {
             if (used[i]) continue;
             used[i] = true;
             QLineF cur = lines[i];
             const int d = direction(cur);
-            for (bool grew = d != 0; grew;) {
-                grew = false;
-                const auto it = starts.find({cur.x2(), cur.y2(), d});
-                if (it == starts.end()) break;
-                for (const size_t k : it->second)
-                    if (k > i && !used[k]) {
-                        cur.setP2(lines[k].p2());
-                        used[k] = grew = true;
-                        break;
-                    }
+            while (d != 0) {
+                const auto it = first.find({cur.x2(), cur.y2(), d});
+                size_t k = it == first.end() ? kNone : it->second;
+                while (k != kNone && (k <= i || used[k])) k = next[k];
+                if (k == kNone) break;
+                cur.setP2(lines[k].p2());
+                used[k] = true;
             }
             out.push_back(cur);
         }
