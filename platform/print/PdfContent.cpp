@@ -419,52 +419,41 @@ private:
     // of any other direction stays as it is.
     static std::vector<QLineF> Joined(const std::vector<QLineF>& lines)
     {
-        const auto direction = [](const QLineF& l) {
-            if (l.y1() == l.y2() && l.x1() <= l.x2()) return 1;
-            if (l.x1() == l.x2() && l.y1() <= l.y2()) return 2;
-            return 0;
-        };
+        // Each rule by its direction, the line it lies on and its start;
+        // kept by the thread, as a page has hundreds of rules.
         struct Start {
-            double x, y;
             int direction;
-            bool operator==(const Start&) const = default;
+            double line, at;
+            size_t index;
+            auto operator<=>(const Start&) const = default;
         };
-        struct StartHash {
-            size_t operator()(const Start& s) const
-            {
-                return std::hash<double>{}(s.x) * 31 ^ std::hash<double>{}(s.y) * 7 ^ size_t(s.direction);
-            }
+        const auto startOf = [](const QLineF& l, size_t i) {
+            if (l.y1() == l.y2() && l.x1() <= l.x2()) return Start{1, l.y1(), l.x1(), i};
+            if (l.x1() == l.x2() && l.y1() <= l.y2()) return Start{2, l.x1(), l.y1(), i};
+            return Start{0, 0, 0, i};
         };
-        // The rules starting at each place, in their order: the first here,
-        // each one's next in `next`.
-        constexpr size_t kNone = ~size_t{0};
-        std::unordered_map<Start, size_t, StartHash> first;
-        first.reserve(lines.size());
-        std::vector<size_t> next(lines.size(), kNone);
-        for (size_t i = lines.size(); i-- > 0;) {
-            const int d = direction(lines[i]);
-            if (d == 0) continue;
-            auto [it, fresh] = first.try_emplace(Start{lines[i].x1(), lines[i].y1(), d}, i);
-            if (!fresh) {
-                next[i] = it->second;
-                it->second = i;
-            }
-        }
-        std::vector<bool> used(lines.size(), false);
+        thread_local std::vector<Start> starts;
+        thread_local std::vector<char> used;
+        starts.clear();
+        for (size_t i = 0; i < lines.size(); ++i) starts.push_back(startOf(lines[i], i));
+        std::sort(starts.begin(), starts.end());
+        used.assign(lines.size(), 0);
         std::vector<QLineF> out;
         out.reserve(lines.size());
         for (size_t i = 0; i < lines.size(); ++i) {
             if (used[i]) continue;
-            used[i] = true;
+            used[i] = 1;
             QLineF cur = lines[i];
-            const int d = direction(cur);
+            const int d = startOf(cur, i).direction;
             while (d != 0) {
-                const auto it = first.find({cur.x2(), cur.y2(), d});
-                size_t k = it == first.end() ? kNone : it->second;
-                while (k != kNone && (k <= i || used[k])) k = next[k];
-                if (k == kNone) break;
-                cur.setP2(lines[k].p2());
-                used[k] = true;
+                const Start from{d, d == 1 ? cur.y2() : cur.x2(), d == 1 ? cur.x2() : cur.y2(), i + 1};
+                auto it = std::lower_bound(starts.begin(), starts.end(), from);
+                while (it != starts.end() && it->direction == d && it->line == from.line && it->at == from.at &&
+                       used[it->index])
+                    ++it;
+                if (it == starts.end() || it->direction != d || it->line != from.line || it->at != from.at) break;
+                cur.setP2(lines[it->index].p2());
+                used[it->index] = 1;
             }
             out.push_back(cur);
         }
