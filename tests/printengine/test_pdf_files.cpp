@@ -48,6 +48,16 @@ protected:
         return Text(text, PrintFontMap::MakeFont(font), at);
     }
 
+    // A page of two lines, one under the other.
+    static PrintPage TwoLines(const QString& first, const PrintFont& firstFont, const QString& second,
+                              const PrintFont& secondFont)
+    {
+        PrintPage page;
+        page.Ops.push_back(Text(first, firstFont, {1440, 1440}));
+        page.Ops.push_back(Text(second, secondFont, {1440, 2000}));
+        return page;
+    }
+
     QString Write(const std::vector<PrintPage>& pages, const QString& name, const PdfInfo& info = {}) const
     {
         const QString pdf = dir_.filePath(name);
@@ -213,12 +223,9 @@ TEST_F(PdfFiles, FileTellsItsTitleMakerAndDate)
 TEST_F(PdfFiles, SameDocumentSameBytes)
 {
     std::vector<PrintPage> pages(12);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i].Ops.push_back(Text(QStringLiteral("頁%1 131～269").arg(i + 1), PrintFont{"ＭＳ 明朝", 10, false, false},
-                                    {1440, 1440}));
-        pages[i].Ops.push_back(Text(QStringLiteral("Page %1 ◇").arg(i + 1), PrintFont{"Times New Roman", 10, true, false},
-                                    {1440, 2000}));
-    }
+    for (size_t i = 0; i < pages.size(); ++i)
+        pages[i] = TwoLines(QStringLiteral("頁%1 131～269").arg(i + 1), PrintFont{"ＭＳ 明朝", 10, false, false},
+                            QStringLiteral("Page %1 ◇").arg(i + 1), PrintFont{"Times New Roman", 10, true, false});
     const PdfInfo info{QStringLiteral("同じ文書"), 1700000000};
     const QString first = Write(pages, "first.pdf", info);
     // Two more at once, in two threads: the fonts they share are read once.
@@ -251,12 +258,9 @@ TEST_F(PdfFiles, FontsAreNumberedInTheOrderThePagesUseThem)
     std::vector<PrintPage> pages(8);
     pages[0].Ops.push_back(PrintOps::Picture{QRectF(1440, 1440, 7200, 7200), photo});
     pages[0].Ops.push_back(Text(QStringLiteral("明朝 131～269"), PrintFont{"ＭＳ 明朝", 10, false, false}, {1440, 9000}));
-    for (size_t i = 1; i < pages.size(); ++i) {
-        pages[i].Ops.push_back(Text(QStringLiteral("Page %1").arg(i + 1), PrintFont{"Times New Roman", 10, false, false},
-                                    {1440, 1440}));
-        pages[i].Ops.push_back(Text(QStringLiteral("ゴシック %1").arg(i + 1), PrintFont{"ＭＳ ゴシック", 10, false, false},
-                                    {1440, 2000}));
-    }
+    for (size_t i = 1; i < pages.size(); ++i)
+        pages[i] = TwoLines(QStringLiteral("Page %1").arg(i + 1), PrintFont{"Times New Roman", 10, false, false},
+                            QStringLiteral("ゴシック %1").arg(i + 1), PrintFont{"ＭＳ ゴシック", 10, false, false});
     const PdfInfo info{QStringLiteral("順序"), 1700000000};
     const QString pdf = Write(pages, "order.pdf", info);
     // pdffonts lists the fonts page by page, as first used: name, type,
