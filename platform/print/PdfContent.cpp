@@ -1,7 +1,5 @@
 #include "PdfContent.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
@@ -13,7 +11,6 @@
 #include "PdfFonts.h"
 #include "PdfObject.h"
 #include "PdfSyntax.h"
-#include "PictureCoding.h"
 
 namespace PdfContent {
 
@@ -136,61 +133,6 @@ std::string PenState(const QPen& pen)
     Real(s, pen.dashOffset() * w);
     s += " d\n";
     return s;
-}
-
-std::string Alpha(const QImage& image)
-{
-    std::string alpha(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()), '\0');
-    bool masked = false;
-    size_t k = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x, ++k) {
-            alpha[k] = static_cast<char>(qAlpha(row[x]));
-            masked |= qAlpha(row[x]) < 255;
-        }
-    }
-    return masked ? PdfSyntax::Deflate(alpha) : std::string();
-}
-
-std::string Samples(const QImage& image)
-{
-    std::string rgb;
-    rgb.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 3);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            rgb += static_cast<char>(qRed(row[x]));
-            rgb += static_cast<char>(qGreen(row[x]));
-            rgb += static_cast<char>(qBlue(row[x]));
-        }
-    }
-    return PdfSyntax::Deflate(rgb);
-}
-
-// As Qt's engine encodes a picture: JPEG at its quality, or deflated
-// samples where the picture goes lossless (PictureCoding).
-Image Encode(const QImage& source)
-{
-    QImage image = source;
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    Image out;
-    out.width = image.width();
-    out.height = image.height();
-    out.lossless = PictureCoding::Lossless(image);
-    if (out.lossless) {
-        out.data = Samples(image);
-    } else {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(94);
-        writer.write(image);
-        out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
-    }
-    if (image.format() == QImage::Format_ARGB32) out.alpha = Alpha(image);
-    return out;
 }
 
 struct State {
@@ -400,12 +342,11 @@ private:
     void Rules()
     {
         if (rules_.empty()) return;
-        std::vector<QLineF> joined;
         // Only where nothing shows through: a rule over a rule would not.
-        if (rulePen_.style() == Qt::SolidLine && rulePen_.color().alpha() == 255) joined = Joined(rules_);
-        else joined = rules_;
-        rules_.clear();
-        for (const QLineF& line : joined) {
+        const bool join = rules_.size() > 1 && rulePen_.style() == Qt::SolidLine && rulePen_.color().alpha() == 255;
+        std::vector<QLineF> joined;
+        if (join) joined = JoinedRules(rules_);
+        for (const QLineF& line : join ? joined : rules_) {
             Real(s_, line.x1());
             Real(s_, line.y1());
             s_ += "m\n";
@@ -413,53 +354,8 @@ private:
             Real(s_, line.y2());
             s_ += "l\nS\n";
         }
+        rules_.clear();
     }
-    // Across (left to right) or down (top to bottom) rules, each followed
-    // by the later rule that starts where it ends in its direction; a rule
-    // of any other direction stays as it is.
-    static std::vector<QLineF> Joined(const std::vector<QLineF>& lines)
-    {
-        // Each rule by its direction, the line it lies on and its start;
-        // kept by the thread, as a page has hundreds of rules.
-        struct Start {
-            int direction;
-            double line, at;
-            size_t index;
-            auto operator<=>(const Start&) const = default;
-        };
-        const auto startOf = [](const QLineF& l, size_t i) {
-            if (l.y1() == l.y2() && l.x1() <= l.x2()) return Start{1, l.y1(), l.x1(), i};
-            if (l.x1() == l.x2() && l.y1() <= l.y2()) return Start{2, l.x1(), l.y1(), i};
-            return Start{0, 0, 0, i};
-        };
-        thread_local std::vector<Start> starts;
-        thread_local std::vector<char> used;
-        starts.clear();
-        for (size_t i = 0; i < lines.size(); ++i) starts.push_back(startOf(lines[i], i));
-        std::sort(starts.begin(), starts.end());
-        used.assign(lines.size(), 0);
-        std::vector<QLineF> out;
-        out.reserve(lines.size());
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (used[i]) continue;
-            used[i] = 1;
-            QLineF cur = lines[i];
-            const int d = startOf(cur, i).direction;
-            while (d != 0) {
-                const Start from{d, d == 1 ? cur.y2() : cur.x2(), d == 1 ? cur.x2() : cur.y2(), i + 1};
-                auto it = std::lower_bound(starts.begin(), starts.end(), from);
-                while (it != starts.end() && it->direction == d && it->line == from.line && it->at == from.at &&
-                       used[it->index])
-                    ++it;
-                if (it == starts.end() || it->direction != d || it->line != from.line || it->at != from.at) break;
-                cur.setP2(lines[it->index].p2());
-                used[it->index] = 1;
-            }
-            out.push_back(cur);
-        }
-        return out;
-    }
-
     void Base()
     {
         Rules();

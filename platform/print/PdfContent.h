@@ -3,6 +3,8 @@
 // can be built side by side. Everything is placed at the values Qt's PDF
 // engine would write for the same page, but each text is one run of glyphs
 // and the graphics state is set only when it changes.
+#include <QImage>
+#include <QLineF>
 #include <string>
 #include <vector>
 
@@ -29,5 +31,14 @@ struct Page {
 };
 
 Page Build(const PrintPage& page, PdfFontSet& fonts);
+
+// As Qt's engine encodes a picture: JPEG at its quality, or deflated
+// samples where the picture goes lossless (PictureCoding).
+Image Encode(const QImage& source);
+
+// Across (left to right) or down (top to bottom) rules, each followed by
+// the later rules that start where it ends in its direction; a rule of any
+// other direction stays as it is.
+std::vector<QLineF> JoinedRules(const std::vector<QLineF>& lines);
 
 } // namespace PdfContent
