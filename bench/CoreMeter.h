@@ -18,6 +18,7 @@ public:
         wallMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
     }
     double Cores() const { return wallMs_ > 0 ? cpuMs_ / wallMs_ : 0.0; }
+    // The process's processor time over the iterations measured.
     double CpuMs() const { return cpuMs_; }
 
 private:
