@@ -46,6 +46,18 @@ inline Shape ShapeOf(int64_t openingCount)
     return shape;
 }
 
+// openingCount openings at perBeam a beam on 10 floors: every floor holds
+// the same openings whatever the beams (20,000 at 10 a beam: 200 beams a
+// floor; at 80: 25).
+inline Shape ShapePerBeam(int64_t openingCount, int32_t perBeam)
+{
+    Shape shape;
+    shape.floors = 10;
+    shape.openings = std::max(1, perBeam);
+    shape.beams = static_cast<int32_t>(std::max<int64_t>(1, openingCount / (shape.floors * shape.openings)));
+    return shape;
+}
+
 inline constexpr double kFirstLh = 1500.0;
 inline constexpr double kSpacing = 400.0;
 inline constexpr double kHoleDia = 100.0;
