@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <unordered_map>
 #include <utility>
 
 #include "calc/modWelkorCalc_state.h"
@@ -24,8 +25,11 @@ struct OpeningKey {
     bool operator==(const OpeningKey&) const = default;
 };
 
-OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev, bool normalised)
+// A fresh record brings no web ranks.
+OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation* ev, bool normalised)
 {
+    const std::array<uint8_t, 3> ranks = ev ? std::array<uint8_t, 3>{ev->WebRank, ev->WebRankOut, ev->WebRankIn}
+                                            : std::array<uint8_t, 3>{};
     return {s.SlvID,
             s.WelkorKind,
             s.Dia,
@@ -33,7 +37,7 @@ OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev, bool
             s.Henshin,
             {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual, s.QDS2Manual, s.MDUManual,
              s.QDUManual, s.MDU2Manual, s.QDU2Manual},
-            {ev.WebRank, ev.WebRankOut, ev.WebRankIn},
+            ranks,
             normalised};
 }
 
@@ -47,13 +51,18 @@ struct HoleEngineMemo::Entries {
         std::shared_ptr<const modDummy::HoleEvaluation> ev;
         int32_t n = 0;
     };
-    std::deque<Entry> list;
+    std::deque<Entry> list;  // oldest first
+    // The entries of each opening: a question is compared with its own only.
+    std::unordered_multimap<int32_t, const Entry*> byOpening;
 
     // The entry for the question from the engine's state, null when none;
-    // the state is then as the evaluation left it.
+    // the state is then as the evaluation left it. No two entries answer
+    // the same question: one is added only where none answered.
     const Entry* Find(const GirderRecord& g, const OpeningKey& key, modWelkorCalc::State& engine) const
     {
-        for (const Entry& entry : list) {
+        const auto [first, end] = byOpening.equal_range(key.slvId);
+        for (auto it = first; it != end; ++it) {
+            const Entry& entry = *it->second;
             if (!(entry.opening == key) || !(entry.before == engine) || !(entry.girder == g)) continue;
             engine = entry.after;
             return &entry;
@@ -63,24 +72,58 @@ struct HoleEngineMemo::Entries {
 
     const Entry& Add(Entry entry, std::size_t capacity)
     {
-        if (list.size() >= capacity) list.pop_front();
+        if (list.size() >= capacity) DropOldest();
         list.push_back(std::move(entry));
+        byOpening.emplace(list.back().opening.slvId, &list.back());
         return list.back();
     }
+
+    void DropOldest()
+    {
+        const Entry* oldest = &list.front();
+        const auto [first, end] = byOpening.equal_range(oldest->opening.slvId);
+        for (auto it = first; it != end; ++it) {
+            if (it->second != oldest) continue;
+            byOpening.erase(it);
+            break;
+        }
+        list.pop_front();
+    }
 };
+
+ChartCapacitiesAside::ChartCapacitiesAside(modWelkorCalc::State& engine, bool realEngine)
+    : engine_(engine), aside_(realEngine)
+{
+    if (!aside_) return;
+    kept_ = engine.gdblCurveStrength;
+    engine.gdblCurveStrength = {};
+}
+
+ChartCapacitiesAside::~ChartCapacitiesAside()
+{
+    if (aside_) engine_.gdblCurveStrength = kept_;
+}
 
 HoleEngineMemo::HoleEngineMemo(std::size_t capacity) : entries_(std::make_unique<Entries>()), capacity_(capacity) {}
 
 HoleEngineMemo::~HoleEngineMemo() = default;
 
+void HoleEngineMemo::Clear()
+{
+    entries_->list.clear();
+    entries_->byOpening.clear();
+}
+
 HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
 {
     HoleEngine e = inner;
-    e.EvaluateHole = [this, evaluate = inner.EvaluateHole](const clsWELKORData& store, const GirderRecord& g,
-                                                          const SleeveRecord& s, modDummy::HoleEvaluation& ev) {
+    e.EvaluateHole = [this, evaluate = inner.EvaluateHole, real = inner.IsReal()](
+                         const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
+                         modDummy::HoleEvaluation& ev) {
         modWelkorCalc::State& engine = modWelkorCalc::Engine();
         engine.ForgetCheckedOpening();
-        const OpeningKey key = KeyOf(s, ev, false);
+        const ChartCapacitiesAside aside(engine, real);
+        const OpeningKey key = KeyOf(s, &ev, false);
         if (const Entries::Entry* found = entries_->Find(g, key, engine)) {
             ++hits_;
             ev = *found->ev;
@@ -100,12 +143,13 @@ HoleEngineMemo::Answer HoleEngineMemo::Evaluate(const HoleEngine& inner, const c
 {
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     engine.ForgetCheckedOpening();
-    auto fresh = std::make_shared<modDummy::HoleEvaluation>();
-    const OpeningKey key = KeyOf(sleeve, *fresh, true);
+    const ChartCapacitiesAside aside(engine, inner.IsReal());
+    const OpeningKey key = KeyOf(sleeve, nullptr, true);
     if (const Entries::Entry* found = entries_->Find(girder, key, engine)) {
         ++hits_;
         return {found->ev, found->n};
     }
+    auto fresh = std::make_shared<modDummy::HoleEvaluation>();
     Entries::Entry entry{girder, key, engine, {}, {}, 0};
     entry.n = inner.Evaluate(store, girder, sleeve, *fresh);
     entry.after = engine;

@@ -5,15 +5,35 @@
 // only when everything the evaluation reads is as it was: the beam, what the
 // engine reads of the opening, the web ranks the record brings and the
 // engine's working state before it (the values of the opening a ring's
-// check had last are cleared first: no check reads them); the engine is
+// check had last are cleared first: no check reads them; with the real
+// engine the chart's capacities are set aside meanwhile); the engine is
 // then left in the state the evaluation left it. The beam's other openings
 // are read for their diameter and position only, which such a pass never
 // changes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "calc/HoleEngine.h"
+#include "calc/modWelkorCalc_state.h"
+
+// The chart's capacities (State::gdblCurveStrength) are the check's and the
+// reports': the real engine neither reads nor writes them. With it they are
+// cleared while this lives and handed back after, so that states differing
+// only there ask one question and each keeps its own capacities.
+class ChartCapacitiesAside {
+public:
+    ChartCapacitiesAside(modWelkorCalc::State& engine, bool realEngine);
+    ~ChartCapacitiesAside();
+    ChartCapacitiesAside(const ChartCapacitiesAside&) = delete;
+    ChartCapacitiesAside& operator=(const ChartCapacitiesAside&) = delete;
+
+private:
+    modWelkorCalc::State& engine_;
+    bool aside_;
+    std::array<double, 10> kept_{};
+};
 
 class HoleEngineMemo {
 public:
@@ -37,6 +57,8 @@ public:
                     const SleeveRecord& sleeve);
 
     int64_t Hits() const { return hits_; }
+    // Nothing remembered any more (the questions to come are about others).
+    void Clear();
 
 private:
     struct Entries;

@@ -2,14 +2,14 @@
 // with re-selection, run for each opening straight on the store.
 #include "FloorReselect.h"
 
+#include "FloorReselect_remembered.h"
+
 #include <algorithm>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -34,6 +34,14 @@ void FollowOrder(const clsWELKORData& store, GirderRecord& girder)
     if (store.GetGirder(girder.GirID, stored, 0) == 1) girder.SlvIDs = stored.SlvIDs;
 }
 
+void StoreBeam(clsWELKORData& store, GirderRecord& girder)
+{
+    FollowOrder(store, girder);
+    store.SetGirder(girder, false);
+}
+
+} // namespace
+
 // The check's own writes are no edit: storing an opening re-sorts its beam,
 // which would mark the project.
 void StoreOpening(clsWELKORData& store, const SleeveRecord& sleeve, GirderRecord& girder)
@@ -53,11 +61,7 @@ void StoreOpenings(clsWELKORData& store, std::span<const SleeveRecord> sleeves, 
     FollowOrder(store, girder);
 }
 
-void StoreBeam(clsWELKORData& store, GirderRecord& girder)
-{
-    FollowOrder(store, girder);
-    store.SetGirder(girder, false);
-}
+namespace {
 
 // Without the catalogue the sections stay as they were.
 void ResolveSections(GirderRecord& girder)
@@ -118,78 +122,6 @@ void Sections::Resolve(GirderRecord& girder, Sections& shared, std::mutex& shari
     Keep(std::move(l));
 }
 
-// What the checks of a pass remember: the evaluations (shared, not copied),
-// the updates of the beam's other openings and the beam's sections.
-class Pass::Remembered {
-public:
-    explicit Remembered(const HoleEngine& inner) : inner_(inner), engine_(memo_.Over(inner)) {}
-
-    HoleEngineMemo::Answer Evaluate(const clsWELKORData& store, const GirderRecord& girder,
-                                    const SleeveRecord& sleeve)
-    {
-        return memo_.Evaluate(inner_, store, girder, sleeve);
-    }
-
-    // The beam's other openings come out of each check's update as they went
-    // in, over and over: an update is taken again when the beam, the opening
-    // and the engine's working state are as they were. Looked up by opening,
-    // so that the cost of an update does not grow with the beam's openings.
-    SleeveRecord Updated(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve)
-    {
-        modWelkorCalc::State& state = modWelkorCalc::Engine();
-        state.ForgetCheckedOpening();
-        if (girder.GirID != beam_) {
-            updates_.clear();  // another beam's never match
-            beam_ = girder.GirID;
-        }
-        std::deque<Update>& mine = updates_[sleeve.SlvID];
-        for (const Update& u : mine) {
-            if (!(u.in == sleeve) || !(u.before == state) || !(u.girder == girder)) continue;
-            state = u.after;
-            return u.out;
-        }
-        modWelkorCalc::State before = state;
-        const HoleEngineMemo::Answer answer = Evaluate(store, girder, sleeve);
-        SleeveRecord out = OpeningCheck::UpdatedOther(*answer.ev, answer.n, girder, sleeve, false);
-        if (mine.size() >= kPerOpening) mine.pop_front();
-        mine.push_back({girder, sleeve, std::move(out), std::move(before), state});
-        return mine.back().out;
-    }
-
-    // The beam's sections; where shared, those the threads' runs looked up.
-    void Resolve(GirderRecord& girder)
-    {
-        if (shared_) sections_.Resolve(girder, *shared_, *catalogue_);
-        else sections_.Resolve(girder);
-    }
-
-    // The engine over the remembered evaluations, for the checks' other questions.
-    const HoleEngine& Engine() const { return engine_; }
-    // The sections looked up by every run of the pass, one thread at a time.
-    void ShareSections(Sections& shared, std::mutex& catalogue)
-    {
-        shared_ = &shared;
-        catalogue_ = &catalogue;
-    }
-
-private:
-    struct Update {
-        GirderRecord girder;
-        SleeveRecord in, out;
-        modWelkorCalc::State before, after;
-    };
-    static constexpr std::size_t kPerOpening = 8;
-
-    const HoleEngine& inner_;
-    HoleEngineMemo memo_;
-    HoleEngine engine_;
-    int32_t beam_ = 0;
-    std::unordered_map<int32_t, std::deque<Update>> updates_;
-    Sections sections_;
-    Sections* shared_ = nullptr;
-    std::mutex* catalogue_ = nullptr;
-};
-
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId)
 {
     std::vector<Row> rows;
@@ -222,6 +154,7 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
         pass.shown.clear();  // the panel is cleared
         return false;
     }
+    if (pass.remembered) pass.remembered->Checking(girder, sleeve.SlvID);
     const HoleEngineMemo::Answer answer = EvaluationOf(pass, girder, sleeve);
     const modDummy::HoleEvaluation& ev = *answer.ev;
     const int32_t total = answer.n;
@@ -243,7 +176,8 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
                                  modWelkorCalc::Engine().gdblCurveStrength};
     OpeningCheck::Outcome out = OpeningCheck::Judge(in);
     girder = std::move(out.girder);
-    if (out.stored) StoreOpening(store, *out.stored, girder);
+    if (out.stored && pass.remembered) pass.remembered->StoreChecked(store, *out.stored, girder);
+    else if (out.stored) StoreOpening(store, *out.stored, girder);
     StoreBeam(store, girder);
     sleeve = std::move(out.sleeve);
     modWelkorCalc::Engine().gdblCurveStrength = out.curve;
@@ -251,16 +185,19 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
     // The others are evaluated in turn and stored at once: an evaluation
     // reads the neighbours' diameters and positions only, which no update
     // changes, so the beam is sorted once instead of after each.
-    std::vector<SleeveRecord> others;
-    others.reserve(static_cast<std::size_t>(girder.SlvCount()));
-    for (int32_t id : girder.SlvIDs) {
-        if (id == sleeve.SlvID) continue;
-        SleeveRecord other;
-        if (store.GetSleeve(id, other, 0) == 0) continue;
-        others.push_back(pass.remembered ? pass.remembered->Updated(store, girder, other)
-                                         : OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false));
+    if (pass.remembered) {
+        pass.remembered->UpdateOthers(store, girder, sleeve.SlvID);
+    } else {
+        std::vector<SleeveRecord> others;
+        others.reserve(static_cast<std::size_t>(girder.SlvCount()));
+        for (int32_t id : girder.SlvIDs) {
+            if (id == sleeve.SlvID) continue;
+            SleeveRecord other;
+            if (store.GetSleeve(id, other, 0) == 0) continue;
+            others.push_back(OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false));
+        }
+        StoreOpenings(store, others, girder);
     }
-    StoreOpenings(store, others, girder);
     if (girder.Sekkei != 1) store.SetSleeveFlag(sleeve);
     return true;
 }
@@ -514,7 +451,10 @@ void Run(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& 
     Pass::Remembered beams(pass.engine);
     Pass run{pass.store, pass.rings, beams.Engine(), pass.shown, &beams};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (step) step(i, rows[i]);
+        if (step) {
+            step(i, rows[i]);
+            beams.ForgetStored();  // told of the row, the caller may have stored
+        }
         if (rows[i].slvId != 0) ReselectOpening(run, rows[i].slvId);
     }
     pass.shown = run.shown;
