@@ -276,7 +276,7 @@ void BM_BatchPerBeam(benchmark::State& st)
     const auto perBeam = static_cast<int32_t>(st.range(0));
     const int64_t count = st.range(1);
     const std::string& path = program->FileOf(LargeProject::ShapePerBeam(count, perBeam),
-                                              "per-beam-" + NumText::FromDouble(perBeam) + "-" +
+                                              "per-beam-span80-" + NumText::FromDouble(perBeam) + "-" +
                                                   NumText::FromDouble(static_cast<double>(count)));
     if (path.empty()) {
         st.SkipWithError("the project file could not be written");
