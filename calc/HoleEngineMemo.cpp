@@ -9,12 +9,10 @@
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
-namespace {
-
 // What the evaluation reads of the opening itself; the ring's kind tells
 // typed forces which family's limits they are checked against. Answers as
 // HoleEngine::Evaluate gives them (normalised and marked) are kept apart.
-struct OpeningKey {
+struct HoleEngineMemo::Key {
     int32_t slvId = 0;
     int32_t ringKind = 0;
     double dia = 0.0, pos = 0.0, henshin = 0.0;
@@ -22,11 +20,10 @@ struct OpeningKey {
     std::array<uint8_t, 3> ranks{};
     bool normalised = false;
 
-    bool operator==(const OpeningKey&) const = default;
+    bool operator==(const Key&) const = default;
 };
 
-// A fresh record brings no web ranks.
-OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation* ev, bool normalised)
+HoleEngineMemo::Key HoleEngineMemo::KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation* ev, bool normalised)
 {
     const std::array<uint8_t, 3> ranks = ev ? std::array<uint8_t, 3>{ev->WebRank, ev->WebRankOut, ev->WebRankIn}
                                             : std::array<uint8_t, 3>{};
@@ -41,16 +38,15 @@ OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation* ev, bool
             normalised};
 }
 
-} // namespace
+struct HoleEngineMemo::Entry {
+    GirderRecord girder;
+    Key opening;
+    modWelkorCalc::State before, after;
+    std::shared_ptr<const modDummy::HoleEvaluation> ev;
+    int32_t n = 0;
+};
 
 struct HoleEngineMemo::Entries {
-    struct Entry {
-        GirderRecord girder;
-        OpeningKey opening;
-        modWelkorCalc::State before, after;
-        std::shared_ptr<const modDummy::HoleEvaluation> ev;
-        int32_t n = 0;
-    };
     std::deque<Entry> list;  // oldest first
     // The entries of each opening: a question is compared with its own only.
     std::unordered_multimap<int32_t, const Entry*> byOpening;
@@ -58,7 +54,7 @@ struct HoleEngineMemo::Entries {
     // The entry for the question from the engine's state, null when none;
     // the state is then as the evaluation left it. No two entries answer
     // the same question: one is added only where none answered.
-    const Entry* Find(const GirderRecord& g, const OpeningKey& key, modWelkorCalc::State& engine) const
+    const Entry* Find(const GirderRecord& g, const Key& key, modWelkorCalc::State& engine) const
     {
         const auto [first, end] = byOpening.equal_range(key.slvId);
         for (auto it = first; it != end; ++it) {
@@ -112,6 +108,27 @@ void HoleEngineMemo::Clear()
 {
     entries_->list.clear();
     entries_->byOpening.clear();
+    consulted_.clear();
+}
+
+HoleEngineMemo::Given HoleEngineMemo::GiveAway()
+{
+    Given given = std::move(entries_);
+    entries_ = std::make_unique<Entries>();
+    consulted_.clear();
+    return given;
+}
+
+void HoleEngineMemo::Consult(std::vector<Given> given) { consulted_ = std::move(given); }
+
+const HoleEngineMemo::Entry* HoleEngineMemo::Find(const GirderRecord& girder, const Key& key,
+                                                  modWelkorCalc::State& engine)
+{
+    const Entry* found = entries_->Find(girder, key, engine);
+    for (std::size_t i = 0; found == nullptr && i < consulted_.size(); ++i)
+        found = consulted_[i]->Find(girder, key, engine);
+    if (found != nullptr) ++hits_;
+    return found;
 }
 
 HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
@@ -123,13 +140,12 @@ HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
         modWelkorCalc::State& engine = modWelkorCalc::Engine();
         engine.ForgetCheckedOpening();
         const ChartCapacitiesAside aside(engine, real);
-        const OpeningKey key = KeyOf(s, &ev, false);
-        if (const Entries::Entry* found = entries_->Find(g, key, engine)) {
-            ++hits_;
+        const Key key = KeyOf(s, &ev, false);
+        if (const Entry* found = Find(g, key, engine)) {
             ev = *found->ev;
             return found->n;
         }
-        Entries::Entry entry{g, key, engine, {}, {}, 0};
+        Entry entry{g, key, engine, {}, {}, 0};
         entry.n = evaluate(store, g, s, ev);
         entry.after = engine;
         entry.ev = std::make_shared<const modDummy::HoleEvaluation>(ev);
@@ -144,16 +160,13 @@ HoleEngineMemo::Answer HoleEngineMemo::Evaluate(const HoleEngine& inner, const c
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     engine.ForgetCheckedOpening();
     const ChartCapacitiesAside aside(engine, inner.IsReal());
-    const OpeningKey key = KeyOf(sleeve, nullptr, true);
-    if (const Entries::Entry* found = entries_->Find(girder, key, engine)) {
-        ++hits_;
-        return {found->ev, found->n};
-    }
+    const Key key = KeyOf(sleeve, nullptr, true);
+    if (const Entry* found = Find(girder, key, engine)) return {found->ev, found->n};
     auto fresh = std::make_shared<modDummy::HoleEvaluation>();
-    Entries::Entry entry{girder, key, engine, {}, {}, 0};
+    Entry entry{girder, key, engine, {}, {}, 0};
     entry.n = inner.Evaluate(store, girder, sleeve, *fresh);
     entry.after = engine;
     entry.ev = std::move(fresh);
-    const Entries::Entry& added = entries_->Add(std::move(entry), capacity_);
+    const Entry& added = entries_->Add(std::move(entry), capacity_);
     return {added.ev, added.n};
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calc/HoleEngine.h"
 #include "calc/modWelkorCalc_state.h"
@@ -61,8 +62,28 @@ public:
     void Clear();
 
 private:
+    struct Key;
     struct Entries;
+
+public:
+    // What is remembered, given away to be read by others, on any thread
+    // (this memo then remembers nothing); and answers others gave, asked
+    // where this one has none, until it is cleared or gives away.
+    using Given = std::shared_ptr<const Entries>;
+    Given GiveAway();
+    void Consult(std::vector<Given> given);
+
+private:
+    struct Entry;
+    // What the evaluation reads of the opening; a fresh record (ev null)
+    // brings no web ranks.
+    static Key KeyOf(const SleeveRecord& sleeve, const modDummy::HoleEvaluation* ev, bool normalised);
+    // The answer remembered here or given, null when none; the engine is
+    // then as the evaluation left it.
+    const Entry* Find(const GirderRecord& girder, const Key& key, modWelkorCalc::State& engine);
+
     std::unique_ptr<Entries> entries_;
+    std::vector<Given> consulted_;
     std::size_t capacity_;
     int64_t hits_ = 0;
 };

@@ -281,14 +281,16 @@ bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vec
 class BeamJob {
 public:
     BeamJob(const Pass& pass, const clsWELKORData& before, std::span<const Row> rows, std::span<const Unit> units,
-            Sections& sections, std::mutex& catalogue)
+            Sections& sections, std::mutex& catalogue, SharedEvaluations& evaluations)
         : pass_(pass), rows_(rows), units_(units)
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
         part_ = before.PartWith(ids);
         beams_.ShareSections(sections, catalogue);
+        beams_.ShareEvaluations(evaluations);
     }
+    ~BeamJob() { beams_.Done(); }
     BeamJob(const BeamJob&) = delete;
     BeamJob& operator=(const BeamJob&) = delete;
 
@@ -328,8 +330,9 @@ private:
 
 class BeamJobs {
 public:
-    BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units)
-        : pass_(pass), rows_(rows), units_(units)
+    BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units,
+             const std::vector<std::size_t>& cuts)
+        : pass_(pass), rows_(rows), units_(units), evaluations_(BeamsBefore(units, cuts))
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
@@ -345,7 +348,7 @@ public:
     {
         const std::size_t from = first > 0 ? first - 1 : first;
         auto job = std::make_shared<BeamJob>(pass_, before_, rows_, std::span(units_).subspan(from, end - from),
-                                              sections_, catalogue_);
+                                              sections_, catalogue_, evaluations_);
         return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
             const Unit& u = units_[unit];
             job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
@@ -371,6 +374,15 @@ private:
     clsWELKORData before_;
     Sections sections_;  // under catalogue_
     std::mutex catalogue_;
+    SharedEvaluations evaluations_;
+
+    // The beam before each run but the first: the run before checks it too.
+    static std::vector<int32_t> BeamsBefore(const std::vector<Unit>& units, const std::vector<std::size_t>& cuts)
+    {
+        std::vector<int32_t> beams;
+        for (std::size_t k = 1; k + 1 < cuts.size(); ++k) beams.push_back(units[cuts[k] - 1].girId);
+        return beams;
+    }
 };
 
 int32_t ThreadsFor(const Pass& pass)
@@ -399,7 +411,7 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step, const St
 
     modDummy::LookAtParaFile();  // on this thread, before any worker reads the record
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
-    BeamJobs jobs(pass, rows, units);
+    BeamJobs jobs(pass, rows, units, cuts);
     std::optional<PassWorkers> ownWorkers;  // for this pass alone where the program keeps none
     PassWorkers& workers = Installed<KeptWorkers>::Has() ? Installed<KeptWorkers>::Get("FloorReselect").For(threads)
                                                           : ownWorkers.emplace(threads);

@@ -28,6 +28,27 @@ std::size_t PrintOf(const modWelkorCalc::State& s)
 
 } // namespace
 
+SharedEvaluations::SharedEvaluations(const std::vector<int32_t>& beams)
+{
+    shared_.insert(beams.begin(), beams.end());
+}
+
+void SharedEvaluations::Give(int32_t girId, HoleEngineMemo::Given given)
+{
+    const std::lock_guard<std::mutex> one(mutex_);
+    Beam& beam = beams_[girId];
+    if (beam.owed <= 0) return;  // a run evaluated again: both have given
+    beam.given.push_back(std::move(given));
+    if (--beam.owed == 0) beam.given.clear();
+}
+
+std::vector<HoleEngineMemo::Given> SharedEvaluations::Of(int32_t girId) const
+{
+    const std::lock_guard<std::mutex> one(mutex_);
+    const auto found = beams_.find(girId);
+    return found == beams_.end() ? std::vector<HoleEngineMemo::Given>{} : found->second.given;
+}
+
 int32_t StateNumbers::Of(const modWelkorCalc::State& state)
 {
     const std::size_t print = PrintOf(state);
@@ -118,13 +139,26 @@ Pass::Remembered::Remembered(const HoleEngine& inner)
 
 void Pass::Remembered::Start(int32_t girId)
 {
-    memo_.Clear();
+    Done();
+    if (evaluations_ && evaluations_->Shares(girId)) memo_.Consult(evaluations_->Of(girId));
     beam_.Start(girId);
+    StartUpdates();
+    sorted_ = false;
+    arrangement_.reset();
+}
+
+void Pass::Remembered::StartUpdates()
+{
     states_.Clear();
     afters_.clear();
     for (std::vector<Update>& at : updates_) at.clear();
-    sorted_ = false;
-    arrangement_.reset();
+}
+
+void Pass::Remembered::Done()
+{
+    const int32_t beam = beam_.Beam();
+    if (evaluations_ && beam != 0 && evaluations_->Shares(beam)) evaluations_->Give(beam, memo_.GiveAway());
+    else memo_.Clear();
 }
 
 void Pass::Remembered::Checking(const GirderRecord& girder, int32_t slvId)
@@ -157,8 +191,8 @@ void Pass::Remembered::Resolve(GirderRecord& girder)
 void Pass::Remembered::UpdateOthers(clsWELKORData& store, GirderRecord& girder, int32_t checked)
 {
     // Updates are remembered for the beam alone: another's never match.
-    if (girder.GirID != beam_.Beam() || states_.Count() > kStatesKept || afters_.size() > kStatesKept)
-        Start(girder.GirID);
+    if (girder.GirID != beam_.Beam()) Start(girder.GirID);
+    if (states_.Count() > kStatesKept || afters_.size() > kStatesKept) StartUpdates();
     beam_.Touched(checked);
     if (!beam_.SameOrder(girder.SlvIDs))
         for (std::vector<Update>& at : updates_) at.clear();

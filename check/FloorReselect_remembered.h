@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "FloorReselect.h"
@@ -39,6 +40,27 @@ public:
 private:
     std::vector<modWelkorCalc::State> states_;
     std::unordered_multimap<std::size_t, int32_t> byPrint_;
+};
+
+// The evaluations of the beams two runs of a pass check (the beam before
+// each run, checked whole by the run before it), handed by the run done
+// with such a beam to the other, which reads them only. A beam's are
+// dropped once both have given theirs.
+class SharedEvaluations {
+public:
+    explicit SharedEvaluations(const std::vector<int32_t>& beams);
+    bool Shares(int32_t girId) const { return shared_.count(girId) != 0; }
+    void Give(int32_t girId, HoleEngineMemo::Given given);
+    std::vector<HoleEngineMemo::Given> Of(int32_t girId) const;
+
+private:
+    struct Beam {
+        std::vector<HoleEngineMemo::Given> given;
+        int32_t owed = 2;
+    };
+    std::unordered_set<int32_t> shared_;  // fixed once made: read without the lock
+    mutable std::mutex mutex_;
+    std::unordered_map<int32_t, Beam> beams_;
 };
 
 // One beam's openings as the store holds them and the beam as checked, by
@@ -110,6 +132,10 @@ public:
         shared_ = &shared;
         catalogue_ = &catalogue;
     }
+    // The evaluations of beams another run checks too: taken where given,
+    // and given when done with such a beam (at the next beam, or Done).
+    void ShareEvaluations(SharedEvaluations& shared) { evaluations_ = &shared; }
+    void Done();
 
     // The engine over the remembered evaluations and the beam's pairs
     // judged, for the checks' other questions.
@@ -135,6 +161,7 @@ private:
     };
 
     void Start(int32_t girId);
+    void StartUpdates();
     void Walk(const clsWELKORData& store, const GirderRecord& girder, int32_t checked);
     const Update& UpdateAt(const clsWELKORData& store, const GirderRecord& girder, std::size_t place,
                            const Update& key, int32_t pending);
@@ -162,6 +189,7 @@ private:
     Sections sections_;
     Sections* shared_ = nullptr;
     std::mutex* catalogue_ = nullptr;
+    SharedEvaluations* evaluations_ = nullptr;
 };
 
 } // namespace FloorReselect
