@@ -151,7 +151,13 @@ void Pass::Remembered::StartUpdates()
 {
     states_.Clear();
     afters_.clear();
+    ForgetUpdates();
+}
+
+void Pass::Remembered::ForgetUpdates()
+{
     for (std::vector<Update>& at : updates_) at.clear();
+    std::fill(recent_.begin(), recent_.end(), Update{});
 }
 
 void Pass::Remembered::Done()
@@ -194,10 +200,12 @@ void Pass::Remembered::UpdateOthers(clsWELKORData& store, GirderRecord& girder, 
     if (girder.GirID != beam_.Beam()) Start(girder.GirID);
     if (states_.Count() > kStatesKept || afters_.size() > kStatesKept) StartUpdates();
     beam_.Touched(checked);
-    if (!beam_.SameOrder(girder.SlvIDs))
-        for (std::vector<Update>& at : updates_) at.clear();
+    if (!beam_.SameOrder(girder.SlvIDs)) ForgetUpdates();  // kept by place
     in_ = beam_.Stored(store, girder.SlvIDs);
-    if (updates_.size() < in_.size()) updates_.resize(in_.size());
+    if (updates_.size() < in_.size()) {
+        updates_.resize(in_.size());
+        recent_.resize(in_.size());
+    }
     Walk(store, girder, checked);
     StoreChanged(store, girder);
 }
@@ -230,9 +238,11 @@ void Pass::Remembered::Walk(const clsWELKORData& store, const GirderRecord& gird
 const Pass::Remembered::Update& Pass::Remembered::UpdateAt(const clsWELKORData& store, const GirderRecord& girder,
                                                            std::size_t place, const Update& key, int32_t pending)
 {
+    Update& recent = recent_[place];
+    if (recent.Answers(key)) return recent;
     std::vector<Update>& at = updates_[place];
     for (auto u = at.rbegin(); u != at.rend(); ++u)
-        if (u->record == key.record && u->girder == key.girder && u->state == key.state) return *u;
+        if (u->Answers(key)) return recent = *u;
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     if (pending >= 0) engine = afters_[static_cast<std::size_t>(pending)];
     engine.ForgetCheckedOpening();
@@ -246,7 +256,7 @@ const Pass::Remembered::Update& Pass::Remembered::UpdateAt(const clsWELKORData& 
     next.ForgetCheckedOpening();
     u.next = states_.Of(next);
     at.push_back(u);
-    return at.back();
+    return recent = u;
 }
 
 // The changed openings stored at once, as the others' update stores them

@@ -145,10 +145,15 @@ private:
     // An update of the opening at a place, from the record, beam and state
     // of those numbers: the record and state it leaves.
     struct Update {
-        int32_t record = 0, girder = 0, state = 0;
+        int32_t record = -1, girder = -1, state = -1;  // none: numbers are from 0
         int32_t out = 0;    // the record's number after
         int32_t after = 0;  // the engine's state after, in afters_
         int32_t next = 0;   // its number with the checked opening's values cleared
+
+        bool Answers(const Update& key) const
+        {
+            return record == key.record && girder == key.girder && state == key.state;
+        }
     };
     // The pairs of the beam's openings judged, and what they were judged
     // from: the openings' records and what the judgement reads of the beam.
@@ -162,6 +167,7 @@ private:
 
     void Start(int32_t girId);
     void StartUpdates();
+    void ForgetUpdates();
     void Walk(const clsWELKORData& store, const GirderRecord& girder, int32_t checked);
     const Update& UpdateAt(const clsWELKORData& store, const GirderRecord& girder, std::size_t place,
                            const Update& key, int32_t pending);
@@ -182,6 +188,7 @@ private:
     StateNumbers states_;
     std::vector<modWelkorCalc::State> afters_;
     std::vector<std::vector<Update>> updates_;  // by place in the beam
+    std::vector<Update> recent_;                 // the one last taken at each place, asked first
     std::vector<int32_t> in_;                    // the records an update starts from
     std::vector<std::pair<std::size_t, int32_t>> changed_;
     bool sorted_ = false;  // the beam's openings sorted by a write since it started
