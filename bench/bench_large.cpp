@@ -237,6 +237,20 @@ private:
     int32_t result_ = 1;
 };
 
+// The window with the project file opened; nothing where it could not be
+// (the benchmark is told why).
+std::unique_ptr<OpenedWindow> OpenIn(benchmark::State& st, const std::string& path)
+{
+    if (path.empty()) {
+        st.SkipWithError("the project file could not be written");
+        return nullptr;
+    }
+    auto w = std::make_unique<OpenedWindow>(path);
+    if (w->Opened()) return w;
+    st.SkipWithError("the window did not open the project");
+    return nullptr;
+}
+
 // The window's batch re-selection run on every floor of the opened project
 // in turn, each floor's list shown first. The time is the wall clock's, the
 // CPU time that of every thread together. Counters: the seconds of the
@@ -244,18 +258,10 @@ private:
 // pass.
 void BM_WelkorRunEveryFloor(benchmark::State& st)
 {
-    const std::string& path = program->FileOf(st.range(0));
-    if (path.empty()) {
-        st.SkipWithError("the project file could not be written");
-        return;
-    }
-    OpenedWindow w(path);
-    if (!w.Opened()) {
-        st.SkipWithError("the window did not open the project");
-        return;
-    }
+    const auto w = OpenIn(st, program->FileOf(st.range(0)));
+    if (!w) return;
     CoreMeter reselecting;
-    for (auto _ : st) w.ReselectEveryFloor(reselecting);
+    for (auto _ : st) w->ReselectEveryFloor(reselecting);
     const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
     st.counters["reselecting_s"] = reselecting.WallMs() / 1e3 / passes;
     const int32_t passing = LargeProject::PassingCount(program->Store());
@@ -267,33 +273,24 @@ BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes)->UseRealTime()->MeasureProcessCP
 // The window's batch re-selection of 20,000 openings (the second argument)
 // on 10 floors at 10 or 80 openings a beam (the first), every floor in
 // turn: what a pass costs an opening should not grow with the openings its
-// beam holds. Counters:
-// the processor time of every thread over the re-selections alone, per
-// opening (us_per_opening), its wall time (wall_s) and the openings that
-// pass.
+// beam holds. Counters: the processor time of every thread over the
+// re-selections alone, per opening (us_per_opening), its wall time (wall_s)
+// and the openings that pass.
 void BM_BatchPerBeam(benchmark::State& st)
 {
     const auto perBeam = static_cast<int32_t>(st.range(0));
     const int64_t count = st.range(1);
-    const std::string& path = program->FileOf(LargeProject::ShapePerBeam(count, perBeam),
+    const auto w = OpenIn(st, program->FileOf(LargeProject::ShapePerBeam(count, perBeam),
                                               "per-beam-span80-" + NumText::FromDouble(perBeam) + "-" +
-                                                  NumText::FromDouble(static_cast<double>(count)));
-    if (path.empty()) {
-        st.SkipWithError("the project file could not be written");
-        return;
-    }
-    OpenedWindow w(path);
-    if (!w.Opened()) {
-        st.SkipWithError("the window did not open the project");
-        return;
-    }
+                                                  NumText::FromDouble(static_cast<double>(count))));
+    if (!w) return;
     const int32_t openings = program->Store().GetSleeveCount();
     if (openings != count) {
         st.SkipWithError("the project holds another opening count");
         return;
     }
     CoreMeter reselecting;
-    for (auto _ : st) w.ReselectEveryFloor(reselecting);
+    for (auto _ : st) w->ReselectEveryFloor(reselecting);
     const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
     st.counters["us_per_opening"] = reselecting.CpuMs() * 1e3 / passes / openings;
     st.counters["wall_s"] = reselecting.WallMs() / 1e3 / passes;
