@@ -215,6 +215,9 @@ void Pass::Remembered::UpdateOthers(clsWELKORData& store, GirderRecord& girder, 
 void Pass::Remembered::Walk(const clsWELKORData& store, const GirderRecord& girder, int32_t checked)
 {
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
+    // Each check leaves the chart the capacities of the opening it shows;
+    // with the real engine they are no part of the updates' questions, so
+    // the updates after one check are taken again after the next.
     const ChartCapacitiesAside aside(engine, inner_.IsReal());
     Update key{0, beam_.GirderNumber(girder), -1};
     int32_t pending = -1;  // the state the last update left, where the engine does not hold it

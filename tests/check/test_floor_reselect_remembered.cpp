@@ -6,7 +6,9 @@
 
 #include "calc/HoleEngineMemo.h"
 #include "check/FloorReselect_remembered.h"
+#include "calc/ProgramCore.h"
 #include "data/clsWELKORData.h"
+#include "tests/support/SampleProject.h"
 
 namespace {
 
@@ -56,18 +58,11 @@ protected:
     FloorReselectBeamRecords()
     {
         store.prpExamineSys(true);
-        FloorRecord floor;
-        floorId = store.AddFloor(floor);
-        GirderRecord g;
-        g.FloorID = floorId;
-        girId = store.AddGirder(g, nullptr, false);
+        GirderRecord beam = SampleProject::Beam(SampleProject::Add(store, SampleProject::Floor("2FL")));
+        girId = SampleProject::Add(store, beam);
         for (const double lh : {1000.0, 2000.0, 3000.0}) {
-            SleeveRecord s;
-            s.FloorID = floorId;
-            s.GirID = girId;
-            s.HolePos = lh;
-            s.Dia = 100;
-            ids.Add(store.AddSleeve(s, nullptr));
+            SleeveRecord s = SampleProject::Opening(beam, 100, lh);
+            ids.Add(SampleProject::Add(store, s));
         }
     }
 
@@ -78,8 +73,9 @@ protected:
         return s;
     }
 
+    ProgramCore core;  // the beam's defaults read the project's settings
     clsWELKORData store;
-    int32_t floorId = 0, girId = 0;
+    int32_t girId = 0;
     List1<int32_t> ids;
 };
 
