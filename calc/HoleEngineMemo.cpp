@@ -38,6 +38,11 @@ HoleEngineMemo::Key HoleEngineMemo::KeyOf(const SleeveRecord& s, const modDummy:
             normalised};
 }
 
+bool HoleEngineMemo::SameQuestion(const SleeveRecord& a, const SleeveRecord& b)
+{
+    return KeyOf(a, nullptr, true) == KeyOf(b, nullptr, true);
+}
+
 struct HoleEngineMemo::Entry {
     GirderRecord girder;
     Key opening;

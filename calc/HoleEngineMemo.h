@@ -57,6 +57,11 @@ public:
     Answer Evaluate(const HoleEngine& inner, const clsWELKORData& store, const GirderRecord& girder,
                     const SleeveRecord& sleeve);
 
+    // Whether the evaluation reads the same of the two openings (fresh
+    // records): asked from the same state of the same beam, they get the
+    // same answer.
+    static bool SameQuestion(const SleeveRecord& a, const SleeveRecord& b);
+
     int64_t Hits() const { return hits_; }
     // Nothing remembered any more (the questions to come are about others).
     void Clear();

@@ -219,7 +219,8 @@ void Pass::Remembered::Walk(const clsWELKORData& store, const GirderRecord& gird
     // with the real engine they are no part of the updates' questions, so
     // the updates after one check are taken again after the next.
     const ChartCapacitiesAside aside(engine, inner_.IsReal());
-    Update key{0, beam_.GirderNumber(girder), -1};
+    Update key;
+    key.girder = beam_.GirderNumber(girder);
     int32_t pending = -1;  // the state the last update left, where the engine does not hold it
     changed_.clear();
     for (std::size_t p = 0; p < in_.size(); ++p) {
@@ -246,13 +247,14 @@ const Pass::Remembered::Update& Pass::Remembered::UpdateAt(const clsWELKORData& 
     std::vector<Update>& at = updates_[place];
     for (auto u = at.rbegin(); u != at.rend(); ++u)
         if (u->Answers(key)) return recent = *u;
+    if (const Update* asked = AsAsked(girder, place, key)) return recent = *asked;
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     if (pending >= 0) engine = afters_[static_cast<std::size_t>(pending)];
     engine.ForgetCheckedOpening();
     const SleeveRecord sleeve = beam_.Record(key.record);
-    const HoleEngineMemo::Answer answer = Evaluate(store, girder, sleeve);
     Update u = key;
-    u.out = beam_.Number(OpeningCheck::UpdatedOther(*answer.ev, answer.n, girder, sleeve, false));
+    u.answer = Evaluate(store, girder, sleeve);
+    u.out = beam_.Number(OpeningCheck::UpdatedOther(*u.answer.ev, u.answer.n, girder, sleeve, false));
     afters_.push_back(engine);
     u.after = static_cast<int32_t>(afters_.size() - 1);
     modWelkorCalc::State next = engine;
@@ -260,6 +262,23 @@ const Pass::Remembered::Update& Pass::Remembered::UpdateAt(const clsWELKORData& 
     u.next = states_.Of(next);
     at.push_back(u);
     return recent = u;
+}
+
+const Pass::Remembered::Update* Pass::Remembered::AsAsked(const GirderRecord& girder, std::size_t place,
+                                                          const Update& key)
+{
+    std::vector<Update>& at = updates_[place];
+    const SleeveRecord& sleeve = beam_.Record(key.record);
+    for (auto u = at.rbegin(); u != at.rend(); ++u) {
+        if (u->girder != key.girder || u->state != key.state) continue;
+        if (!HoleEngineMemo::SameQuestion(beam_.Record(u->record), sleeve)) continue;
+        Update taken = *u;
+        taken.record = key.record;
+        taken.out = beam_.Number(OpeningCheck::UpdatedOther(*u->answer.ev, u->answer.n, girder, sleeve, false));
+        at.push_back(std::move(taken));
+        return &at.back();
+    }
+    return nullptr;
 }
 
 // The changed openings stored at once, as the others' update stores them

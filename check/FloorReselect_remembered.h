@@ -149,6 +149,7 @@ private:
         int32_t out = 0;    // the record's number after
         int32_t after = 0;  // the engine's state after, in afters_
         int32_t next = 0;   // its number with the checked opening's values cleared
+        HoleEngineMemo::Answer answer;  // the evaluation it was made from
 
         bool Answers(const Update& key) const
         {
@@ -171,6 +172,10 @@ private:
     void Walk(const clsWELKORData& store, const GirderRecord& girder, int32_t checked);
     const Update& UpdateAt(const clsWELKORData& store, const GirderRecord& girder, std::size_t place,
                            const Update& key, int32_t pending);
+    // The update of a record the evaluation reads as that of another update
+    // from the same beam and state: its answer and states, the record made
+    // from it; null when there is none.
+    const Update* AsAsked(const GirderRecord& girder, std::size_t place, const Update& key);
     void StoreChanged(clsWELKORData& store, GirderRecord& girder);
     // Whether the pairs judged still hold for the openings' records given
     // (those changed only where the judgement does not read are taken on).

@@ -1,9 +1,12 @@
 // What the batch re-selection remembers from check to check, told apart by
 // number: engine states equal member by member share one, a beam's records
-// of the same content share one and are read again once touched, and the
-// evaluations of a beam two runs check pass from the one done to the other.
+// of the same content share one and are read again once touched, the
+// evaluations of a beam two runs check pass from the one done to the other,
+// and an update of another opening is taken again only for the same
+// question.
 #include <gtest/gtest.h>
 
+#include "calc/CalcResult.h"
 #include "calc/HoleEngineMemo.h"
 #include "check/FloorReselect_remembered.h"
 #include "calc/ProgramCore.h"
@@ -152,6 +155,102 @@ TEST(FloorReselectSharedEvaluations, ABeamsAreReadByTheOtherRunAndLetGoOnceBothG
     HoleEngineMemo again;
     shared.Give(7, again.GiveAway());  // a run evaluated again
     EXPECT_TRUE(shared.Of(7).empty());
+}
+
+// The update of another opening taken again: from the same beam and state,
+// a record changed where the evaluation does not read it (the forces in
+// use) takes the answer the record before it had; a ring of another kind
+// (it tells typed forces their family's limits) asks the engine again.
+class FloorReselectOthersUpdate : public ::testing::Test {
+protected:
+    FloorReselectOthersUpdate()
+    {
+        store.prpExamineSys(true);
+        GirderRecord beam = SampleProject::Beam(SampleProject::Add(store, SampleProject::Floor("2FL")));
+        SampleProject::Add(store, beam);
+        SleeveRecord a = SampleProject::Opening(beam, 150, 1500);
+        checked = SampleProject::Add(store, a);
+        SleeveRecord b = SampleProject::WithRing(SampleProject::Opening(beam, 150, 3000), 1, "150J");
+        other = SampleProject::Add(store, b);
+        store.GetGirder(beam.GirID, girder, 0);
+        // 150J and 150A; 150A passes only for an opening that carries a ring
+        // of its own family. Each candidate brings its own long-term moment.
+        engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& s,
+                                     modDummy::HoleEvaluation& ev) {
+            ++asked;
+            ev = modDummy::HoleEvaluation{};
+            ev.HoleDia = s.Dia;
+            ev.OutsideFlag = true;
+            Candidate(ev, 1, "150J", 0, 10);
+            Candidate(ev, 5, "150A", s.WelkorKind == 5 ? 0 : 2, 20);
+            ev.Index = 1;
+            return 2;
+        };
+    }
+
+    static void Candidate(modDummy::HoleEvaluation& ev, uint8_t kind, const std::string& mark, uint8_t code,
+                          double mdl)
+    {
+        CalcResult r;
+        r.Mdl = mdl;
+        ev.Types.Add(kind);
+        ev.Codes.Add(code);
+        ev.Codes2.Add(0);
+        ev.Marks.Add(mark);
+        ev.Results.Add(r);
+        ev.ResultsOut.Add(r);
+        ev.ResultsIn.Add(r);
+        ev.ERangesOut.Add("");
+        ev.ERangesIn.Add("");
+        ev.CodesOut.Add(code);
+        ev.CodesIn.Add(code);
+    }
+
+    SleeveRecord Opening(int32_t id) const
+    {
+        SleeveRecord s;
+        store.GetSleeve(id, s, 0);
+        return s;
+    }
+
+    // The other opening stored with a change, as a check of it would.
+    void Change(void (*change)(SleeveRecord&))
+    {
+        SleeveRecord s = Opening(other);
+        change(s);
+        store.SetSleeve(s, nullptr, false);
+        remembered.Checking(girder, other);
+    }
+
+    ProgramCore core;
+    clsWELKORData store;
+    GirderRecord girder;
+    HoleEngine engine;
+    FloorReselect::Pass::Remembered remembered{engine};
+    int32_t checked = 0, other = 0, asked = 0;
+};
+
+TEST_F(FloorReselectOthersUpdate, TakenAgainWhereTheQuestionIsTheSameAskedAgainWhereNot)
+{
+    const modWelkorCalc::State start = core.engine;
+    remembered.UpdateOthers(store, girder, checked);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Opening(other).WelkorName, "150J");
+    EXPECT_EQ(Opening(other).MDL, 10);
+
+    Change([](SleeveRecord& s) { s.MDL = 99; });
+    core.engine = start;
+    remembered.UpdateOthers(store, girder, checked);
+    EXPECT_EQ(asked, 1) << "the forces in use are no part of the question";
+    EXPECT_EQ(Opening(other).MDL, 10) << "those of its ring's candidate";
+
+    Change([](SleeveRecord& s) { s = SampleProject::WithRing(s, 5, "150A"); });
+    core.engine = start;
+    remembered.UpdateOthers(store, girder, checked);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Opening(other).WelkorName, "150A");
+    EXPECT_EQ(+Opening(other).NGCode, 0) << "150A passes for a ring of its family";
+    EXPECT_EQ(Opening(other).MDL, 20);
 }
 
 } // namespace
