@@ -14,7 +14,16 @@ SessionEnd::SessionEnd(QGuiApplication& app, frmMain& window) : app_(app), windo
             if (!MayLogOut([&manager] { return manager.allowsInteraction(); })) manager.cancel();
         });
     });
-    connect(&term_, &TermSignal::Received, this, [this] { Guard::Run([&] { window_.Unload(); }); });
+    connect(&term_, &TermSignal::Received, this, [this] { Guard::Run([&] { End(); }); });
+}
+
+// The window's close, as its close box closes it. Once the window has
+// unloaded the program ends, also while a window is open that only its own
+// buttons close (the terms of use, shown at start), which would keep the
+// application from quitting.
+void SessionEnd::End()
+{
+    if (window_.Unload()) QCoreApplication::exit(0);
 }
 
 SessionEnd::~SessionEnd() { Watch(false); }

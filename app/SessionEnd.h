@@ -35,6 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void End();
     void Watch(bool on);
 
     QGuiApplication& app_;

@@ -2,10 +2,11 @@
 // window with an unsaved project, ended by SIGTERM through SessionEnd as
 // the program is. Its questions are answered from a script and written to
 // "asked.txt" in the writable folder.
-//   session_end_child FOLDER yes|no FD
+//   session_end_child FOLDER yes|no|terms FD
 // yes: a settings write is kept first (the parent holds the INI file's
 // lock), the question is answered Yes. no: the question is left
-// unanswered, as by a user away from the desk.
+// unanswered, as by a user away from the desk. terms: the project is saved
+// and the terms of use stand open, as at start.
 // Bytes on FD: 'r' ready for the signal, 'q' the question asked.
 // Exit codes: 0 ended through the close, 2 set-up failed, 3 the write was
 // not kept, 4 SIGTERM not served.
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
 {
     if (argc != 4) return 2;
     const std::string folder = std::string(argv[1]) + "/";
-    const bool yes = std::string(argv[2]) == "yes";
+    const std::string mode = argv[2];
+    const bool yes = mode == "yes";
     const int fd = std::atoi(argv[3]);
     QApplication application(argc, argv);
     AppFolder::SetForTesting(WELKOR_APP_DIR, folder);
@@ -80,8 +82,10 @@ int main(int argc, char** argv)
     frmMain window;
     window.InputRules = &rules;
     window.Show(0);
-    window.tmr利用規約->stop();
-    app.gobjWelkorData->SetModified(true);
+    if (mode != "terms") {
+        window.tmr利用規約->stop();
+        app.gobjWelkorData->SetModified(true);
+    }
     if (yes) {
         app.gobjIni.prpFileName("Welkor3.ini");
         app.gobjIni.prpSecName("Kept");
@@ -91,7 +95,17 @@ int main(int argc, char** argv)
     QObject::connect(&window, &FormBase::Unloaded, &application, &QApplication::quit);
     const SessionEnd ends(application, window);
     if (!ends.TermArmed()) return 4;
-    Scripted::Tell(fd, 'r');
+    if (mode != "terms") Scripted::Tell(fd, 'r');
+    // Ready once the terms of use are shown.
+    QTimer terms;
+    QObject::connect(&terms, &QTimer::timeout, [&terms, fd] {
+        for (FormBase* f : Forms::Loaded())
+            if (f->Name() == "frm利用規約" && f->isVisible()) {
+                terms.stop();
+                Scripted::Tell(fd, 'r');
+            }
+    });
+    if (mode == "terms") terms.start(10);
     QApplication::exec();
     return 0;
 }

@@ -178,6 +178,26 @@ TEST(SessionEndSignal, SigtermEndsThroughTheClose)
     EXPECT_NE(ini.find("[frmMain]"), std::string::npos) << ini;
 }
 
+// SIGTERM while the terms of use stand open at start: they close only by
+// their own buttons, and still the program ends, through the close.
+TEST(SessionEndSignal, SigtermWhileTheTermsAreShownEndsTheProgram)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Child child = Start(dir.path(), "terms");
+    ASSERT_GT(child.pid, 0);
+    const char ready = Told(child, 120s);
+    if (ready == 'r') ::kill(child.pid, SIGTERM);
+    const std::optional<int> status = ChildProcess::Wait(child.pid, 60s);
+    ::close(child.bytes);
+    ASSERT_EQ(ready, 'r') << "the terms were not shown: exit " << ChildProcess::ExitCode(status);
+    ASSERT_TRUE(status.has_value()) << "still running a minute after SIGTERM";
+    EXPECT_EQ(ChildProcess::ExitCode(status), 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("asked.txt")));
+    EXPECT_NE(Read(dir.filePath("Welkor3.ini")).find("[frmMain]"), std::string::npos);
+}
+
 // The question is open and nobody answers: a second SIGTERM ends the
 // program at once.
 TEST(SessionEndSignal, ASecondSigtermEndsAtOnce)
