@@ -11,6 +11,7 @@
 #include <QSessionManager>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "AppFixture.h"
@@ -147,6 +148,32 @@ char Told(const Child& c, std::chrono::milliseconds limit)
     return byte;
 }
 
+// A run of the child: SIGTERM once it is ready (after beforeTerm), then
+// afterTerm, then its end waited for. ready is 'r' when it got ready;
+// status is empty when it had not ended within the limit (it is killed).
+struct Ended {
+    char ready = 0;
+    std::optional<int> status;
+};
+
+Ended TermWhenReady(const QString& folder, const char* mode, std::chrono::seconds limit,
+                    const std::function<void()>& beforeTerm, const std::function<void(const Child&)>& afterTerm)
+{
+    using namespace std::chrono_literals;
+    const Child child = Start(folder, mode);
+    if (child.pid <= 0) return {};
+    Ended run;
+    run.ready = Told(child, 120s);
+    if (beforeTerm) beforeTerm();
+    if (run.ready == 'r') {
+        ::kill(child.pid, SIGTERM);
+        if (afterTerm) afterTerm(child);
+    }
+    run.status = ChildProcess::Wait(child.pid, limit);
+    ::close(child.bytes);
+    return run;
+}
+
 // SIGTERM with an unsaved project and a settings write kept for later:
 // the close's question, then the program ends normally and the settings
 // file holds the kept key and the window's layout.
@@ -161,17 +188,11 @@ TEST(SessionEndSignal, SigtermEndsThroughTheClose)
         ::open(dir.filePath(".Welkor3.ini.lock").toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(lock, 0);
     ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-    const Child child = Start(dir.path(), "yes");
-    ASSERT_GT(child.pid, 0);
-    const char ready = Told(child, 120s);
-    ::close(lock);
-    if (ready == 'r') ::kill(child.pid, SIGTERM);
-    const std::optional<int> status = ChildProcess::Wait(child.pid, 120s);
-    ::close(child.bytes);
-    ASSERT_EQ(ready, 'r') << "the child did not get ready: exit " << ChildProcess::ExitCode(status);
-    ASSERT_TRUE(status.has_value()) << "still running two minutes after SIGTERM";
-    EXPECT_FALSE(WIFSIGNALED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(ChildProcess::ExitCode(status), 0);
+    const Ended run = TermWhenReady(dir.path(), "yes", 120s, [lock] { ::close(lock); }, {});
+    ASSERT_EQ(run.ready, 'r') << "the child did not get ready: exit " << ChildProcess::ExitCode(run.status);
+    ASSERT_TRUE(run.status.has_value()) << "still running two minutes after SIGTERM";
+    EXPECT_FALSE(WIFSIGNALED(*run.status)) << "ended by signal " << WTERMSIG(*run.status);
+    EXPECT_EQ(ChildProcess::ExitCode(run.status), 0);
     EXPECT_EQ(Read(dir.filePath("asked.txt")), std::string(kQuestion) + "\n");
     const std::string ini = Read(dir.filePath("Welkor3.ini"));
     EXPECT_NE(ini.find("[Kept]\r\nKey=1\r\n"), std::string::npos) << ini;
@@ -185,15 +206,10 @@ TEST(SessionEndSignal, SigtermWhileTheTermsAreShownEndsTheProgram)
     using namespace std::chrono_literals;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const Child child = Start(dir.path(), "terms");
-    ASSERT_GT(child.pid, 0);
-    const char ready = Told(child, 120s);
-    if (ready == 'r') ::kill(child.pid, SIGTERM);
-    const std::optional<int> status = ChildProcess::Wait(child.pid, 60s);
-    ::close(child.bytes);
-    ASSERT_EQ(ready, 'r') << "the terms were not shown: exit " << ChildProcess::ExitCode(status);
-    ASSERT_TRUE(status.has_value()) << "still running a minute after SIGTERM";
-    EXPECT_EQ(ChildProcess::ExitCode(status), 0);
+    const Ended run = TermWhenReady(dir.path(), "terms", 60s, {}, {});
+    ASSERT_EQ(run.ready, 'r') << "the terms were not shown: exit " << ChildProcess::ExitCode(run.status);
+    ASSERT_TRUE(run.status.has_value()) << "still running a minute after SIGTERM";
+    EXPECT_EQ(ChildProcess::ExitCode(run.status), 0);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("asked.txt")));
     EXPECT_NE(Read(dir.filePath("Welkor3.ini")).find("[frmMain]"), std::string::npos);
 }
@@ -205,19 +221,16 @@ TEST(SessionEndSignal, ASecondSigtermEndsAtOnce)
     using namespace std::chrono_literals;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const Child child = Start(dir.path(), "no");
-    ASSERT_GT(child.pid, 0);
-    const char ready = Told(child, 120s);
-    if (ready == 'r') ::kill(child.pid, SIGTERM);
-    const char asked = ready == 'r' ? Told(child, 120s) : 0;
-    if (asked == 'q') ::kill(child.pid, SIGTERM);
-    const std::optional<int> status = ChildProcess::Wait(child.pid, 60s);
-    ::close(child.bytes);
-    ASSERT_EQ(ready, 'r') << "the child did not get ready: exit " << ChildProcess::ExitCode(status);
+    char asked = 0;
+    const Ended run = TermWhenReady(dir.path(), "no", 60s, {}, [&asked](const Child& child) {
+        asked = Told(child, 120s);
+        if (asked == 'q') ::kill(child.pid, SIGTERM);
+    });
+    ASSERT_EQ(run.ready, 'r') << "the child did not get ready: exit " << ChildProcess::ExitCode(run.status);
     ASSERT_EQ(asked, 'q') << "the first SIGTERM asked nothing";
-    ASSERT_TRUE(status.has_value()) << "the second SIGTERM did not end the program";
-    ASSERT_TRUE(WIFSIGNALED(*status));
-    EXPECT_EQ(WTERMSIG(*status), SIGTERM);
+    ASSERT_TRUE(run.status.has_value()) << "the second SIGTERM did not end the program";
+    ASSERT_TRUE(WIFSIGNALED(*run.status));
+    EXPECT_EQ(WTERMSIG(*run.status), SIGTERM);
     EXPECT_EQ(Read(dir.filePath("asked.txt")), std::string(kQuestion) + "\n");
 }
 
