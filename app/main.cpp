@@ -3,6 +3,7 @@
 
 #include "Pictures.h"
 #include "ProgramContext.h"
+#include "SessionEnd.h"
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
@@ -37,5 +38,7 @@ int main(int argc, char** argv)
     }
     if (!run.main || !run.main->IsLoaded()) return 0;
     QObject::connect(run.main.get(), &FormBase::Unloaded, &application, &QApplication::quit);
+    // A logout or SIGTERM ends the program through the window's close.
+    const SessionEnd ends(application, *run.main);
     return QApplication::exec();
 }
