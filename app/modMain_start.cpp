@@ -10,7 +10,7 @@
 #include "data/modMain_catalogue.h"
 #include "frmMain.h"
 #include "frmMainImages.h"
-#include "Pictures.h"
+#include "SplashPicture.h"
 #include "frmSplash.h"
 
 namespace modMain {
@@ -51,9 +51,8 @@ void Main(Run& run)
     // on workers while the first forms are made, and applied, failures
     // reported, before the splash shows, as when they were read in line.
     const std::string folder = AppFolder::ReadOnlyDir();
-    // The splash picture's text takes its font's first load: drawn aside too,
-    // first, as the splash is made before the catalogues are applied.
-    auto splashPicture = Ahead([] { return Pictures::SplashImage(); });
+    // The splash picture, as the build drew it, decoded aside too.
+    auto splashPicture = Ahead([] { return SplashPicture::Decoded(); });
     auto useTypes = Ahead([folder] { return ReadUseTypeTable(folder); });
     auto rings = Ahead([folder] { return ReadRingCatalog(folder); });
     app.gstrDataNewPath = folder + kDataNewDb;

@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "app/Pictures.h"
+#include "app/SplashPicture.h"
 #include "app/frmMainImages.h"
 #include "app/frmSplash.h"
 #include "app/modMain_start.h"
@@ -216,6 +217,21 @@ TEST(SplashPictureTest, DrawnOnAWorkerItIsTheSplashPicture)
             if (label != splash.picDummy) shown = label->pixmap().toImage().convertToFormat(here.format());
         EXPECT_TRUE(shown == here) << (given.isNull() ? "drawn by the splash" : "handed to the splash");
     }
+}
+
+// Start-up decodes the splash picture the build drew and kept in the
+// program: it must be the picture drawn here, pixel for pixel, decoded from
+// the kept bytes rather than drawn again.
+TEST(SplashPictureTest, KeptByTheBuildItIsThePictureDrawnHere)
+{
+    const QImage here = Pictures::SplashImage();
+    const std::string_view png = SplashPicture::Png();
+    QImage kept;
+    ASSERT_TRUE(kept.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+    EXPECT_TRUE(kept.convertToFormat(here.format()) == here);
+    const QImage decoded = SplashPicture::Decoded();
+    EXPECT_EQ(decoded.format(), here.format());
+    EXPECT_TRUE(decoded == here);
 }
 
 // The window icon draws its logos only when asked: then it must give what
