@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -183,6 +184,8 @@ void WaitUntilExposed(QWidget& w)
 // window is mapped. The program's child tells its window's size when asked.
 int ChildMain(int argc, char** argv, const std::string& kind)
 {
+    std::optional<modMain::CataloguesRead> catalogues;
+    if (kind == "--child=start" || kind == "--child=size") catalogues = modMain::ReadCataloguesAhead(WELKOR_APP_DIR);
     QApplication app(argc, argv);
     if (kind == "--child=bare") {
         QMainWindow plain;
@@ -208,6 +211,7 @@ int ChildMain(int argc, char** argv, const std::string& kind)
     SilentServices services;
     ProgramContext context(&services);
     modMain::Run run;
+    if (catalogues) run.catalogues = std::move(*catalogues);
     modMain::Main(run);
     WaitUntilExposed(*run.main);
     if (kind == "--child=size") {

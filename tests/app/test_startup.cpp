@@ -91,6 +91,25 @@ TEST_F(StartupTest, CatalogueFailuresAreToldBeforeTheSplash)
     EXPECT_EQ(app.glngDBVersion, 0);
 }
 
+// main() begins reading the catalogues before it makes the application
+// object: Main applies what they read, failures told before the splash and
+// before the main window exists, as when it reads them itself.
+TEST_F(StartupTest, CataloguesReadBeforeTheStartAreAppliedByIt)
+{
+    std::vector<bool> early;
+    fake.onMessage = [&] {
+        const bool splashYet = run.splash && (run.splash->IsLoaded() || (run.images && run.images->IsLoaded()));
+        early.push_back(!splashYet && !run.main);
+    };
+    run.catalogues = modMain::ReadCataloguesAhead((empty.path() + QStringLiteral("/")).toStdString());
+    Start(WELKOR_APP_DIR);
+    EXPECT_EQ(early, (std::vector<bool>{true, true}));
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text, "データベース(DataWKR.mdb)の読み込みに失敗しました。");
+    EXPECT_EQ(fake.messages[1].text, "データベース(DATA.mdb)の読み込みに失敗しました。");
+    EXPECT_EQ(run.main->Opening().cboWelkorHole->count(), 0) << "the rings read before, none, are the ones applied";
+}
+
 TEST_F(StartupTest, ShippedCataloguesAreInPlaceForTheWindow)
 {
     app.gbytUseType.fill(9);
