@@ -85,6 +85,9 @@ void TellReadFault(const modMain::OpenedProject& file, const std::string& name, 
         modMain::MsgError("ファイル" + Quoted(name) +
                           "はウェルコルⅡ工法検討システムのファイルではないか、壊れているため読み込めません。");
         return;
+    case ReadFault::TooLarge:
+        modMain::MsgError("ファイル" + Quoted(name) + "は大きすぎるため読み込めません。");
+        return;
     }
 }
 

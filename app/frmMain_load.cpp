@@ -105,10 +105,15 @@ void frmMain::ApplyTrackLimits(float frameY)
     mobjTrackManage->Apply(*this);
 }
 
+bool frmMain::MayLetProjectGo()
+{
+    return !Editor.Project().GetModified()
+           || modMain::MsgQuestion("データが保存されていません。終了してもよろしいですか？") != 7;
+}
+
 void frmMain::Form_Unload(bool& cancel)
 {
-    if (Editor.Project().GetModified()
-        && modMain::MsgQuestion("データが保存されていません。終了してもよろしいですか？") == 7) {
+    if (!EndAgreed && !MayLetProjectGo()) {
         cancel = true;
         return;
     }

@@ -9,6 +9,7 @@
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/zQJComProc.h"
+#include "data/BeamKind.h"
 #include "data/modMain.h"
 #include "data/modWelkor.h"
 #include "platform/ui/Twips.h"
@@ -28,16 +29,6 @@ constexpr double kOpeningNumberPoints = 8.0;
 
 std::string BeamNumberText(int32_t number) { return std::to_string(number) + " "; }
 
-std::string KindText(uint8_t girType)
-{
-    switch (girType) {
-    case 0: return "大梁";
-    case 1: return "小梁";
-    case 2: return "片持梁";
-    default: return "";
-    }
-}
-
 // The beam row found by its id, from row upwards; 0 when there is none.
 int32_t FindBeamRow(const VSFlexGrid& grid, int32_t from, int32_t girId)
 {
@@ -49,7 +40,7 @@ int32_t FindBeamRow(const VSFlexGrid& grid, int32_t from, int32_t girId)
 void WriteBeamCells(VSFlexGrid& g, int32_t row, const GirderRecord& girder)
 {
     g.SetTextMatrix(row, 2, std::to_string(girder.GirID));
-    g.SetTextMatrix(row, 5, KindText(girder.GirType));
+    g.SetTextMatrix(row, 5, BeamKind::NameOr(girder.GirType, ""));
     if (girder.Kouzou == 2) g.SetTextMatrix(row, 5, g.TextMatrix(row, 5) + "(SRC)");
     g.SetTextMatrix(row, 4, girder.Kouzou == 1 ? "S造" : "SRC造");
     g.SetCell(G::flexcpAlignment, row, 6, row, 7, G::flexAlignLeftCenter);

@@ -15,6 +15,12 @@
 // compose_ms is the processor time of the composing thread alone (the
 // report's code and the engine's recording, without the writer's); cores
 // is the process's processor time over the wall clock, the cores in use.
+//
+// Streamed, the file's page content is read back after the run:
+// content_kB_per_page is its size, and floor_ratio the process's processor
+// time for the report over zlib's at level 1 over that content on one core
+// (the least any writer of those pages pays), both measured in this
+// process, so the ratio holds on a busy machine.
 #include <sys/resource.h>
 
 #include <ctime>
@@ -24,6 +30,7 @@
 
 #include "CoreMeter.h"
 #include "LargeProject.h"
+#include "PdfContentFloor.h"
 #include "ReportBench.h"
 #include "platform/print/PrintPage.h"
 #include "platform/print/PrintSettings.h"
@@ -110,6 +117,14 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
     st.counters["pages"] = pages;
     st.counters["compose_ms"] = benchmark::Counter(composeMs, benchmark::Counter::kAvgIterations);
     st.counters["cores"] = cores.Cores();
+    if (way == Way::Streamed && st.iterations() > 0) {
+        const PdfContentFloor::Measure content = PdfContentFloor::Of(pdf);
+        if (content.pages != size_t(pages)) st.SkipWithError("the file's page content could not be read back");
+        else if (content.deflateMs > 0) {
+            st.counters["content_kB_per_page"] = static_cast<double>(content.bytes) / 1000.0 / pages;
+            st.counters["floor_ratio"] = cores.CpuMs() / static_cast<double>(st.iterations()) / content.deflateMs;
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -1,6 +1,8 @@
 // The fixed inputs of the developer test form.
 #include "DebugTest.h"
 
+#include "data/BeamKind.h"
+
 namespace DebugTest {
 
 namespace {
@@ -46,27 +48,27 @@ std::optional<PrintCase> GirderCase(int32_t option, double floorLoad)
     PrintCase c;
     switch (option) {
     case 0:  // 通常
-        c.Input = Common(floorLoad, kBeam, 0, 10000, -300, 1000, 100);
+        c.Input = Common(floorLoad, kBeam, BeamKind::kGirder, 10000, -300, 1000, 100);
         c.Shown = 2;
         break;
     case 1:  // 端部
-        c.Input = Common(floorLoad, kBeam, 0, 10000, -300, 4500, 200);
+        c.Input = Common(floorLoad, kBeam, BeamKind::kGirder, 10000, -300, 4500, 200);
         c.Input.EndSec.FlangeMat = 2;
         c.Input.EndSec.WebMat = 2;
         c.Shown = 2;
         break;
     case 2:  // FD
-        c.Input = Common(floorLoad, kDeepBeam, 0, 10000, -600, 1000, 500);
+        c.Input = Common(floorLoad, kDeepBeam, BeamKind::kGirder, 10000, -600, 1000, 500);
         c.Shown = 1;
         break;
     case 3:  // 継手考慮
-        c.Input = Common(floorLoad, kBeam, 0, 10000, -300, 1000, 100);
+        c.Input = Common(floorLoad, kBeam, BeamKind::kGirder, 10000, -300, 1000, 100);
         c.Input.Lt = 500;
         c.Input.JointUse = 1;
         c.Shown = 1;
         break;
     case 4:  // 片ピン
-        c.Input = Common(floorLoad, kBeam, 0, 8000, -300, 2000, 100);
+        c.Input = Common(floorLoad, kBeam, BeamKind::kGirder, 8000, -300, 2000, 100);
         c.Input.PinMode = 1;
         c.Shown = 2;
         break;
@@ -81,12 +83,12 @@ std::optional<PrintCase> GirderCase(int32_t option, double floorLoad)
 std::optional<PrintCase> CaseFor(int32_t kind, int32_t option, double floorLoad)
 {
     switch (kind) {
-    case 0:
+    case BeamKind::kGirder:
         return GirderCase(option, floorLoad);
-    case 1:
-        return PrintCase{Common(floorLoad, kBeam, 1, 10000, -300, 1000, 100), 1};
-    case 2: {
-        PrintCase c{Common(floorLoad, kBeam, 2, 3000, -300, 800, 100), 1};
+    case BeamKind::kSmallBeam:
+        return PrintCase{Common(floorLoad, kBeam, BeamKind::kSmallBeam, 10000, -300, 1000, 100), 1};
+    case BeamKind::kCantilever: {
+        PrintCase c{Common(floorLoad, kBeam, BeamKind::kCantilever, 3000, -300, 800, 100), 1};
         c.Input.Lw = 9000;
         return c;
     }
@@ -97,7 +99,7 @@ std::optional<PrintCase> CaseFor(int32_t kind, int32_t option, double floorLoad)
 
 CalcInput DumpInput(double floorLoad)
 {
-    CalcInput in = Common(floorLoad, kBeam, 0, 8000, -300, 2000, kDumpDia);
+    CalcInput in = Common(floorLoad, kBeam, BeamKind::kGirder, 8000, -300, 2000, kDumpDia);
     in.PinMode = 1;
     return in;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/BeamKind.h"
+
 bool InEndZone(double Lh, double Lt, double Lo, uint8_t pinMode)
 {
     if (!(Lt > 0.0)) return false;
@@ -32,7 +34,7 @@ BeamEnds EndsOf(const GirderRecord& g)
     b.joint = g.JointLF == 1;
     b.Lt = b.joint ? g.JointDisLF : 0.0;
     b.jointConsidered = b.joint && g.JointUse == 1;
-    b.endMember = b.joint && (g.GirType == 0 || g.GirType == 2) && g.MemberLF == 1;
+    b.endMember = b.joint && BeamKind::Of(g.GirType).Joint && g.MemberLF == 1;
     b.endSection = b.endMember ? g.SecLF : g.Sec;
     b.endDrc = b.endMember ? g.RCHariseiLF : g.RCHarisei;
     return b;

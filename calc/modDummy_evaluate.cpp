@@ -9,6 +9,7 @@
 #include "common/Fault.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJFile.h"
+#include "data/BeamKind.h"
 #include "data/WELKOR_Data.h"
 #include "data/WELKOR_Para.h"
 #include "data/modMain.h"
@@ -108,7 +109,7 @@ CalcInput MakeCalcInput(const clsWELKORData& store, const GirderRecord& g, const
 bool PassesTypedForces(const SleeveRecord& s, const CalcResult& r, uint8_t girType, bool power)
 {
     if (!WELKOR_Data::ChkCombinedStress(s.MDLManual, s.QDLManual, r.Malh, r.Malhf, r.Qalh)) return false;
-    if (girType == 1) return true;
+    if (BeamKind::Of(girType).TypedLongTermOnly) return true;
     if (!WELKOR_Data::ChkCombinedStress(s.MDSManual, s.QDSManual, r.Mash, r.Mashf, r.Qash)) return false;
     if (!WELKOR_Data::ChkCombinedStress(s.MDS2Manual, s.QDS2Manual, r.Mash, r.Mashf, r.Qash)) return false;
     double mallow = 0.0;
@@ -171,7 +172,7 @@ void WithoutJoint(modWelkorCalc::RingCandidates& list1, HoleEvaluation& out)
 struct JointCase {
     JointCase(const GirderRecord& g, const CalcInput& in, bool zone)
         : Lt(in.Lt), Lo(in.Lo), openAtLt(modMain::FormatNum3(in.Lt) + "～"),
-          fromFarEnd(in.SupportKind == 0 && in.PinMode == 2), zoneEvaluation(zone), memberLF(g.MemberLF == 1),
+          fromFarEnd(in.SupportKind == BeamKind::kGirder && in.PinMode == 2), zoneEvaluation(zone), memberLF(g.MemberLF == 1),
           depthsDiffer(g.Sec.D != g.SecLF.D)
     {
     }

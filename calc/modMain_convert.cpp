@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "calc/GoverningLoad.h"
 #include "calc/SleeveForces.h"
 #include "calc/modDummy.h"
 #include "common/Text.h"
+#include "data/BeamKind.h"
 #include "data/modMain_catalogue.h"
 
 namespace modMain {
@@ -76,13 +78,7 @@ bool ChooseFirstPassing(SleeveRecord& s, const Evaluation& ev, int32_t count, bo
 void TakeCriteria(clsWELKORData& store, GirderRecord& g, const Evaluation& ev)
 {
     const auto first = [](const List1<CalcResult>& list) { return list.Count() >= 1 ? list[1] : CalcResult{}; };
-    const CalcResult r1 = first(ev.Results), r2 = first(ev.ResultsOut), r3 = first(ev.ResultsIn);
-    g.WCode1 = r1.LhNo;
-    g.W1 = r1.W;
-    g.WCode2 = r2.LhNo;
-    g.W2 = r2.W;
-    g.WCode3 = r3.LhNo;
-    g.W3 = r3.W;
+    GoverningLoad::Take(g, first(ev.Results), first(ev.ResultsOut), first(ev.ResultsIn));
     store.SetGirder(g, true);
 }
 
@@ -115,13 +111,15 @@ void ConvertOpening(clsWELKORData& store, SleeveRecord& s, const Evaluation& ev,
 
 void SetLoadCriteriaDefaults(clsWELKORData& store, GirderRecord& g)
 {
+    // Half the span where the kind's Lw follows it; any other value keeps its
+    // Lw and takes a 大梁's deflection limit.
+    const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
     g.YukaKajyuOn = 1;
-    if (g.GirType == 0 || g.GirType == 2) g.Lw = g.Span * 0.5;
-    else if (g.GirType == 1) g.Lw = 3000;
+    if (kind) g.Lw = kind->Load.LwIsSpan ? g.Span * 0.5 : BeamKind::kSmallBeamWidth;
     g.DirectLambdaOn = 1;
     g.DirectLambda = 100;
     g.Use4 = 1;
-    g.DirectDelta = g.GirType == 2 ? 250 : 300;
+    g.DirectDelta = (kind ? *kind : BeamKind::Of(BeamKind::kGirder)).Load.DirectDelta;
     store.SetGirder(g, true);
 }
 

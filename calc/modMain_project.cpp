@@ -17,11 +17,10 @@ namespace modMain {
 namespace {
 
 constexpr const char* kWorkStem = "Backup";
-// A project is read in parts from this size on, doubling each time.
-constexpr std::size_t kFirstPart = std::size_t{4} << 20;
-// Far above any project (20,000 openings take some 10 MB): beyond it a file
-// whose project has not ended is no project.
+// Far above any project (20,000 openings take some 10 MB): a project that
+// goes on beyond it is too large to be read.
 constexpr std::size_t kLongestProject = std::size_t{256} << 20;
+std::optional<std::size_t> longestForTesting;
 
 const std::vector<std::string>& WorkExtensions()
 {
@@ -107,11 +106,14 @@ SaveOutcome WriteProject(State& app, clsWELKORData& store, const std::string& ta
     return written ? SaveOutcome::Saved : OutcomeOf(why);
 }
 
-ReadFault FaultOf(int32_t result, int32_t version)
+ReadFault FaultOf(int32_t result, int32_t version, const ProjectFile::DecodedReader& file)
 {
     if (result == 0) return ReadFault::None;
     if (result == -2) return ReadFault::RingMissing;
-    return version > DataFormat::kCurrentVersion ? ReadFault::NewerFormat : ReadFault::NotProject;
+    if (file.Failed()) return ReadFault::Unreadable;
+    if (version > DataFormat::kCurrentVersion) return ReadFault::NewerFormat;
+    // Read to the bound without damage: a project, only too long.
+    return file.Capped() ? ReadFault::TooLarge : ReadFault::NotProject;
 }
 
 } // namespace
@@ -168,8 +170,11 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     State& app = App();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(wkrPath, ec)) return r;
-    ProjectFile::DecodedReader file(wkrPath);
-    switch (file.Start()) {
+    ProjectFile::DecodedReader file(wkrPath, longestForTesting.value_or(kLongestProject));
+    const ProjectFile::Decoded head = file.Start();
+    r.bytesRead = file.BytesRead();
+    r.bytesHeld = file.Room();
+    switch (head) {
     case ProjectFile::Decoded::Unreadable:
         r.fault = ReadFault::Unreadable;
         return r;
@@ -183,19 +188,16 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     auto store = std::make_unique<clsWELKORData>();
     if (app.gobjWelkorData) store->CopySettingsFrom(*app.gobjWelkorData);
     store->prpExamineSys(true);
-    // What follows the closing value is never read: a part is read, and more
-    // only while the project does not end within it.
-    for (std::size_t part = kFirstPart;; part *= 2) {
-        if (!file.ReadTo(part)) {
-            r.fault = ReadFault::Unreadable;
-            return r;
-        }
-        r.result = store->ReadDataBytes(r.closing, file.Bytes(), r.version, r.dbVersion);
-        if (r.result != -1 || file.Ended() || file.Bytes().size() >= kLongestProject) break;
-    }
-    r.fault = FaultOf(r.result, r.version);
+    // The file is read as far as the reading gets: to the closing value, or
+    // to the damage where it is met.
+    r.result = store->ReadDataFrom(r.closing, file, r.version, r.dbVersion);
+    r.bytesRead = file.BytesRead();
+    r.bytesHeld = file.Room();
+    r.fault = FaultOf(r.result, r.version, file);
     if (r.result == 0) r.store = std::move(store);
     return r;
 }
+
+void SetLongestProjectForTesting(std::optional<std::size_t> bytes) { longestForTesting = bytes; }
 
 } // namespace modMain

@@ -1,5 +1,6 @@
 #pragma once
 // Starting, saving and opening a project (.WKR file) for the main window.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,7 @@ enum class ReadFault {
     Missing,      // no such file (or not a plain file)
     Unreadable,   // it may not or cannot be read
     NotProject,   // damaged, cut short, or no project file at all
+    TooLarge,     // a project that goes on past the most a read takes (256 MB)
     NewerFormat,  // a project file of a later format than this program reads
     RingMissing,  // a ring of the file is not in the catalogue (the store said which)
 };
@@ -66,13 +68,19 @@ struct OpenedProject {
     int32_t dbVersion = 0;
     ReadFault fault = ReadFault::Missing;
     std::unique_ptr<clsWELKORData> store;  // set only when result is 0
+    // Bytes read from the file, and the most of them held at once.
+    std::size_t bytesRead = 0;
+    std::size_t bytesHeld = 0;
 };
 
 // Decodes a .WKR file in memory and reads it into a fresh store set up as
 // the open one; a file that is no project is refused after its first bytes,
-// whatever its size. The open project is not touched: the caller swaps the
+// whatever its size, and a damaged one where the damage is met: the file is
+// read a part at a time only as far as the reading gets. The open project is not touched: the caller swaps the
 // store in when result is 0, after completing old data on it.
 OpenedProject ReadProjectFile(const std::string& wkrPath);
+// Tests only: the most bytes a read takes (256 MB); nullopt returns to it.
+void SetLongestProjectForTesting(std::optional<std::size_t> bytes);
 
 // Removes the working files that programs which ended half-way left in the
 // writable folder; those of running programs stay. At start and before each

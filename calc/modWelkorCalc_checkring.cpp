@@ -6,6 +6,7 @@
 
 #include "common/Fp.h"
 #include "common/NumText.h"
+#include "data/BeamKind.h"
 #include "modWelkorCalc.h"
 
 namespace modWelkorCalc {
@@ -90,7 +91,7 @@ void TakeLoading(const RingRecord& ring, uint8_t method, const CheckRingArgs& a)
     s.Lh = a.vdblLhCheck;
     s.Lh_Real = a.vdblLh;
     s.Lh_Real2 = a.vdblLh;
-    if (!(a.vbytSupportKind == 0 && a.vbytPinMode == 1) && Lo / 2.0 <= s.Lh_Real) s.Lh_Real = Lo - s.Lh_Real;
+    if (!(a.vbytSupportKind == BeamKind::kGirder && a.vbytPinMode == 1) && Lo / 2.0 <= s.Lh_Real) s.Lh_Real = Lo - s.Lh_Real;
 
     // The other method's ring width is cleared, so a result never shows a
     // value left by an earlier ring.
@@ -103,10 +104,8 @@ void TakeLoading(const RingRecord& ring, uint8_t method, const CheckRingArgs& a)
     }
 
     s.Lw = a.vbytFloorLoadUse == 1 ? a.vdblLw : 0.0;
-    if (s.Lw == 0.0) {
-        if (a.vbytSupportKind == 0 || a.vbytSupportKind == 2) s.Lw = Lo;
-        else if (a.vbytSupportKind == 1) s.Lw = 3000.0;
-    }
+    const BeamKind::KindInfo* kind = BeamKind::Find(a.vbytSupportKind);
+    if (s.Lw == 0.0 && kind) s.Lw = BeamKind::LoadWidth(*kind, Lo);
 }
 
 // Every intermediate of the steps starts at 0, so none is left from an
@@ -125,6 +124,9 @@ void ClearIntermediates()
         *v = 0.0;
 }
 
+// A kind's deflection limit when the beam gives none.
+double DeflectionOf(uint8_t kind) { return BeamKind::Of(kind).Load.DirectDelta; }
+
 // Which load criteria apply, the load factor and the deflection limits.
 void TakeLoadCriteria(const CheckRingArgs& a)
 {
@@ -136,8 +138,9 @@ void TakeLoadCriteria(const CheckRingArgs& a)
     s.LambdaFactor = a.vbytLambdaUse != 0 ? a.vdblLambda / 100.0 : 1.0;
     s.Lambda = a.vbytLambdaUse != 0 ? a.vdblLambda : 100.0;
     if (a.vbytDeflUse != 0) s.DeflNKind = {a.vdblDeflN, a.vdblDeflN, a.vdblDeflN};
-    else s.DeflNKind = {300.0, 300.0, 250.0};
-    s.DeflN = a.vbytSupportKind <= 2 ? s.DeflNKind[a.vbytSupportKind] : 0.0;
+    else s.DeflNKind = {DeflectionOf(BeamKind::kGirder), DeflectionOf(BeamKind::kSmallBeam),
+                        DeflectionOf(BeamKind::kCantilever)};
+    s.DeflN = BeamKind::Find(a.vbytSupportKind) ? s.DeflNKind[a.vbytSupportKind] : 0.0;
 }
 
 Prepared Prepare(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, const CheckRingArgs& a,
@@ -347,7 +350,7 @@ uint8_t Run(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, co
     const double LtShift = s.In.LtShift;
 
     switch (a.vbytSupportKind) {
-    case 0: {
+    case BeamKind::kGirder: {
         uint8_t lhCode = 0;
         rLh = a.vbytLhMethod == 1 ? CalcLhSimple(lhCode)
                                   : CalcLh(lhCode, a.vintStressGiven, a.vbytJointUse, u, from, to);
@@ -362,8 +365,8 @@ uint8_t Run(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, co
         p.code = TakeLhCode(p.code, lhCode);
         break;
     }
-    case 1: rLh = CalcLhSimpleBeam(u, from, to, rawFrom, rawTo); break;
-    case 2: rLh = CalcLhCantilever(u, from, to); break;
+    case BeamKind::kSmallBeam: rLh = CalcLhSimpleBeam(u, from, to, rawFrom, rawTo); break;
+    case BeamKind::kCantilever: rLh = CalcLhCantilever(u, from, to); break;
     default: rLh = 0.0; break;
     }
 
@@ -380,9 +383,9 @@ uint8_t Run(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, co
 
     CalcDesignStress(a.vbytSupportKind);
 
-    if (a.vbytSupportKind == 0) {
+    if (a.vbytSupportKind == BeamKind::kGirder) {
         res.RangeText = GirderRangeText(a, p, res.JointShift, o);
-    } else if (a.vbytSupportKind == 1) {
+    } else if (a.vbytSupportKind == BeamKind::kSmallBeam) {
         if (u[1] == 1 && u[2] == 0) {
             if (s.In.L0 * 0.5 == rawTo[1]) {
                 res.RangeText = Txt(from[1]) + kTilde;
@@ -395,7 +398,7 @@ uint8_t Run(const RingCheckInput& ri, const RingRecord& ring, uint8_t method, co
         } else {
             p.code = 13;
         }
-    } else if (a.vbytSupportKind == 2) {
+    } else if (a.vbytSupportKind == BeamKind::kCantilever) {
         res.RangeText = Txt(rLh) + kTilde;
     }
 

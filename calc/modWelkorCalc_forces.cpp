@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Fp.h"
+#include "data/BeamKind.h"
 #include "modWelkorCalc.h"
 
 namespace modWelkorCalc {
@@ -45,15 +46,15 @@ void CalcDesignStress(uint8_t supportKind)
 
     const double L = s.In.L0, w = s.W, x = s.Lh;
     switch (supportKind) {
-    case 0:
+    case BeamKind::kGirder:
         s.Mdlh = std::fabs(Fp::Check(w / 2.0 * (x * L - x * x) - w * L * L / 12.0)) / 1e6;
         s.Qdlh = std::fabs(Fp::Check((L / 2.0 - x) * w)) / 1e3;
         break;
-    case 1:
+    case BeamKind::kSmallBeam:
         s.Mdlh = std::fabs(Fp::Check(x * w * (L - x) / 2.0)) / 1e6;
         s.Qdlh = std::fabs(Fp::Check((L / 2.0 - x) * w)) / 1e3;
         break;
-    case 2:
+    case BeamKind::kCantilever:
         // Measured from the fixed end; the sign is kept as computed.
         s.Mdlh = Fp::Check(w / 2.0 * ((L - x) * (L - x))) / 1e6;
         s.Qdlh = Fp::Check((L - x) * w) / 1e3;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "data/BeamKind.h"
+
 namespace modWelkorCalc {
 
 RingCheckInput MakeRingCheckInput(const CalcInput& in, double& x, double& lhEnd, double& drc)
@@ -43,7 +45,7 @@ RingCheckInput MakeRingCheckInput(const CalcInput& in, double& x, double& lhEnd,
     } else if (Lo / 2.0 > Lh && in.PinMode == 2) {
         x = Lhw;
         lhEnd = Lo - Lh;
-    } else if (in.SupportKind == 2) {
+    } else if (in.SupportKind == BeamKind::kCantilever) {
         x = Lhw;
         lhEnd = Lh;
     } else {

@@ -6,6 +6,7 @@
 
 #include "common/Fp.h"
 #include "common/zQJCADProc.h"
+#include "data/BeamKind.h"
 #include "modWelkorCalc.h"
 
 namespace modWelkorCalc {
@@ -77,7 +78,7 @@ double Clamp0Half(double v, double half)
     return v;
 }
 
-// Loads and flags of the simple beam (kind 1) and the cantilever (kind 2);
+// Loads and flags of the simple beam and the cantilever;
 // the plastic-moment limit does not apply to them.
 void BeamLoad(State& s, uint8_t kind)
 {
@@ -86,14 +87,14 @@ void BeamLoad(State& s, uint8_t kind)
     const double L02 = Fp::Check(L0 * L0);
     const double L03 = Fp::Check(L02 * L0);
     std::array<double, 6> w{};
-    if (kind == 1) {
+    if (kind == BeamKind::kSmallBeam) {
         w[1] = Fp::Div(8.0 * s.Male * lam, L02);
         w[2] = Fp::Div(2.0 * s.Qale * lam, L0);
-        w[3] = Fp::Div(78720000.0 * s.I, Fp::Check(5.0 * s.DeflNKind[1] * L03));
+        w[3] = Fp::Div(78720000.0 * s.I, Fp::Check(5.0 * s.DeflNKind[BeamKind::kSmallBeam] * L03));
     } else {
         w[1] = Fp::Div(2.0 * s.Male * lam, L02);
         w[2] = Fp::Div(s.Qale * lam, L0);
-        w[3] = Fp::Div(1640000.0 * s.I, Fp::Check(s.DeflNKind[2] * L03));
+        w[3] = Fp::Div(1640000.0 * s.I, Fp::Check(s.DeflNKind[BeamKind::kCantilever] * L03));
     }
     w[4] = Fp::Check(s.Lw * s.FloorLoad / 1000000.0);
 
@@ -116,7 +117,7 @@ void GirderLoad(State& s)
     std::array<double, 6> w{};
     w[1] = Fp::Div(12.0 * s.Male * s.LambdaFactor, L02);
     w[2] = Fp::Div(2.0 * s.Qale * s.LambdaFactor, L0);
-    w[3] = Fp::Div(78720000.0 * s.I, Fp::Check(L02 * L0 * s.DeflNKind[0]));
+    w[3] = Fp::Div(78720000.0 * s.I, Fp::Check(L02 * L0 * s.DeflNKind[BeamKind::kGirder]));
     w[4] = Fp::Check(s.FloorLoad * s.Lw / 1000000.0);
 
     s.gintLoadUse = {};
@@ -352,7 +353,7 @@ double CalcLhSimpleBeam(RangeUse& rbytRangeUse, RangeBounds& rdblRangeFrom, Rang
     CalcStrengths(1);
     s.LhCeil = s.Lh1 = s.Lh0 = CeilUp(BaseDistance(s));
     s.I = SecondMoment(s);
-    BeamLoad(s, 1);
+    BeamLoad(s, BeamKind::kSmallBeam);
 
     const double W = s.W, L0 = s.In.L0, half = L0 / 2.0;
     // M/Malh + A·Q <= 1 with M = W·x·(L0 - x)/2, Q = W·(L0/2 - x).
@@ -399,7 +400,7 @@ double CalcLhCantilever(RangeUse& /*rbytRangeUse*/, RangeBounds& /*rdblRangeFrom
     CalcStrengths(1);
     s.LhCeil = s.Lh1 = s.Lh0 = CeilUp(BaseDistance(s));
     s.I = SecondMoment(s);
-    BeamLoad(s, 2);
+    BeamLoad(s, BeamKind::kCantilever);
 
     const double W = s.W, L0 = s.In.L0;
     // x from the fixed end: M + A·Q <= Malh with M = W·(L0 - x)²/2, Q = W·(L0 - x).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Fp.h"
+#include "data/BeamKind.h"
 #include "data/modMain.h"
 #include "data/RingFamily.h"
 #include "modWelkorCalc.h"
@@ -97,7 +98,7 @@ uint8_t ChkApplicability(bool vintSoseika, uint8_t vbytSupportKind, uint8_t vbyt
     s.e2 = std::floor(Fp::Check((2.0 / 3.0 * s.D - s.d) / 2.0));
 
     // x' is the entered position from the nearer end.
-    const bool inPlasticZone = vbytSupportKind == 0 && s.Lh_Real <= s.Lp;
+    const bool inPlasticZone = vbytSupportKind == BeamKind::kGirder && s.Lh_Real <= s.Lp;
     if (s.IsSRC == 1) {
         s.e3 = Fp::Check(s.Drc / 2.0 - s.d / 2.0 - 180.0);
         s.eAllow = MinOf3(s.e1, s.e2, s.e3);
@@ -136,7 +137,7 @@ uint8_t ChkApplicability(bool vintSoseika, uint8_t vbytSupportKind, uint8_t vbyt
     } else {
         if (s.d > 2.0 / 3.0 * s.D) return 3;
         if (s.d > s.HoleRatio * s.D) return 3;
-        if (vintSoseika && vbytSupportKind == 0 && s.WebRatioChk == 1 && !s.In.EndFlag && s.WebRank >= 3)
+        if (vintSoseika && vbytSupportKind == BeamKind::kGirder && s.WebRatioChk == 1 && !s.In.EndFlag && s.WebRank >= 3)
             plasticB = true;
     }
 

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "data/BeamKind.h"
+
 namespace BeamGuide {
 namespace {
 
@@ -161,7 +163,7 @@ std::string PictureFor(uint8_t kata, uint8_t girType, uint8_t jointLF)
 {
     std::string base = "pic継手";
     std::string suffix;
-    if (kata == 1 || (kata == 0 && girType == 2)) suffix = "1";
+    if (kata == 1 || (kata == 0 && BeamKind::Of(girType).Cantilever)) suffix = "1";
     else if (kata == 2) suffix = "2";
     return base + (jointLF == 1 ? "あり" : "なし") + suffix;
 }

@@ -5,6 +5,7 @@
 
 #include "SizeText.h"
 #include "common/zQJCADProc.h"
+#include "data/BeamKind.h"
 #include "data/HoleExclude.h"
 #include "data/WELKOR_Data.h"
 
@@ -66,9 +67,9 @@ constexpr TextField kTexts[] = {
 // the page is being filled. A 小梁 has no start-end joint.
 void SetKind(GirderRecord& g, int32_t index, bool filling)
 {
-    const bool known = index >= 0 && index <= 2;
-    g.GirType = known ? static_cast<uint8_t>(index) : uint8_t{0};
-    if (index == 1) g.JointLF = 0;
+    const bool known = BeamKind::Find(index) != nullptr;
+    g.GirType = known ? static_cast<uint8_t>(index) : BeamKind::kGirder;
+    if (!BeamKind::Of(g.GirType).Joint) g.JointLF = 0;
     if (filling) return;
     if (known) WELKOR_Data::SetKindLoadDefaults(g);
     g.FutanHaba = DefaultLoadWidth(g);
@@ -105,7 +106,7 @@ Outcome SetSpan(GirderRecord& g, double span)
 {
     if (span == g.Span) return Outcome{.changed = false};
     g.Span = span;
-    if (g.GirType != 1) g.Lw = span;  // a 小梁 keeps its load width
+    if (!BeamKind::KeepsLoadWidth(g.GirType)) g.Lw = span;  // a 小梁 keeps its load width
     g.FutanHaba = DefaultLoadWidth(g);
     return {};
 }
@@ -160,9 +161,9 @@ Outcome SetGrade(GirderRecord& g, bool centre, const BeamEdit& e)
 
 double DefaultLoadWidth(const GirderRecord& g)
 {
-    double width = g.Span * 0.5;
-    if (g.GirType == 1) width = 3000;
-    else if (g.GirType == 2) width = g.Span;
+    // Any other value takes a 大梁's share.
+    const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
+    const double width = BeamKind::ShareWidth(kind ? *kind : BeamKind::Of(BeamKind::kGirder), g.Span);
     return zQJCADProc::RoundDbl(width, 0, 0);
 }
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "OpeningCheck.h"
+#include "calc/GoverningLoad.h"
 #include "calc/SectionInEffect.h"
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/RingFamily.h"
 #include "data/clsWELKORData.h"
@@ -87,6 +89,16 @@ void TentativeRing(Run& r)
     else r.p().tentative = {modWelkor::GetRingMark(r.s().Dia, r.ev().Types[t], r.ev().Marks[t]), std::nullopt, Tone::OK};
 }
 
+// The opening's place among its neighbours as the engine answers it (a
+// pass over many openings remembers the pairs of a beam); a script that
+// leaves it out answers as the real engine.
+uint8_t Arranged(const Run& r, std::string& text)
+{
+    const HoleEngine::ArrangementFn& arrangement = r.in.engine.Arrangement;
+    return arrangement ? arrangement(r.in.store, r.out.girder, r.out.sleeve, text)
+                       : modDummy::GetHoleArrangementText(r.in.store, r.out.girder, r.out.sleeve, text);
+}
+
 // The fit box tells what explains a failed judgement: an eccentricity out of
 // range ("e_NG") of the candidate, else, where asked, the pitch to a
 // neighbouring opening.
@@ -97,7 +109,7 @@ void FaultOnFit(Run& r, const std::string& judgement, int32_t candidate, bool as
     if (position && r.ev().Codes2[candidate] == 5) {
         text = "e_NG";
     } else if ((position && askArrangement) || judgement == "e_NG" || judgement == "幅厚比NG") {
-        if (modDummy::GetHoleArrangementText(r.in.store, r.g(), r.s(), text) == 0) text.clear();
+        if (Arranged(r, text) == 0) text.clear();
     }
     if (text.empty()) return;
     r.p().fit.text = text;
@@ -119,7 +131,7 @@ void Judgement(Run& r, Case judgeCase)
         break;
     case Case::B: {
         std::string fault;
-        const bool arranged = modDummy::GetHoleArrangementText(r.in.store, r.g(), r.s(), fault) == 0;
+        const bool arranged = Arranged(r, fault) == 0;
         if (r.s().NGCode == 0) {
             p.judgement = {arranged ? std::string("OK") : fault, std::nullopt, Judged(arranged)};
         } else {
@@ -140,12 +152,7 @@ void Judgement(Run& r, Case judgeCase)
 int16_t TakeGoverningLoad(Run& r, const CalcResult& r1, const CalcResult& r2, const CalcResult& r3)
 {
     GirderRecord& g = r.g();
-    g.WCode1 = r1.LhNo;
-    g.W1 = r1.W;
-    g.WCode2 = r2.LhNo;
-    g.W2 = r2.W;
-    g.WCode3 = r3.LhNo;
-    g.W3 = r3.W;
+    GoverningLoad::Take(g, r1, r2, r3);
     r.p().uniformLoad = OneDecimal(g.W1);
     return g.WCode1;
 }
@@ -191,9 +198,7 @@ int16_t WriteBack(Run& r, Case judgeCase)
                 governing = TakeCandidateForces(r, s);
             } else {
                 SleeveForces::Zero(r.s());
-                GirderRecord& g = r.g();
-                g.WCode1 = g.WCode2 = g.WCode3 = 0;
-                g.W1 = g.W2 = g.W3 = 0.0;
+                GoverningLoad::Zero(r.g());
                 r.p().uniformLoad = std::string();
             }
         }
@@ -253,7 +258,7 @@ void HoleRatios(Run& r)
 void Forces(Run& r)
 {
     SleeveRecord& s = r.s();
-    const bool girder = r.g().GirType == 0;
+    const bool girder = BeamKind::Of(r.g().GirType).Girder;
     double* used[] = {&s.MDL, &s.QDL, &s.MDS, &s.QDS, &s.MDS2, &s.QDS2, &s.MDU, &s.QDU, &s.MDU2, &s.QDU2};
     const double typed[] = {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual,
                             s.QDS2Manual, s.MDUManual, s.QDUManual, s.MDU2Manual, s.QDU2Manual};
@@ -284,7 +289,7 @@ void Capacities(Run& r)
     const double values[] = {c.Malh, c.Malhf, c.Qalh, c.Mash, c.Mashf, c.Qash, c.Muh, c.Muhf, c.Quh};
     const bool shown = r.computed() || r.ringChecked();
     for (std::size_t i = 0; i < 9; ++i) {
-        const bool longTermOnly = r.g().GirType != 0 && i >= 3;
+        const bool longTermOnly = BeamKind::LongTermOnly(r.g().GirType) && i >= 3;
         r.p().capacities[i] = shown && !longTermOnly ? OneDecimal(values[i]) : std::string();
     }
 }
@@ -308,7 +313,7 @@ void CheckForces(Run& r)
     const SleeveRecord& s = r.s();
     auto& judge = r.out.caseJudge;
     judge[0] = WELKOR_Data::ChkCombinedStress(s.MDL, s.QDL, c[0], c[1], c[2]);
-    const bool girder = r.g().GirType == 0;
+    const bool girder = BeamKind::Of(r.g().GirType).Girder;
     if (girder) {
         judge[1] = WELKOR_Data::ChkCombinedStress(s.MDS, s.QDS, c[3], c[4], c[5]);
         judge[2] = WELKOR_Data::ChkCombinedStress(s.MDS2, s.QDS2, c[3], c[4], c[5]);

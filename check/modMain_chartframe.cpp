@@ -10,6 +10,7 @@
 #include "common/Fault.h"
 #include "common/Fp.h"
 #include "common/NumText.h"
+#include "data/BeamKind.h"
 #include "data/GirderRecord.h"
 #include "data/RingFamily.h"
 #include "data/SleeveRecord.h"
@@ -111,7 +112,7 @@ void DrawBoundaries(MQChartBox& box, const GirderRecord& girder, const SleeveRec
                     const CalcResult& result, const std::array<double, 10>& s)
 {
     DrawBoundary(box, {s[0], s[1], s[2], kChartGreen, 0}, nullptr);
-    if (girder.GirType != 0) return;
+    if (BeamKind::LongTermOnly(girder.GirType)) return;
     DrawBoundary(box, {s[3], s[4], s[5], kChartBlue, 1}, nullptr);
     const bool curve = ChartSteps::NewerRingFamily(sleeve.WelkorKind);
     DrawBoundary(box, {s[6], s[7], s[8], kChartRed, 2}, curve ? &result : nullptr);

@@ -5,6 +5,7 @@
 #include "MQChartBox.h"
 #include "calc/modWelkorCalc_state.h"
 #include "common/Fp.h"
+#include "data/BeamKind.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 #include "modMain_chart.h"
@@ -31,7 +32,7 @@ std::vector<DesignPoint> PointsInOrder(int16_t caseNo, const GirderRecord& girde
     const DesignPoint ult2{s.QDU2, s.MDU2, Load::Ultimate, kJudgeUltimate2};
     switch (caseNo) {
     case 1:
-        if (girder.GirType != 0) return {longTerm};
+        if (BeamKind::LongTermOnly(girder.GirType)) return {longTerm};
         return {longTerm, short1, short2, ult1, ult2};
     case 2: return {short1, short2, longTerm, ult1, ult2};
     case 3: return {ult1, ult2, longTerm, short1, short2};
@@ -61,7 +62,7 @@ void DrawCase(MQChartBox& box, int16_t caseNo, const GirderRecord& girder, const
 {
     if (!ChartSteps::Drawable(sleeve, modWelkorCalc::Engine().gdblCurveStrength)) return;
     if (caseNo < 1 || caseNo > 3) return;
-    if (caseNo != 1 && girder.GirType != 0) return;
+    if (caseNo != 1 && BeamKind::LongTermOnly(girder.GirType)) return;
     ChartSteps::DrawFrame(box, girder, sleeve, result);
     const Load own = OwnLoad(caseNo);
     std::vector<ChartSteps::Spot> drawn;
@@ -105,7 +106,7 @@ void RedrawMQChart(MQChartBox& box, const GirderRecord& girder, const SleeveReco
     } catch (const std::exception&) {
         return;
     }
-    DrawMQChart(box, girder.GirType == 0 ? int16_t{3} : int16_t{1}, girder, sleeve, result);
+    DrawMQChart(box, BeamKind::LongTermOnly(girder.GirType) ? int16_t{1} : int16_t{3}, girder, sleeve, result);
 }
 
 void DrawLongTermPoint(MQChartBox& box, double q, double m, int32_t color, bool passed)

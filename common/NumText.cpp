@@ -1,5 +1,6 @@
 #include "NumText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,22 @@
 #include <system_error>
 
 namespace NumText {
+
+double Pow10(int exponent)
+{
+    // Every power a double holds exactly, and the nearest double to each
+    // negative one: what pow gives, at a table's cost (reading a project
+    // rounds every length and reads every number through them).
+    static constexpr double kPowers[] = {
+        1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+        1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
+        1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22,
+    };
+    constexpr int kMost = 22;
+    if (exponent >= -kMost && exponent <= kMost) return kPowers[exponent + kMost];
+    return std::pow(10.0, exponent);
+}
+
 namespace {
 
 // The digits and decimal exponent of v rounded to `digits` significant
@@ -168,6 +185,54 @@ std::optional<double> ReadDecimal(std::string_view s, size_t& i, bool allowComma
     return v;
 }
 
+constexpr int kExactPowers = 22;  // 1e22 is the last power of ten a double holds
+
+// Digits, at most one point, nothing else: the digits as a whole number (up
+// to 15 of them, where a double holds every whole number exactly) and how
+// many stand after the point.
+bool ReadDigits(std::string_view s, uint64_t& whole, int& scale)
+{
+    whole = 0;
+    scale = 0;
+    int significant = 0;
+    bool any = false, point = false;
+    for (char c : s) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) return false;
+        any = true;
+        if (whole != 0 || c != '0') ++significant;
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+        if (point) ++scale;
+        if (significant > 15) return false;
+    }
+    return any;
+}
+
+// Plain decimal text, as files hold numbers, read in place: the value the
+// general reader gives it, or false to leave the text to that reader. Up to
+// 15 digits and 22 places, the value is one correctly rounded division of two
+// exact numbers, which is what from_chars gives.
+bool ReadPlain(std::string_view s, double& out)
+{
+    const std::size_t lead = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() <= lead || !(IsDigit(s[lead]) || s[lead] == '.')) return false;
+    uint64_t whole = 0;
+    int scale = 0;
+    double v = 0.0;
+    if (ReadDigits(s.substr(lead), whole, scale) && scale <= kExactPowers) {
+        v = static_cast<double>(whole) / Pow10(scale);
+        if (lead != 0) v = -v;
+    } else {
+        const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+        if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+    }
+    out = v == 0.0 ? 0.0 : v;  // no negative zero
+    return true;
+}
+
 } // namespace
 
 char* WriteDouble(char* out, double v) noexcept { return Write(out, v, 15, 15); }
@@ -201,6 +266,7 @@ std::optional<double> Parse(std::string_view text)
         if (s[1] == 'O' || s[1] == 'o') return ParseRadix(s.substr(2), 8);
         return std::nullopt;
     }
+    if (double plain = 0.0; ReadPlain(s, plain)) return plain;
     size_t i = 0;
     const auto v = ReadDecimal(s, i, true);
     if (!v || i != s.size()) return std::nullopt;

@@ -30,6 +30,9 @@ std::optional<double> Parse(std::string_view text);
 // the first character that cannot continue it; 0 when there is none.
 double ParseLeading(std::string_view text);
 
+// 10 to the power of exponent, as pow gives it.
+double Pow10(int exponent);
+
 // The value of the value's own 15-digit text: values that differ only
 // beyond the 15th significant digit become equal.
 double Normalize15(double v);

@@ -49,7 +49,7 @@ bool IsEqualTol(double a, double b, double tolerance)
 
 double RoundShift(double value, int16_t digits, int16_t mode)
 {
-    const double p = std::pow(10.0, digits);
+    const double p = NumText::Pow10(digits);
     switch (mode) {
     case 0: return value > 0 ? value * p + 0.5 : value * p - 0.5;
     case 1: return value * p;
@@ -61,7 +61,7 @@ double RoundShift(double value, int16_t digits, int16_t mode)
 double RoundDbl(double value, int16_t digits, int16_t mode)
 {
     const double t = RoundShift(value, digits, mode);
-    const double r = std::trunc(t) * std::pow(10.0, -digits);
+    const double r = std::trunc(t) * NumText::Pow10(-digits);
     if (!std::isfinite(t) || !std::isfinite(r)) return NumText::Normalize15(value);
     return r;
 }

@@ -105,7 +105,7 @@ double RoundCur(double value, int16_t digits, int16_t mode)
         return value;
     const auto fixed = static_cast<int64_t>(scaled);
     const int64_t whole = fixed / 10000;  // truncates towards zero
-    const double r = static_cast<double>(whole) * std::pow(10.0, -digits);
+    const double r = static_cast<double>(whole) * NumText::Pow10(-digits);
     return std::isfinite(r) ? r : value;
 }
 

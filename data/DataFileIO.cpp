@@ -12,65 +12,120 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-} // namespace
-
-std::string DataFileReader::LineInput()
+// The most CP932 bytes from the start, at most n, that end with a whole
+// character.
+std::size_t WholeCharacters(std::string_view cp932, std::size_t n)
 {
-    if (Eof()) throw DataFileEnd();
-    ++reads_;
-    const std::size_t start = pos_;
-    std::size_t end = pos_;
-    while (end < data_.size() && !IsLineEnd(data_[end])) ++end;
-    const std::string_view line = data_.substr(pos_, end - pos_);
-    pos_ = end;
-    RefuseNul(start);
-    if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    return Text::FromCp932(line);
+    std::size_t at = 0;
+    while (at < cp932.size()) {
+        const auto b = static_cast<unsigned char>(cp932[at]);
+        const std::size_t len = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
+        if (at + len > n) break;
+        at += len;
+    }
+    return at;
 }
 
-std::string DataFileReader::InputField()
+// Bytes that end a scan: a line end, a NUL (damage wherever it stands), and
+// the separator of the field scanned.
+constexpr std::array<bool, 256> StopsAt(char separator)
 {
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    std::array<bool, 256> stops{};
+    stops['\r'] = stops['\n'] = stops[0] = true;
+    if (separator != '\0') stops[static_cast<unsigned char>(separator)] = true;
+    return stops;
+}
+
+constexpr auto kLineStops = StopsAt('\0');
+constexpr auto kFieldStops = StopsAt(',');
+constexpr auto kQuoteStops = StopsAt('"');
+
+} // namespace
+
+std::size_t DataFileReader::Remaining() const
+{
+    const std::size_t size = source_ != nullptr ? std::max(source_->Size(), data_.size()) : data_.size();
+    return size - pos_;
+}
+
+bool DataFileReader::Pull(std::size_t i)
+{
+    while (source_ != nullptr && i >= data_.size())
+        if (!source_->More(data_)) break;
+    return i < data_.size();
+}
+
+std::size_t DataFileReader::Scan(std::size_t start, std::size_t at, const Stops& stops)
+{
+    const std::size_t cap = start + DataFile::kLongestLine + 1;
+    for (;;) {
+        const std::size_t limit = std::min(data_.size(), cap);
+        const char* bytes = data_.data();
+        while (at < limit && !stops[static_cast<unsigned char>(bytes[at])]) ++at;
+        if (at < limit) break;
+        if (at == cap) throw DataFileDamaged("line too long");
+        if (!Pull(at)) break;
+    }
+    // A text file holds no NUL: where one stands, bytes were lost or overwritten.
+    if (at < data_.size() && data_[at] == '\0') throw DataFileDamaged("NUL byte in a line");
+    return at;
+}
+
+void DataFileReader::SkipLineEnd()
+{
+    if (Holds(pos_) && data_[pos_] == '\r') ++pos_;
+    if (Holds(pos_) && data_[pos_] == '\n') ++pos_;
+}
+
+std::string_view DataFileReader::RawLine()
+{
     if (Eof()) throw DataFileEnd();
     ++reads_;
     const std::size_t start = pos_;
-    std::string_view field;
-    if (data_[pos_] == '"') {
-        std::size_t close = pos_ + 1;
-        while (close < data_.size() && data_[close] != '"' && !IsLineEnd(data_[close])) ++close;
+    pos_ = Scan(start, start, kLineStops);
+    const std::size_t end = pos_;
+    SkipLineEnd();
+    return data_.substr(start, end - start);
+}
+
+std::string_view DataFileReader::RawField()
+{
+    // The blanks before the field take their room in its line.
+    const std::size_t lead = pos_;
+    while (Holds(pos_) && (data_[pos_] == ' ' || data_[pos_] == '\t')) {
+        if (pos_ - lead >= DataFile::kLongestLine) throw DataFileDamaged("line too long");
+        ++pos_;
+    }
+    if (Eof()) throw DataFileEnd();
+    ++reads_;
+    const std::size_t start = pos_;
+    std::size_t first = start, last = start;
+    if (data_[start] == '"') {
+        const std::size_t close = Scan(lead, start + 1, kQuoteStops);
         // Our files never break a quoted value over lines: an open quote is a
         // damaged line, and reading on would take the following lines as its text.
         if (close >= data_.size() || data_[close] != '"') throw DataFileDamaged("quoted value not closed");
-        field = data_.substr(pos_ + 1, close - pos_ - 1);
-        pos_ = close + 1;
+        first = start + 1;
+        last = close;
         // Whatever stands between the closing quote and the separator is dropped.
-        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_])) ++pos_;
+        pos_ = Scan(lead, close + 1, kFieldStops);
     } else {
-        std::size_t end = pos_;
-        while (end < data_.size() && data_[end] != ',' && !IsLineEnd(data_[end])) ++end;
-        field = data_.substr(pos_, end - pos_);
-        while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
-        pos_ = end;
+        pos_ = Scan(lead, start, kFieldStops);
+        last = pos_;
+        while (last > first && (data_[last - 1] == ' ' || data_[last - 1] == '\t')) --last;
     }
-    RefuseNul(start);
-    if (pos_ < data_.size() && data_[pos_] == ',') {
+    if (Holds(pos_) && data_[pos_] == ',')
         ++pos_;
-    } else {
-        if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    }
-    return Text::FromCp932(field);
+    else
+        SkipLineEnd();
+    return data_.substr(first, last - first);
 }
 
-void DataFileReader::RefuseNul(std::size_t start) const
-{
-    // A text file holds no NUL: where one stands, bytes were lost or overwritten.
-    if (data_.substr(start, pos_ - start).find('\0') != std::string_view::npos)
-        throw DataFileDamaged("NUL byte in a line");
-}
+std::string DataFileReader::LineInput() { return Text::FromCp932(RawLine()); }
 
-bool DataFileReader::Number(const std::string& field, double& out)
+std::string DataFileReader::InputField() { return Text::FromCp932(RawField()); }
+
+bool DataFileReader::Number(std::string_view field, double& out)
 {
     if (field.empty()) {
         out = 0.0;
@@ -93,7 +148,7 @@ bool DataFileReader::Number(const std::string& field, double& out)
 bool DataFileReader::Whole(double lo, double hi, double& out)
 {
     double d = 0.0;
-    if (!Number(InputField(), d)) return false;
+    if (!Number(RawField(), d)) return false;
     d = Fp::RoundHalfEven(d);
     if (d < lo || d > hi) return false;
     out = d;
@@ -121,13 +176,13 @@ void DataFileReader::Input(uint8_t& v)
 void DataFileReader::Input(double& v)
 {
     double d = 0.0;
-    if (Number(InputField(), d)) v = d;
+    if (Number(RawField(), d)) v = d;
 }
 
 void DataFileReader::Input(bool& v)
 {
     double d = 0.0;
-    if (Number(InputField(), d)) v = d != 0.0;
+    if (Number(RawField(), d)) v = d != 0.0;
 }
 
 void DataFileReader::InputText(std::string& v)
@@ -141,13 +196,13 @@ void DataFileReader::InputText(std::string& v)
 void DataFileReader::SkipToTrailer()
 {
     // Each turn consumes at least one byte, so this ends at the end of the data.
-    while (InputField() != DataFile::kTrailer) {
+    while (RawField() != DataFile::kTrailer) {
     }
 }
 
 bool DataFileReader::WholeField(double lo, double hi, double& out)
 {
-    const std::string field = InputField();
+    const std::string_view field = RawField();
     const auto v = NumText::Parse(field);
     if (field.empty() || !v || !std::isfinite(*v) || *v != std::floor(*v) || *v < lo || *v > hi) return false;
     out = *v;
@@ -189,15 +244,23 @@ void DataFileWriter::Bool(bool v) { Line(v ? "#TRUE#" : "#FALSE#"); }
 
 void DataFileWriter::Text(std::string_view utf8)
 {
-    std::string line = "\"";
+    std::string inner;
     for (char c : utf8) {
         if (c == '"')
-            line += "\"\"";
+            inner += "\"\"";
         else if (IsLineEnd(c) || c == '\0')
-            line += ' ';
+            inner += ' ';
         else
-            line += c;
+            inner += c;
     }
-    line += '"';
-    Line(line);
+    std::string cp932 = Text::ToCp932(inner);
+    if (cp932.size() + 2 > DataFile::kLongestLine) {
+        cp932.resize(WholeCharacters(cp932, DataFile::kLongestLine - 2));
+        // Quotes inside come in pairs: a pair cut in two loses its half.
+        const std::size_t kept = cp932.find_last_not_of('"');
+        if ((cp932.size() - (kept == std::string::npos ? 0 : kept + 1)) % 2 != 0) cp932.pop_back();
+    }
+    bytes_ += '"';
+    bytes_ += cp932;
+    bytes_ += "\"\r\n";
 }

@@ -3,13 +3,17 @@
 // original's Write #, Input # and Line Input did: CP932 bytes, one value a
 // line ending in CR LF (a bare LF is accepted on reading), UTF-8 inside.
 //
-// Reading works on the bytes in memory and never reads past them. What breaks
-// the file's structure throws DataFileDamaged (a read at the end throws its
-// kind DataFileEnd), which the data-file reader turns into its "damaged file"
-// answer: a NUL byte in a line, a quoted value not closed on its line, a count
-// that is no whole number from 0 to what the rest can hold, a section title
-// other than the expected one. A field that does not convert to its variable
-// leaves the variable as it was, as the original's reader carried on past it.
+// Reading works on the bytes in memory, or on those a source hands on as the
+// reader gets to them (DataFileSource), and never reads past them. What breaks
+// the file's structure throws DataFileDamaged as soon as it is met (a read at
+// the end throws its kind DataFileEnd), which the data-file reader turns into
+// its "damaged file" answer: a NUL byte in a line, a line longer than
+// DataFile::kLongestLine, a quoted value not closed on its line, a count that is no
+// whole number from 0 to what the rest can hold, a section title other than
+// the expected one. A field that does not convert to its variable leaves the
+// variable as it was, as the original's reader carried on past it.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,15 +31,31 @@ public:
     DataFileEnd() : DataFileDamaged("project data file ends early") {}
 };
 
+// Bytes of a data file handed on a part at a time, as a reader gets to them:
+// what follows the place where the reading stops is never read.
+class DataFileSource {
+public:
+    virtual ~DataFileSource() = default;
+    // Makes held, which views the bytes the reader has (from the first),
+    // view more; false when no more come (the end, a bound, a fault).
+    virtual bool More(std::string_view& held) = 0;
+    // The most bytes the data can hold in all, those held included.
+    virtual std::size_t Size() const = 0;
+};
+
 class DataFileReader {
 public:
     // The reader keeps a view: the bytes must outlive it.
     explicit DataFileReader(std::string_view cp932) : data_(cp932) {}
     explicit DataFileReader(const char* cp932) : data_(cp932) {}
     explicit DataFileReader(std::string&&) = delete;
+    // Reads what the source holds, asking for more as it gets there.
+    explicit DataFileReader(DataFileSource& source) : source_(&source) {}
 
-    bool Eof() const { return pos_ >= data_.size(); }
-    std::size_t Remaining() const { return data_.size() - pos_; }
+    bool Eof() { return !Holds(pos_); }
+    std::size_t Remaining() const;
+    // The bytes past the current position that are held already.
+    std::size_t Held() const { return data_.size() - pos_; }
 
     // Line Input: the rest of the current line, without its line end.
     std::string LineInput();
@@ -52,9 +72,9 @@ public:
     // opens a quote must close it.
     void InputText(std::string& v);
     // Reads one line and drops it.
-    void SkipLine() { (void)LineInput(); }
+    void SkipLine() { (void)RawLine(); }
     // Reads one field and drops it.
-    void SkipField() { (void)InputField(); }
+    void SkipField() { (void)RawField(); }
     // Skips fields up to and including the record trailer "$$-+-$$".
     void SkipToTrailer();
 
@@ -73,18 +93,45 @@ public:
     std::size_t ReadsDone() const { return reads_; }
 
 private:
+    using Stops = std::array<bool, 256>;
+
+    // The next line or field as its CP932 bytes (a field without its quotes):
+    // valid until the next read. Numbers and the trailer are ASCII, and a
+    // byte above it never converts to one, so these bytes decide as their
+    // text would, without the conversion.
+    std::string_view RawLine();
+    std::string_view RawField();
     // The field as a number: empty field 0, "#TRUE#" -1, "#FALSE#" 0.
-    static bool Number(const std::string& field, double& out);
+    static bool Number(std::string_view field, double& out);
     bool Whole(double lo, double hi, double& out);
     // A field that is a whole number from lo to hi, never empty.
     bool WholeField(double lo, double hi, double& out);
-    // Throws when the bytes from start to the current position hold a NUL.
-    void RefuseNul(std::size_t start) const;
+
+    // Whether byte i is held, asking the source while it is not.
+    bool Holds(std::size_t i) { return i < data_.size() || Pull(i); }
+    bool Pull(std::size_t i);
+    // The first stop byte from at on, or the end of the data, in the line or
+    // field that starts at start; throws at a NUL and past the longest line.
+    std::size_t Scan(std::size_t start, std::size_t at, const Stops& stops);
+    // Steps over the line end at the current position, if one stands there.
+    void SkipLineEnd();
 
     std::string_view data_;
+    DataFileSource* source_ = nullptr;
     std::size_t pos_ = 0;
     std::size_t reads_ = 0;
 };
+
+namespace DataFile {
+
+inline constexpr const char* kTrailer = "$$-+-$$";
+inline constexpr const char* kLineBreakMark = "*****@*****";
+// The longest line, its line end not counted: far beyond any text typed, so a
+// line that goes on further is damage, met before the rest is read. The
+// writer cuts a text that would be longer.
+inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
+
+} // namespace DataFile
 
 class DataFileWriter {
 public:
@@ -95,7 +142,9 @@ public:
     void Bool(bool v);
     // A quoted text; quotes inside are doubled so that Unquote gives the text
     // back, and line breaks (which would split the record) and NULs (which
-    // make a file damaged) become blanks.
+    // make a file damaged) become blanks. A text longer than the longest line
+    // is cut after the last whole character (and whole pair of quotes) that
+    // fits.
     void Text(std::string_view utf8);
 
     const std::string& Bytes() const { return bytes_; }
@@ -104,10 +153,3 @@ private:
     void Line(std::string_view utf8);
     std::string bytes_;  // CP932
 };
-
-namespace DataFile {
-
-inline constexpr const char* kTrailer = "$$-+-$$";
-inline constexpr const char* kLineBreakMark = "*****@*****";
-
-} // namespace DataFile

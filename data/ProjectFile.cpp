@@ -1,22 +1,29 @@
 #include "ProjectFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <span>
+#include <memory>
 
 #include "data/clsWELKORData.h"
 
 namespace ProjectFile {
 
-void Complement(std::string& bytes)
+namespace {
+
+void Complement(char* bytes, std::size_t n)
 {
-    for (char& c : bytes) c = static_cast<char>(255 - static_cast<unsigned char>(c));
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(255 - static_cast<unsigned char>(bytes[i]));
 }
+
+} // namespace
+
+void Complement(std::string& bytes) { Complement(bytes.data(), bytes.size()); }
 
 bool ComplementFile(const std::string& source, const std::string& target)
 {
@@ -43,14 +50,27 @@ Decoded ReadDecoded(const std::string& path, std::string& bytes)
     DecodedReader file(path);
     const Decoded d = file.Start();
     if (d != Decoded::Read) return d;
-    if (!file.ReadTo(std::string::npos)) return Decoded::Unreadable;
-    bytes = file.Bytes();
+    std::string_view held;
+    while (file.More(held)) {
+    }
+    if (file.Failed()) return Decoded::Unreadable;
+    bytes = held;
     return Decoded::Read;
 }
 
-DecodedReader::DecodedReader(const std::string& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC))
+namespace {
+
+// The head read first; then parts from kFirstPart on, doubling.
+constexpr std::size_t kHeadPart = std::size_t{1} << 16;
+constexpr std::size_t kFirstPart = std::size_t{4} << 20;
+
+} // namespace
+
+DecodedReader::DecodedReader(const std::string& path, std::size_t bound)
+    : fd_(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC)), bound_(bound)
 {
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size > 0) size_ = static_cast<std::size_t>(st.st_size);
 }
 
 DecodedReader::~DecodedReader()
@@ -61,31 +81,75 @@ DecodedReader::~DecodedReader()
 Decoded DecodedReader::Start()
 {
     if (fd_ < 0) return Decoded::Unreadable;
-    if (!ReadTo(clsWELKORData::kHeadBytes)) return Decoded::Unreadable;
-    if (!clsWELKORData::HasProjectTitle(bytes_)) {
-        bytes_.clear();
+    // One byte past the size sees the end of a small file in this one part.
+    Grow(std::min(std::clamp(size_ + 1, clsWELKORData::kHeadBytes, kHeadPart), bound_));
+    Fill();
+    if (failed_) return Decoded::Unreadable;
+    if (!clsWELKORData::HasProjectTitle(Bytes())) {
+        held_ = 0;
         return Decoded::NotProject;
     }
     return Decoded::Read;
 }
 
-bool DecodedReader::ReadTo(std::size_t size)
+bool DecodedReader::More(std::string_view& held)
 {
-    if (fd_ < 0) return false;
-    constexpr std::size_t kBlock = std::size_t{1} << 16;
-    // Room for the part asked for, not the doubling of a growing string.
-    if (size != std::string::npos && !ended_ && bytes_.capacity() < size + kBlock) bytes_.reserve(size + kBlock);
-    while (!ended_ && bytes_.size() < size) {
-        const std::size_t at = bytes_.size();
-        bytes_.resize(at + kBlock);
-        const ssize_t n = ::read(fd_, bytes_.data() + at, kBlock);
-        bytes_.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) ended_ = true;
-        for (char& c : std::span(bytes_).subspan(at)) c = static_cast<char>(255 - static_cast<unsigned char>(c));
+    // What was read before the reader came, Start's head, first.
+    const std::size_t before = held.size();
+    if (before < held_) {
+        held = Bytes();
+        return true;
     }
-    return true;
+    if (fd_ >= 0 && !ended_ && !failed_ && !capped_) {
+        if (room_ < bound_) {
+            std::size_t next = std::max(2 * room_, kFirstPart);
+            if (size_ >= held_) next = std::min(next, size_ + 1);
+            Grow(std::min(next, bound_));
+            Fill();
+        } else {
+            capped_ = GoesOn();
+        }
+    }
+    held = Bytes();
+    return held_ > before;
+}
+
+std::size_t DecodedReader::Size() const { return std::max(size_, held_); }
+
+void DecodedReader::Grow(std::size_t room)
+{
+    if (room <= room_) return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(room);
+    std::copy_n(bytes_.get(), held_, bigger.get());
+    bytes_ = std::move(bigger);
+    room_ = room;
+}
+
+void DecodedReader::Fill()
+{
+    while (!ended_ && !failed_ && held_ < room_) {
+        const ssize_t n = ::read(fd_, bytes_.get() + held_, room_ - held_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed_ = true;
+        if (n == 0) ended_ = true;
+        if (n <= 0) break;
+        Complement(bytes_.get() + held_, static_cast<std::size_t>(n));
+        held_ += static_cast<std::size_t>(n);
+        read_ += static_cast<std::size_t>(n);
+    }
+}
+
+bool DecodedReader::GoesOn()
+{
+    char next = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, &next, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed_ = true;
+        if (n == 0) ended_ = true;
+        if (n > 0) ++read_;
+        return n > 0;
+    }
 }
 
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes) { SafeReplace::SetDiskSpaceForTesting(bytes); }

@@ -2,11 +2,13 @@
 // The .WKR project file: the project data file with every byte b stored as
 // 255 - b, no header. Encoding and decoding are the same operation.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/SafeReplace.h"
+#include "data/DataFileIO.h"
 
 namespace ProjectFile {
 
@@ -26,29 +28,48 @@ enum class Decoded { Read, Unreadable, NotProject };
 // first bytes, whatever its size; bytes is then empty.
 Decoded ReadDecoded(const std::string& path, std::string& bytes);
 
-// A project file read into memory decoded, in parts: the project ends at its
-// closing value, and whatever follows it (bytes appended, a file that keeps
-// growing) is read only as far as the reader asks.
-class DecodedReader {
+// A project file read into memory decoded, a part at a time as its reader
+// gets there (DataFileSource): what follows the place where the reading stops
+// (the closing value, damage) is read no further than the part that holds it.
+// Parts double from a few MB, and end with the file as it stood when opened.
+class DecodedReader : public DataFileSource {
 public:
-    explicit DecodedReader(const std::string& path);
-    ~DecodedReader();
+    static constexpr std::size_t kNoBound = static_cast<std::size_t>(-1);
+
+    // Holds at most bound bytes of the file: a reading that goes further is
+    // cut there.
+    explicit DecodedReader(const std::string& path, std::size_t bound = kNoBound);
+    ~DecodedReader() override;
     DecodedReader(const DecodedReader&) = delete;
     DecodedReader& operator=(const DecodedReader&) = delete;
 
     // Reads the head: NotProject as for ReadDecoded, after its first bytes.
     Decoded Start();
-    // Reads on until at least this many bytes are held or the file ends;
-    // false on a read error.
-    bool ReadTo(std::size_t size);
-    // Whether the whole file is held.
-    bool Ended() const { return ended_; }
-    const std::string& Bytes() const { return bytes_; }
+    bool More(std::string_view& held) override;
+    std::size_t Size() const override;
+
+    std::string_view Bytes() const { return {bytes_.get(), held_}; }
+    // A read that failed, and a reading that went on to the bound of a file
+    // that goes further.
+    bool Failed() const { return failed_; }
+    bool Capped() const { return capped_; }
+    // Bytes read from the file so far, and the most it held at once.
+    std::size_t BytesRead() const { return read_; }
+    std::size_t Room() const { return room_; }
 
 private:
+    void Grow(std::size_t room);
+    // Reads until the room is full or the file ends.
+    void Fill();
+    // Whether the file goes on past the bytes held.
+    bool GoesOn();
+
     int fd_ = -1;
-    bool ended_ = false;
-    std::string bytes_;
+    std::size_t bound_;
+    std::size_t size_ = 0;  // as the file stood when opened
+    std::unique_ptr<char[]> bytes_;
+    std::size_t held_ = 0, room_ = 0, read_ = 0;
+    bool ended_ = false, failed_ = false, capped_ = false;
 };
 
 // Tests only: WriteReplacing fails as on a full disk once this many bytes

@@ -1,5 +1,7 @@
 #include "WELKOR_Data.h"
 
+#include "data/BeamKind.h"
+
 namespace WELKOR_Data {
 
 void SetGirderDefaults(GirderRecord& g)
@@ -16,23 +18,11 @@ void SetGirderDefaults(GirderRecord& g)
 
 void SetKindLoadDefaults(GirderRecord& g)
 {
-    switch (g.GirType) {
-    case 0:
-        g.Lw = g.Span;
-        g.DirectDelta = 300;
-        g.Use4 = 1;
-        break;
-    case 1:
-        g.Lw = 3000;
-        g.DirectDelta = 300;
-        break;
-    case 2:
-        g.Lw = g.Span;
-        g.DirectDelta = 250;
-        break;
-    default:
-        break;
-    }
+    const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
+    if (!kind) return;
+    g.Lw = BeamKind::LoadWidth(*kind, g.Span);
+    g.DirectDelta = kind->Load.DirectDelta;
+    if (kind->Load.Use4) g.Use4 = 1;
 }
 
 std::string GetDataFolder() { return "DEZADEDE/"; }

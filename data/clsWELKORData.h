@@ -28,6 +28,8 @@
 #include "data/SleeveRecord.h"
 
 class zKTF5;  // figure object of the drawing members; nullptr = none
+class DataFileReader;
+class DataFileSource;
 
 class clsWELKORData {
 public:
@@ -55,6 +57,10 @@ public:
     // file cannot be written; the modified flag is cleared only once written.
     int32_t ReadDataFile(int32_t& closing, const std::string& path, int32_t& version, int32_t& dbVersion);
     int32_t ReadDataBytes(int32_t& closing, std::string_view cp932, int32_t& version, int32_t& dbVersion);
+    // The same from bytes a source hands on as the reading gets to them
+    // (data/DataFileIO.h), whose head has passed HasProjectTitle: nothing is
+    // asked for past the closing value, or past damage where it is met.
+    int32_t ReadDataFrom(int32_t& closing, DataFileSource& source, int32_t& version, int32_t& dbVersion);
     int32_t WriteDataFile(const std::string& path, int32_t dbVersion);
     // The bytes WriteDataFile writes; drops the openings whose beam is gone.
     std::string MakeDataBytes(int32_t dbVersion);
@@ -207,6 +213,7 @@ private:
     int32_t AddingFloor(FloorRecord& floor);
     int32_t AddingGirder(GirderRecord& girder, zKTF5* figure, bool withDefaults);
     int32_t AddingSleeve(SleeveRecord& sleeve, zKTF5* figure);
+    int32_t ReadData(int32_t& closing, DataFileReader& in, int32_t& version, int32_t& dbVersion);
     int32_t FloorIndex(int32_t floorId) const;
     int32_t GirderIndex(int32_t girId) const;
     // The index of the nearest beam of the same floor from index on in steps

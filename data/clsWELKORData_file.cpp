@@ -18,6 +18,7 @@
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
 #include "common/zQJFile.h"
+#include "data/BeamKind.h"
 #include "data/DataFileIO.h"
 #include "data/DataFormat.h"
 #include "data/SleeveTypedForces.h"
@@ -39,6 +40,8 @@ constexpr int64_t kAuxLineFields = 7;
 constexpr int64_t kGirderFields = 21;
 constexpr int64_t kSleeveFields = 12;
 constexpr int64_t kAuxTextFields = 13;
+// The fewest bytes an opening of the current version takes (42 lines).
+constexpr std::size_t kSleeveBytesAtLeast = 128;
 
 // Files that predate the floor-load field take the parameter file's floor
 // load (its default 10000 when the file or the key is missing), read afresh
@@ -166,7 +169,7 @@ void ReadGirderPlan(DataFileReader& in, Version ver, GirderRecord& g)
     if (ver.From(1002))
         in.Input(g.GirType);
     else
-        g.GirType = g.PlanKind == 5 ? 1 : 0;
+        g.GirType = g.PlanKind == 5 ? BeamKind::kSmallBeam : BeamKind::kGirder;
     in.Input(g.Span);
     if (ver.From(1006)) in.Input(g.Kata);
     in.Input(g.JointDisLF);
@@ -266,9 +269,11 @@ void ReadGirderLoads(DataFileReader& in, Version ver, GirderRecord& g)
         g.DirectLambdaOn = 1;
         g.DirectLambda = 100;
         g.DirectDeltaOn = 1;
-        g.DirectDelta = g.GirType == 0 || g.GirType == 1 ? 300 : 250;
+        // The kind's defaults; any other value takes a 片持梁's limit and a 小梁's width.
+        const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
+        g.DirectDelta = (kind ? *kind : BeamKind::Of(BeamKind::kCantilever)).Load.DirectDelta;
         g.YukaKajyuOn = 1;
-        g.Lw = g.GirType == 0 || g.GirType == 2 ? g.Span : 3000;
+        g.Lw = kind ? BeamKind::LoadWidth(*kind, g.Span) : BeamKind::kSmallBeamWidth;
         g.Use4 = 1;
     }
     if (ver.From(1240)) {
@@ -413,6 +418,9 @@ public:
     {
         in.Title("スリーブ");
         const int32_t n = in.Count(kSleeveFields);
+        // Room at once for the openings the bytes held can take, never for
+        // what a damaged count claims.
+        image_.sleeves.Reserve(static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kSleeveBytesAtLeast)));
         in.Input(image_.lastSleeve);
         for (int32_t i = 1; i <= n; ++i) {
             SleeveRecord s;
@@ -827,6 +835,18 @@ int32_t clsWELKORData::ReadDataBytes(int32_t& closing, std::string_view cp932, i
     // A large file that is no project is refused without a look at the rest.
     if (!HasProjectTitle(cp932)) return -1;
     DataFileReader in(cp932);
+    return ReadData(closing, in, version, dbVersion);
+}
+
+int32_t clsWELKORData::ReadDataFrom(int32_t& closing, DataFileSource& source, int32_t& version,
+                                    int32_t& dbVersion)
+{
+    DataFileReader in(source);
+    return ReadData(closing, in, version, dbVersion);
+}
+
+int32_t clsWELKORData::ReadData(int32_t& closing, DataFileReader& in, int32_t& version, int32_t& dbVersion)
+{
     // Everything goes into the image first: the store changes only on success.
     ProjectImage image;
     try {

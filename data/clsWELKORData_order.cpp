@@ -6,6 +6,7 @@
 #include "common/Fp.h"
 #include "common/zQJComProc.h"
 #include "common/zQJSortProc.h"
+#include "data/BeamKind.h"
 #include "data/RingFamily.h"
 #include "data/UseType.h"
 #include "data/modDummyStubs.h"
@@ -129,7 +130,7 @@ bool clsWELKORData::ChkSoseika2(int32_t, uint8_t girType) const { return ChkSose
 // GetProjectFloor answers it.
 bool clsWELKORData::ChkSoseika(uint8_t girType) const
 {
-    if (girType != 0) return false;
+    if (!BeamKind::Of(girType).Girder) return false;
     return floors_.Count() >= 1 ? floors_[1].SoseikaChk == 1 : FloorRecord{}.SoseikaChk == 1;
 }
 

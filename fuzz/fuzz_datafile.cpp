@@ -6,7 +6,9 @@
 // applies no rule of an older version) every field, doubles as their 15-digit
 // text and texts as their CP932 bytes, which is all the file keeps of them.
 // After one write-and-read the project is a fixed point: a second round
-// gives the same records and the same bytes.
+// gives the same records and the same bytes. Read a few bytes at a time, as
+// from a file in parts, the data gives what it gives read whole.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 
 #include "common/NumText.h"
 #include "common/Text.h"
+#include "data/DataFileIO.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 
@@ -163,6 +166,49 @@ bool SameValues(const Records& a, const Records& b)
            SameLists(a.sleeves, b.sleeves, SameSleeve);
 }
 
+// Hands the bytes on a few at a time.
+class Trickle : public DataFileSource {
+public:
+    Trickle(std::string_view bytes, std::size_t part) : bytes_(bytes), part_(part) {}
+    bool More(std::string_view& held) override
+    {
+        const std::size_t before = held.size();
+        held = bytes_.substr(0, std::min(bytes_.size(), before + part_));
+        return held.size() > before;
+    }
+    std::size_t Size() const override { return bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t part_;
+};
+
+// What a read answers, with the store it made as its own file's bytes.
+struct Answer {
+    int32_t result = 0, closing = 0, version = 0, db = 0;
+    std::string written;
+    bool operator==(const Answer&) const = default;
+};
+
+Answer Answered(clsWELKORData& store, int32_t result, int32_t closing, int32_t version, int32_t db)
+{
+    return {result, closing, version, db, result == 0 ? store.MakeDataBytes(db) : std::string()};
+}
+
+// Reads the bytes whole and in parts of 1 to 8 bytes; a difference is a fault.
+void ReadInParts(std::string_view bytes)
+{
+    if (!clsWELKORData::HasProjectTitle(bytes)) return;
+    clsWELKORData whole, parts;
+    whole.prpExamineSys(true);
+    parts.prpExamineSys(true);
+    int32_t c1 = 0, v1 = 0, d1 = 0, c2 = 0, v2 = 0, d2 = 0;
+    const int32_t r1 = whole.ReadDataBytes(c1, bytes, v1, d1);
+    Trickle source(bytes, bytes.size() % 8 + 1);
+    const int32_t r2 = parts.ReadDataFrom(c2, source, v2, d2);
+    if (!(Answered(whole, r1, c1, v1, d1) == Answered(parts, r2, c2, v2, d2))) std::abort();
+}
+
 // Reads bytes into a fresh study-mode store; -1 on our own output is a fault.
 int32_t ReadOwn(clsWELKORData& store, const std::string& bytes, int32_t& db)
 {
@@ -182,6 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     first.prpExamineSys(true);
     int32_t closing = 0, version = 0, db = 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReadInParts(bytes);
     if (first.ReadDataBytes(closing, bytes, version, db) != 0) return 0;
 
     // Our own output is never damaged. It may name a ring the catalogue

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/clsWELKORData.h"
@@ -144,7 +145,7 @@ BatchGroups SortIntoBatchGroups(const clsWELKORData& store, int32_t count, const
         GirderRecord g;
         if (store.GetGirder(ids[i], g, 0) != 1) continue;
         const int32_t structure = g.Kouzou == 2 ? kBatchSRC大梁 : kBatchS大梁;
-        const int32_t kind = g.GirType == 1 ? 1 : 0;
+        const int32_t kind = BeamKind::Of(g.GirType).Batch == BeamKind::Side::小梁 ? 1 : 0;
         groups[static_cast<size_t>(structure + kind)].Add(ids[i]);
     }
     return groups;

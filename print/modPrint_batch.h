@@ -30,8 +30,8 @@ inline constexpr const char* kCoverTitle = " ウェルコルⅡ工法 ";
 
 // The beams of the strength sheets, by group, each in the order of the
 // selection: S大梁, S小梁, SRC大梁, SRC小梁. Kouzou 2 is SRC, any other S;
-// GirType 1 is 小梁, any other (girder, cantilever) 大梁. A beam that is not
-// found is in no group.
+// the kind's side is its BeamKind::KindInfo::Batch (a 片持梁 with the 大梁).
+// A beam that is not found is in no group.
 enum BatchGroup : int32_t { kBatchS大梁 = 0, kBatchS小梁, kBatchSRC大梁, kBatchSRC小梁 };
 using BatchGroups = std::array<List1<int32_t>, 4>;
 BatchGroups SortIntoBatchGroups(const clsWELKORData& store, int32_t count, const List1<int32_t>& ids);

@@ -7,10 +7,11 @@ PACKAGES=(
   build-essential g++ pkg-config
   cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libxkbcommon-dev
   qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation fonts-urw-base35
-  poppler-utils qpdf
+  poppler-utils qpdf mupdf-tools
   zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev

@@ -10,6 +10,7 @@
 #include "check/modMain_chart_internal.h"
 #include "common/Fp.h"
 #include "common/NumText.h"
+#include "data/BeamKind.h"
 #include "frmGraph.h"
 #include "texts/modPrint_text.h"
 
@@ -178,7 +179,7 @@ void frmGraph::DrawBoundaries()
 {
     const std::array<double, 10>& s = Strengths;
     DrawBoundary({s[0], s[1], s[2], modMain::kChartGreen, 0}, false);
-    if (CurGirder.GirType != 0) return;
+    if (BeamKind::LongTermOnly(CurGirder.GirType)) return;
     DrawBoundary({s[3], s[4], s[5], modMain::kChartBlue, 1}, false);
     DrawBoundary({s[6], s[7], s[8], modMain::kChartRed, 2}, NewerRingFamily(CurSleeve.WelkorKind));
 }
@@ -192,7 +193,7 @@ void frmGraph::DrawDesignPoints()
         int32_t color;
     };
     std::vector<Point> points{{s.QDL, s.MDL, modMain::kChartGreen}};
-    if (CurGirder.GirType == 0) {
+    if (!BeamKind::LongTermOnly(CurGirder.GirType)) {
         points.push_back({s.QDS, s.MDS, modMain::kChartBlue});
         points.push_back({s.QDS2, s.MDS2, modMain::kChartBlue});
         points.push_back({s.QDU, s.MDU, modMain::kChartRed});

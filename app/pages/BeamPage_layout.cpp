@@ -15,6 +15,7 @@
 #include "BeamPage.h"
 #include "check/PanelColor.h"
 #include "check/ProjectEditor.h"
+#include "data/BeamKind.h"
 #include "data/modMain_catalogue.h"
 
 namespace {
@@ -105,9 +106,9 @@ void BeamPage::UpdateUniformLoadInputs()
     SetVisible({txtYukaKajyu, txtLw, txtDirectDelta, txtDirectLambda}, !typed);
     SetVisible({txtYukaKajyuDummy, txtLwDummy, txtDirectDeltaDummy, txtDirectLambdaDummy}, typed);
     for (QCheckBox* c : {chktxtYukaKajyu, chkDirectLambda, chkDirectDelta, chkUse4}) c->setEnabled(!typed);
-    if (editor_.Girder().GirType == 0) chkUse4Dummy->setVisible(typed);
+    if (BeamKind::Of(editor_.Girder().GirType).Girder) chkUse4Dummy->setVisible(typed);
     else if (!typed) chkUse4Dummy->hide();
-    if (editor_.Girder().GirType != 0 && editor_.Girder().Sekkei == 1 && editor_.Girder().ToubunOn == 0) {
+    if (!BeamKind::Of(editor_.Girder().GirType).Girder && editor_.Girder().Sekkei == 1 && editor_.Girder().ToubunOn == 0) {
         chkUse4->setEnabled(false);
         chkUse4Dummy->show();
     }

@@ -16,6 +16,7 @@
 #include "common/Variant.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
+#include "data/BeamKind.h"
 #include "data/modMain.h"
 
 namespace {
@@ -31,7 +32,7 @@ void BeamPage::mobjEditBox_txtSpan_Validate(const std::string& vstrData)
     if (!editor_.EditBeam({BeamField::Span, Value(vstrData)})) return;
     txtSpanLabel->setText(txtSpan->text());
     // A small beam keeps its load width; the others carry the span.
-    if (editor_.Girder().GirType != 1) txtLw->setText(Q(NumText::FromDouble(editor_.Girder().Lw)));
+    if (!BeamKind::KeepsLoadWidth(editor_.Girder().GirType)) txtLw->setText(Q(NumText::FromDouble(editor_.Girder().Lw)));
     ShowLoadWidth();
     CommitGirder(true);
 }

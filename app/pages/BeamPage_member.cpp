@@ -17,6 +17,7 @@
 #include "common/Variant.h"
 #include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
+#include "data/BeamKind.h"
 #include "data/modMain.h"
 
 namespace {
@@ -98,7 +99,7 @@ void BeamPage::ShowGuidePicture()
     if (!guideImage_) return;
     // Drawing takes milliseconds, and filling the page asks several times.
     const QSize size = guideImage_->size();
-    const bool cantilever = g.GirType == 2;
+    const bool cantilever = BeamKind::Of(g.GirType).Cantilever;
     if (GuidePicture == guideDrawn_ && size == guideDrawnSize_ && cantilever == guideDrawnCantilever_ &&
         !guideImage_->pixmap().isNull())
         return;

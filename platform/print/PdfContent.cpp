@@ -1,17 +1,16 @@
 #include "PdfContent.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "PdfFonts.h"
 #include "PdfObject.h"
 #include "PdfSyntax.h"
-#include "PictureCoding.h"
 
 namespace PdfContent {
 
@@ -136,61 +135,6 @@ std::string PenState(const QPen& pen)
     return s;
 }
 
-std::string Alpha(const QImage& image)
-{
-    std::string alpha(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()), '\0');
-    bool masked = false;
-    size_t k = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x, ++k) {
-            alpha[k] = static_cast<char>(qAlpha(row[x]));
-            masked |= qAlpha(row[x]) < 255;
-        }
-    }
-    return masked ? PdfSyntax::Deflate(alpha) : std::string();
-}
-
-std::string Samples(const QImage& image)
-{
-    std::string rgb;
-    rgb.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) * 3);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            rgb += static_cast<char>(qRed(row[x]));
-            rgb += static_cast<char>(qGreen(row[x]));
-            rgb += static_cast<char>(qBlue(row[x]));
-        }
-    }
-    return PdfSyntax::Deflate(rgb);
-}
-
-// As Qt's engine encodes a picture: JPEG at its quality, or deflated
-// samples where the picture goes lossless (PictureCoding).
-Image Encode(const QImage& source)
-{
-    QImage image = source;
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    Image out;
-    out.width = image.width();
-    out.height = image.height();
-    out.lossless = PictureCoding::Lossless(image);
-    if (out.lossless) {
-        out.data = Samples(image);
-    } else {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(94);
-        writer.write(image);
-        out.data.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
-    }
-    if (image.format() == QImage::Format_ARGB32) out.alpha = Alpha(image);
-    return out;
-}
-
 struct State {
     std::string fill;
     std::string stroke;
@@ -198,14 +142,14 @@ struct State {
     // again is known without writing it.
     std::optional<QColor> fillColor;
     std::optional<QPen> pen;
-    int font = 0;
+    const PdfFace* font = nullptr;
     double size = 0;
 };
 
 class Builder {
 public:
     // Writes into `out`, emptied first.
-    Builder(PdfFontSet& fonts, Page& page, std::string& out) : fonts_(fonts), page_(page), s_(out) { s_.clear(); }
+    Builder(Page& page, std::string& out) : page_(page), s_(out) { s_.clear(); }
 
     void Begin(double heightPoints)
     {
@@ -217,36 +161,70 @@ public:
         Base();
         return s_;
     }
+    // Each text the page shows, once.
+    std::vector<const PdfShaped*> Shown() const
+    {
+        std::vector<const PdfShaped*> out;
+        out.reserve(texts_.size());
+        for (const auto& t : texts_) out.push_back(t.get());
+        return out;
+    }
 
     void operator()(const PrintOps::Text& t)
     {
+        if (t.text.isEmpty()) return;
+        const std::shared_ptr<const PdfShaped> shaped = Shaped(t);
+        if (shaped->runs.empty()) return;
         if (t.angle != 0) {
             Base();
             Push();
             if (t.clip) ClipPath(*t.clip);
             Matrix(s_, QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()).rotate(-t.angle));
-            Glyphs(t);
+            Glyphs(t, *shaped);
             Pop();
             return;
         }
-        if (t.clip && !InkInside(t)) ClipTo(*t.clip);
-        else Unclip();
-        ShiftTo(t.topLeft);
-        Glyphs(t);
+        Rules();
+        const bool clipped = t.clip && !InkInside(t);
+        if (clipped ? clip_ && *clip_ != *t.clip : clip_.has_value()) Unclip();
+        // A text that starts on its corner shares the group of its row and
+        // is moved to its corner inside it: the same numbers for the
+        // renderer as a group of its own (the row's move leaves the page's
+        // across-move as it was, and the text's across-move is the corner's).
+        const double cx = t.topLeft.x();
+        const bool onCorner = OnCorner(t, *shaped) && Printable(cx);
+        const QPointF group = onCorner ? QPointF(0, t.topLeft.y()) : t.topLeft;
+        if (shift_ && *shift_ != group) Unshift();
+        // Colour and font are set where the groups open, so that the next
+        // group has them too.
+        if (!shift_) {
+            Fill(t.color);
+            Font(shaped->runs.front());
+        }
+        if (clipped && !clip_) {
+            Push();
+            ClipPath(*t.clip);
+            clip_ = *t.clip;
+        }
+        if (!shift_) {
+            Push();
+            Matrix(s_, QTransform::fromTranslate(group.x(), group.y()));
+            shift_ = group;
+        }
+        Glyphs(t, *shaped, onCorner ? cx : 0);
     }
     void operator()(const PrintOps::Line& l)
     {
         std::optional<QPen> thinnest;
         const QPen& pen = Fit(l.pen, thinnest);
         if (pen.style() == Qt::NoPen) return;
-        Base();
-        Stroke(pen);
-        Real(s_, l.line.x1());
-        Real(s_, l.line.y1());
-        s_ += "m\n";
-        Real(s_, l.line.x2());
-        Real(s_, l.line.y2());
-        s_ += "l\nS\n";
+        if (!rules_.empty() && !(rulePen_ == pen)) Rules();
+        if (rules_.empty()) {
+            Base();
+            Stroke(pen);
+            rulePen_ = pen;
+        }
+        rules_.push_back(l.line);
     }
     void operator()(const PrintOps::Rect& r)
     {
@@ -312,13 +290,29 @@ private:
         return t.clip->adjusted(4, 4, -4, -4).contains(*t.ink);
     }
 
+    // One text object holds the texts of a group; what may not stand in
+    // one ends it.
+    void BeginText()
+    {
+        if (inText_) return;
+        s_ += "BT\n";
+        inText_ = true;
+    }
+    void EndText()
+    {
+        if (inText_) s_ += "ET\n";
+        inText_ = false;
+        line_.reset();
+    }
     void Push()
     {
+        EndText();
         s_ += "q\n";
         saved_.push_back(state_);
     }
     void Pop()
     {
+        EndText();
         s_ += "Q\n";
         state_ = saved_.back();
         saved_.pop_back();
@@ -329,14 +323,6 @@ private:
         path.addRect(rect);
         Path(s_, path);
         s_ += "W* n\n";
-    }
-    void ClipTo(const QRectF& rect)
-    {
-        if (clip_ && *clip_ == rect) return;
-        Base();
-        Push();
-        ClipPath(rect);
-        clip_ = rect;
     }
     void Unshift()
     {
@@ -352,19 +338,30 @@ private:
         clip_.reset();
     }
     // Back to the page's own state, as shapes are given on the page.
+    // Rules of one solid pen that continue one another are stroked as one.
+    void Rules()
+    {
+        if (rules_.empty()) return;
+        // Only where nothing shows through: a rule over a rule would not.
+        const bool join = rules_.size() > 1 && rulePen_.style() == Qt::SolidLine && rulePen_.color().alpha() == 255;
+        std::vector<QLineF> joined;
+        if (join) joined = JoinedRules(rules_);
+        for (const QLineF& line : join ? joined : rules_) {
+            Real(s_, line.x1());
+            Real(s_, line.y1());
+            s_ += "m\n";
+            Real(s_, line.x2());
+            Real(s_, line.y2());
+            s_ += "l\nS\n";
+        }
+        rules_.clear();
+    }
     void Base()
     {
+        Rules();
+        EndText();
         Unclip();
         Unshift();
-    }
-    // The texts of a table row share their corner.
-    void ShiftTo(const QPointF& corner)
-    {
-        if (shift_ && *shift_ == corner) return;
-        Unshift();
-        Push();
-        Matrix(s_, QTransform::fromTranslate(corner.x(), corner.y()));
-        shift_ = corner;
     }
     void Fill(const QColor& c)
     {
@@ -406,6 +403,21 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
+    // A page draws the same few texts (one string shared by every step that
+    // draws it) over and over: each is asked for once a page, by where the
+    // string lies, which stays put while the page is built.
+    std::shared_ptr<const PdfShaped> Shaped(const PrintOps::Text& t)
+    {
+        const int font = FontId(t.font);
+        const Known key{t.text.constData(), t.text.size(), font};
+        const auto it = known_.find(key);
+        if (it != known_.end()) return it->second;
+        std::shared_ptr<const PdfShaped> shaped = PdfFontSet::Shape(font, t.font, t.text);
+        known_.emplace(key, shaped);
+        if (shown_.insert(shaped.get()).second) texts_.push_back(shaped);
+        return shaped;
+    }
+
     // The page's few fonts are told apart by comparing them (mostly copies
     // of one font, equal at a glance).
     int FontId(const QFont& font)
@@ -416,19 +428,67 @@ private:
         return fontIds_.back().second;
     }
 
-    void Glyphs(const PrintOps::Text& t)
+    // Whether the text is one run placed at once from its corner.
+    static bool OnCorner(const PrintOps::Text& t, const PdfShaped& shaped)
     {
-        if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = fonts_.Shape(FontId(t.font), t.font, t.text);
-        if (shaped->runs.empty()) return;
+        return shaped.runs.size() == 1 && shaped.actual.isEmpty() && shaped.runs[0].steady &&
+               Fixed(t.offset.x()) + shaped.runs[0].x[0] == 0;
+    }
+
+    // Whether the number is written exactly (PdfSyntax::Real writes nine
+    // digits): a move between two such numbers lands on the second exactly.
+    static bool Printable(double v)
+    {
+        v = std::fabs(v);
+        if (v >= 1e6 || v * 64 != std::floor(v * 64)) return false;
+        int whole = 1;
+        for (double p = 10; p <= v; p *= 10) ++whole;
+        int places = 0;
+        for (double f = v - std::floor(v); f != 0 && places < 7; f = f * 10 - std::floor(f * 10)) ++places;
+        return whole + places <= 9;
+    }
+
+    // The start of the line the run is placed on: by a move from the line
+    // before where both are written exactly, else by the text matrix.
+    void LineAt(double x, double y)
+    {
+        if (line_ && Printable(x) && Printable(y) && Printable(x - line_->x()) && Printable(line_->y() - y)) {
+            Real(s_, x - line_->x());
+            Real(s_, line_->y() - y);
+            s_ += "Td ";
+        } else {
+            s_ += "1 0 0 -1 ";
+            Real(s_, x);
+            Real(s_, y);
+            s_ += "Tm ";
+        }
+        if (Printable(x) && Printable(y)) line_ = QPointF(x, y);
+        else line_.reset();
+    }
+
+    void Glyphs(const PrintOps::Text& t, const PdfShaped& shaped, double cx = 0)
+    {
         Fill(t.color);
-        const double px = Fixed(t.offset.x());
+        BeginText();
+        const double px = cx + Fixed(t.offset.x());
         const double py = Fixed(t.offset.y() + t.ascent);
         // Read back as written, whatever characters the glyphs name.
-        const bool actual = !shaped->actual.isEmpty();
-        if (actual) Spanned(shaped->actual);
-        for (const PdfRun& run : shaped->runs) Run(run, px, py, actual);
+        const bool actual = !shaped.actual.isEmpty();
+        if (actual) Spanned(shaped.actual);
+        for (const PdfRun& run : shaped.runs) Run(run, px, py, actual);
         if (actual) s_ += "EMC\n";
+    }
+
+    void Font(const PdfRun& run)
+    {
+        if (state_.font == run.face && state_.size == run.size) return;
+        s_ += "/F";
+        PdfSyntax::Int(s_, Named(run.face));
+        s_ += ' ';
+        Real(s_, run.size);
+        s_ += "Tf\n";
+        state_.font = run.face;
+        state_.size = run.size;
     }
 
     // The text a glyph of the run carries of its own (see PdfRun::actual).
@@ -443,7 +503,7 @@ private:
     void Show(const PdfRun& run, size_t from, size_t to)
     {
         s_ += '<';
-        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.glyphs[i]);
+        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.codes[i]);
         s_ += "> Tj\n";
     }
 
@@ -489,48 +549,63 @@ private:
         }
     }
 
+    // The page names its faces in the order it first uses them.
+    int Named(const PdfFace* face)
+    {
+        const auto it = std::find(page_.fonts.begin(), page_.fonts.end(), face);
+        if (it != page_.fonts.end()) return static_cast<int>(it - page_.fonts.begin());
+        page_.fonts.push_back(face);
+        return static_cast<int>(page_.fonts.size()) - 1;
+    }
+
     // Within a text given as a whole, a run's second drawing needs no span
     // of its own (and a reader keeps only the innermost).
     void Run(const PdfRun& run, double px, double py, bool inSpan)
     {
-        if (std::find(page_.fonts.begin(), page_.fonts.end(), run.object) == page_.fonts.end())
-            page_.fonts.push_back(run.object);
-        s_ += "BT\n";
-        if (state_.font != run.object || state_.size != run.size) {
-            s_ += "/F";
-            PdfSyntax::Int(s_, run.object);
-            s_ += ' ';
-            Real(s_, run.size);
-            s_ += "Tf ";
-            state_.font = run.object;
-            state_.size = run.size;
+        Font(run);
+        if (run.steady) {
+            LineAt(px + run.x[0], py);
+            Steady(run);
+            return;
         }
+        line_.reset();
         const char* matrix = run.slanted ? "1 0 .3 -1 0 0 Tm\n" : "1 0 0 -1 0 0 Tm\n";
         s_ += matrix;
-        if (run.steady) {
-            Real(s_, px + run.x[0]);
-            Real(s_, -py);
-            s_ += "Td ";
-            Steady(run);
-        } else {
-            Placed(run, px, py, 0, true);
-            if (run.emboldened) {
-                s_ += matrix;
-                if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
-                Placed(run, px, py, run.boldShift, false);
-                if (!inSpan) s_ += "EMC\n";
-            }
+        Placed(run, px, py, 0, true);
+        if (run.emboldened) {
+            s_ += matrix;
+            if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
+            Placed(run, px, py, run.boldShift, false);
+            if (!inSpan) s_ += "EMC\n";
         }
-        s_ += "ET\n";
     }
 
-    PdfFontSet& fonts_;
     Page& page_;
     std::string& s_;
     State state_;
     std::vector<State> saved_;
     std::optional<QRectF> clip_;
     std::optional<QPointF> shift_;
+    bool inText_ = false;
+    std::vector<QLineF> rules_;  // waiting to be stroked, with rulePen_
+    QPen rulePen_;
+    std::optional<QPointF> line_;  // where the text object's line starts, written exactly
+    // The texts the page shows, each once, for the document's fonts.
+    std::vector<std::shared_ptr<const PdfShaped>> texts_;
+    std::unordered_set<const PdfShaped*> shown_;
+    struct Known {
+        const QChar* at;
+        qsizetype size;
+        int font;
+        bool operator==(const Known&) const = default;
+    };
+    struct KnownHash {
+        size_t operator()(const Known& k) const
+        {
+            return std::hash<const void*>{}(k.at) ^ (size_t(k.size) << 20) ^ (size_t(k.font) << 40);
+        }
+    };
+    std::unordered_map<Known, std::shared_ptr<const PdfShaped>, KnownHash> known_;
     std::vector<std::pair<QFont, int>> fontIds_;
     std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
@@ -545,10 +620,11 @@ Page Build(const PrintPage& page, PdfFontSet& fonts)
     thread_local std::string buffer;
     Page out;
     out.landscape = page.Landscape;
-    Builder b(fonts, out, buffer);
+    Builder b(out, buffer);
     b.Begin(page.Landscape ? 595 : 842);
     for (const PrintOps::Op& op : page.Ops) std::visit(b, op);
     out.stream = PdfSyntax::Deflate(b.End());
+    fonts.Note(b.Shown());
     if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
     return out;
 }

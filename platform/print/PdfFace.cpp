@@ -112,20 +112,31 @@ PdfFace::PdfFace(const QRawFont& raw)
     }
     if (outlines_) BindTables();
     psName = PostScriptName(tables_.count(Tag("name")) ? tables_.at(Tag("name")) : QByteArray(), raw.familyName());
-    // Each glyph stands for the first character the font maps to it: a
-    // glyph serving two characters is named the same way in every document,
-    // whichever of them a text wrote (a text that wrote the other says so
-    // itself). Control characters name nothing (a font maps a tab to its
-    // blank).
+    const auto maxp = tables_.find(Tag("maxp"));
+    if (maxp != tables_.end() && U16(maxp->second, 4) > 0) glyphCount_ = U16(maxp->second, 4);
+    MapCharacters(raw);
+}
+
+// Each glyph stands for the first character the font maps to it, named the
+// same way in every document; each further character of a shared glyph
+// gets a code of its own, so a text reads back as written in any reader.
+// Control characters name nothing (a font maps a tab to its blank).
+void PdfFace::MapCharacters(const QRawFont& raw)
+{
     QString all;
     all.reserve(0x10000 - 0x800);
     for (char16_t c = 0x20; c != 0; ++c)
         if ((c < 0xD800 || c > 0xDFFF) && (c < 0x7F || c > 0x9F)) all += QChar(c);
     std::vector<quint32> ids(static_cast<size_t>(all.size()));
     int found = static_cast<int>(ids.size());
-    if (raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found))
-        for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i)
-            if (ids[size_t(i)] != 0 && ids[size_t(i)] < 0x10000) firstChar_.emplace(uint16_t(ids[size_t(i)]), all[i]);
+    if (!raw.glyphIndexesForChars(all.constData(), static_cast<int>(all.size()), ids.data(), &found)) return;
+    for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i) {
+        const quint32 g = ids[size_t(i)];
+        if (g == 0 || g >= 0x10000) continue;
+        if (firstChar_.emplace(uint16_t(g), all[i]).second) continue;
+        if (glyphCount_ + static_cast<int>(aliases_.size()) < 0xFFFF)
+            aliases_.emplace_back(all[i].unicode(), uint16_t(g));
+    }
 }
 
 // The tables bound into the one file the outlines are read from, and kept
@@ -253,6 +264,31 @@ QChar PdfFace::FirstChar(uint16_t glyph) const
 {
     const auto it = firstChar_.find(glyph);
     return it == firstChar_.end() ? QChar() : it->second;
+}
+
+std::optional<uint16_t> PdfFace::CodeFor(uint16_t glyph, char32_t ch) const
+{
+    const QChar first = FirstChar(glyph);
+    if (first.isNull() || first.unicode() == ch) return glyph;
+    if (ch > 0xFFFF) return std::nullopt;
+    const auto it = std::lower_bound(aliases_.begin(), aliases_.end(), char16_t(ch),
+                                     [](const std::pair<char16_t, uint16_t>& a, char16_t c) { return a.first < c; });
+    if (it == aliases_.end() || it->first != ch || it->second != glyph) return std::nullopt;
+    return uint16_t(glyphCount_ + (it - aliases_.begin()));
+}
+
+uint16_t PdfFace::GlyphOf(uint16_t code) const
+{
+    if (code < glyphCount_) return code;
+    const size_t k = size_t(code - glyphCount_);
+    return k < aliases_.size() ? aliases_[k].second : 0;
+}
+
+QChar PdfFace::AliasChar(uint16_t code) const
+{
+    if (code < glyphCount_) return {};
+    const size_t k = size_t(code - glyphCount_);
+    return k < aliases_.size() ? QChar(aliases_[k].first) : QChar();
 }
 
 std::map<uint16_t, std::string> PdfFace::Records(const std::set<uint16_t>& glyphs) const

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,17 @@ public:
     int Advance(uint16_t glyph) const;
     // The first character the font maps to the glyph; null when none.
     QChar FirstChar(uint16_t glyph) const;
+
+    // The code a page shows a glyph by, written for a character: the glyph
+    // id for the first character the font maps to it (or a glyph no
+    // character maps to), a code of its own above the glyph ids for each
+    // further character of a shared glyph, so that every code reads back
+    // as the one character written. Nothing when the font does not map the
+    // character to that glyph.
+    std::optional<uint16_t> CodeFor(uint16_t glyph, char32_t ch) const;
+    // The glyph a code draws, and the character a code of its own stands for.
+    uint16_t GlyphOf(uint16_t code) const;
+    QChar AliasChar(uint16_t code) const;
     // Whether the tables hold outlines a file can carry (TrueType or CFF);
     // other faces (Type 1) give theirs through Qt (Keep).
     bool HasOutlines() const { return outlines_; }
@@ -63,6 +75,11 @@ private:
     void BindTables();
     std::map<uint32_t, QByteArray> tables_;
     std::unordered_map<uint16_t, QChar> firstChar_;
+    // The further characters of shared glyphs, in the order of their codes
+    // (from glyphCount_ on), with their glyphs.
+    int glyphCount_ = 0x10000;
+    std::vector<std::pair<char16_t, uint16_t>> aliases_;
+    void MapCharacters(const QRawFont& raw);
     bool outlines_ = false;
     int Bearing(uint16_t glyph) const;
     void KeepDrawn(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const;

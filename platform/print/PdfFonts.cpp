@@ -1,9 +1,6 @@
 #include "PdfFonts.h"
 
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
-#include <cmath>
+#include <algorithm>
 #include <future>
 #include <set>
 
@@ -12,276 +9,39 @@
 #include "PdfObject.h"
 #include "PdfSyntax.h"
 
-namespace {
-
-// A cache this large is cleared: memory stays flat on any document.
-constexpr qsizetype kCacheLimit = 50000;
-
-// The fonts met so far by their descriptions, numbered from 1 in the order
-// met. Descriptions rather than fonts: a font kept past the application
-// would let go of its engines too late.
-struct FontIds {
-    std::shared_mutex mutex;
-    QHash<QString, int> ids;
-};
-
-FontIds& Ids()
-{
-    static FontIds ids;
-    return ids;
-}
-
-// Fonts of this thread made from a font's description: a QFont's engine
-// belongs to the thread that first used it.
-const QFont& ThreadFont(const QFont& font, int id)
-{
-    thread_local std::unordered_map<int, QFont> fonts;
-    const auto it = fonts.find(id);
-    if (it != fonts.end()) return it->second;
-    QFont f(font.family());
-    if (font.pixelSize() > 0) f.setPixelSize(font.pixelSize());
-    else f.setPointSizeF(font.pointSizeF());
-    f.setWeight(font.weight());
-    f.setStyle(font.style());
-    f.setHintingPreference(font.hintingPreference());
-    f.setKerning(font.kerning());
-    f.setStyleStrategy(font.styleStrategy());
-    f.setStretch(font.stretch());
-    return fonts.emplace(id, f).first->second;
-}
-
-} // namespace
-
 PdfFontSet::PdfFontSet(std::function<int()> newObject) : newObject_(std::move(newObject)) {}
 
 PdfFontSet::~PdfFontSet() = default;
 
-int PdfFontSet::FontId(const QFont& font)
+int PdfFontSet::Object(const PdfFace* face)
 {
-    const QString key = font.key() + QLatin1Char('/') + QString::number(int(font.hintingPreference())) +
-                        (font.kerning() ? QLatin1String("k") : QLatin1String("-"));
-    FontIds& registry = Ids();
-    {
-        std::shared_lock lock(registry.mutex);
-        const auto it = registry.ids.constFind(key);
-        if (it != registry.ids.constEnd()) return it.value();
-    }
-    std::unique_lock lock(registry.mutex);
-    const auto it = registry.ids.constFind(key);
-    if (it != registry.ids.constEnd()) return it.value();
-    const int id = static_cast<int>(registry.ids.size()) + 1;
-    registry.ids.insert(key, id);
-    return id;
-}
-
-int PdfFontSet::FaceOf(const QRawFont& raw)
-{
-    std::shared_ptr<const PdfFace> face = PdfFace::Of(raw);
     std::lock_guard lock(facesMutex_);
-    const auto it = faceIndex_.find(face.get());
-    if (it != faceIndex_.end()) return it->second;
-    const int index = static_cast<int>(faces_.size());
-    faceIndex_.emplace(face.get(), index);
-    faces_.push_back({std::move(face), newObject_(), {}});
-    return index;
+    Face& f = faces_[face];
+    f.face = face;
+    if (f.object == 0) f.object = newObject_();
+    return f.object;
 }
 
-void PdfFontSet::Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const QRawFont& raw)
+// Where two texts name a code no character of the font's map gives (a glyph
+// chosen by shaping) differently, the least is kept, whichever page came
+// first; such glyphs say their own text on the page besides.
+void PdfFontSet::Note(const std::vector<const PdfShaped*>& texts)
 {
-    std::set<uint16_t> fresh;
-    std::shared_ptr<const PdfFace> shared;
-    {
-        std::lock_guard lock(facesMutex_);
-        for (uint16_t g : glyphs)
-            if (!faces_[size_t(face)].used.count(g)) fresh.insert(g);
-        shared = faces_[size_t(face)].face;
-    }
-    if (fresh.empty()) return;
-    shared->Keep(raw, std::vector<uint16_t>(fresh.begin(), fresh.end()));
-    // Which character each new glyph the font maps no character to stands
-    // for, by the text.
-    std::map<uint16_t, QString> found;
-    const QList<uint> points = text.toUcs4();
-    for (uint cp : points) {
-        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-        const QList<quint32> ids = raw.glyphIndexesForString(ch);
-        if (ids.size() == 1 && fresh.count(uint16_t(ids[0])) && !found.count(uint16_t(ids[0])))
-            found[uint16_t(ids[0])] = ch;
-    }
     std::lock_guard lock(facesMutex_);
-    Face& f = faces_[size_t(face)];
-    for (uint16_t g : fresh) {
-        const QChar first = shared->FirstChar(g);
-        if (!first.isNull()) {
-            f.used.emplace(g, QString(first));
-            continue;
-        }
-        const auto it = found.find(g);
-        f.used.emplace(g, it == found.end() ? QString() : it->second);
-    }
-}
-
-namespace {
-
-// Where the text's script changes, as Qt cuts a line into items: a common
-// character (digits, blanks, signs) and a mark go with the script before it,
-// leading ones with the first script that follows. Qt draws each item on
-// its own, from its own start.
-std::vector<std::pair<int, int>> ScriptItems(const QString& text)
-{
-    std::vector<std::pair<int, int>> items;
-    const int n = static_cast<int>(text.size());
-    int start = 0;
-    QChar::Script script = QChar::Script_Common;
-    for (int i = 0; i < n;) {
-        char32_t cp = text[i].unicode();
-        int width = 1;
-        if (QChar::isHighSurrogate(cp) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            width = 2;
-        }
-        const QChar::Script next = QChar::script(cp);
-        const QChar::Category kind = QChar::category(cp);
-        const bool mark = kind == QChar::Mark_NonSpacing || kind == QChar::Mark_SpacingCombining ||
-                          kind == QChar::Mark_Enclosing;
-        if (next != script && next > QChar::Script_Common) {
-            if (script <= QChar::Script_Common) {
-                script = next;
-            } else if (!mark) {
-                items.emplace_back(start, i - start);
-                start = i;
-                script = next;
+    const PdfFace* last = nullptr;
+    Face* f = nullptr;
+    for (const PdfShaped* shaped : texts)
+        for (const PdfRun& run : shaped->runs) {
+            if (run.face != last) {
+                f = &faces_[run.face];
+                f->face = run.face;
+                last = run.face;
+            }
+            for (const auto& [code, text] : run.names) {
+                const auto [it, fresh] = f->used.emplace(code, text);
+                if (!fresh && (it->second.isEmpty() || (!text.isEmpty() && text < it->second))) it->second = text;
             }
         }
-        i += width;
-    }
-    if (start < n) items.emplace_back(start, n - start);
-    return items;
-}
-
-} // namespace
-
-QString PdfFontSet::ReadBack(const PdfShaped& shaped) const
-{
-    QString back;
-    std::lock_guard lock(facesMutex_);
-    for (const PdfRun& run : shaped.runs) {
-        const Face& f = faces_[size_t(run.face)];
-        for (const uint16_t g : run.glyphs) {
-            const auto it = f.used.find(g);
-            if (it != f.used.end()) back += it->second;
-        }
-    }
-    return back;
-}
-
-PdfRun PdfFontSet::RunOf(const QGlyphRun& run, const QFont& local, const QString& text)
-{
-    const QRawFont raw = run.rawFont();
-    const QList<quint32> ids = run.glyphIndexes();
-    const QList<QPointF> at = run.positions();
-    PdfRun r;
-    r.face = FaceOf(raw);
-    {
-        std::lock_guard lock(facesMutex_);
-        const Face& f = faces_[size_t(r.face)];
-        r.object = f.object;
-        // A face asked for bold or italic that has neither is made so.
-        r.emboldened = local.weight() >= QFont::Bold && f.face->weightClass < 600;
-        r.slanted = local.style() != QFont::StyleNormal && !f.face->italic;
-    }
-    r.boldShift = 0.5 * raw.lineThickness();
-    r.size = raw.pixelSize();
-    for (qsizetype i = 0; i < ids.size() && i < at.size(); ++i) {
-        r.glyphs.push_back(uint16_t(ids[i]));
-        r.x.push_back(at[i].x());
-    }
-    Note(r.face, r.glyphs, text, raw);
-    r.steady = Steady(r);
-    return r;
-}
-
-// Where a run gives one glyph for each character of its text, each glyph
-// that reads back as another character carries its own; false where the
-// glyphs cannot be paired with the characters.
-bool PdfFontSet::MarkActual(PdfRun& run, const QString& text) const
-{
-    const QList<uint> points = text.toUcs4();
-    if (points.size() != qsizetype(run.glyphs.size())) return false;
-    std::lock_guard lock(facesMutex_);
-    const Face& f = faces_[size_t(run.face)];
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-        const QString wrote = QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[qsizetype(i)]), 1);
-        const auto it = f.used.find(run.glyphs[i]);
-        if (it == f.used.end() || it->second != wrote) run.actual.emplace_back(i, wrote);
-    }
-    return true;
-}
-
-std::shared_ptr<const PdfShaped> PdfFontSet::Lay(int fontId, const QFont& font, const QString& text)
-{
-    const QFont& local = ThreadFont(font, fontId);
-    QTextLayout layout(text, local);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    auto shaped = std::make_shared<PdfShaped>();
-    if (!line.isValid()) return shaped;
-    bool paired = true;
-    for (const auto& [from, length] : ScriptItems(text)) {
-        const QList<QGlyphRun> runs = line.glyphRuns(from, length);
-        for (const QGlyphRun& run : runs) {
-            if (run.glyphIndexes().isEmpty()) continue;
-            shaped->runs.push_back(RunOf(run, local, text));
-            if (runs.size() != 1 || !MarkActual(shaped->runs.back(), text.mid(from, length))) paired = false;
-        }
-    }
-    // Otherwise the text as a whole says what it is, where its glyphs read
-    // back as another.
-    if (!paired && ReadBack(*shaped) != text) {
-        for (PdfRun& run : shaped->runs) run.actual.clear();
-        shaped->actual = text;
-    }
-    return shaped;
-}
-
-// The cache is cut in shards by the text, each with its own lock: every
-// thread asks for every text, and one lock would pass between the cores.
-std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
-{
-    const std::pair<int, QString> key(fontId, text);
-    // The shard is picked by a few characters; the table hashes the whole text.
-    const qsizetype n = text.size();
-    const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
-                        (n == 0 ? 0u : size_t(text[0].unicode()) * 3 + size_t(text[n - 1].unicode()) + size_t(text[n / 2].unicode()));
-    CacheShard& shard = cache_[pick % kShards];
-    {
-        std::shared_lock lock(shard.mutex);
-        const auto it = shard.texts.constFind(key);
-        if (it != shard.texts.constEnd()) return it.value();
-    }
-    std::shared_ptr<const PdfShaped> shaped = Lay(fontId, font, text);
-    std::unique_lock lock(shard.mutex);
-    if (shard.texts.size() >= kCacheLimit / qsizetype(kShards)) shard.texts.clear();
-    shard.texts.insert(key, shaped);
-    return shaped;
-}
-
-// A reader moves on by the width written for a glyph (a whole number of
-// thousandths of the em) times the size; Qt's steps must be those very
-// numbers for the glyphs to land alike.
-bool PdfFontSet::Steady(const PdfRun& run) const
-{
-    if (run.emboldened || run.slanted || run.size != std::floor(run.size)) return false;
-    std::lock_guard lock(facesMutex_);
-    const PdfFace& f = *faces_[size_t(run.face)].face;
-    for (size_t i = 1; i < run.glyphs.size(); ++i) {
-        const int scaled = f.Advance(run.glyphs[i - 1]) * 1000;
-        if (scaled % f.upem != 0) return false;
-        const double step = run.x[i] - run.x[i - 1];
-        if (step != std::floor(step) || (scaled / f.upem * 0.001) * run.size != step) return false;
-    }
-    return true;
 }
 
 namespace {
@@ -320,17 +80,21 @@ std::string SubsetTag(int index)
     return tag + "+";
 }
 
-// Each glyph's place in the compact program, by its glyph id in the face
-// (the code the pages show it by): two bytes a code, up to the highest.
-std::string GlyphMap(const std::map<uint16_t, PdfGlyphs::Glyph>& records)
+// Each code's glyph's place in the compact program, which holds the glyphs
+// in the order of their ids in the face: two bytes a code, up to the highest.
+std::string GlyphMap(const PdfFace& face, const std::map<uint16_t, QString>& used,
+                     const std::map<uint16_t, PdfGlyphs::Glyph>& records)
 {
-    const uint16_t highest = records.empty() ? 0 : records.rbegin()->first;
-    std::string map(size_t(highest + 1) * 2, '\0');
+    std::unordered_map<uint16_t, int> place;
     int next = 0;
-    for (const auto& entry : records) {
-        map[size_t(entry.first) * 2] = char((next >> 8) & 0xff);
-        map[size_t(entry.first) * 2 + 1] = char(next & 0xff);
-        ++next;
+    for (const auto& entry : records) place.emplace(entry.first, next++);
+    const uint16_t highest = used.empty() ? 0 : used.rbegin()->first;
+    std::string map(size_t(highest + 1) * 2, '\0');
+    for (const auto& entry : used) {
+        const auto it = place.find(face.GlyphOf(entry.first));
+        const int at = it == place.end() ? 0 : it->second;
+        map[size_t(entry.first) * 2] = char((at >> 8) & 0xff);
+        map[size_t(entry.first) * 2 + 1] = char(at & 0xff);
     }
     return map;
 }
@@ -340,7 +104,8 @@ Pdf::Array Widths(const PdfFace& face, const std::map<uint16_t, QString>& used)
     Pdf::Array widths;
     for (const auto& entry : used) {
         widths.Add(int(entry.first));
-        widths.Add(Pdf::Array().Add(Pdf::Real{static_cast<double>(face.Advance(entry.first)) * 1000.0 / face.upem}));
+        widths.Add(Pdf::Array().Add(
+            Pdf::Real{static_cast<double>(face.Advance(face.GlyphOf(entry.first))) * 1000.0 / face.upem}));
     }
     return widths;
 }
@@ -352,14 +117,14 @@ PdfFontSet::Parts PdfFontSet::Prepare(const Face& f)
 {
     const PdfFace& face = *f.face;
     std::set<uint16_t> glyphs{0};
-    for (const auto& entry : f.used) glyphs.insert(glyphs.end(), entry.first);
+    for (const auto& entry : f.used) glyphs.insert(face.GlyphOf(entry.first));
     const std::map<uint16_t, PdfGlyphs::Glyph> kept = face.Glyphs(glyphs);
     const std::string program = PdfGlyphs::Compact(kept, face.Metrics());
     Parts parts;
     if (!program.empty()) {
         parts.program =
             Pdf::Deflated(Pdf::Dict().Set("Length1", static_cast<int64_t>(program.size())), program).Written();
-        parts.map = Pdf::Deflated({}, GlyphMap(kept)).Written();
+        parts.map = Pdf::Deflated({}, GlyphMap(face, f.used, kept)).Written();
     }
     parts.unicode = Pdf::Deflated({}, ToUnicode(f.used)).Written();
     return parts;
@@ -417,22 +182,27 @@ void PdfFontSet::WriteFace(const Face& f, int index, const Parts& parts, const S
                        .Written());
 }
 
-// Each face's streams on a thread of its own; then their objects in order.
+// Each face's streams on a thread of its own; then their objects in the
+// order of their numbers. A face no written page named is left out.
 bool PdfFontSet::WriteAll(const Sink& sink, const Runner& run)
 {
     std::lock_guard lock(facesMutex_);
+    std::vector<const Face*> named;
+    for (const auto& entry : faces_)
+        if (entry.second.object != 0) named.push_back(&entry.second);
+    std::sort(named.begin(), named.end(), [](const Face* a, const Face* b) { return a->object < b->object; });
     std::vector<std::future<Parts>> parts;
-    parts.reserve(faces_.size());
-    for (const Face& f : faces_) {
-        auto task = std::make_shared<std::packaged_task<Parts()>>([&f] { return Prepare(f); });
+    parts.reserve(named.size());
+    for (const Face* f : named) {
+        auto task = std::make_shared<std::packaged_task<Parts()>>([f] { return Prepare(*f); });
         parts.push_back(task->get_future());
         if (run) run([task] { (*task)(); });
         else (*task)();
     }
     bool whole = true;
-    for (size_t i = 0; i < faces_.size(); ++i) {
+    for (size_t i = 0; i < named.size(); ++i) {
         try {
-            WriteFace(faces_[i], static_cast<int>(i), parts[i].get(), sink);
+            WriteFace(*named[i], static_cast<int>(i), parts[i].get(), sink);
         } catch (...) {
             whole = false;  // the others still wait: their tasks read the faces
         }

@@ -5,8 +5,8 @@
 // its widths and the text each glyph stands for. The faces themselves are
 // read once per program (PdfFace).
 //
-// Shared by the threads that build pages: laying out and registering take
-// locks of their own; each thread lays out in fonts of its own.
+// Texts are laid out once for the program (a document's pages name the
+// codes they show, Note); each thread lays out in fonts of its own.
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -26,8 +26,7 @@ class PdfFace;
 
 // Glyphs of one face in one line of text, placed from the line's start.
 struct PdfRun {
-    int face = 0;
-    int object = 0;              // the face's font object
+    const PdfFace* face = nullptr;  // one for the program's life
     bool emboldened = false;     // drawn twice, the second time shifted
     bool slanted = false;
     double boldShift = 0;        // the second drawing's shift
@@ -36,11 +35,16 @@ struct PdfRun {
     // layout put it: the run is shown at once, without a place per glyph.
     bool steady = false;
     std::vector<uint16_t> glyphs;
+    // The code each glyph is shown by: one that reads back as the character
+    // written (PdfFace::CodeFor).
+    std::vector<uint16_t> codes;
     std::vector<double> x;
     // Glyphs (by their place in the run) that read back as another
-    // character than the one written, with the one written: a glyph the
-    // font shares between two characters names the first of them.
+    // character than the one written, with the one written: a glyph Qt
+    // chose by shaping, not by the font's map.
     std::vector<std::pair<size_t, QString>> actual;
+    // Each code the run shows once, with the text the font's map gives it.
+    std::vector<std::pair<uint16_t, QString>> names;
 };
 
 struct PdfShaped {
@@ -52,7 +56,8 @@ struct PdfShaped {
 
 class PdfFontSet {
 public:
-    // Gives a new object number (font objects are numbered when first met).
+    // Gives a new object number; asked for a face's objects as the writer
+    // first meets the face on a page, so equal documents number alike.
     explicit PdfFontSet(std::function<int()> newObject);
     ~PdfFontSet();
     PdfFontSet(const PdfFontSet&) = delete;
@@ -62,20 +67,28 @@ public:
     // the program. Made from the whole description: ask once per font in
     // hand, not once per text.
     static int FontId(const QFont& font);
-    std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
+    // The text laid out in the font, kept for the program (PdfFonts_shape).
+    static std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
-    // Each face's objects; false when a face could not be written. The
-    // faces' streams are made by the tasks handed to `run` (on the calling
-    // thread where it is empty), the objects written in order on this one.
+    // The codes these texts show, into the document's fonts: each page's
+    // texts once, after the page is built.
+    void Note(const std::vector<const PdfShaped*>& texts);
+    // The font object of a face, numbered when first asked.
+    int Object(const PdfFace* face);
+
+    // Each face's objects, in the order of their numbers; false when a
+    // face could not be written. The faces' streams are made by the tasks
+    // handed to `run` (on the calling thread where it is empty), the
+    // objects written in order on this one.
     using Sink = std::function<void(int object, const std::string& body)>;
     using Runner = std::function<void(std::function<void()>)>;
     bool WriteAll(const Sink& sink, const Runner& run = {});
 
 private:
     struct Face {
-        std::shared_ptr<const PdfFace> face;
+        const PdfFace* face = nullptr;
         int object = 0;
-        std::map<uint16_t, QString> used;
+        std::map<uint16_t, QString> used;  // by code, the text each reads back as
     };
     // A face's streams, written.
     struct Parts {
@@ -84,23 +97,9 @@ private:
         std::string unicode;
     };
     static Parts Prepare(const Face& f);
-    int FaceOf(const class QRawFont& raw);
-    void Note(int face, const std::vector<uint16_t>& glyphs, const QString& text, const class QRawFont& raw);
-    QString ReadBack(const PdfShaped& shaped) const;
-    PdfRun RunOf(const class QGlyphRun& run, const QFont& local, const QString& text);
-    bool MarkActual(PdfRun& run, const QString& text) const;
-    std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text);
-    bool Steady(const PdfRun& run) const;
     void WriteFace(const Face& f, int index, const Parts& parts, const Sink& sink);
 
     std::function<int()> newObject_;
-    mutable std::mutex facesMutex_;
-    std::vector<Face> faces_;
-    std::unordered_map<const PdfFace*, int> faceIndex_;
-    static constexpr size_t kShards = 16;
-    struct alignas(64) CacheShard {
-        std::shared_mutex mutex;
-        QHash<std::pair<int, QString>, std::shared_ptr<const PdfShaped>> texts;
-    };
-    std::array<CacheShard, kShards> cache_;
+    std::mutex facesMutex_;
+    std::unordered_map<const PdfFace*, Face> faces_;
 };

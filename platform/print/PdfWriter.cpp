@@ -183,10 +183,11 @@ void PdfWriter::WritePage(PdfContent::Page page)
     Pdf::Dict images;
     WriteImages(page, images);
     Pdf::Dict fonts;
-    for (int font : page.fonts) {
+    // A face's objects are numbered as the pages name it, in page order.
+    for (size_t i = 0; i < page.fonts.size(); ++i) {
         std::string name = "F";
-        PdfSyntax::Int(name, font);
-        fonts.Set(name, Pdf::Ref{font});
+        PdfSyntax::Int(name, static_cast<int64_t>(i));
+        fonts.Set(name, Pdf::Ref{fonts_->Object(page.fonts[i])});
     }
     Pdf::Dict resources;
     resources.Set("ExtGState", Pdf::Dict().Set("GSa", Pdf::Ref{kGraphicsState})).Set("Font", fonts);

@@ -91,12 +91,25 @@ PrintFontCache::Made::Made(const PrintFont& font)
 {
 }
 
+PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line)
+{
+    // Few documents have more distinct texts; past them, by the characters.
+    constexpr size_t kLimit = 100000;
+    if (line.isDetached()) return nullptr;
+    const auto it = shared_.find(line.constData());
+    if (it != shared_.end()) return it->second.line.size() == line.size() ? &it->second : nullptr;
+    if (shared_.size() >= kLimit) return nullptr;
+    return &shared_.emplace(line.constData(), Measured{line, {}, {}}).first->second;
+}
+
 double PrintFontCache::Made::Width(const QString& line)
 {
+    Measured* shared = Shared(line);
+    if (shared && shared->width) return *shared->width;
     const auto it = widths_.constFind(line);
-    if (it != widths_.constEnd()) return it.value();
-    const double w = PrintFontMap::Width(font_, line);
-    widths_.insert(line, w);
+    const double w = it != widths_.constEnd() ? it.value() : PrintFontMap::Width(font_, line);
+    if (it == widths_.constEnd()) widths_.insert(line, w);
+    if (shared) shared->width = w;
     return w;
 }
 
@@ -127,8 +140,13 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 
 QRectF PrintFontCache::Made::Ink(const QString& line)
 {
+    Measured* shared = Shared(line);
+    if (shared && shared->ink) return *shared->ink;
     const auto it = inks_.constFind(line);
-    if (it != inks_.constEnd()) return it.value();
+    if (it != inks_.constEnd()) {
+        if (shared) shared->ink = it.value();
+        return it.value();
+    }
     QRectF ink = GlyphInk(font_, line);
     // A face made bold by thickening or slanted by shearing (the IPA fonts
     // have neither) reaches further by a part of the em: an eighth and a
@@ -138,6 +156,7 @@ QRectF PrintFontCache::Made::Ink(const QString& line)
     const double lean = font_.italic() ? em / 4.0 : 0.0;
     ink.adjust(-grow - lean, -grow, grow + lean, grow);
     inks_.insert(line, ink);
+    if (shared) shared->ink = ink;
     return ink;
 }
 

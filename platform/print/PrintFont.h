@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -56,11 +58,22 @@ public:
         QRectF Ink(const QString& line);
 
     private:
+        // A line kept by others (one string shared by every step that draws
+        // the text) is found by where it lies, without hashing its
+        // characters; the entry keeps it, so the place is never another's.
+        struct Measured {
+            QString line;
+            std::optional<double> width;
+            std::optional<QRectF> ink;
+        };
+        Measured* Shared(const QString& line);
+
         QFont font_;
         double lineHeight_;
         double ascent_;
         QHash<QString, double> widths_;
         QHash<QString, QRectF> inks_;
+        std::unordered_map<const QChar*, Measured> shared_;
     };
 
     Made& Get(const PrintFont& font);

@@ -5,6 +5,7 @@
 #include "calc/CalcResult.h"
 #include "calc/SectionInEffect.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 
@@ -43,7 +44,8 @@ void TextAt(const Sheet& s, double x, double y, int16_t align, std::string_view 
 void SupportLine(const Sheet& s)
 {
     const double w = s.vs.PageWidth();
-    if (s.r.SupportKind == 2) TextAt(s, w - 2500, 1200, 6, "片持梁");
+    const BeamKind::KindInfo& kind = BeamKind::Of(s.r.SupportKind);
+    if (kind.Cantilever) TextAt(s, w - 2500, 1200, 6, kind.Name);
     else if (s.r.PinMode != 0)
         TextAt(s, w - 3600, 1200, 6, s.r.PinMode == 1 ? "片ピン検討/始端固定" : "片ピン検討/終端固定");
     else s.vs.Paragraph("");
@@ -96,7 +98,8 @@ void TitleBlock(const Sheet& s, const FloorRecord& floor)
     TextAt(s, 4500, 700, 6, "ウェルコルⅡ工法 選定要領");
     vs.FontSize(s.base);
     const std::string kind = s.r.IsSRC != 0 ? "SRC造/" : "S造/";
-    TextAt(s, vs.PageWidth() - 3000, 1000, 6, "【" + kind + (s.r.SupportKind == 1 ? "小梁用】" : "大梁用】"));
+    const bool small = BeamKind::Of(s.r.SupportKind).GuideUse == BeamKind::Side::小梁;
+    TextAt(s, vs.PageWidth() - 3000, 1000, 6, "【" + kind + (small ? "小梁用】" : "大梁用】"));
     SupportLine(s);
 }
 

@@ -6,6 +6,7 @@
 
 #include "GuideBlocks.h"
 #include "calc/CalcResult.h"
+#include "data/BeamKind.h"
 
 namespace modPrint::GuideBlocks {
 
@@ -143,9 +144,9 @@ void Figures(const Sheet& s)
 const char* ElevationKey(uint8_t supportKind)
 {
     switch (supportKind) {
-    case 0: return "Draft3_O";
-    case 1: return "Draft3_S";
-    case 2: return "Draft3_K";
+    case BeamKind::kGirder: return "Draft3_O";
+    case BeamKind::kSmallBeam: return "Draft3_S";
+    case BeamKind::kCantilever: return "Draft3_K";
     default: return nullptr;
     }
 }

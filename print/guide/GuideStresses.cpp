@@ -3,6 +3,7 @@
 // girder's guide), short-term and ultimate (page 3).
 #include "GuideBlocks.h"
 #include "calc/CalcResult.h"
+#include "data/BeamKind.h"
 
 namespace modPrint::GuideBlocks {
 
@@ -186,7 +187,7 @@ void GirderStresses(const Sheet& s)
 
 void LongOnlyStresses(const Sheet& s)
 {
-    const std::string prefix = s.r.SupportKind == 1 ? "S_" : "K_";
+    const std::string prefix = s.r.SupportKind == BeamKind::kSmallBeam ? "S_" : "K_";
     s.Heading("(3)孔位置応力");
     s.Line("  【長期許容時の孔位置応力】");
     s.Line("  等分布荷重(w)が作用するときの曲げ、せん断応力を算定する。wは次の1)～3)のうち、最も小さい値を");

@@ -3,6 +3,7 @@
 #include "GuideBlocks.h"
 #include "calc/CalcResult.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "data/RingFamily.h"
 #include "platform/print/VSPrinter.h"
@@ -67,7 +68,7 @@ void Compose(const clsWELKORData& store, VSPrinter& vs, const FloorRecord& floor
     GuideBlocks::DesignData(s, floor, girder, label);
     GuideBlocks::FitChecks(s);
     vs.NewPage();
-    if (copy.SupportKind == 0) StrengthGirder(s);
+    if (BeamKind::Of(copy.SupportKind).GuideStrength == BeamKind::Side::大梁) StrengthGirder(s);
     else StrengthLongOnly(s);
     vs.EndDoc();
 }

@@ -38,4 +38,11 @@ struct ReportRequest {
     int32_t ComposingThreads() const { return engine ? 1 : threads; }
 };
 
+// A report of its own document starts it in portrait on the request's
+// printer, which the kit then draws on, pages numbered from the settings'
+// start; in the batch the document and its pages are the batch's.
+void StartOwnDocument(const ReportRequest& request);
+// Ends the document a report started for itself.
+void EndOwnDocument(const ReportRequest& request);
+
 }  // namespace modPrint

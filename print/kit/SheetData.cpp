@@ -1,5 +1,6 @@
 #include "SheetData.h"
 
+#include "data/BeamKind.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 #include "data/RingFamily.h"
@@ -58,7 +59,7 @@ int32_t ForceCandidate(int32_t proposed, int32_t listed)
 
 int32_t SheetGroup(const SheetData& sheet)
 {
-    const int32_t kind = sheet.GirType == 0 ? 0 : 1;
+    const int32_t kind = BeamKind::Of(sheet.GirType).SheetPick == BeamKind::Side::小梁 ? 1 : 0;
     if (sheet.Kouzou == 1) return kind;
     if (sheet.Kouzou == 2) return 2 + kind;
     return -1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/CalcResult.h"
+#include "data/BeamKind.h"
 
 struct GirderRecord;
 struct SleeveRecord;
@@ -29,7 +30,7 @@ struct SheetData {
     std::array<double, 10> Design{};
     bool ForcesOnly = false;
     bool NewFamily = false;   // ring types 5 to 7: power form of the ultimate line
-    uint8_t GirType = 0;      // 0 大梁, 1 小梁, 2 片持梁
+    uint8_t GirType = 0;      // the beam kind (data/BeamKind.h)
     int32_t Kouzou = 0;       // 1 S造, 2 SRC造
     uint8_t Sekkei = 0;       // 1 forces computed, 0 typed
     int32_t WelkorKind = 0;   // ring type of the opening, 0 none
@@ -46,7 +47,7 @@ struct SheetData {
     double M(int32_t c) const { return Design[static_cast<size_t>(2 * c)]; }
     double Q(int32_t c) const { return Design[static_cast<size_t>(2 * c + 1)]; }
     // Only a girder is judged beyond the long-term case.
-    bool GirderOnly() const { return GirType == 0; }
+    bool GirderOnly() const { return !BeamKind::LongTermOnly(GirType); }
 };
 
 // The beam's and opening's part of the sheet data: kind, structure, force

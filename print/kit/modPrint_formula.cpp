@@ -2,6 +2,7 @@
 
 #include "PrintPictures.h"
 #include "SheetData.h"
+#include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "modPrint_page.h"
 #include "modPrint_state.h"
@@ -40,7 +41,7 @@ void PrintFormulaPicture(const SheetData& sheet, const clsWELKORData& store)
 {
     VSPrinter* vs = Target();
     if (vs == nullptr || ProjectFamily(store, sheet.Dia) == 0) return;
-    const bool small = sheet.GirType == 1 || sheet.GirType == 2;
+    const bool small = BeamKind::Of(sheet.GirType).SheetFormula == BeamKind::Side::小梁;
     dlg印刷用画像::DrawPicture(*vs, small ? "pic耐力図判定式小梁" : "pic耐力図判定式大梁", 7200, 8800, 3900,
                                small ? 1000 : 3000);
     vs->PenStyle(0);

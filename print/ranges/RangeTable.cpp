@@ -129,27 +129,17 @@ uint8_t RangePage::FamilyOf(double dia) const { return Store.GetUseTypeBySize(di
 void PrintRangeTable(const ReportRequest& request)
 {
     const clsWELKORData& store = request.store;
-    VSPrinter& printer = request.printer;
-    PrintSettings& settings = request.settings;
     const int32_t count = request.count;
     const List1<int32_t>& ids = request.ids;
     if (!HasKit()) return;
     State& kit = Kit();
-    const bool own = !request.InBatch();
-    if (own) {
-        kit.PageNo = settings.StartPageNo;
-        kit.TargetPrinter = &printer;
-    }
+    StartOwnDocument(request);
     VSPrinter* vs = kit.TargetPrinter;
     if (vs == nullptr) return;
-    if (own) {
-        vs->Orientation(0);
-        vs->StartDoc();
-    }
     SetFont(kMincho, 10, false);
     kit.BaseFontSize = 10;
     kit.LinePitch = MeasureLinePitch(*vs);
-    RangePage page(store, *vs, settings);
+    RangePage page(store, *vs, request.settings);
     store.GetFloor(1, page.udtProject, 1);
     bool started = false;
     const int32_t last = count < ids.Count() ? count : ids.Count();
@@ -157,7 +147,7 @@ void PrintRangeTable(const ReportRequest& request)
         page.lngBeam = i;
         Step([&] { PrintBeam(page, ids[i], started); });
     }
-    if (own) vs->EndDoc();
+    EndOwnDocument(request);
 }
 
 }  // namespace modPrint

@@ -7,6 +7,7 @@
 #include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
@@ -64,7 +65,7 @@ void RightCell(VSPrinter& vs, int32_t n, int32_t labelX, const std::string& labe
 std::string SpecText(const GirderRecord& g)
 {
     std::string s = g.Kouzou == 1 ? "S造" : g.Kouzou == 2 ? "SRC造" : "?";
-    s += g.GirType == 0 ? "/大梁" : g.GirType == 1 ? "/小梁" : g.GirType == 2 ? "/片持梁" : "/?";
+    s += std::string("/") + BeamKind::NameOr(g.GirType, "?");
     if (g.Kata == 1) s += "/片ピン/始端固定";
     else if (g.Kata == 2) s += "/片ピン/終端固定";
     return s;

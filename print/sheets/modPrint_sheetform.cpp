@@ -6,6 +6,7 @@
 #include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/RingFamily.h"
@@ -62,7 +63,7 @@ int32_t EccentricCount(const modDummy::HoleEvaluation& ev, int32_t n, int32_t ty
 std::string StructureText(const GirderRecord& g)
 {
     std::string text = g.Kouzou == 1 ? "S造" : g.Kouzou == 2 ? "SRC造" : " ";
-    text += g.GirType == 0 ? "/大梁" : g.GirType == 1 ? "/小梁" : g.GirType == 2 ? "/片持梁" : "/ ";
+    text += std::string("/") + BeamKind::NameOr(g.GirType, " ");
     if (g.Kata == 1) text += "/片ピン/始端固定";
     if (g.Kata == 2) text += "/片ピン/終端固定";
     return text;

@@ -138,35 +138,22 @@ void WalkBeams(SheetWalk& walk, int32_t count, const List1<int32_t>& ids)
 
 void PrintStrengthSheets(const ReportRequest& request)
 {
-    const clsWELKORData& store = request.store;
-    VSPrinter& printer = request.printer;
-    PrintSettings& settings = request.settings;
-    const int32_t count = request.count;
-    const List1<int32_t>& ids = request.ids;
-    const HoleEngine engine = request.Engine();
-    const bool own = !request.InBatch();
-    if (own) {
-        printer.Orientation(0);
-        printer.StartDoc();
-        if (HasKit()) {
-            Kit().PageNo = settings.StartPageNo;
-            Kit().TargetPrinter = &printer;
-        }
-    }
+    StartOwnDocument(request);
     if (VSPrinter* target = Target()) {
-        SheetRun run{store, settings, *target, {}, false};
-        store.GetFloor(1, run.Project, 1);
-        SheetWalk walk{store, settings, engine, !own, [&run](SheetForm& form) {
+        SheetRun run{request.store, request.settings, *target, {}, false};
+        request.store.GetFloor(1, run.Project, 1);
+        const HoleEngine engine = request.Engine();
+        SheetWalk walk{request.store, request.settings, engine, request.InBatch(), [&run](SheetForm& form) {
                            DrawSheet(run, form);
                            return true;
                        }, {}, false};
         try {
-            WalkBeams(walk, count, ids);
+            WalkBeams(walk, request.count, request.ids);
         } catch (...) {
             // Whatever happens, the document is ended below.
         }
     }
-    if (own) printer.EndDoc();
+    EndOwnDocument(request);
 }
 
 bool BatchDrawsSheet(const clsWELKORData& store, const PrintSettings& settings, int32_t count,

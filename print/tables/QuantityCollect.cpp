@@ -10,6 +10,7 @@
 #include "calc/modWelkorCalc.h"
 #include "common/Fault.h"
 #include "common/zQJCADProc.h"
+#include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "data/modWelkor.h"
 #include "data/RingFamily.h"
@@ -38,7 +39,7 @@ void AddPrintedFloor(QtyDiameterList& list, QtyCollected& out, const std::string
 
 void Count(QtyTypeColumn& c, QtyCollected& out, int32_t m, uint8_t girType)
 {
-    if (girType == 1) {
+    if (BeamKind::Of(girType).Quantity == BeamKind::Side::小梁) {
         c.CountSmall[m] += 1;
         out.QtyFloorSmall[m] += 1;
     } else {

@@ -187,34 +187,21 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
 
 void PrintSectionCalcList(const ReportRequest& request)
 {
-    const clsWELKORData& store = request.store;
-    VSPrinter& printer = request.printer;
-    PrintSettings& settings = request.settings;
-    const int32_t count = request.count;
-    const List1<int32_t>& ids = request.ids;
-    const HoleEngine engine = request.Engine();
-    const bool own = !request.InBatch();
     // One document, one look at the parameter file.
     const modDummy::EvaluationPass pass;
-    if (own) {
-        printer.Orientation(0);
-        printer.StartDoc();
-        if (HasKit()) {
-            Kit().TargetPrinter = &printer;
-            Kit().PageNo = settings.StartPageNo;
-        }
-    }
+    StartOwnDocument(request);
     if (VSPrinter* vs = Target()) {
-        SecRun run{store, *vs, settings, engine, request.ComposingThreads(), {}};
-        store.GetFloor(1, run.Project, 1);
+        const HoleEngine engine = request.Engine();
+        SecRun run{request.store, *vs, request.settings, engine, request.ComposingThreads(), {}};
+        request.store.GetFloor(1, run.Project, 1);
         try {
             PrintOverview(run);
-            PrintTables(run, Listed(count, ids), ids);
+            PrintTables(run, Listed(request.count, request.ids), request.ids);
         } catch (...) {
             // Whatever happens, the document is ended below.
         }
     }
-    if (own) printer.EndDoc();
+    EndOwnDocument(request);
 }
 
 }  // namespace modPrint

@@ -5,6 +5,7 @@
 #include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/Text.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
@@ -34,8 +35,9 @@ void PutShrunk(SecColumn& c, int32_t item, std::string text, int32_t bytes)
 std::string KindText(const GirderRecord& g)
 {
     const std::string structure = g.Kouzou == 1 ? "S造" : "SRC造";
-    if (g.GirType == 0) return structure + "/大梁" + (g.Kata != 0 ? "/片ピン" : "");
-    return structure + (g.GirType == 1 ? "/小梁" : "/片持梁");
+    const BeamKind::KindInfo* kind = BeamKind::Find(g.GirType);
+    if (!kind) kind = BeamKind::Find(BeamKind::kCantilever);  // any other value reads as a 片持梁
+    return structure + "/" + kind->Name + (kind->Girder && g.Kata != 0 ? "/片ピン" : "");
 }
 
 std::string DecisionText(const GirderRecord& g)
@@ -115,7 +117,7 @@ CaseValues CaseOf(const SecSelection& sel, int32_t k)
 void CaseCells(SecColumn& c, const GirderRecord& g, const SecSelection& sel, int32_t k, bool colour)
 {
     const CaseValues v = CaseOf(sel, k);
-    const bool forces = k == 0 || g.GirType == 0;
+    const bool forces = k == 0 || !BeamKind::LongTermOnly(g.GirType);
     const bool capacities = forces && sel.HasCandidate();
     const auto at = [k](SecCaseRow row) { return SecCaseItem(k, row); };
     Put(c, at(kSecM), forces ? FormatRound1Fixed(v.M) : "-");

@@ -7,6 +7,7 @@
 #include "calc/SleeveForces.h"
 #include "calc/WELKOR_Data_curve.h"
 #include "calc/modWelkorCalc.h"
+#include "data/BeamKind.h"
 #include "data/RingFamily.h"
 #include "data/clsWELKORData.h"
 #include "print/sheets/modPrint_sheets.h"
@@ -60,7 +61,7 @@ void Check(SecSelection& sel, const GirderRecord& girder)
     const CalcResult& r = sel.Result();
     double allowed = 0.0;
     sel.Checks[0] = modWelkorCalc::ChkInteractionEx(1, true, s.MDL, s.QDL, r.Malh, r.Malhf, r.Qalh, r.n, allowed);
-    if (girder.GirType != 0) return;
+    if (BeamKind::LongTermOnly(girder.GirType)) return;
     const bool power = RingFamily::PowerForm(sel.TypeOf(sel.Chosen));
     sel.Checks[1] = modWelkorCalc::ChkInteractionEx(2, true, s.MDS, s.QDS, r.Mash, r.Mashf, r.Qash, r.n, allowed);
     sel.Checks[2] = modWelkorCalc::ChkInteractionEx(2, true, s.MDS2, s.QDS2, r.Mash, r.Mashf, r.Qash, r.n, allowed);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
 
@@ -13,7 +14,7 @@ namespace modPrint {
 int32_t SelGroupOf(const GirderRecord& girder)
 {
     const bool src = girder.Kouzou == 2;
-    const bool small = girder.GirType == 1;
+    const bool small = BeamKind::Of(girder.GirType).Selection == BeamKind::Side::小梁;
     return (src ? 3 : 1) + (small ? 1 : 0);
 }
 

@@ -8,6 +8,7 @@
 #include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/Text.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -100,7 +101,7 @@ void FillComputed(const Row& row, const GirderRecord& b, const LoadChoice& load)
     else row.Set(11, "-");
     if (derived && b.DirectDeltaOn == 1) SetCriterion(row, 12, modMain::FormatNum3(b.DirectDelta), 3, load, b);
     else row.Set(12, "-");
-    if (derived && b.GirType == 0 && b.Use4 == 1) SetCriterion(row, 13, "○", 4, load, b);
+    if (derived && BeamKind::Of(b.GirType).Girder && b.Use4 == 1) SetCriterion(row, 13, "○", 4, load, b);
     else row.Set(13, "-");
     row.Set(14, b.ToubunOn == 1 ? std::string(b.WCode1 == 5 ? "○※" : "○") : std::string("-"));
     row.Set(15, "自動");
@@ -133,12 +134,9 @@ void FillSize(const Row& row, const GirderRecord& b, std::vector<int32_t>& twoLi
 std::string LoadKindText(const GirderRecord& beam)
 {
     const std::string construction = beam.Kouzou == 2 ? "SRC造" : "S造";
-    switch (beam.GirType) {
-    case 0: return construction + "/大梁" + (beam.Kata != 0 ? "/片ピン" : "");
-    case 1: return construction + "/小梁";
-    case 2: return construction + "/片持梁";
-    default: return construction;
-    }
+    const BeamKind::KindInfo* kind = BeamKind::Find(beam.GirType);
+    if (!kind) return construction;
+    return construction + "/" + kind->Name + (kind->Girder && beam.Kata != 0 ? "/片ピン" : "");
 }
 
 int32_t BeamOrdinalOnFloor(const clsWELKORData& store, const GirderRecord& beam)

@@ -9,6 +9,7 @@
 #include "calc/SectionInEffect.h"
 #include "common/NumText.h"
 #include "common/Text.h"
+#include "data/BeamKind.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -24,7 +25,7 @@ namespace {
 void BeginNote(Work& w)
 {
     const GirderRecord& b = w.Beam;
-    if (b.GirType == 2) w.Other = "片持梁";
+    if (BeamKind::Of(b.GirType).Cantilever) w.Other = BeamKind::Of(b.GirType).Name;
     if (b.Kata != 0 && b.Sekkei == 1) {
         const char* pin = b.Kata == 1 ? "片ピン/始端固定" : b.Kata == 2 ? "片ピン/終端固定" : "片ピン";
         w.Other = w.Other.empty() ? std::string(pin) : w.Other + "/" + pin;
@@ -94,7 +95,7 @@ void FillOpening(Work& w)
     SetSized(row[9], span, Text::Len(span) > 6);
     std::string lh = modMain::FormatNum3(s.HolePos);
     // Past mid-span the distance from the far end follows, where both ends hold.
-    if (b.Kata == 0 && b.GirType != 2 && b.Span * 0.5 < s.HolePos)
+    if (b.Kata == 0 && !BeamKind::Of(b.GirType).Cantilever && b.Span * 0.5 < s.HolePos)
         lh += "(" + modMain::FormatNum3(b.Span - s.HolePos) + ")";
     SetSized(row[10], lh, Text::Len(lh) > 12);
     if (b.Kouzou == 2) {

@@ -383,9 +383,6 @@ void SetUpPages(VSPrinter& vs)
 void PrintSelectionTable(const ReportRequest& request)
 {
     const clsWELKORData& store = request.store;
-    VSPrinter& printer = request.printer;
-    PrintSettings& settings = request.settings;
-    const int32_t count = request.count;
     const List1<int32_t>& ids = request.ids;
     const HoleEngine engine = request.Engine();
     const bool own = !request.InBatch();
@@ -393,23 +390,23 @@ void PrintSelectionTable(const ReportRequest& request)
     // One document, one look at the parameter file.
     const modDummy::EvaluationPass pass;
     State& kit = Kit();
-    if (own) kit.PageNo = settings.StartPageNo;
+    if (own) kit.PageNo = request.settings.StartPageNo;
     FloorRecord project;
     store.GetFloor(1, project, 1);
-    const std::array<SelGroup, kSelGroupCount + 1> groups = CollectSelGroups(store, count, ids);
-    if (own) kit.TargetPrinter = &printer;
+    const std::array<SelGroup, kSelGroupCount + 1> groups = CollectSelGroups(store, request.count, ids);
+    if (own) kit.TargetPrinter = &request.printer;
     VSPrinter* vs = kit.TargetPrinter;
     if (vs == nullptr) return;
     SetUpPages(*vs);
     if (own) vs->StartDoc();
     // A batch document always lists every opening.
-    PrintSettings used = settings;
+    PrintSettings used = request.settings;
     if (!own) used.SelOutput = 0;
     SelRun run(store, *vs, used, project, engine, request.ComposingThreads());
     PrintGroups(run, groups);
     vs->NewPage();
     try {
-        PrintSelectionLoadTable(store, project, used, count, ids, engine, run.Threads);
+        PrintSelectionLoadTable(store, project, used, request.count, ids, engine, run.Threads);
     } catch (const std::exception&) {
         // The load table's last page is closed as any other.
         SetPageHeaderFooter(kLoadTableTitle, project, used, 1080, true);

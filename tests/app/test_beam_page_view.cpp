@@ -22,6 +22,7 @@
 #include "calc/modDummy.h"
 #include "check/BeamGuide.h"
 #include "check/ProjectEditor.h"
+#include "data/BeamKind.h"
 #include "data/modMain.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(BeamPageView, GuidePictureFollowsTheKindThePinAndTheJoint)
     page.FillFixedLists();
     const auto expected = [&] {
         const GirderRecord& g = editor.Girder();
-        return BeamGuide::Draw(BeamGuide::PictureFor(g.Kata, g.GirType, g.JointLF), label->size(), g.GirType == 2)
+        return BeamGuide::Draw(BeamGuide::PictureFor(g.Kata, g.GirType, g.JointLF), label->size(), BeamKind::Of(g.GirType).Cantilever)
             .toImage();
     };
     const auto shown = [&] { return label->pixmap().toImage(); };

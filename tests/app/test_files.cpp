@@ -21,6 +21,7 @@
 #include "Keys.h"
 #include "ProjectFiles.h"
 #include "app/dlgMes.h"
+#include "calc/modMain_project.h"
 #include "common/AppFolder.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -414,6 +415,40 @@ TEST_F(Files, AFileThatCannotBeReadKeepsTheOpenProject)
         EXPECT_EQ(ProjectFiles::Read(path), bytes);
         EXPECT_EQ(WorkLeft(), std::vector<std::string>{});
     }
+}
+
+// A project that goes on past the most a read takes (made small here) is
+// told as too large, by name, not as damaged, on opening and on insertion;
+// the open project stays.
+TEST_F(Files, AProjectTooLargeToReadIsToldSo)
+{
+    Open();
+    OpenAndEdit();
+    const std::string data = ProjectFiles::Data({});
+    const std::string path = Writable() + "large.WKR";
+    ASSERT_TRUE(ProjectFiles::Write(path, data));
+    const std::string tooLarge = "ファイル「" + path + "」は大きすぎるため読み込めません。";
+    modMain::SetLongestProjectForTesting(data.size() / 2);
+    const Seen before = Look();
+    const std::vector<std::string> said = OpenOver(path);
+    EXPECT_TRUE(Look() == before);
+    EXPECT_EQ(said, std::vector<std::string>{tooLarge});
+    EXPECT_FALSE(fake.busy.back());
+
+    fake.messages.clear();
+    const std::string bytes = store().MakeDataBytes(0);
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileInsert");
+    EXPECT_EQ(Texts(), std::vector<std::string>{tooLarge});
+    EXPECT_EQ(store().MakeDataBytes(0), bytes);
+    modMain::SetLongestProjectForTesting(std::nullopt);
+
+    // Within the bound the same file opens.
+    fake.messages.clear();
+    fake.answers = {Services::Answer::Yes};
+    fake.fileNames = {path};
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_EQ(app.gstrProjectFile, path);
 }
 
 // A ring missing from the catalogue: the store names it, nothing else is

@@ -7,17 +7,22 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "calc/ProgramCore.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
+#include "common/Text.h"
+#include "data/ProjectFile.h"
 #include "data/modMain.h"
 #include "file/TempDir.h"
 #include "support/ChildProcess.h"
@@ -152,6 +157,102 @@ TEST_F(LargeFiles, AProjectFollowedByAHugeTailIsReadToItsEndOnly)
     EXPECT_EQ(values[0], 1) << "the project was not opened";
     EXPECT_LT(values[1], 50 * 1024) << "memory grew by more than 50 MB";
     EXPECT_LT(values[2], 20000) << "took longer than 20 s";  // a hang, not a speed
+}
+
+// 240 MB in all: a title line, or half a saved project, and damage after it
+// to the end. Refused as damaged where the damage is met: the file read and
+// held no further than the part that holds it, whatever follows.
+TEST_F(LargeFiles, DamageIsRefusedWhereItIsMet)
+{
+    constexpr long long kDamagedSize = 240LL << 20;
+    modMain::InitProjectData();
+    program.app.gstrProjectFile = dir / "saved.WKR";
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    std::ifstream saved(program.app.gstrProjectFile, std::ios::binary);
+    const std::string project{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    saved.close();
+    ASSERT_GT(project.size(), 500u);
+    std::string title = Text::ToCp932("\"ウェルコル情報取り込みシステムデータファイル\"\r\n");
+    ProjectFile::Complement(title);  // as it stands on the disk
+    std::string noise(1 << 20, '\0');
+    std::mt19937 rng(20240611);
+    for (char& c : noise) c = static_cast<char>(rng() & 0xFF);
+    struct Case {
+        const char* what;
+        std::string head;
+        char fill;  // the bytes on disk from the head to the end
+    };
+    const Case cases[] = {
+        {"zeros (decoded: a line that never ends)", title, '\0'},
+        {"0xFF (decoded: NULs)", title, '\xFF'},
+        {"random bytes", title + noise, '\0'},
+        {"half a project, then zeros", project.substr(0, project.size() / 2), '\0'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir / "damaged.WKR";
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << c.head;
+        }
+        if (c.fill == '\0') {
+            std::filesystem::resize_file(path, kDamagedSize);
+        } else {
+            std::ofstream out(path, std::ios::binary | std::ios::app);
+            const std::string block(1 << 20, c.fill);
+            for (long long at = static_cast<long long>(c.head.size()); at < kDamagedSize; at += 1 << 20)
+                out.write(block.data(), static_cast<std::streamsize>(std::min<long long>(1 << 20, kDamagedSize - at)));
+        }
+        ASSERT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(kDamagedSize));
+        const modMain::OpenedProject r = modMain::ReadProjectFile(path);
+        std::printf("%s: %zu bytes read, %zu held\n", c.what, r.bytesRead, r.bytesHeld);
+        EXPECT_EQ(r.fault, modMain::ReadFault::NotProject);
+        EXPECT_EQ(r.result, -1);
+        EXPECT_LE(r.bytesRead, std::size_t{50} << 20);
+        EXPECT_LE(r.bytesHeld, std::size_t{50} << 20);
+        std::filesystem::remove(path);
+    }
+}
+
+// A project that goes on past the most a read takes is too large, not
+// damaged: it is read to that bound and no further. One that ends within it,
+// its closing value held, reads. Damage before the bound stays damage.
+TEST_F(LargeFiles, AProjectPastTheBoundIsTooLarge)
+{
+    modMain::InitProjectData();
+    program.app.gstrProjectFile = dir / "project.WKR";
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    const std::string path = program.app.gstrProjectFile;
+    const std::size_t size = std::filesystem::file_size(path);
+    // The file ends "0" CR LF: the closing value stands 3 bytes before its end.
+    struct Case {
+        std::size_t bound;
+        modMain::ReadFault fault;
+    };
+    const Case cases[] = {
+        {size + 1, modMain::ReadFault::None},     {size, modMain::ReadFault::None},
+        {size - 2, modMain::ReadFault::None},     {size - 3, modMain::ReadFault::TooLarge},
+        {size / 2, modMain::ReadFault::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        modMain::SetLongestProjectForTesting(c.bound);
+        const modMain::OpenedProject r = modMain::ReadProjectFile(path);
+        modMain::SetLongestProjectForTesting(std::nullopt);
+        EXPECT_EQ(r.fault, c.fault);
+        EXPECT_EQ(r.store != nullptr, c.fault == modMain::ReadFault::None);
+        EXPECT_LE(r.bytesHeld, c.bound);
+        EXPECT_LE(r.bytesRead, c.bound + 1);  // one byte to see the file go on
+    }
+    // The same project with a NUL (0xFF on the disk) in its first half.
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(size / 3));
+    file.put('\xFF');
+    file.close();
+    modMain::SetLongestProjectForTesting(size / 2);
+    const modMain::OpenedProject damaged = modMain::ReadProjectFile(path);
+    modMain::SetLongestProjectForTesting(std::nullopt);
+    EXPECT_EQ(damaged.fault, modMain::ReadFault::NotProject);
 }
 
 } // namespace

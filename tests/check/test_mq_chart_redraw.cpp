@@ -231,7 +231,7 @@ TEST_F(ChartRedraw, AnLhEditDrawsTheFrameOnce)
     } edits[] = {{"1600", 1600, 0, 0}, {"1700", 1700, 1, 12}, {"1800", 1800, 1, 0}, {"1900", 1900, 0, 12}};
     for (const auto& e : edits) {
         SCOPED_TRACE(e.lh);
-        if (w->Editor.Girder().GirType != e.girType) {
+        if (e.girType != w->Editor.Girder().GirType) {
             GirderRecord g = StoredBeam();
             g.GirType = e.girType;
             store().SetGirder(g, false);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "common/NumText.h"
@@ -96,14 +98,72 @@ TEST(NumText, ParseAcceptsTheOriginalsForms)
         {"1.5", 1.5},     {".5", 0.5},      {"-.5", -0.5},   {"1E+16", 1e16}, {"1,234.5", 1234.5},
         {"  12  ", 12.0}, {"+3", 3.0},      {"1e3", 1000.0}, {"1D2", 100.0},  {"&HFF", 255.0},
         {"&HFFFF", -1.0}, {"&O17", 15.0},   {"5.", 5.0},     {"1E-400", 0.0},
+        // The forms files hold: whole numbers of any length, decimals.
+        {"0", 0.0}, {"00012", 12.0}, {"-7", -7.0}, {"123456789012345", 123456789012345.0},
+        {"-123456789012345", -123456789012345.0}, {"1234567890123456", 1234567890123456.0},
+        {"12345678901234567890", 12345678901234567890.0}, {"-1.5e3", -1500.0}, {"6000.4", 6000.4},
+        {"-0.000125", -0.000125},
     };
     for (const auto& c : good) {
         const auto v = NumText::Parse(c.text);
         ASSERT_TRUE(v.has_value()) << c.text;
         EXPECT_EQ(*v, c.value) << c.text;
     }
-    for (const char* bad : {"", "abc", "1.2.3", "1E", "--1", ",5", "1E+400", ".", "12abc", "&H"}) {
+    for (const char* bad : {"", "abc", "1.2.3", "1E", "--1", ",5", "1E+400", ".", "12abc", "&H", "inf", "-inf", "nan",
+                            "infinity", "0x10", "0x1p3", "-", "-.", "1-", "1e5.5", "12 3"}) {
         EXPECT_FALSE(NumText::Parse(bad).has_value()) << bad;
+    }
+}
+
+// Negative zero, in every form a file may hold it, reads as zero.
+TEST(NumText, ParseGivesNoNegativeZero)
+{
+    for (const char* zero : {"-0", "-0.0", "-0e5", "-000", "-.0"}) {
+        const auto v = NumText::Parse(zero);
+        ASSERT_TRUE(v.has_value()) << zero;
+        EXPECT_EQ(*v, 0.0) << zero;
+        EXPECT_FALSE(std::signbit(*v)) << zero;
+    }
+}
+
+// The nearest double to each power: exact from 1 to 1e22.
+TEST(NumText, Pow10)
+{
+    const struct {
+        int digits;
+        double value;
+    } cases[] = {
+        {0, 1.0},    {1, 10.0},    {2, 100.0},    {15, 1e15},   {22, 1e22},
+        {-1, 0.1},   {-2, 0.01},   {-3, 0.001},   {-15, 1e-15}, {-22, 1e-22},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumText::Pow10(c.digits), c.value) << c.digits;
+    for (int d : {23, 308, 400, -23, -324, -32768, 32768}) EXPECT_EQ(NumText::Pow10(d), std::pow(10.0, d)) << d;
+}
+
+// Decimals of every length up to beyond a double's digits, and places up to
+// beyond the exact powers of ten: the correctly rounded value, which the
+// standard library's from_chars gives.
+TEST(NumText, ParseRoundsEveryDecimalCorrectly)
+{
+    std::mt19937 rng(20240612);
+    const auto digits = [&rng](int n) {
+        std::string d;
+        for (int i = 0; i < n; ++i) d += static_cast<char>('0' + rng() % 10);
+        return d;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = rng() % 4 == 0 ? "-" : "";
+        text += digits(static_cast<int>(rng() % 18));
+        if (rng() % 3 != 0) text += "." + digits(static_cast<int>(rng() % 26));
+        double expected = 0.0;
+        const auto res = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size()) continue;
+        const auto v = NumText::Parse(text);
+        ASSERT_TRUE(v.has_value()) << text;
+        ASSERT_EQ(*v, expected == 0.0 ? 0.0 : expected) << text;
+        if (*v == 0.0) {
+            ASSERT_FALSE(std::signbit(*v)) << text;
+        }
     }
 }
 

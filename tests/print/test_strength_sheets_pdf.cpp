@@ -134,6 +134,27 @@ TEST_F(StrengthSheets, PdfOfThreeSheets)
     }
 }
 
+// Equal documents give equal files: the kept pages written again are the
+// same bytes, whichever building thread met a font first.
+TEST_F(StrengthSheets, PdfWrittenAgainIsTheSameFile)
+{
+    const auto beams = SampleProject();
+    Print({beams[0], beams[1], beams[2], beams[2], beams[1], beams[0], beams[1], beams[2], beams[0]});
+    ASSERT_EQ(vs.PageCount(), 9);
+    const QByteArray saved = qgetenv("SOURCE_DATE_EPOCH");
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const Samples samples;
+    std::vector<QByteArray> files;
+    for (int k = 0; k < 4; ++k) {
+        QFile f(samples.Write(vs, "same-" + std::to_string(k)));
+        files.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    if (saved.isNull()) qunsetenv("SOURCE_DATE_EPOCH");
+    else qputenv("SOURCE_DATE_EPOCH", saved);
+    ASSERT_FALSE(files[0].isEmpty());
+    for (size_t k = 1; k < files.size(); ++k) EXPECT_TRUE(files[k] == files[0]) << "write " << k + 1;
+}
+
 // The NG text of the SRC sheet is the one red text on the page apart from
 // the chart's ultimate line; without colour printing nothing is red.
 TEST_F(StrengthSheets, PdfNgTextIsRedOnlyWithColourPrinting)

@@ -48,6 +48,16 @@ protected:
         return Text(text, PrintFontMap::MakeFont(font), at);
     }
 
+    // A page of two lines, one under the other.
+    static PrintPage TwoLines(const QString& first, const PrintFont& firstFont, const QString& second,
+                              const PrintFont& secondFont)
+    {
+        PrintPage page;
+        page.Ops.push_back(Text(first, firstFont, {1440, 1440}));
+        page.Ops.push_back(Text(second, secondFont, {1440, 2000}));
+        return page;
+    }
+
     QString Write(const std::vector<PrintPage>& pages, const QString& name, const PdfInfo& info = {}) const
     {
         const QString pdf = dir_.filePath(name);
@@ -66,6 +76,18 @@ protected:
     static std::vector<std::string> Lines(const QString& pdf)
     {
         const QString text = QString::fromStdString(PdfPages::RunTool("pdftotext", {"-enc", "UTF-8", "-raw", pdf, "-"}));
+        std::vector<std::string> out;
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("\f")) out.push_back(line.trimmed().toStdString());
+        return out;
+    }
+
+    // The same as MuPDF reads it, which knows nothing of the marked texts
+    // that tell a glyph's text in place of the font's map.
+    static std::vector<std::string> MuLines(const QString& pdf)
+    {
+        EXPECT_STRICT_PDF(pdf);
+        const QString text = QString::fromStdString(PdfPages::RunTool("mutool", {"draw", "-q", "-F", "txt", "-o", "-", pdf}));
         std::vector<std::string> out;
         for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
             if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("\f")) out.push_back(line.trimmed().toStdString());
@@ -145,6 +167,16 @@ TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
     const std::vector<std::string> lines = Lines(pdf);
     ASSERT_EQ(lines.size(), std::size(cases));
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].text) << cases[i].font;
+    // MuPDF reads a text made bold by drawing it twice as two lines, each
+    // as printed (a reader that knows marked texts drops the second).
+    std::vector<std::string> mu;
+    std::string all;
+    for (const std::string& line : MuLines(pdf)) {
+        all += line + "\n";
+        if (mu.empty() || line != mu.back() || !cases[mu.size() - 1].bold) mu.push_back(line);
+    }
+    ASSERT_EQ(mu.size(), std::size(cases)) << all;
+    for (size_t i = 0; i < mu.size(); ++i) EXPECT_EQ(mu[i], cases[i].text) << cases[i].font << " (MuPDF)";
     // Drawn as Qt draws them all the same.
     ExpectSamePictures(pdf, WriteThroughQt({page}, "texts-qt.pdf"));
 }
@@ -191,12 +223,9 @@ TEST_F(PdfFiles, FileTellsItsTitleMakerAndDate)
 TEST_F(PdfFiles, SameDocumentSameBytes)
 {
     std::vector<PrintPage> pages(12);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i].Ops.push_back(Text(QStringLiteral("頁%1 131～269").arg(i + 1), PrintFont{"ＭＳ 明朝", 10, false, false},
-                                    {1440, 1440}));
-        pages[i].Ops.push_back(Text(QStringLiteral("Page %1 ◇").arg(i + 1), PrintFont{"Times New Roman", 10, true, false},
-                                    {1440, 2000}));
-    }
+    for (size_t i = 0; i < pages.size(); ++i)
+        pages[i] = TwoLines(QStringLiteral("頁%1 131～269").arg(i + 1), PrintFont{"ＭＳ 明朝", 10, false, false},
+                            QStringLiteral("Page %1 ◇").arg(i + 1), PrintFont{"Times New Roman", 10, true, false});
     const PdfInfo info{QStringLiteral("同じ文書"), 1700000000};
     const QString first = Write(pages, "first.pdf", info);
     // Two more at once, in two threads: the fonts they share are read once.
@@ -217,6 +246,72 @@ TEST_F(PdfFiles, SameDocumentSameBytes)
     };
     EXPECT_FALSE(id(first).empty());
     EXPECT_NE(id(first), id(fewer));
+}
+
+TEST_F(PdfFiles, FontsAreNumberedInTheOrderThePagesUseThem)
+{
+    // The first page is slow to build (a large picture before its text),
+    // the others quick: their fonts are met first, but named after it.
+    QImage photo(1200, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    std::vector<PrintPage> pages(8);
+    pages[0].Ops.push_back(PrintOps::Picture{QRectF(1440, 1440, 7200, 7200), photo});
+    pages[0].Ops.push_back(Text(QStringLiteral("明朝 131～269"), PrintFont{"ＭＳ 明朝", 10, false, false}, {1440, 9000}));
+    for (size_t i = 1; i < pages.size(); ++i)
+        pages[i] = TwoLines(QStringLiteral("Page %1").arg(i + 1), PrintFont{"Times New Roman", 10, false, false},
+                            QStringLiteral("ゴシック %1").arg(i + 1), PrintFont{"ＭＳ ゴシック", 10, false, false});
+    const PdfInfo info{QStringLiteral("順序"), 1700000000};
+    const QString pdf = Write(pages, "order.pdf", info);
+    // pdffonts lists the fonts page by page, as first used: name, type,
+    // encoding, embedded, subset, unicode, object number, generation.
+    QStringList rows = QString::fromStdString(PdfPages::RunTool("pdffonts", {pdf})).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 5) << rows.join('\n').toStdString();
+    std::vector<int> objects;
+    std::vector<QString> tags;
+    for (qsizetype i = 2; i < rows.size(); ++i) {
+        const QStringList cells = rows[i].split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(cells.size(), 3);
+        objects.push_back(cells[cells.size() - 2].toInt());
+        tags.push_back(cells[0].left(7));
+    }
+    EXPECT_TRUE(rows[2].contains("IPAMincho")) << rows.join('\n').toStdString();
+    EXPECT_LT(objects[0], objects[1]);
+    EXPECT_LT(objects[1], objects[2]);
+    EXPECT_EQ(tags, (std::vector<QString>{"WKAAAA+", "WKAAAB+", "WKAAAC+"}));
+    // And so the same file each time.
+    const QByteArray bytes = Bytes(pdf);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(Bytes(Write(pages, QStringLiteral("order-%1.pdf").arg(k), info)) == bytes) << "write " << k + 2;
+}
+
+TEST_F(PdfFiles, RulesThatContinueOneAnotherAreStrokedAsOne)
+{
+    // A table of 4 rows and 5 columns as the engine draws it: each cell its
+    // left and top rule, the last row and column their bottom and right.
+    const QPen pen(Qt::black, 6, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const int rows = 4, cols = 5;
+    const double x0 = 800, y0 = 1440, w = 750, h = 180;
+    PrintPage page;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const double x = x0 + c * w, y = y0 + r * h;
+            page.Ops.push_back(PrintOps::Line{QLineF(x, y, x, y + h), pen});
+            page.Ops.push_back(PrintOps::Line{QLineF(x, y, x + w, y), pen});
+            if (c == cols - 1) page.Ops.push_back(PrintOps::Line{QLineF(x + w, y, x + w, y + h), pen});
+            if (r == rows - 1) page.Ops.push_back(PrintOps::Line{QLineF(x, y + h, x + w, y + h), pen});
+        }
+    // A dashed rule continuing a solid one is a rule of its own.
+    page.Ops.push_back(PrintOps::Line{QLineF(x0, 3000, x0 + w, 3000), pen});
+    page.Ops.push_back(PrintOps::Line{QLineF(x0 + w, 3000, x0 + 2 * w, 3000), QPen(Qt::black, 6, Qt::DashLine)});
+    const QString pdf = Write({page}, "rules.pdf");
+    const QString plain = dir_.filePath("rules-plain.pdf");
+    PdfPages::RunTool("qpdf", {"--qdf", "--object-streams=disable", pdf, plain});
+    int strokes = 0;
+    for (const QByteArray& line : Bytes(plain).split('\n')) strokes += line.trimmed() == "S";
+    // Five rules across and six down, each one stroke; the two last apart.
+    EXPECT_EQ(strokes, (rows + 1) + (cols + 1) + 2);
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "rules-qt.pdf"));
 }
 
 TEST_F(PdfFiles, SmallDocumentIsNoLargerThanQts)
