@@ -47,6 +47,7 @@
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
 #include "DialogFolder.h"
+#include "EditSession.h"
 #include "calc/HoleEngine.h"
 #include "check/ProjectEditor.h"
 #include "common/List1.h"
@@ -105,12 +106,15 @@ public:
     ~frmMain() override;
 
     // ---- form state -------------------------------------------------------
-    int32_t CalcMode = 1;  // 1 strength-diagram study, 2 installation-zone study
     // The current floor, beam and opening and the last check of the opening
     // are the editor's: the window shows them and hands it the user's edits.
     ProjectEditor Editor;
-    bool Filling = false;       // the pages are being filled by code: commits store nothing
-    bool& JudgeLock = Editor.CheckLock;  // the check of an opening must not run
+    // The editor as the views share it: they send their edits there and
+    // follow its answers.
+    EditSession Session{Editor};
+    int32_t& CalcMode = Session.studyMode;  // 1 strength-diagram study, 2 installation-zone study
+    bool& Filling = Editor.Filling;         // the pages are being filled by code: commits store nothing
+    bool& JudgeLock = Editor.CheckLock;     // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
     // The input-rule presets of the run, released at unload (may be null).
     modCtlInput::Rules* InputRules = nullptr;
@@ -416,9 +420,6 @@ private:
     void ShowNeighbourRings(const EditorView& view);
     void ShowUndoTools(const EditorView& view);
 
-    // A handler of the pages run as one edit: the commits of the handlers
-    // it sets off join its own.
-    void RunEdit(const std::function<void()>& handler);
     // Shows the rows of the beams the edit stored and an edited beam's fields.
     void ShowChanges(const std::vector<int32_t>& beams, bool beamEdited);
     // What a beam edit changed beyond its box, shown as stored.
@@ -434,10 +435,14 @@ public:
 
 private:
     std::unique_ptr<BeamPage> beam_;
-    void AttachBeamPage();
-    // The window's inputs that follow the beam page's switches.
+    // The window follows the editor: its answers, and the beam's switches
+    // as they are set and committed.
+    void FollowEditor();
+    void FollowBeamField(BeamField field);
+    // The window's inputs that follow the beam's switches.
     void ShowStructureJudged(bool src);
     void ShowForcesComputed(bool computed);
+    void ShowLoadInputs();
     void ShowStartEndJoint(bool joint);
     void FollowForcesSwitch();
     // The guide's list of rings a neighbour may have, refilled as the study shows.

@@ -112,8 +112,8 @@ QWidget* frmMain::DesignBeamPage()
     auto* page = new QWidget;
     // The member data over the page buttons; the zone frames beside it, or
     // under it where the window leaves the pages no room (Form_Resize).
-    beam_ = std::make_unique<BeamPage>(Editor);
-    AttachBeamPage();
+    beam_ = std::make_unique<BeamPage>(Session);
+    FollowEditor();
     QWidget* content = beam_->Design();
     cmd再引当[0] = beam_->cmd再引当;
     DesignZoneFrames(content);

@@ -68,7 +68,7 @@ void frmMain::AddSleeve(bool copy)
 {
     VSFlexGrid& g = *grdGirList;
     const int32_t top = g.TopRow();
-    ShowEdit(Edit().AddOpening(copy, beam_->chk端部->isChecked()));
+    Session.Show(Edit().AddOpening(copy, beam_->chk端部->isChecked()));
     // Refilling the list loads the row it keeps: the new ids are taken first.
     const int32_t slvId = Editor.Sleeve().SlvID;
     const int32_t girId = Editor.Girder().GirID;

@@ -51,6 +51,8 @@ struct EditorView {
     std::array<std::optional<bool>, 5> caseJudge;
     // The ring a user would have chosen was stored as an edit.
     bool ringStored = false;
+    // The commit chose the rings of the beam's openings anew.
+    bool reselected = false;
 
     // The beams whose rows to rewrite, and whether the current beam was
     // stored as an edit (its pages' fields shown again as stored).

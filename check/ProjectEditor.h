@@ -60,6 +60,14 @@ public:
     // openings stored as edits). False when the value is the stored one and
     // there is nothing to commit. The beam itself is not stored here.
     bool EditBeam(const BeamEdit& edit);
+    // The same, then the beam committed (CommitEdit: stored as an edit and
+    // checked, its rings chosen anew with reselect; it joins a handler that
+    // set it off) and the view answered. applied is told once the field is
+    // set, before the commit: what a view shows of the new value may set off
+    // edits that join this one. While the pages are filled nothing is
+    // committed; onlyChanged: the stored value again does nothing at all.
+    EditorView SetBeam(const BeamEdit& edit, bool reselect = true, bool onlyChanged = false,
+                       const std::function<void()>& applied = {});
     // The current floor as the store holds it under the id.
     void SelectFloor(int32_t floorId);
     // The current floor, as stored, put at a place of the floors' order and
@@ -287,6 +295,9 @@ public:
     // A check under way is not started again by what the window shows of
     // it (the list's rows, the pages' boxes): while set, Check does nothing.
     bool CheckLock = false;
+    // The pages are being filled from the records: their handlers' edits
+    // follow the filling rules and commit nothing.
+    bool Filling = false;
 
     // Lh (refused at or beyond the beam's length; clearRing: no ring is
     // kept), E, the hole diameter, design force index (MDL, QDL … QDU2) in

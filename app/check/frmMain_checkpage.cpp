@@ -34,7 +34,7 @@ void frmMain::ConnectCheckEvents()
     AttachZonePanel();
     opening_->Connect();
     connect(ControlEvents::For(beam_->cmdNext), &ControlEvents::Click, this,
-            [this] { Guard::Run([&] { RunEdit([&] { cmdNext_Click(); }); }); });
+            [this] { Guard::Run([&] { Session.Run([&] { cmdNext_Click(); }); }); });
     zone_->Connect();
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,
             [this] { Guard::Run([&] { cboPMinWelkor_Click(); }); });

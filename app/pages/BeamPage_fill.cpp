@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "BeamPage.h"
+#include "app/EditSession.h"
 #include "app/FlagScope.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
@@ -67,7 +68,7 @@ void BeamPage::FillMemberData()
     // The list's click resolves and relabels only when the entry changes;
     // the shown beam needs both in any case.
     if (SelectGrade(cboZai, g.Zai)) {
-        editor_.ResolveSections();
+        session_.Edit().ResolveSections();
         ShowGradeF(true);
     }
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));

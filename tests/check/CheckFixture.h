@@ -131,6 +131,7 @@ protected:
         const QSignalBlocker quiet(w->Beam().chkSekkei);
         w->Beam().chkSekkei->setChecked(false);
         w->Beam().UpdateLoadInputs();
+        w->Session.ShowBeam(BeamField::Sekkei);
     }
 
     // The diameter typed into its box as the user types it, then Tab: the
