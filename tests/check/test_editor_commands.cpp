@@ -516,4 +516,82 @@ TEST_F(EditorCommands, AProjectReadOrNewReplacesTheOpenOne)
     EXPECT_EQ(editor.Girder().Name, "G1");
 }
 
+// A field of the current beam set and the beam committed in one call: the
+// beam stored once as an edit and checked, or nothing stored while the pages
+// are filled, and nothing at all for the stored value when only a change
+// counts. The view is told of the value before the commit either way.
+struct BeamSetCase {
+    const char* name;
+    BeamEdit edit;
+    bool filling;
+    bool onlyChanged;
+    bool stored;
+    bool told;
+};
+
+class EditorBeamSet : public EditorCommands, public ::testing::WithParamInterface<BeamSetCase> {};
+
+TEST_P(EditorBeamSet, StoresTheBeamOnceOrNotAtAll)
+{
+    const BeamSetCase& c = GetParam();
+    editor.Filling = c.filling;
+    int told = 0;
+    const EditorView view = editor.SetBeam(c.edit, false, c.onlyChanged, [&] { ++told; });
+    EXPECT_EQ(told, c.told ? 1 : 0);
+    EXPECT_EQ(edits, c.stored ? Once({{'G', 1}}) : Writes{});
+    EXPECT_EQ(store().GetModified(), c.stored);
+    EXPECT_EQ(view.idle, !c.stored);
+    EXPECT_EQ(view.checked, c.stored);
+    EXPECT_EQ(editor.UndoCount, 2) << "a beam's field is not on the undo list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorBeamSet,
+                         ::testing::Values(
+                             BeamSetCase{"ANewName", {.field = BeamField::Name, .text = "G7"}, false, false, true, true},
+                             BeamSetCase{"ANewSpan", {BeamField::Span, 5000}, false, true, true, true},
+                             BeamSetCase{"TheStoredSpanClickedAgain", {BeamField::Span, 6000}, false, false, true,
+                                         true},
+                             BeamSetCase{"TheStoredSpanTypedAgain", {BeamField::Span, 6000}, false, true, false,
+                                         false},
+                             BeamSetCase{"ANewSpanWhileFilling", {BeamField::Span, 5000}, true, false, false, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Fields set by handlers that one handler set off are stored with its own
+// commit: the beam written once with all of them.
+TEST_F(EditorCommands, BeamFieldsSetOffByAHandlerAreStoredWithItsCommit)
+{
+    {
+        const ProjectEditor::Handler outer(editor);
+        {
+            const ProjectEditor::Handler inner(editor);
+            EXPECT_TRUE(editor.SetBeam({.field = BeamField::Tori, .text = "X3"}, false).idle);
+        }
+        EXPECT_TRUE(edits.empty());
+        EXPECT_TRUE(editor.SetBeam({.field = BeamField::Name, .text = "G7"}, false).checked);
+    }
+    EXPECT_EQ(edits, Once({{'G', 1}}));
+    EXPECT_EQ(Beam(1).Name, "G7");
+    EXPECT_EQ(Beam(1).Tori, "X3");
+}
+
+// In the strength study every opening of the beam takes the start-end
+// joint, each stored once with the beam; the zone study leaves them.
+TEST_F(EditorCommands, TheJointReachesTheOpeningsInTheStrengthStudyOnly)
+{
+    const int32_t before = Opening(1).JointC;
+    editor.ZoneStudy = true;
+    editor.SetBeam({BeamField::JointLF, 1}, false);
+    EXPECT_EQ(edits, Once({{'G', 1}}));
+    EXPECT_EQ(Opening(1).JointC, before);
+
+    editor.SetBeam({BeamField::JointLF, 0}, false);
+    Observe();
+    editor.ZoneStudy = false;
+    editor.SetBeam({BeamField::JointLF, 1}, false);
+    EXPECT_EQ(edits, Once({{'G', 1}, {'S', 1}, {'S', 2}}));
+    EXPECT_EQ(Opening(1).JointC, 1);
+    EXPECT_EQ(Opening(2).JointC, 1);
+    EXPECT_EQ(Opening(3).JointC, before) << "opening 3 is G2's";
+}
+
 } // namespace
