@@ -6,6 +6,8 @@
 
 bool EditSession::Filling() const { return editor_.Filling; }
 
+bool& EditSession::FillingFlag() { return editor_.Filling; }
+
 ProjectEditor& EditSession::Edit()
 {
     editor_.ZoneStudy = studyMode == 2;
@@ -48,6 +50,16 @@ EditorView EditSession::SetBeam(const BeamEdit& edit, const std::function<void()
         for (const Follower& f : followers_)
             if (f.beamCommitted) f.beamCommitted(edit.field);
     return view;
+}
+
+EditorView EditSession::CommitBeam(bool reselect)
+{
+    if (Filling()) {
+        EditorView none;
+        none.idle = true;
+        return none;
+    }
+    return Send([reselect](ProjectEditor& e) { return e.CommitEdit(true, false, reselect); });
 }
 
 void EditSession::Show(const EditorView& view)

@@ -37,6 +37,8 @@ public:
     const ProjectEditor& Editor() const { return editor_; }
     // The pages are being filled from the records: handlers store nothing.
     bool Filling() const;
+    // The same, set while code fills a view.
+    bool& FillingFlag();
     // The editor for a command whose answer the caller shows itself, set
     // for the study on show.
     ProjectEditor& Edit();
@@ -51,6 +53,9 @@ public:
     // own (shown) last, before the commit's answer.
     EditorView SetBeam(const BeamEdit& edit, const std::function<void()>& shown = {}, bool reselect = true,
                        bool onlyChanged = false);
+    // The current beam committed as it stands, unless the pages are being
+    // filled: its answer shown by every follower.
+    EditorView CommitBeam(bool reselect);
     // An answer shown by every follower.
     void Show(const EditorView& view);
     // A field of the beam shown anew (the study switched): the views follow it.

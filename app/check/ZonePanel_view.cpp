@@ -11,6 +11,7 @@
 #include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
+#include "app/EditSession.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "data/HoleExclude.h"
@@ -98,7 +99,7 @@ void ZonePanel::FillRingLists(const std::string& shownBefore, const std::string&
     std::vector<std::string> types;
     const ZoneTable& zone = editor_.Zone;
     for (int32_t i = 1; i <= zone.Count(); ++i) types.push_back(zone.Mark[i]);
-    const EditorView neighbours = editor_.ZoneNeighbours(neighbourBefore);
+    const EditorView neighbours = session_.Edit().ZoneNeighbours(neighbourBefore);
     FillList(cboWelkor, types);
     FillList(host_.neighbours, *neighbours.neighbourRings);
     if (zone.Count() == 0) return;

@@ -17,7 +17,7 @@
 
 QWidget* frmMain::DesignRingPage()
 {
-    opening_ = std::make_unique<OpeningPage>(Editor);
+    opening_ = std::make_unique<OpeningPage>(Session);
     panel_ = std::make_unique<CheckPanel>(Editor);
     QWidget* page = opening_->Design(*panel_);
     cmd再引当[1] = panel_->cmd再引当;

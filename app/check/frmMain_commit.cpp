@@ -20,8 +20,7 @@
 
 void frmMain::CommitGirder(bool reselect)
 {
-    if (Filling) return;
-    Session.Send([reselect](ProjectEditor& e) { return e.CommitEdit(true, false, reselect); });
+    Session.CommitBeam(reselect);
 }
 
 void frmMain::CommitSleeve()

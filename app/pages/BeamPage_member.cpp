@@ -217,7 +217,7 @@ void BeamPage::AfterBuildH(bool centre, const std::string& size)
 void BeamPage::cmdBHRG_Click()
 {
     zQJCtlProc::SafeSetFocus(cboZaiRG);
-    if (!Filling()) session_.Send([](ProjectEditor& e) { return e.CommitEdit(true, false, true); });
+    session_.CommitBeam(true);
 }
 
 void BeamPage::cboZai_Click()
