@@ -382,6 +382,9 @@ private:
     void NoteChange(int32_t girId);
     // A command's view: what it changed, with the modified flag and undo.
     EditorView Changed(EditorView view) const;
+    // A floor as read (how: GetFloor's), changed and stored as an edit; the
+    // current floor read again.
+    EditorView RewriteFloor(int32_t floorId, uint8_t how, const std::function<void(FloorRecord&)>& change);
     List1<int32_t> OpeningsOf(const List1<int32_t>& girIds) const;
     void InsertBeam(const clsWELKORData& source, int32_t girId, int32_t floorId, EditorView& view);
     void EditEachOpening(const std::function<void(SleeveRecord&)>& change);

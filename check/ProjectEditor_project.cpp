@@ -8,30 +8,27 @@
 #include "calc/modDummy.h"
 #include "data/clsWELKORData.h"
 
-EditorView ProjectEditor::SetProjectName(const std::string& name)
-{
-    clsWELKORData& store = Store();
-    FloorRecord project;
-    if (store.GetFloor(1, project, 1) != 1) return Unchanged();
-    project.Bukken = name;
-    store.SetFloor(project, true);
-    store.GetFloor(floor_.FloorID, floor_, 0);
-    EditorView view;
-    view.floors.rewritten.push_back(project.FloorID);
-    return Changed(std::move(view));
-}
-
-EditorView ProjectEditor::SetFloorName(const std::string& name)
+EditorView ProjectEditor::RewriteFloor(int32_t floorId, uint8_t how, const std::function<void(FloorRecord&)>& change)
 {
     clsWELKORData& store = Store();
     FloorRecord floor;
-    if (store.GetFloor(floor_.FloorID, floor, 0) != 1) return Unchanged();
-    floor.FloorName = name;
+    if (store.GetFloor(floorId, floor, how) != 1) return Unchanged();
+    change(floor);
     store.SetFloor(floor, true);
     store.GetFloor(floor_.FloorID, floor_, 0);
     EditorView view;
     view.floors.rewritten.push_back(floor.FloorID);
     return Changed(std::move(view));
+}
+
+EditorView ProjectEditor::SetProjectName(const std::string& name)
+{
+    return RewriteFloor(1, 1, [&](FloorRecord& project) { project.Bukken = name; });
+}
+
+EditorView ProjectEditor::SetFloorName(const std::string& name)
+{
+    return RewriteFloor(floor_.FloorID, 0, [&](FloorRecord& floor) { floor.FloorName = name; });
 }
 
 // Floor 1's project fields are handed on to every floor: the current one
