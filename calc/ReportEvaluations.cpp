@@ -64,8 +64,7 @@ HoleEngine ReportEvaluations::Over(const HoleEngine& inner)
 
 int64_t ReportEvaluations::Hits() const
 {
-    const std::lock_guard lock(mutex_);
-    return hits_;
+    return hits_.load();
 }
 
 int32_t ReportEvaluations::Evaluate(const HoleEngine::HoleFn& inner, const clsWELKORData& store,
@@ -80,10 +79,10 @@ int32_t ReportEvaluations::Evaluate(const HoleEngine::HoleFn& inner, const clsWE
     const uint64_t key = KeyOf(static_cast<std::size_t>(beam), index, sleeve, engine);
     std::shared_ptr<const Entry> found;
     {
-        const std::lock_guard lock(mutex_);
+        const std::shared_lock lock(mutex_);
         found = Find(key, static_cast<std::size_t>(beam), index, sleeve, engine);
-        if (found) ++hits_;
     }
+    if (found) ++hits_;
     if (found) {
         engine = found->after;
         ev = found->ev;
@@ -97,7 +96,7 @@ int32_t ReportEvaluations::Evaluate(const HoleEngine::HoleFn& inner, const clsWE
     entry->n = inner(store, girder, sleeve, ev);
     entry->after = engine;
     entry->ev = ev;
-    const std::lock_guard lock(mutex_);
+    const std::unique_lock lock(mutex_);
     if (entries_.size() >= capacity_) {
         entries_.clear();
         index_.clear();
@@ -123,7 +122,7 @@ std::shared_ptr<const ReportEvaluations::Entry> ReportEvaluations::Find(uint64_t
 int64_t ReportEvaluations::BeamOf(const clsWELKORData& store, const GirderRecord& girder)
 {
     {
-        const std::lock_guard lock(mutex_);
+        const std::shared_lock lock(mutex_);
         const auto [first, last] = asked_.equal_range(girder.GirID);
         for (auto it = first; it != last; ++it)
             if (it->second.first == girder) return static_cast<int64_t>(it->second.second);
@@ -135,7 +134,7 @@ int64_t ReportEvaluations::BeamOf(const clsWELKORData& store, const GirderRecord
         if (store.GetSleeve(id, s, 0) != 1) return -1;
         key.holes.push_back(modDummy::WithoutIds(s));
     }
-    const std::lock_guard lock(mutex_);
+    const std::unique_lock lock(mutex_);
     std::size_t b = 0;
     while (b < beams_.size() && !(beams_[b].holes == key.holes && beams_[b].girder == key.girder)) ++b;
     if (b == beams_.size()) {

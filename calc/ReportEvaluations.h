@@ -9,10 +9,12 @@
 // anything in asks the engine), and only the real engine's answers are kept:
 // a scripted one answers every question itself. The store and the project's
 // options stay as they are for the report's life.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -48,12 +50,13 @@ private:
                       const modWelkorCalc::State& engine) const;
 
     const std::size_t capacity_;
-    mutable std::mutex mutex_;
+    // Threads look up far more often than they add: looking up shares it.
+    std::shared_mutex mutex_;
     std::vector<Beam> beams_;
     std::size_t nextBeam_ = 0;
     // The beams as asked for, by identifier: the record given and its number.
     std::unordered_multimap<int32_t, std::pair<GirderRecord, std::size_t>> asked_;
     std::vector<std::shared_ptr<const Entry>> entries_;
     std::unordered_multimap<uint64_t, std::size_t> index_;
-    int64_t hits_ = 0;
+    std::atomic<int64_t> hits_ = 0;
 };
