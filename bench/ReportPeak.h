@@ -1,6 +1,7 @@
 #pragma once
 // The memory a report holds at its peak above what the process held as it
-// began (the project loaded, the program's fonts and threads): the kernel's
+// began (the project loaded, the program's fonts and threads; what the
+// allocator kept of earlier reports is used again unseen): the kernel's
 // high-water mark is set back to the resident size at Start (Linux's
 // clear_refs), and read at Stop. The largest over the iterations, in MB;
 // 0 where the kernel keeps no such mark.

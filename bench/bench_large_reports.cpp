@@ -11,7 +11,9 @@
 // whole document recorded, then each step painted in a state of its own,
 // as the engine did before it streamed). peak_MB is the report's own peak
 // memory, above what the process held as it began (the project loaded
-// among it), so each way reads its own in one run. The CPU column
+// among it); memory an earlier report left the process is used again
+// without counting, so run one report alone (--benchmark_filter) to read
+// its whole peak. The CPU column
 // counts every thread of the process, the time column is the wall clock;
 // compose_ms is the processor time of the composing thread alone (the
 // report's code and the engine's recording, without the writer's); cores
