@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "PdfStream.h"
+#include "PdfWriter.h"
 #include "PrintRecorderTable.h"
 #include "common/NumText.h"
 
@@ -380,8 +381,7 @@ bool PrintRecorder::ExportPdf(const std::string& path) const
 {
     if (!finished_ || path.empty()) return false;
     if (stream_) return stream_->Path() == path && stream_->Finish();
-    return PrintPageOut::WritePdf(pages_, QString::fromStdString(path), PrintPageOut::PdfWriterKind::Program,
-                                  PdfInfo{QString::fromStdString(docName_), {}});
+    return PrintPageOut::WritePdfDirect(pages_, QString::fromStdString(path), PdfInfo{QString::fromStdString(docName_), {}});
 }
 
 // --- page bodies --------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "PrintTestSupport.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PdfWriter.h"
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
