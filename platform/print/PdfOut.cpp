@@ -8,11 +8,11 @@
 
 namespace PrintPageOut {
 
-std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path)
+std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path, const PdfInfo& info)
 {
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(1440);
-    writer->setCreator(QStringLiteral("ウェルコルⅡ工法検討システム4"));
+    if (!info.program.isEmpty()) writer->setCreator(info.program);
     return writer;
 }
 
@@ -23,7 +23,7 @@ bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, PdfWrite
     if (!target.Opened()) return false;
     {
         const std::unique_ptr<QPagedPaintDevice> writer =
-            MakePdfWriter(QFile::decodeName(QByteArray::fromStdString(target.WorkPath())));
+            MakePdfWriter(QFile::decodeName(QByteArray::fromStdString(target.WorkPath())), info);
         if (Render(pages, *writer, 1440.0, PageHook{}, Painting::StepByStep) != Outcome::Done) return false;
     }
     return EndsWhole(target.WorkPath()) && target.Commit();

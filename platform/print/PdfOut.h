@@ -19,8 +19,8 @@ namespace PrintPageOut {
 enum class PdfWriterKind { Program, Qt };
 
 // Qt's PDF writer at one dot a twip, the page size following each page;
-// the creator names the program.
-std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path);
+// the creator is the program the info names.
+std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path, const PdfInfo& info = {});
 bool WritePdf(const std::vector<PrintPage>& pages, const QString& path,
               PdfWriterKind writer = PdfWriterKind::Program, const PdfInfo& info = {});
 

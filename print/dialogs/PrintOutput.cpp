@@ -34,6 +34,7 @@ std::unique_ptr<VSPrinter> FreshEngine()
 {
     auto engine = std::make_unique<VSPrinter>();
     engine->SetPrinter(&modPrint::ProgramPrinter());
+    engine->DocProgram(modMain::kTitle);
     return engine;
 }
 
