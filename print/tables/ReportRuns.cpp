@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include "common/Installed.h"
@@ -53,6 +54,22 @@ ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(
     }
     cuts_ = SharedRuns::CutsOf(count, length, [](std::size_t) { return std::size_t{1}; });
     ahead_ = static_cast<std::size_t>(threads_) * 3;
+}
+
+bool RunEnds::Before(std::size_t first, modWelkorCalc::State& engine)
+{
+    const std::lock_guard lock(mutex_);
+    auto after = ends_.upper_bound(first);
+    if (after == ends_.begin()) return false;
+    const auto& [end, state] = *std::prev(after);
+    engine = state;
+    return end == first;
+}
+
+void RunEnds::Ended(std::size_t end, const modWelkorCalc::State& engine)
+{
+    const std::lock_guard lock(mutex_);
+    ends_.insert_or_assign(end, engine);
 }
 
 PassWorkers& ReportRuns::Workers(std::optional<PassWorkers>& own) const

@@ -2,9 +2,11 @@
 // The openings of a report composed on the program's kept workers, as a
 // pass of calc/SharedRuns.h: the engine's working values carry over from one
 // opening to the next, so the items are cut into runs of consecutive ones,
-// each composed on a worker from the state the item before it leaves, while
-// the calling thread takes the items in order; a run whose start differs
-// from the state the items taken before left is composed again from there.
+// each composed on a worker from the state the run before it is likely to
+// leave (where the nearest run before it that is done ended, carried through
+// the item before it), while the calling thread takes the items in order; a
+// run whose start differs from the state the items taken before left is
+// composed again from there.
 // An item skipped (the rest of a beam or group after a fault) counts as
 // never composed. The engine is left as composing the taken items in turn
 // would leave it.
@@ -15,6 +17,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -57,6 +61,19 @@ private:
     int32_t again_ = 0;
 };
 
+// Where the runs composed so far ended, for the runs begun after them.
+class RunEnds {
+public:
+    // The state nearest before item first; true when it is the one there,
+    // false when the item before first is still to be composed from it.
+    bool Before(std::size_t first, modWelkorCalc::State& engine);
+    void Ended(std::size_t end, const modWelkorCalc::State& engine);
+
+private:
+    std::mutex mutex_;
+    std::map<std::size_t, modWelkorCalc::State> ends_;
+};
+
 // The items themselves, each composed into its run's place and moved out
 // when taken.
 template <class Item>
@@ -75,7 +92,7 @@ public:
             body();
             return;
         }
-        Jobs jobs{*this};
+        Jobs jobs{*this, {}};
         Pass pass(runs_.Cuts(), jobs);
         std::optional<PassWorkers> own;
         modWelkorCalc::State engine = modWelkorCalc::Engine();
@@ -114,21 +131,32 @@ private:
     };
 
     // Each item composed with the run's engine state installed for the
-    // worker's thread.
+    // worker's thread. A run begins where the nearest run before it that is
+    // done ended: the pass's own state, carried through the item before the
+    // run alone, seldom has what the items before left.
     struct Jobs {
         SharedItems& items;
-        auto Make(std::size_t, std::size_t)
+        RunEnds ends;
+
+        auto Make(std::size_t first, std::size_t end)
         {
-            return [this](modWelkorCalc::State& engine, std::size_t i, Outcome& out) {
-                modDummy::EvalState evaluation{1, true};  // the look at the parameter file is done
-                const Installed<modWelkorCalc::State>::ForThisThread useEngine(engine);
-                const Installed<modDummy::EvalState>::ForThisThread useEvaluation(evaluation);
-                try {
-                    out.item.emplace(items.compose_(i));
-                } catch (...) {
-                    out.fault = std::current_exception();
-                }
+            return [this, first, end](modWelkorCalc::State& engine, std::size_t i, Outcome& out) {
+                if (i + 1 == first && ends.Before(first, engine)) return;
+                Compose(engine, i, out);
+                if (i + 1 == end && !out.fault) ends.Ended(end, engine);
             };
+        }
+
+        void Compose(modWelkorCalc::State& engine, std::size_t i, Outcome& out)
+        {
+            modDummy::EvalState evaluation{1, true};  // the look at the parameter file is done
+            const Installed<modWelkorCalc::State>::ForThisThread useEngine(engine);
+            const Installed<modDummy::EvalState>::ForThisThread useEvaluation(evaluation);
+            try {
+                out.item.emplace(items.compose_(i));
+            } catch (...) {
+                out.fault = std::current_exception();
+            }
         }
     };
     using Pass = SharedRuns::Pass<modWelkorCalc::State, Outcome, Jobs>;

@@ -125,12 +125,11 @@ TEST_F(ReportRunsTest, RunsThatStartWhereTheOneBeforeEndedAreNotComposedAgain)
     EXPECT_LE(composed.load(), 400 + 50);
 }
 
-// Only the last item of the third run carries: the fourth run, begun from
-// the item before it composed on the engine as it came, starts elsewhere
-// than the items taken before left, and is composed again from there until
-// it meets its first composition, after one item. Every other run starts
-// where it should.
-TEST_F(ReportRunsTest, ARunStartingElsewhereIsComposedAgainUntilItMeetsItsFirst)
+// Only the last item of the third run carries: the fourth run, begun
+// anywhere but where the third one ended, starts elsewhere than the items
+// taken before left and is composed again from there, until it meets its
+// first composition after one item. No other run can start elsewhere.
+TEST_F(ReportRunsTest, OnlyARunThatCanStartElsewhereIsComposedAgain)
 {
     const modDummy::EvaluationPass pass;
     engine.Lh = 0.5;
@@ -149,9 +148,9 @@ TEST_F(ReportRunsTest, ARunStartingElsewhereIsComposedAgainUntilItMeetsItsFirst)
         }
     });
     EXPECT_EQ(items.Runs().Runs(), 8);
-    EXPECT_EQ(items.Runs().ComposedAgain(), 1);
-    // Seven runs with the item before them, and item 24 once more.
-    EXPECT_EQ(composed.load(), 64 + 7 + 1);
+    EXPECT_LE(items.Runs().ComposedAgain(), 1);
+    // At most seven runs with the item before them, and item 24 once more.
+    EXPECT_LE(composed.load(), 64 + 7 + 1);
     EXPECT_EQ(engine.Lh, 630.0);
 }
 
