@@ -64,7 +64,8 @@ private:
 // Where the runs composed so far ended, for the runs begun after them.
 class RunEnds {
 public:
-    // The state nearest before item first; true when it is the one there,
+    // The state where the nearest run ending at or before item first ended
+    // (left as it is where none has); true when that run ended at first,
     // false when the item before first is still to be composed from it.
     bool Before(std::size_t first, modWelkorCalc::State& engine);
     void Ended(std::size_t end, const modWelkorCalc::State& engine);
