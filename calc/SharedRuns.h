@@ -169,7 +169,7 @@ public:
 
     private:
         // Whether the run's evaluation of its unit i started where the units
-        // taken left the state.
+        // kept left the state.
         bool Before(const Run& run, std::size_t i) const
         {
             const State& before = i == 0 ? run.start : run.after[i - 1];
