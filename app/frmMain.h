@@ -114,6 +114,12 @@ public:
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
     // The input-rule presets of the run, released at unload (may be null).
     modCtlInput::Rules* InputRules = nullptr;
+    // The user let the unsaved project go when the desktop asked to log out:
+    // the close that ends the session asks no more (SessionEnd.h).
+    bool EndAgreed = false;
+    // True when the project may go: saved, or the user says so to the
+    // close's question.
+    bool MayLetProjectGo();
 
     std::unique_ptr<zQJCRInput> mobjCRInput;
     std::unique_ptr<clsTrackManage> mobjTrackManage;

@@ -108,11 +108,15 @@ void frmMain::ApplyTrackLimits(float frameY)
     mobjTrackManage->Apply(*this);
 }
 
+bool frmMain::MayLetProjectGo()
+{
+    return !modMain::App().gobjWelkorData->GetModified()
+           || modMain::MsgQuestion("データが保存されていません。終了してもよろしいですか？") != 7;
+}
+
 void frmMain::Form_Unload(bool& cancel)
 {
-    modMain::State& app = modMain::App();
-    if (app.gobjWelkorData->GetModified()
-        && modMain::MsgQuestion("データが保存されていません。終了してもよろしいですか？") == 7) {
+    if (!EndAgreed && !MayLetProjectGo()) {
         cancel = true;
         return;
     }

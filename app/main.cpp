@@ -1,8 +1,11 @@
 // ウェルコルⅡ工法検討システム4: the program.
 #include <QApplication>
+#include <utility>
 
 #include "Pictures.h"
 #include "ProgramContext.h"
+#include "SessionEnd.h"
+#include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
@@ -13,6 +16,8 @@
 
 int main(int argc, char** argv)
 {
+    // The catalogues need no window: read while the application is made.
+    modMain::CataloguesRead catalogues = modMain::ReadCataloguesAhead(AppFolder::ReadOnlyDir());
     QApplication application(argc, argv);
     QApplication::setStyle(new FocusStyle);
     InterfaceFont::Apply();
@@ -28,6 +33,7 @@ int main(int argc, char** argv)
     ProgramContext program(&services);
 
     modMain::Run run;
+    run.catalogues = std::move(catalogues);
     run.commandLine = modMain::JoinCommandLine(argc, argv);
     try {
         modMain::Main(run);
@@ -37,5 +43,7 @@ int main(int argc, char** argv)
     }
     if (!run.main || !run.main->IsLoaded()) return 0;
     QObject::connect(run.main.get(), &FormBase::Unloaded, &application, &QApplication::quit);
+    // A logout or SIGTERM ends the program through the window's close.
+    const SessionEnd ends(application, *run.main);
     return QApplication::exec();
 }

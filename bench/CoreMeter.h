@@ -18,8 +18,9 @@ public:
         wallMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
     }
     double Cores() const { return wallMs_ > 0 ? cpuMs_ / wallMs_ : 0.0; }
-    // The process's processor time over the iterations measured.
+    // The processor time of every thread together, and the wall clock's (ms).
     double CpuMs() const { return cpuMs_; }
+    double WallMs() const { return wallMs_; }
 
 private:
     static double ProcessCpuMs()

@@ -2,8 +2,8 @@
 // A large project for the benchmarks: F floors of B beams with K openings a
 // beam, on the shipped catalogues. Every beam of a floor is alike: a rolled
 // H girder on a floor load, its openings of 100 mm from 1,500 mm off the
-// start end every 400 mm, the span and the section growing with K so that
-// most openings pass. Each opening gets the first passing ring and that
+// start end every 400 mm (or spread over the span of another count), the
+// span and the section growing with K so that most openings pass. Each opening gets the first passing ring and that
 // ring's design forces, as a project the program has checked and saved.
 //
 // The benchmark argument is the opening count: 20 floors × 50 beams × 2, 10
@@ -13,6 +13,7 @@
 // Needs the program's state installed (modMain::App() with the catalogues
 // loaded, modWelkorCalc::Engine(), modDummy::Evaluation()).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,9 @@ struct Shape {
     // cantilevers, fixed ends, joints, typed uniform loads), so that
     // neighbouring beams leave the engine differing working values.
     bool mixed = false;
+    // Beams of the span and section of this many openings, their own spread
+    // evenly over the same length (0: the span of their own).
+    int32_t spanOf = 0;
 
     int32_t Count() const { return floors * beams * openings; }
 };
@@ -46,6 +50,20 @@ inline Shape ShapeOf(int64_t openingCount)
     return shape;
 }
 
+// openingCount openings at perBeam a beam on 10 floors: every floor holds
+// the same openings whatever the beams (20,000 at 10 a beam: 200 beams a
+// floor; at 80: 25), and every beam is the one of 80 openings (34.6 m), so
+// that only the openings a beam holds differ.
+inline Shape ShapePerBeam(int64_t openingCount, int32_t perBeam)
+{
+    Shape shape;
+    shape.floors = 10;
+    shape.openings = std::max(1, perBeam);
+    shape.beams = static_cast<int32_t>(std::max<int64_t>(1, openingCount / (shape.floors * shape.openings)));
+    shape.spanOf = 80;
+    return shape;
+}
+
 inline constexpr double kFirstLh = 1500.0;
 inline constexpr double kSpacing = 400.0;
 inline constexpr double kHoleDia = 100.0;
@@ -54,6 +72,15 @@ inline constexpr double kHoleDia = 100.0;
 inline double SpanFor(int32_t openings)
 {
     return std::max(6000.0, 2 * kFirstLh + kSpacing * (openings - 1));
+}
+
+inline double SpanOf(const Shape& shape) { return SpanFor(shape.spanOf > 0 ? shape.spanOf : shape.openings); }
+
+// From opening to opening: 400 mm, or spread over the span of another count.
+inline double SpacingOf(const Shape& shape)
+{
+    if (shape.spanOf <= 0 || shape.openings < 2) return kSpacing;
+    return (SpanOf(shape) - 2 * kFirstLh) / (shape.openings - 1);
 }
 
 // A rolled H (inner dimensions) deep enough for the span.
@@ -96,7 +123,7 @@ inline int32_t AddBeam(clsWELKORData& store, int32_t floorId, int32_t b, const S
     g.PlanKind = 4;
     g.Kouzou = 1;
     g.Series = g.SeriesLF = 1;
-    g.Span = SpanFor(shape.openings);
+    g.Span = SpanOf(shape);
     g.Size = g.SizeLF = SizeFor(g.Span);
     g.Zai = g.ZaiLF = "400";
     g.YukaKajyu = 10000;
@@ -131,7 +158,7 @@ inline void AddOpenings(clsWELKORData& store, int32_t floorId, int32_t girId, co
         SleeveRecord s;
         s.FloorID = floorId;
         s.GirID = girId;
-        s.HolePos = kFirstLh + kSpacing * k;
+        s.HolePos = std::round(kFirstLh + SpacingOf(shape) * k);  // whole millimetres
         s.Dia = kHoleDia;
         s.Henshin = depth / 2;
         s.WelkorKind = 1;
@@ -184,7 +211,7 @@ inline int32_t Build(clsWELKORData& store, const Shape& shape)
     GirderRecord probe;
     probe.Series = 1;
     probe.Zai = "400";
-    probe.Size = SizeFor(SpanFor(shape.openings));
+    probe.Size = SizeFor(SpanOf(shape));
     modMain::ResolveGirderSection(probe);
     for (int32_t f = 1; f <= shape.floors; ++f) {
         const int32_t floorId = AddFloor(store, f);

@@ -3,7 +3,8 @@
 // (also the smallest with 2 GB appended, and a damaged one of 240 MB),
 // opening it in the main window (offscreen), and re-selecting every ring of
 // the project: by the engine at once (on one thread and on every core), and
-// by the window floor by floor. The first argument is the opening count, so
+// by the window floor by floor (also 20,000 openings at 10 and at 80 a
+// beam). The first argument is the opening count or the openings a beam, so
 // a run can leave out the large ones by name. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for
 // medians.
@@ -47,7 +48,7 @@ struct Program {
     SilentServices services;
     ProgramContext context{&services};
     modCtlInput::Rules rules;
-    std::map<int64_t, std::string> files;
+    std::map<std::string, std::string> files;  // by name
 
     Program()
     {
@@ -68,21 +69,25 @@ struct Program {
     // made on first use; "" when it could not be written.
     const std::string& FileOf(int64_t count, bool mixed = false)
     {
-        const int64_t key = mixed ? -count : count;
-        auto found = files.find(key);
+        LargeProject::Shape shape = LargeProject::ShapeOf(count);
+        shape.mixed = mixed;
+        return FileOf(shape, (mixed ? "mixed-" : "large-") + NumText::FromDouble(static_cast<double>(count)));
+    }
+
+    // The .WKR file of the shape under that name, made on first use.
+    const std::string& FileOf(const LargeProject::Shape& shape, const std::string& name)
+    {
+        auto found = files.find(name);
         if (found != files.end()) return found->second;
         auto fresh = std::make_unique<clsWELKORData>();
         fresh->CopySettingsFrom(Store());
         std::swap(context.app.gobjWelkorData, fresh);
-        LargeProject::Shape shape = LargeProject::ShapeOf(count);
-        shape.mixed = mixed;
         LargeProject::Build(Store(), shape);
-        const std::string path = AppFolder::WritableDir() + (mixed ? "mixed-" : "large-") +
-                                 NumText::FromDouble(static_cast<double>(count)) + ".WKR";
+        const std::string path = AppFolder::WritableDir() + name + ".WKR";
         const bool written = LargeProject::Write(path);
         std::swap(context.app.gobjWelkorData, fresh);
         context.app.gstrProjectFile.clear();
-        return files[key] = written ? path : std::string();
+        return files[name] = written ? path : std::string();
     }
 };
 
@@ -229,53 +234,110 @@ void BM_OpenInWindow(benchmark::State& st)
 }
 BENCHMARK(BM_OpenInWindow)->Apply(Sizes);
 
-// The window's batch re-selection (一括再引当て) run on every floor of the
-// opened project in turn, each floor's list shown first. The time is the
-// wall clock's, the CPU time that of every thread together. Counters: the
-// seconds of the re-selections alone (without showing each floor) and the
-// openings that pass.
-void BM_WelkorRunEveryFloor(benchmark::State& st)
+// The main window (offscreen) with a project file opened.
+class OpenedWindow {
+public:
+    explicit OpenedWindow(const std::string& path)
+    {
+        w_.emplace();
+        w_->InputRules = &program->rules;
+        w_->Show(0);
+        w_->tmr利用規約->stop();
+        if (!path.empty()) w_->OpenProjectFile(path, result_);
+    }
+    ~OpenedWindow()
+    {
+        program->Store().SetModified(false);
+        w_->Unload();
+        w_.reset();
+        QApplication::processEvents();
+    }
+    OpenedWindow(const OpenedWindow&) = delete;
+    OpenedWindow& operator=(const OpenedWindow&) = delete;
+
+    bool Opened() const { return result_ == 0; }
+
+    // The batch re-selection (一括再引当て) of every floor in turn, as the
+    // floor's tab shows it: the window's floor, then the list of it under
+    // its tab's key (the list's own key would make the floor shown before
+    // current again). Only the re-selections are metered.
+    void ReselectEveryFloor(CoreMeter& reselecting)
+    {
+        clsWELKORData& store = program->Store();
+        for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
+            store.GetFloor(f, w_->Editor.Floor(), 1);
+            w_->RefreshGirList("ID=" + std::to_string(w_->Editor.Floor().FloorID));
+            reselecting.Start();
+            w_->WelkorRun(nullptr);
+            reselecting.Stop();
+        }
+    }
+
+private:
+    std::optional<frmMain> w_;
+    int32_t result_ = 1;
+};
+
+// The window with the project file opened; nothing where it could not be
+// (the benchmark is told why).
+std::unique_ptr<OpenedWindow> OpenIn(benchmark::State& st, const std::string& path)
 {
-    const std::string& path = program->FileOf(st.range(0));
     if (path.empty()) {
         st.SkipWithError("the project file could not be written");
-        return;
+        return nullptr;
     }
-    std::optional<frmMain> w;
-    w.emplace();
-    w->InputRules = &program->rules;
-    w->Show(0);
-    w->tmr利用規約->stop();
-    int32_t result = 1;
-    w->OpenProjectFile(path, result);
-    std::chrono::steady_clock::duration running{};
-    if (result == 0) {
-        for (auto _ : st) {
-            clsWELKORData& store = program->Store();
-            for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
-                // As the floor's tab shows it: the window's floor, then the
-                // list of it under its tab's key (the list's own key would
-                // make the floor shown before current again).
-                store.GetFloor(f, w->Editor.Floor(), 1);
-                w->RefreshGirList("ID=" + std::to_string(w->Editor.Floor().FloorID));
-                const auto start = std::chrono::steady_clock::now();
-                w->WelkorRun(nullptr);
-                running += std::chrono::steady_clock::now() - start;
-            }
-        }
-        const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
-        st.counters["reselecting_s"] = std::chrono::duration<double>(running).count() / passes;
-        const int32_t passing = LargeProject::PassingCount(program->Store());
-        st.counters["passing"] = passing;
-        if (passing * 2 < program->Store().GetSleeveCount()) st.SkipWithError("most openings should pass");
-    }
-    program->Store().SetModified(false);
-    w->Unload();
-    w.reset();
-    QApplication::processEvents();
-    if (result != 0) st.SkipWithError("the window did not open the project");
+    auto w = std::make_unique<OpenedWindow>(path);
+    if (w->Opened()) return w;
+    st.SkipWithError("the window did not open the project");
+    return nullptr;
+}
+
+// The window's batch re-selection run on every floor of the opened project
+// in turn, each floor's list shown first. The time is the wall clock's, the
+// CPU time that of every thread together. Counters: the seconds of the
+// re-selections alone (without showing each floor) and the openings that
+// pass.
+void BM_WelkorRunEveryFloor(benchmark::State& st)
+{
+    const auto w = OpenIn(st, program->FileOf(st.range(0)));
+    if (!w) return;
+    CoreMeter reselecting;
+    for (auto _ : st) w->ReselectEveryFloor(reselecting);
+    const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
+    st.counters["reselecting_s"] = reselecting.WallMs() / 1e3 / passes;
+    const int32_t passing = LargeProject::PassingCount(program->Store());
+    st.counters["passing"] = passing;
+    if (passing * 2 < program->Store().GetSleeveCount()) st.SkipWithError("most openings should pass");
 }
 BENCHMARK(BM_WelkorRunEveryFloor)->Apply(Sizes)->UseRealTime()->MeasureProcessCPUTime();
+
+// The window's batch re-selection of 20,000 openings (the second argument)
+// on 10 floors at 10 or 80 openings a beam (the first), every floor in
+// turn: what a pass costs an opening should not grow with the openings its
+// beam holds. Counters: the processor time of every thread over the
+// re-selections alone, per opening (us_per_opening), its wall time (wall_s)
+// and the openings that pass.
+void BM_BatchPerBeam(benchmark::State& st)
+{
+    const auto perBeam = static_cast<int32_t>(st.range(0));
+    const int64_t count = st.range(1);
+    const auto w = OpenIn(st, program->FileOf(LargeProject::ShapePerBeam(count, perBeam),
+                                              "per-beam-span80-" + NumText::FromDouble(perBeam) + "-" +
+                                                  NumText::FromDouble(static_cast<double>(count))));
+    if (!w) return;
+    const int32_t openings = program->Store().GetSleeveCount();
+    if (openings != count) {
+        st.SkipWithError("the project holds another opening count");
+        return;
+    }
+    CoreMeter reselecting;
+    for (auto _ : st) w->ReselectEveryFloor(reselecting);
+    const double passes = static_cast<double>(std::max<int64_t>(1, st.iterations()));
+    st.counters["us_per_opening"] = reselecting.CpuMs() * 1e3 / passes / openings;
+    st.counters["wall_s"] = reselecting.WallMs() / 1e3 / passes;
+    st.counters["passing"] = LargeProject::PassingCount(program->Store());
+}
+BENCHMARK(BM_BatchPerBeam)->Args({10, 20000})->Args({80, 20000})->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Every opening of the project given its first passing ring again: in turn
 // on one thread (the second argument 1) and shared among every core. The

@@ -2,18 +2,17 @@
 
 #include <array>
 #include <deque>
+#include <unordered_map>
 #include <utility>
 
 #include "calc/modWelkorCalc_state.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
-namespace {
-
 // What the evaluation reads of the opening itself; the ring's kind tells
 // typed forces which family's limits they are checked against. Answers as
 // HoleEngine::Evaluate gives them (normalised and marked) are kept apart.
-struct OpeningKey {
+struct HoleEngineMemo::Key {
     int32_t slvId = 0;
     int32_t ringKind = 0;
     double dia = 0.0, pos = 0.0, henshin = 0.0;
@@ -21,11 +20,13 @@ struct OpeningKey {
     std::array<uint8_t, 3> ranks{};
     bool normalised = false;
 
-    bool operator==(const OpeningKey&) const = default;
+    bool operator==(const Key&) const = default;
 };
 
-OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev, bool normalised)
+HoleEngineMemo::Key HoleEngineMemo::KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation* ev, bool normalised)
 {
+    const std::array<uint8_t, 3> ranks = ev ? std::array<uint8_t, 3>{ev->WebRank, ev->WebRankOut, ev->WebRankIn}
+                                            : std::array<uint8_t, 3>{};
     return {s.SlvID,
             s.WelkorKind,
             s.Dia,
@@ -33,27 +34,36 @@ OpeningKey KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation& ev, bool
             s.Henshin,
             {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual, s.QDS2Manual, s.MDUManual,
              s.QDUManual, s.MDU2Manual, s.QDU2Manual},
-            {ev.WebRank, ev.WebRankOut, ev.WebRankIn},
+            ranks,
             normalised};
 }
 
-} // namespace
+bool HoleEngineMemo::SameQuestion(const SleeveRecord& a, const SleeveRecord& b)
+{
+    return KeyOf(a, nullptr, true) == KeyOf(b, nullptr, true);
+}
+
+struct HoleEngineMemo::Entry {
+    GirderRecord girder;
+    Key opening;
+    modWelkorCalc::State before, after;
+    std::shared_ptr<const modDummy::HoleEvaluation> ev;
+    int32_t n = 0;
+};
 
 struct HoleEngineMemo::Entries {
-    struct Entry {
-        GirderRecord girder;
-        OpeningKey opening;
-        modWelkorCalc::State before, after;
-        std::shared_ptr<const modDummy::HoleEvaluation> ev;
-        int32_t n = 0;
-    };
-    std::deque<Entry> list;
+    std::deque<Entry> list;  // oldest first
+    // The entries of each opening: a question is compared with its own only.
+    std::unordered_multimap<int32_t, const Entry*> byOpening;
 
     // The entry for the question from the engine's state, null when none;
-    // the state is then as the evaluation left it.
-    const Entry* Find(const GirderRecord& g, const OpeningKey& key, modWelkorCalc::State& engine) const
+    // the state is then as the evaluation left it. No two entries answer
+    // the same question: one is added only where none answered.
+    const Entry* Find(const GirderRecord& g, const Key& key, modWelkorCalc::State& engine) const
     {
-        for (const Entry& entry : list) {
+        const auto [first, end] = byOpening.equal_range(key.slvId);
+        for (auto it = first; it != end; ++it) {
+            const Entry& entry = *it->second;
             if (!(entry.opening == key) || !(entry.before == engine) || !(entry.girder == g)) continue;
             engine = entry.after;
             return &entry;
@@ -63,30 +73,84 @@ struct HoleEngineMemo::Entries {
 
     const Entry& Add(Entry entry, std::size_t capacity)
     {
-        if (list.size() >= capacity) list.pop_front();
+        if (list.size() >= capacity) DropOldest();
         list.push_back(std::move(entry));
+        byOpening.emplace(list.back().opening.slvId, &list.back());
         return list.back();
     }
+
+    void DropOldest()
+    {
+        const Entry* oldest = &list.front();
+        const auto [first, end] = byOpening.equal_range(oldest->opening.slvId);
+        for (auto it = first; it != end; ++it) {
+            if (it->second != oldest) continue;
+            byOpening.erase(it);
+            break;
+        }
+        list.pop_front();
+    }
 };
+
+ChartCapacitiesAside::ChartCapacitiesAside(modWelkorCalc::State& engine, bool realEngine)
+    : engine_(engine), aside_(realEngine)
+{
+    if (!aside_) return;
+    kept_ = engine.gdblCurveStrength;
+    engine.gdblCurveStrength = {};
+}
+
+ChartCapacitiesAside::~ChartCapacitiesAside()
+{
+    if (aside_) engine_.gdblCurveStrength = kept_;
+}
 
 HoleEngineMemo::HoleEngineMemo(std::size_t capacity) : entries_(std::make_unique<Entries>()), capacity_(capacity) {}
 
 HoleEngineMemo::~HoleEngineMemo() = default;
 
+void HoleEngineMemo::Clear()
+{
+    entries_->list.clear();
+    entries_->byOpening.clear();
+    consulted_.clear();
+}
+
+HoleEngineMemo::Given HoleEngineMemo::GiveAway()
+{
+    Given given = std::move(entries_);
+    entries_ = std::make_unique<Entries>();
+    consulted_.clear();
+    return given;
+}
+
+void HoleEngineMemo::Consult(std::vector<Given> given) { consulted_ = std::move(given); }
+
+const HoleEngineMemo::Entry* HoleEngineMemo::Find(const GirderRecord& girder, const Key& key,
+                                                  modWelkorCalc::State& engine)
+{
+    const Entry* found = entries_->Find(girder, key, engine);
+    for (std::size_t i = 0; found == nullptr && i < consulted_.size(); ++i)
+        found = consulted_[i]->Find(girder, key, engine);
+    if (found != nullptr) ++hits_;
+    return found;
+}
+
 HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
 {
     HoleEngine e = inner;
-    e.EvaluateHole = [this, evaluate = inner.EvaluateHole](const clsWELKORData& store, const GirderRecord& g,
-                                                          const SleeveRecord& s, modDummy::HoleEvaluation& ev) {
+    e.EvaluateHole = [this, evaluate = inner.EvaluateHole, real = inner.IsReal()](
+                         const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
+                         modDummy::HoleEvaluation& ev) {
         modWelkorCalc::State& engine = modWelkorCalc::Engine();
         engine.ForgetCheckedOpening();
-        const OpeningKey key = KeyOf(s, ev, false);
-        if (const Entries::Entry* found = entries_->Find(g, key, engine)) {
-            ++hits_;
+        const ChartCapacitiesAside aside(engine, real);
+        const Key key = KeyOf(s, &ev, false);
+        if (const Entry* found = Find(g, key, engine)) {
             ev = *found->ev;
             return found->n;
         }
-        Entries::Entry entry{g, key, engine, {}, {}, 0};
+        Entry entry{g, key, engine, {}, {}, 0};
         entry.n = evaluate(store, g, s, ev);
         entry.after = engine;
         entry.ev = std::make_shared<const modDummy::HoleEvaluation>(ev);
@@ -100,16 +164,14 @@ HoleEngineMemo::Answer HoleEngineMemo::Evaluate(const HoleEngine& inner, const c
 {
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     engine.ForgetCheckedOpening();
+    const ChartCapacitiesAside aside(engine, inner.IsReal());
+    const Key key = KeyOf(sleeve, nullptr, true);
+    if (const Entry* found = Find(girder, key, engine)) return {found->ev, found->n};
     auto fresh = std::make_shared<modDummy::HoleEvaluation>();
-    const OpeningKey key = KeyOf(sleeve, *fresh, true);
-    if (const Entries::Entry* found = entries_->Find(girder, key, engine)) {
-        ++hits_;
-        return {found->ev, found->n};
-    }
-    Entries::Entry entry{girder, key, engine, {}, {}, 0};
+    Entry entry{girder, key, engine, {}, {}, 0};
     entry.n = inner.Evaluate(store, girder, sleeve, *fresh);
     entry.after = engine;
     entry.ev = std::move(fresh);
-    const Entries::Entry& added = entries_->Add(std::move(entry), capacity_);
+    const Entry& added = entries_->Add(std::move(entry), capacity_);
     return {added.ev, added.n};
 }

@@ -5,15 +5,36 @@
 // only when everything the evaluation reads is as it was: the beam, what the
 // engine reads of the opening, the web ranks the record brings and the
 // engine's working state before it (the values of the opening a ring's
-// check had last are cleared first: no check reads them); the engine is
+// check had last are cleared first: no check reads them; with the real
+// engine the chart's capacities are set aside meanwhile); the engine is
 // then left in the state the evaluation left it. The beam's other openings
 // are read for their diameter and position only, which such a pass never
 // changes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calc/HoleEngine.h"
+#include "calc/modWelkorCalc_state.h"
+
+// The chart's capacities (State::gdblCurveStrength) are the check's and the
+// reports': the real engine neither reads nor writes them. With it they are
+// cleared while this lives and handed back after, so that states differing
+// only there ask one question and each keeps its own capacities.
+class ChartCapacitiesAside {
+public:
+    ChartCapacitiesAside(modWelkorCalc::State& engine, bool realEngine);
+    ~ChartCapacitiesAside();
+    ChartCapacitiesAside(const ChartCapacitiesAside&) = delete;
+    ChartCapacitiesAside& operator=(const ChartCapacitiesAside&) = delete;
+
+private:
+    modWelkorCalc::State& engine_;
+    bool aside_;
+    std::array<double, 10> kept_{};
+};
 
 class HoleEngineMemo {
 public:
@@ -36,11 +57,38 @@ public:
     Answer Evaluate(const HoleEngine& inner, const clsWELKORData& store, const GirderRecord& girder,
                     const SleeveRecord& sleeve);
 
+    // Whether the evaluation reads the same of the two openings (fresh
+    // records): asked from the same state of the same beam, they get the
+    // same answer.
+    static bool SameQuestion(const SleeveRecord& a, const SleeveRecord& b);
+
     int64_t Hits() const { return hits_; }
+    // Nothing remembered any more (the questions to come are about others).
+    void Clear();
 
 private:
+    struct Key;
     struct Entries;
+
+public:
+    // What is remembered, given away to be read by others, on any thread
+    // (this memo then remembers nothing); and answers others gave, asked
+    // where this one has none, until it is cleared or gives away.
+    using Given = std::shared_ptr<const Entries>;
+    Given GiveAway();
+    void Consult(std::vector<Given> given);
+
+private:
+    struct Entry;
+    // What the evaluation reads of the opening; a fresh record (ev null)
+    // brings no web ranks.
+    static Key KeyOf(const SleeveRecord& sleeve, const modDummy::HoleEvaluation* ev, bool normalised);
+    // The answer remembered here or given, null when none; the engine is
+    // then as the evaluation left it.
+    const Entry* Find(const GirderRecord& girder, const Key& key, modWelkorCalc::State& engine);
+
     std::unique_ptr<Entries> entries_;
+    std::vector<Given> consulted_;
     std::size_t capacity_;
     int64_t hits_ = 0;
 };

@@ -2,14 +2,14 @@
 // with re-selection, run for each opening straight on the store.
 #include "FloorReselect.h"
 
+#include "FloorReselect_remembered.h"
+
 #include <algorithm>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -34,6 +34,14 @@ void FollowOrder(const clsWELKORData& store, GirderRecord& girder)
     if (store.GetGirder(girder.GirID, stored, 0) == 1) girder.SlvIDs = stored.SlvIDs;
 }
 
+void StoreBeam(clsWELKORData& store, GirderRecord& girder)
+{
+    FollowOrder(store, girder);
+    store.SetGirder(girder, false);
+}
+
+} // namespace
+
 // The check's own writes are no edit: storing an opening re-sorts its beam,
 // which would mark the project.
 void StoreOpening(clsWELKORData& store, const SleeveRecord& sleeve, GirderRecord& girder)
@@ -53,11 +61,7 @@ void StoreOpenings(clsWELKORData& store, std::span<const SleeveRecord> sleeves, 
     FollowOrder(store, girder);
 }
 
-void StoreBeam(clsWELKORData& store, GirderRecord& girder)
-{
-    FollowOrder(store, girder);
-    store.SetGirder(girder, false);
-}
+namespace {
 
 // Without the catalogue the sections stay as they were.
 void ResolveSections(GirderRecord& girder)
@@ -118,78 +122,6 @@ void Sections::Resolve(GirderRecord& girder, Sections& shared, std::mutex& shari
     Keep(std::move(l));
 }
 
-// What the checks of a pass remember: the evaluations (shared, not copied),
-// the updates of the beam's other openings and the beam's sections.
-class Pass::Remembered {
-public:
-    explicit Remembered(const HoleEngine& inner) : inner_(inner), engine_(memo_.Over(inner)) {}
-
-    HoleEngineMemo::Answer Evaluate(const clsWELKORData& store, const GirderRecord& girder,
-                                    const SleeveRecord& sleeve)
-    {
-        return memo_.Evaluate(inner_, store, girder, sleeve);
-    }
-
-    // The beam's other openings come out of each check's update as they went
-    // in, over and over: an update is taken again when the beam, the opening
-    // and the engine's working state are as they were. Looked up by opening,
-    // so that the cost of an update does not grow with the beam's openings.
-    SleeveRecord Updated(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve)
-    {
-        modWelkorCalc::State& state = modWelkorCalc::Engine();
-        state.ForgetCheckedOpening();
-        if (girder.GirID != beam_) {
-            updates_.clear();  // another beam's never match
-            beam_ = girder.GirID;
-        }
-        std::deque<Update>& mine = updates_[sleeve.SlvID];
-        for (const Update& u : mine) {
-            if (!(u.in == sleeve) || !(u.before == state) || !(u.girder == girder)) continue;
-            state = u.after;
-            return u.out;
-        }
-        modWelkorCalc::State before = state;
-        const HoleEngineMemo::Answer answer = Evaluate(store, girder, sleeve);
-        SleeveRecord out = OpeningCheck::UpdatedOther(*answer.ev, answer.n, girder, sleeve, false);
-        if (mine.size() >= kPerOpening) mine.pop_front();
-        mine.push_back({girder, sleeve, std::move(out), std::move(before), state});
-        return mine.back().out;
-    }
-
-    // The beam's sections; where shared, those the threads' runs looked up.
-    void Resolve(GirderRecord& girder)
-    {
-        if (shared_) sections_.Resolve(girder, *shared_, *catalogue_);
-        else sections_.Resolve(girder);
-    }
-
-    // The engine over the remembered evaluations, for the checks' other questions.
-    const HoleEngine& Engine() const { return engine_; }
-    // The sections looked up by every run of the pass, one thread at a time.
-    void ShareSections(Sections& shared, std::mutex& catalogue)
-    {
-        shared_ = &shared;
-        catalogue_ = &catalogue;
-    }
-
-private:
-    struct Update {
-        GirderRecord girder;
-        SleeveRecord in, out;
-        modWelkorCalc::State before, after;
-    };
-    static constexpr std::size_t kPerOpening = 8;
-
-    const HoleEngine& inner_;
-    HoleEngineMemo memo_;
-    HoleEngine engine_;
-    int32_t beam_ = 0;
-    std::unordered_map<int32_t, std::deque<Update>> updates_;
-    Sections sections_;
-    Sections* shared_ = nullptr;
-    std::mutex* catalogue_ = nullptr;
-};
-
 std::vector<Row> RowsOf(const clsWELKORData& store, int32_t floorId)
 {
     std::vector<Row> rows;
@@ -222,6 +154,7 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
         pass.shown.clear();  // the panel is cleared
         return false;
     }
+    if (pass.remembered) pass.remembered->Checking(girder, sleeve.SlvID);
     const HoleEngineMemo::Answer answer = EvaluationOf(pass, girder, sleeve);
     const modDummy::HoleEvaluation& ev = *answer.ev;
     const int32_t total = answer.n;
@@ -243,7 +176,8 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
                                  modWelkorCalc::Engine().gdblCurveStrength};
     OpeningCheck::Outcome out = OpeningCheck::Judge(in);
     girder = std::move(out.girder);
-    if (out.stored) StoreOpening(store, *out.stored, girder);
+    if (out.stored && pass.remembered) pass.remembered->StoreChecked(store, *out.stored, girder);
+    else if (out.stored) StoreOpening(store, *out.stored, girder);
     StoreBeam(store, girder);
     sleeve = std::move(out.sleeve);
     modWelkorCalc::Engine().gdblCurveStrength = out.curve;
@@ -251,16 +185,19 @@ bool CheckOpening(Pass& pass, GirderRecord& girder, SleeveRecord& sleeve, bool r
     // The others are evaluated in turn and stored at once: an evaluation
     // reads the neighbours' diameters and positions only, which no update
     // changes, so the beam is sorted once instead of after each.
-    std::vector<SleeveRecord> others;
-    others.reserve(static_cast<std::size_t>(girder.SlvCount()));
-    for (int32_t id : girder.SlvIDs) {
-        if (id == sleeve.SlvID) continue;
-        SleeveRecord other;
-        if (store.GetSleeve(id, other, 0) == 0) continue;
-        others.push_back(pass.remembered ? pass.remembered->Updated(store, girder, other)
-                                         : OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false));
+    if (pass.remembered) {
+        pass.remembered->UpdateOthers(store, girder, sleeve.SlvID);
+    } else {
+        std::vector<SleeveRecord> others;
+        others.reserve(static_cast<std::size_t>(girder.SlvCount()));
+        for (int32_t id : girder.SlvIDs) {
+            if (id == sleeve.SlvID) continue;
+            SleeveRecord other;
+            if (store.GetSleeve(id, other, 0) == 0) continue;
+            others.push_back(OpeningCheck::UpdatedOther(pass.engine, store, girder, other, false));
+        }
+        StoreOpenings(store, others, girder);
     }
-    StoreOpenings(store, others, girder);
     if (girder.Sekkei != 1) store.SetSleeveFlag(sleeve);
     return true;
 }
@@ -344,14 +281,16 @@ bool Apart(const clsWELKORData& store, std::span<const Row> rows, const std::vec
 class BeamJob {
 public:
     BeamJob(const Pass& pass, const clsWELKORData& before, std::span<const Row> rows, std::span<const Unit> units,
-            Sections& sections, std::mutex& catalogue)
+            Sections& sections, std::mutex& catalogue, SharedEvaluations& evaluations)
         : pass_(pass), rows_(rows), units_(units)
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
         part_ = before.PartWith(ids);
         beams_.ShareSections(sections, catalogue);
+        beams_.ShareEvaluations(evaluations);
     }
+    ~BeamJob() { beams_.Done(); }
     BeamJob(const BeamJob&) = delete;
     BeamJob& operator=(const BeamJob&) = delete;
 
@@ -391,8 +330,9 @@ private:
 
 class BeamJobs {
 public:
-    BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units)
-        : pass_(pass), rows_(rows), units_(units)
+    BeamJobs(const Pass& pass, std::span<const Row> rows, const std::vector<Unit>& units,
+             const std::vector<std::size_t>& cuts)
+        : pass_(pass), rows_(rows), units_(units), evaluations_(BeamsBefore(units, cuts))
     {
         std::vector<int32_t> ids;
         for (const Unit& unit : units) ids.push_back(unit.girId);
@@ -408,7 +348,7 @@ public:
     {
         const std::size_t from = first > 0 ? first - 1 : first;
         auto job = std::make_shared<BeamJob>(pass_, before_, rows_, std::span(units_).subspan(from, end - from),
-                                              sections_, catalogue_);
+                                              sections_, catalogue_, evaluations_);
         return [job, first, this](Carry& carry, std::size_t unit, BeamOutcome& out) {
             const Unit& u = units_[unit];
             job->Check(carry, u, unit + 1 == first ? u.end - 1 : u.first, out);
@@ -434,6 +374,15 @@ private:
     clsWELKORData before_;
     Sections sections_;  // under catalogue_
     std::mutex catalogue_;
+    SharedEvaluations evaluations_;
+
+    // The beam before each run but the first: the run before checks it too.
+    static std::vector<int32_t> BeamsBefore(const std::vector<Unit>& units, const std::vector<std::size_t>& cuts)
+    {
+        std::vector<int32_t> beams;
+        for (std::size_t k = 1; k + 1 < cuts.size(); ++k) beams.push_back(units[cuts[k] - 1].girId);
+        return beams;
+    }
 };
 
 int32_t ThreadsFor(const Pass& pass)
@@ -462,7 +411,7 @@ bool RunShared(Pass& pass, std::span<const Row> rows, const Step& step, const St
 
     modDummy::LookAtParaFile();  // on this thread, before any worker reads the record
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
-    BeamJobs jobs(pass, rows, units);
+    BeamJobs jobs(pass, rows, units, cuts);
     std::optional<PassWorkers> ownWorkers;  // for this pass alone where the program keeps none
     PassWorkers& workers = Installed<KeptWorkers>::Has() ? Installed<KeptWorkers>::Get("FloorReselect").For(threads)
                                                           : ownWorkers.emplace(threads);
@@ -514,7 +463,10 @@ void Run(Pass& pass, std::span<const Row> rows, const Step& step, const Stored& 
     Pass::Remembered beams(pass.engine);
     Pass run{pass.store, pass.rings, beams.Engine(), pass.shown, &beams};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (step) step(i, rows[i]);
+        if (step) {
+            step(i, rows[i]);
+            beams.ForgetStored();  // told of the row, the caller may have stored
+        }
         if (rows[i].slvId != 0) ReselectOpening(run, rows[i].slvId);
     }
     pass.shown = run.shown;

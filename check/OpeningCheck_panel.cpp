@@ -89,6 +89,16 @@ void TentativeRing(Run& r)
     else r.p().tentative = {modWelkor::GetRingMark(r.s().Dia, r.ev().Types[t], r.ev().Marks[t]), std::nullopt, Tone::OK};
 }
 
+// The opening's place among its neighbours as the engine answers it (a
+// pass over many openings remembers the pairs of a beam); a script that
+// leaves it out answers as the real engine.
+uint8_t Arranged(const Run& r, std::string& text)
+{
+    const HoleEngine::ArrangementFn& arrangement = r.in.engine.Arrangement;
+    return arrangement ? arrangement(r.in.store, r.out.girder, r.out.sleeve, text)
+                       : modDummy::GetHoleArrangementText(r.in.store, r.out.girder, r.out.sleeve, text);
+}
+
 // The fit box tells what explains a failed judgement: an eccentricity out of
 // range ("e_NG") of the candidate, else, where asked, the pitch to a
 // neighbouring opening.
@@ -99,7 +109,7 @@ void FaultOnFit(Run& r, const std::string& judgement, int32_t candidate, bool as
     if (position && r.ev().Codes2[candidate] == 5) {
         text = "e_NG";
     } else if ((position && askArrangement) || judgement == "e_NG" || judgement == "幅厚比NG") {
-        if (modDummy::GetHoleArrangementText(r.in.store, r.g(), r.s(), text) == 0) text.clear();
+        if (Arranged(r, text) == 0) text.clear();
     }
     if (text.empty()) return;
     r.p().fit.text = text;
@@ -121,7 +131,7 @@ void Judgement(Run& r, Case judgeCase)
         break;
     case Case::B: {
         std::string fault;
-        const bool arranged = modDummy::GetHoleArrangementText(r.in.store, r.g(), r.s(), fault) == 0;
+        const bool arranged = Arranged(r, fault) == 0;
         if (r.s().NGCode == 0) {
             p.judgement = {arranged ? std::string("OK") : fault, std::nullopt, Judged(arranged)};
         } else {

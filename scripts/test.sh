@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up if needed, builds (with AddressSanitizer and UBSan unless
 # WELKOR_SANITIZE=OFF) and runs the whole ctest suite.
+# Jobs: CMAKE_BUILD_PARALLEL_LEVEL compile jobs, CTEST_PARALLEL_LEVEL tests
+# at a time; each one job per core when unset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,15 +10,18 @@ bash scripts/setup.sh
 
 SANITIZE="${WELKOR_SANITIZE:-ON}"
 BUILD="build/test-$( [ "$SANITIZE" = ON ] && echo asan || echo plain )"
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+echo "test: $BUILD, $CMAKE_BUILD_PARALLEL_LEVEL build jobs, $CTEST_PARALLEL_LEVEL tests at a time"
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWELKOR_SANITIZE="$SANITIZE" \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build "$BUILD" -j"$(nproc)"
+cmake --build "$BUILD"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$BUILD" --output-on-failure
 
 # Every benchmark program once, each benchmark for a moment only: under the
 # sanitizers the figures mean nothing, but the benchmarks' own checks (a

@@ -1,7 +1,6 @@
 #include "QtServices.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -12,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/widgets/FileFilter.h"
+#include "FileDialog.h"
 #include "platform/zQJShellEx.h"
 
 namespace {
@@ -76,14 +75,6 @@ Services::Answer EscapeAnswer(Services::Buttons b)
     }
 }
 
-QString NameFilters(const std::string& filter) { return FileFilter::ToQt(filter).join(QStringLiteral(";;")); }
-
-std::optional<std::string> Chosen(const QString& path)
-{
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
-}
-
 } // namespace
 
 QtServices::~QtServices()
@@ -131,22 +122,19 @@ std::optional<std::string> QtServices::InputBox(const std::string& prompt, const
 std::optional<std::string> QtServices::GetSaveFileName(const std::string& title, const std::string& filter,
                                                        const std::string& initialName)
 {
-    return Chosen(QFileDialog::getSaveFileName(Parent(), Q(title), Q(initialName), NameFilters(filter), nullptr,
-                                               QFileDialog::HideNameFilterDetails));
+    return FileDialog::Run(Parent(), FileDialog::Mode::Save, title, filter, initialName);
 }
 
 std::optional<std::string> QtServices::GetNewFileName(const std::string& title, const std::string& filter,
                                                       const std::string& initialName)
 {
-    return Chosen(QFileDialog::getSaveFileName(Parent(), Q(title), Q(initialName), NameFilters(filter), nullptr,
-                                               QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite));
+    return FileDialog::Run(Parent(), FileDialog::Mode::SaveNoAsking, title, filter, initialName);
 }
 
 std::optional<std::string> QtServices::GetOpenFileName(const std::string& title, const std::string& filter,
                                                        const std::string& startFolder)
 {
-    return Chosen(QFileDialog::getOpenFileName(Parent(), Q(title), Q(startFolder), NameFilters(filter), nullptr,
-                                               QFileDialog::HideNameFilterDetails));
+    return FileDialog::Run(Parent(), FileDialog::Mode::Open, title, filter, startFolder);
 }
 
 void QtServices::Beep() { QApplication::beep(); }

@@ -66,12 +66,8 @@ QStringList ToQt(const std::string& filter)
                 patterns << QStringLiteral("*");
                 continue;
             }
-            QString q;
-            for (const QChar c : QString::fromStdString(p)) {
-                if (c.isLetter() && c.unicode() < 0x80) q += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-                else if (c == QLatin1Char(' ')) q += QLatin1Char('?');  // Qt splits patterns at blanks
-                else q += c;
-            }
+            QString q = QString::fromStdString(p);
+            q.replace(QLatin1Char(' '), QLatin1Char('?'));  // Qt splits patterns at blanks
             patterns << q;
         }
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
@@ -79,6 +75,26 @@ QStringList ToQt(const std::string& filter)
                     + QLatin1Char(')');
     }
     return list;
+}
+
+std::string Suffix(const Entry& entry)
+{
+    if (entry.patterns.empty()) return {};
+    const std::string& first = entry.patterns.front();
+    if (first.size() < 3 || first.compare(0, 2, "*.") != 0) return {};
+    const std::string suffix = first.substr(2);
+    if (suffix.find_first_of("*?[]. ") != std::string::npos) return {};
+    return suffix;
+}
+
+std::string TypeName(const Entry& entry)
+{
+    std::string name = entry.description;
+    if (!name.empty() && name.back() == ')') {
+        const auto open = name.rfind('(');
+        if (open != std::string::npos && open > 0) name = Trim(name.substr(0, open));
+    }
+    return name;
 }
 
 bool MatchPattern(const std::string& pattern, const std::string& fileName)

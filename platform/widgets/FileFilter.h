@@ -18,11 +18,21 @@ struct Entry {
 // The pairs in order; a description without a pattern is dropped.
 std::vector<Entry> Parse(const std::string& filter);
 
-// One Qt name filter per entry, "description (patterns)", the letters of each
-// pattern written as [xX] classes so that a case-sensitive file system still
-// matches both cases. Use it with QFileDialog::HideNameFilterDetails to show
-// the description alone. Empty for an empty filter.
+// One Qt name filter per entry, "description (patterns)", the patterns as
+// given: Qt's own file dialog matches them in any letter case, and a save
+// dialog takes the first pattern's suffix into the name when its type is
+// chosen, so a pattern must be a plain one. Use it with
+// QFileDialog::HideNameFilterDetails to show the description alone. Empty
+// for an empty filter.
 QStringList ToQt(const std::string& filter);
+
+// The extension a name saved as this entry's type gets ("WKR" for "*.WKR"):
+// that of its first pattern, "" when it names none ("*.*", "*", "a*").
+std::string Suffix(const Entry& entry);
+
+// The description without the patterns it shows at its end: "PDFファイル"
+// for "PDFファイル (*.pdf)". The name of the type where files are listed.
+std::string TypeName(const Entry& entry);
 
 // Whether the file name (no folder) matches the entry at index, counted from
 // 0 as in ToQt's list. False for an index out of range.

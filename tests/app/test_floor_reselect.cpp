@@ -13,8 +13,10 @@
 #include "AppFixture.h"
 #include "calc/PassWorkers.h"
 #include "check/FloorReselect.h"
+#include "check/FloorReselect_remembered.h"
 #include "common/Installed.h"
 #include "data/modMain_catalogue.h"
+#include "data/modWelkor.h"
 
 namespace {
 
@@ -234,6 +236,56 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
 
 namespace {
 
+// The pairs of a beam's openings as a pass remembers them, against the
+// engine's own judgement of each opening: the same while an opening changes
+// where the judgement does not read it (its forces) and when a ring's mark
+// the catalogue did not know becomes one it knows. 120 mm apart, two
+// 100 mm openings with known rings are closer than 1.5 times their mean
+// diameter: "P_NG", pointing at the other.
+TEST_F(FloorReselectRun, APassJudgesTheBeamsPairsAsTheEngineDoes)
+{
+    const int32_t id = Beam("G40", 6000, "400*200*8*13", 1, floor);
+    const std::string j = modWelkor::GetRingMark(100, 1, "");
+    const int32_t first = Opening(id, 1500, 100, 1, j);
+    const int32_t second = Opening(id, 1620, 100, 1, "UNKNOWN");
+    Opening(id, 3000, 100, 1, j);
+    GirderRecord g;
+    store().GetGirder(id, g, 0);
+    modMain::ResolveGirderSection(g);
+    FloorReselect::Pass::Remembered remembered(w->Editor.Engine);
+    const auto expectAsTheEngine = [&](uint8_t code, const std::string& text) {
+        for (const int32_t slvId : g.SlvIDs) {
+            SleeveRecord s;
+            store().GetSleeve(slvId, s, 0);
+            std::string asked = "-", own = "-";
+            const uint8_t answered = remembered.Engine().Arrangement(store(), g, s, asked);
+            EXPECT_EQ(answered, modDummy::GetHoleArrangementText(store(), g, s, own)) << slvId;
+            EXPECT_EQ(asked, own) << slvId;
+            if (slvId == first) {
+                EXPECT_EQ(answered, code);
+                EXPECT_EQ(asked, text);
+            }
+        }
+    };
+    expectAsTheEngine(0, "-");
+
+    SleeveRecord s;
+    store().GetSleeve(second, s, 0);
+    s.MDL = 55;
+    store().SetSleeve(s, nullptr, false);
+    remembered.Checking(g, second);
+    expectAsTheEngine(0, "-");
+
+    s.WelkorName = j;
+    store().SetSleeve(s, nullptr, false);
+    remembered.Checking(g, second);
+    expectAsTheEngine(7, "P_NG↓");
+}
+
+} // namespace
+
+namespace {
+
 // What one pass over the floor left behind.
 struct Left {
     Records records;
@@ -408,42 +460,79 @@ TEST_F(FloorReselectShared, AScriptedEngineOrBeamsSharingAnOpeningGoInTurn)
 
 namespace {
 
+// The openings of the floor re-selected one by one, each evaluation made
+// afresh, against the pass in turn and the shared pass: every record the
+// same; and the shared pass leaves the engine as the pass in turn.
+class FloorReselectAfresh : public FloorReselectShared {
+protected:
+    void ExpectAsReselectedAfresh()
+    {
+        store().SetModified(false);
+        before = Read(store());
+        engineBefore = engine;
+        FloorReselect::Pass afresh{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+        for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
+            if (row.slvId != 0) FloorReselect::ReselectOpening(afresh, row.slvId);
+        const Records oneByOne = Read(store());
+        const modWelkorCalc::State engineAfter = engine;
+        ASSERT_NE(oneByOne.openings, before.openings) << "the pass changes rings";
+
+        Left inTurn;
+        for (const int32_t threads : {1, 4}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads");
+            const Left left = Pass(threads);
+            EXPECT_EQ(left.records.modified, oneByOne.modified);
+            EXPECT_TRUE(left.engine == engineAfter) << "the engine's working values";
+            ASSERT_EQ(left.records.openings.size(), oneByOne.openings.size());
+            for (std::size_t i = 0; i < oneByOne.openings.size(); ++i)
+                EXPECT_TRUE(left.records.openings[i] == oneByOne.openings[i])
+                    << "opening " << oneByOne.openings[i].SlvID << ": "
+                    << Differences(left.records.openings[i], oneByOne.openings[i]);
+            ASSERT_EQ(left.records.beams.size(), oneByOne.beams.size());
+            for (std::size_t i = 0; i < oneByOne.beams.size(); ++i)
+                EXPECT_TRUE(left.records.beams[i] == oneByOne.beams[i])
+                    << oneByOne.beams[i].Name << ": " << Differences(left.records.beams[i], oneByOne.beams[i]);
+            if (threads == 1) {
+                inTurn = left;
+                continue;
+            }
+            EXPECT_GT(left.runs, 1);
+            ExpectSame(left, inTurn);
+        }
+    }
+};
+
 // A beam of many openings, each checked after the others were brought up to
-// date over and over: the pass in turn and the shared pass store every
-// record as the openings re-selected one by one, each evaluation made afresh.
-TEST_F(FloorReselectShared, ABeamOfManyOpeningsAsEachReselectedAfresh)
+// date over and over.
+TEST_F(FloorReselectAfresh, ABeamOfManyOpeningsAsEachReselectedAfresh)
 {
     const int32_t id = Beam("G30", 9000, "500*200*10*16", 1, floor);
     for (int32_t k = 0; k < 12; ++k) {
         const double dia = k % 3 == 1 ? 150 : 100;
         Opening(id, 900 + 600 * k, dia, k % 4 == 0 ? 1 : 0, k % 4 == 0 ? "UNKNOWN" : "");
     }
-    store().SetModified(false);
-    before = Read(store());
-    engineBefore = engine;
+    ExpectAsReselectedAfresh();
+}
 
-    Restore(store(), before);
-    engine = engineBefore;
-    FloorReselect::Pass afresh{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
-    for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
-        if (row.slvId != 0) FloorReselect::ReselectOpening(afresh, row.slvId);
-    const Records oneByOne = Read(store());
-    ASSERT_NE(oneByOne.openings, before.openings) << "the pass changes rings";
-
-    for (const int32_t threads : {1, 4}) {
-        SCOPED_TRACE(std::to_string(threads) + " threads");
-        const Left left = Pass(threads);
-        EXPECT_EQ(left.records.modified, oneByOne.modified);
-        ASSERT_EQ(left.records.openings.size(), oneByOne.openings.size());
-        for (std::size_t i = 0; i < oneByOne.openings.size(); ++i)
-            EXPECT_TRUE(left.records.openings[i] == oneByOne.openings[i])
-                << "opening " << oneByOne.openings[i].SlvID << ": "
-                << Differences(left.records.openings[i], oneByOne.openings[i]);
-        ASSERT_EQ(left.records.beams.size(), oneByOne.beams.size());
-        for (std::size_t i = 0; i < oneByOne.beams.size(); ++i)
-            EXPECT_TRUE(left.records.beams[i] == oneByOne.beams[i])
-                << oneByOne.beams[i].Name << ": " << Differences(left.records.beams[i], oneByOne.beams[i]);
+// Long beams of many openings, some within the plastic zones at their ends
+// (the engine's working values differ there from those of the openings
+// between) and some closer to the one before than the pitch allows (their
+// judgement reads the rings of their neighbours, which the pass changes),
+// with computed and typed forces.
+TEST_F(FloorReselectAfresh, LongBeamsInAndOutOfTheirPlasticZonesAsEachReselectedAfresh)
+{
+    for (int32_t b = 0; b < 3; ++b) {
+        const uint8_t sekkei = b == 2 ? 0 : 1;
+        const int32_t id = Beam("G4" + std::to_string(b), 16000 + 2000 * b, "600*200*11*17", sekkei, floor);
+        for (int32_t k = 0; k < 24; ++k) {
+            const double lh = 700 + 600 * k - (k % 5 == 3 ? 420 : 0);
+            const double dia = k % 4 == 1 ? 150 : 100;
+            const int32_t kind = k % 3 == 0 ? 1 : 0;
+            if (sekkei == 0) Opening(id, lh, dia, kind, kind ? "UNKNOWN" : "", {40, 30, 60, 40});
+            else Opening(id, lh, dia, kind, kind ? "UNKNOWN" : "");
+        }
     }
+    ExpectAsReselectedAfresh();
 }
 
 } // namespace

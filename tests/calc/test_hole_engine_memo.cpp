@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "calc/HoleEngineMemo.h"
+#include "calc/ProgramCore.h"
 #include "calc/modWelkorCalc_state.h"
 #include "data/GirderRecord.h"
 #include "data/clsWELKORData.h"
 #include "data/SleeveRecord.h"
+#include "data/modMain_catalogue.h"
+#include "support/SampleProject.h"
 
 namespace {
 
@@ -195,6 +198,77 @@ TEST_F(HoleEngineMemoTest, SharedAnswersAreTheEnginesNormalisedAndKeptApart)
     EXPECT_EQ(b.ev->Code, HoleEngine::kOutsideBeam);
     EXPECT_EQ(b.ev->Codes[1], HoleEngine::kOutsideBeam);
     EXPECT_EQ(b.ev->Codes[2], HoleEngine::kOutsideBeam);
+}
+
+// Given away, the answers are read by another memo (the giver remembers
+// nothing after), shared, not copied, until the reader is cleared.
+TEST_F(HoleEngineMemoTest, AnswersGivenAwayAnswerTheMemoThatConsultsThem)
+{
+    HoleEngineMemo giver, reader;
+    const modWelkorCalc::State start = state;
+    const HoleEngineMemo::Answer first = giver.Evaluate(inner, store, girder, sleeve);
+    const modWelkorCalc::State after = state;
+    reader.Consult({giver.GiveAway()});
+    state = start;
+    const HoleEngineMemo::Answer again = reader.Evaluate(inner, store, girder, sleeve);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(reader.Hits(), 1);
+    EXPECT_EQ(again.ev.get(), first.ev.get()) << "shared";
+    EXPECT_TRUE(state == after) << "left as the evaluation left it";
+
+    state = start;
+    giver.Evaluate(inner, store, girder, sleeve);
+    EXPECT_EQ(calls, 2) << "given away, the giver remembers nothing";
+    reader.Clear();
+    state = start;
+    reader.Evaluate(inner, store, girder, sleeve);
+    EXPECT_EQ(calls, 3) << "cleared, the reader consults nothing";
+}
+
+// A script may read the chart's capacities: states that differ there ask it
+// again.
+TEST_F(HoleEngineMemoTest, TheChartsCapacitiesAreAScriptsInput)
+{
+    HoleEngineMemo memo;
+    const modWelkorCalc::State start = state;
+    memo.Evaluate(inner, store, girder, sleeve);
+    state = start;
+    state.gdblCurveStrength[0] = 12.5;
+    memo.Evaluate(inner, store, girder, sleeve);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(memo.Hits(), 0);
+}
+
+// The real engine neither reads nor writes the chart's capacities: states
+// that differ only there get one answer, and each keeps its own capacities.
+TEST(HoleEngineMemoReal, TheChartsCapacitiesAreNoQuestionsPart)
+{
+    ProgramCore core;
+    clsWELKORData& store = *core.app.gobjWelkorData;
+    SampleProject::BeamOptions built;
+    built.series = 3;  // built up: its size needs no section table
+    GirderRecord beam = SampleProject::Beam(SampleProject::Add(store, SampleProject::Floor("2FL")), built);
+    SampleProject::Add(store, beam);
+    SleeveRecord opening = SampleProject::Opening(beam);
+    SampleProject::Add(store, opening);
+    store.GetGirder(beam.GirID, beam, 0);
+    modMain::ResolveGirderSection(beam);
+
+    const HoleEngine real = HoleEngine::Real();
+    HoleEngineMemo memo;
+    core.engine.gdblCurveStrength.fill(100.0);
+    const modWelkorCalc::State start = core.engine;
+    memo.Evaluate(real, store, beam, opening);
+    const modWelkorCalc::State after = core.engine;
+    EXPECT_EQ(after.gdblCurveStrength, start.gdblCurveStrength) << "the evaluation leaves them";
+
+    core.engine = start;
+    core.engine.gdblCurveStrength.fill(250.0);
+    memo.Evaluate(real, store, beam, opening);
+    EXPECT_EQ(memo.Hits(), 1);
+    modWelkorCalc::State expected = after;
+    expected.gdblCurveStrength.fill(250.0);
+    EXPECT_TRUE(core.engine == expected) << "as the evaluation leaves it, with its own capacities";
 }
 
 } // namespace

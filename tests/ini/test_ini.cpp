@@ -512,19 +512,25 @@ TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
     const int held = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const auto start = std::chrono::steady_clock::now();
+    // The child times its own writes: the first waits its full turn, the
+    // nine after it together less than one turn. A write that waited again
+    // takes a whole turn by itself: that fails it, a slow machine does not.
     const pid_t child = ChildProcess::Start([&] {
         zQJIni ini(dir_.string());
         Ready(ini);
-        for (int i = 0; i < 10; ++i) ini.Write_Value("K" + std::to_string(i), i);
+        const auto start = std::chrono::steady_clock::now();
+        ini.Write_Value("K0", 0);
+        const auto first = std::chrono::steady_clock::now();
+        for (int i = 1; i < 10; ++i) ini.Write_Value("K" + std::to_string(i), i);
+        const auto rest = std::chrono::steady_clock::now() - first;
+        if (first - start < SafeReplace::kLockWait) return 3;
+        if (rest >= SafeReplace::kLockWait) return 4;
         // Kept, and read back by the program that made them.
         return ini.Unsaved() == 10 && ini.Read_Int("K9") == 9 ? 0 : 2;
     });
     const int code = ChildProcess::ExitCode(ChildProcess::Wait(child, 120s));
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(code, 0) << "-1: the writes still waited after 120 s; 2: the writes were not kept";
-    EXPECT_GE(waited, SafeReplace::kLockWait);
-    EXPECT_LT(waited, 3 * SafeReplace::kLockWait) << "each write waited";
+    EXPECT_EQ(code, 0) << "-1: the writes still waited after 120 s; 2: the writes were not kept; "
+                          "3: the first write did not wait its turn; 4: each write waited";
     EXPECT_EQ(Get(), "[Sec]\r\nK=old\r\n");
     ::close(held);
 

@@ -38,7 +38,7 @@ set(qt_free_folders common platform/db data calc texts)
 set(qt_free_units
   check/BeamEdit.h
   check/BeamRules.*
-  check/FloorReselect.*
+  check/FloorReselect*
   check/NGRemedy.*
   check/OpeningCheck*
   check/EditorView.h

@@ -37,7 +37,8 @@ protected:
         ReportFixtureOn::SetUp();
         ids = {G1, B1, C1};
         const QString keep = KeptFolder();
-        folder_ = keep.isEmpty() ? tmp_.path() : keep;
+        kept_ = !keep.isEmpty();
+        folder_ = kept_ ? keep : tmp_.path();
         ASSERT_TRUE(QDir().mkpath(folder_));
     }
 
@@ -72,15 +73,20 @@ protected:
         return pdf;
     }
 
-    // Every page at 150 dpi, in order.
+    // Every page at 150 dpi, in order. As uncompressed pictures: packing
+    // them as PNG cost several times what rendering and comparing do. Kept
+    // only in a folder kept for a look by eye.
     std::vector<QImage> Render(const QString& pdf, const QString& base) const
     {
-        PdfPages::RunTool("pdftoppm", {"-r", "150", "-png", pdf, base});
+        PdfPages::RunTool("pdftoppm", {"-r", "150", pdf, base});
         QDir dir(QFileInfo(base).path());
         std::vector<QImage> out;
         const QStringList files =
-            dir.entryList({QFileInfo(base).fileName() + "-*.png"}, QDir::Files, QDir::Name);
-        for (const QString& f : files) out.push_back(QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32));
+            dir.entryList({QFileInfo(base).fileName() + "-*.ppm"}, QDir::Files, QDir::Name);
+        for (const QString& f : files) {
+            out.push_back(QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32));
+            if (!kept_) dir.remove(f);
+        }
         return out;
     }
 
@@ -185,6 +191,7 @@ protected:
     int texts_ = 0;
     QTemporaryDir tmp_;
     QString folder_;
+    bool kept_ = false;
     int plainPages_ = 0;
 };
 

@@ -5,18 +5,50 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PrintTestSupport.h"
+#include "platform/print/PdfBuilders.h"
 #include "platform/print/PrintBodies.h"
 #include "support/PageSteps.h"
 
 namespace {
 
 using Draw = std::function<void(PrintRecorder&)>;
+
+// Threads held until it opens.
+class Gate {
+public:
+    void Open()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        opened_.wait(lock, [&] { return open_; });
+    }
+    // Opens the gate as it goes.
+    struct OpenWhenGone {
+        Gate& gate;
+        ~OpenWhenGone() { gate.Open(); }
+    };
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
 
 // What a report does before a body: its own margins, font and colours.
 void SetUpLook(PrintRecorder& vs)
@@ -211,19 +243,36 @@ TEST_F(PrintBodiesTest, BodiesComeBackInTheOrderGivenAndOneThatThrowsComesBackEm
     EXPECT_FALSE(bodies.Take().has_value());
 }
 
+// Bodies still composing when the bodies go are waited for: each reads the
+// caller's data while the caller holds it. All but the first (taken) are
+// held back until the caller leaves the block, so none is done before the
+// bodies go unless they wait for it.
 TEST_F(PrintBodiesTest, BodiesLeftUntakenAreWaitedForBeforeTheirDataGoes)
 {
     VSPrinter doc;
     SetUpLook(doc);
     std::vector<std::string> texts(16, std::string(200, 'x'));
+    Gate leaving;
+    std::atomic<bool> held{true};
+    std::atomic<int> composed{0}, whileHeld{0};
     {
         PrintBodies bodies;
-        for (const std::string& text : texts)
-            bodies.Add(doc.CurrentLook(), false, [&text](PrintRecorder& vs) { vs.Paragraph(text); });
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            bodies.Add(doc.CurrentLook(), false, [&, i](PrintRecorder& vs) {
+                // Not where a pool without threads composes on the caller's own.
+                if (i > 0 && PdfBuilders::OnThread()) leaving.Wait();
+                vs.Paragraph(texts[i]);
+                if (held) ++whileHeld;
+                ++composed;
+            });
+        }
         bodies.Take();
+        const Gate::OpenWhenGone open{leaving};  // goes before the bodies do
     }
+    EXPECT_EQ(composed.load(), 16) << "every body done before the bodies went";
+    held = false;
     texts.clear();  // under the address sanitizer a body still reading would be caught
-    SUCCEED();
+    EXPECT_EQ(whileHeld.load(), 16);
 }
 
 }  // namespace

@@ -8,11 +8,42 @@ namespace {
 
 constexpr const char* kProject = "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|";
 
-TEST(FileFilter, ProjectFilterBecomesOneCaseBlindQtFilter)
+// The pattern goes to Qt as written: a save dialog copies the suffix of the
+// chosen type's first pattern into the name ("x.[wW][kK][rR]" was saved).
+TEST(FileFilter, ProjectFilterBecomesOneQtFilterWithThePlainPattern)
 {
     const QStringList qt = FileFilter::ToQt(kProject);
     ASSERT_EQ(qt.size(), 1);
-    EXPECT_EQ(qt[0].toStdString(), "ウェルコルⅡ工法検討システムファイル(*.WKR) (*.[wW][kK][rR])");
+    EXPECT_EQ(qt[0].toStdString(), "ウェルコルⅡ工法検討システムファイル(*.WKR) (*.WKR)");
+    EXPECT_EQ(FileFilter::ToQt("Two|*.WKR;*.bak|")[0].toStdString(), "Two (*.WKR *.bak)");
+}
+
+// The extension a saved name gets from its type, and the type's name in
+// the file list.
+TEST(FileFilter, SuffixAndTypeNameOfAnEntry)
+{
+    struct Case {
+        const char* filter;
+        const char* suffix;
+        const char* typeName;
+    };
+    const Case cases[] = {
+        {kProject, "WKR", "ウェルコルⅡ工法検討システムファイル"},
+        {"PDFファイル (*.pdf)|*.pdf|", "pdf", "PDFファイル"},
+        {"Text|*.txt;*.csv|", "txt", "Text"},
+        {"All|*.*|", "", "All"},
+        {"Any|*|", "", "Any"},
+        {"Backups|a*|", "", "Backups"},
+        {"Odd|*.w?r|", "", "Odd"},
+        {"Archive|*.tar.gz|", "", "Archive"},
+        {"(*.dat)|*.dat|", "dat", "(*.dat)"},  // nothing but the patterns: kept
+    };
+    for (const Case& c : cases) {
+        const auto entries = FileFilter::Parse(c.filter);
+        ASSERT_EQ(entries.size(), 1u) << c.filter;
+        EXPECT_EQ(FileFilter::Suffix(entries[0]), c.suffix) << c.filter;
+        EXPECT_EQ(FileFilter::TypeName(entries[0]), c.typeName) << c.filter;
+    }
 }
 
 TEST(FileFilter, PairsSplitAndSeveralPatterns)

@@ -1,0 +1,74 @@
+// A project saved through the real save dialog, as a user picks the file
+// type and types a name: the file keeps the name with the type's extension,
+// and the open dialog lists it.
+#include <QDir>
+#include <QFileInfo>
+#include <set>
+
+#include "AppFixture.h"
+#include "tests/support/FileDialogUser.h"
+#include "tests/support/RealFileDialogs.h"
+
+namespace {
+
+class SaveDialog : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app.services = &dialogs;  // before the window makes its dialog object
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        app.services = &fake;
+    }
+    RealFileDialogs dialogs;
+};
+
+TEST_F(SaveDialog, TheSavedFileKeepsItsNameWithTheTypesExtension)
+{
+    using S = FileDialogUser::Step;
+    const QString folder = dir.path() + QStringLiteral("/物件");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Open();
+    // The project's file is to be in the folder: the dialog proposes it there.
+    app.gstrProjectFile = (folder + QStringLiteral("/案件.WKR")).toStdString();
+    struct Case {
+        std::vector<FileDialogUser::Step> steps;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {{{S::Choose}}, "案件.WKR"},
+        {{{S::Type, "typed2.WKR"}, {S::Choose}}, "typed2.WKR"},
+        {{{S::Type, "a3"}, {S::Choose}}, "a3.WKR"},
+        {{{S::Choose}, {S::Type, "b4"}}, "b4.WKR"},
+        {{{S::Type, "c5.wkr"}}, "c5.wkr"},
+    };
+    std::set<std::string> saved;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const QString name = QString::fromUtf8(c.saved);
+        FileDialogUser::WhenShown([&c](QFileDialog& d) { FileDialogUser::SaveWith(d, c.steps); });
+        w->ExecToolCommand("mnuFileSaveReName");
+        EXPECT_TRUE(QFileInfo(folder + u'/' + name).isFile());
+        EXPECT_EQ(app.gstrProjectFile, (folder + u'/' + name).toStdString());
+        EXPECT_EQ(w->Caption(), std::string(c.saved) + " - " + modMain::kTitle);
+        saved.insert(c.saved);
+    }
+    std::set<std::string> files;
+    for (const QString& f : QDir(folder).entryList(QDir::Files)) files.insert(f.toStdString());
+    EXPECT_EQ(files, saved);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    std::set<std::string> listed;
+    FileDialogUser::WhenShown([&](QFileDialog& d) {
+        for (const QModelIndex& i : FileDialogUser::Listed(d, static_cast<int>(saved.size())))
+            listed.insert(i.data().toString().toStdString());
+        d.reject();
+    });
+    w->ExecToolCommand("mnuFileOpen");
+    EXPECT_EQ(listed, saved);
+}
+
+} // namespace
