@@ -32,7 +32,7 @@
 #include "LargeProject.h"
 #include "PdfContentFloor.h"
 #include "ReportBench.h"
-#include "platform/print/PrintPage.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/ReportRequest.h"
