@@ -34,6 +34,7 @@
 #include "PdfContentFloor.h"
 #include "ReportBench.h"
 #include "ReportPeak.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PrintPage.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"

@@ -91,6 +91,10 @@ public:
     // The document's name, the title of the PDF files made of it.
     const std::string& DocName() const { return docName_; }
     void DocName(std::string name) { docName_ = std::move(name); }
+    // The program composing it, the creator and producer its PDF files
+    // name; the program hands it in.
+    const std::string& DocProgram() const { return docProgram_; }
+    void DocProgram(std::string name) { docProgram_ = std::move(name); }
     bool Streamed() const { return stream_ != nullptr; }
     // Closes the last page; the document can then be shown and printed.
     void EndDoc();
@@ -319,6 +323,7 @@ private:
     size_t lastOps_ = 0;  // steps of the page closed last
     std::string streamNext_;
     std::string docName_;
+    std::string docProgram_;
     std::unique_ptr<PdfStream> stream_;
     bool open_ = false;
     bool finished_ = false;

@@ -174,13 +174,15 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
         RunSharing{run.Threads, 0});
     SecPages pages(run.Vs, run.Src, run.Project, run.Settings, run.Threads);
     run.Column = run.RunStart = kSecFirstColumn;
-    for (const SecBeam& beam : beams) {
-        try {
-            PrintBeamColumns(run, beam, columns, pages);
-        } catch (...) {
-            // This beam is left out; the next one follows.
+    columns.Taking([&] {
+        for (const SecBeam& beam : beams) {
+            try {
+                PrintBeamColumns(run, beam, columns, pages);
+            } catch (...) {
+                // This beam is left out; the next one follows.
+            }
         }
-    }
+    });
     pages.Finish();
 }
 

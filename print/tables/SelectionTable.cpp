@@ -357,16 +357,18 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
         },
         RunSharing{run.Threads, 0});
     SelPages pages(run);
-    for (int32_t g = 1; g <= kSelGroupCount; ++g) {
-        const SelGroup& group = groups[static_cast<size_t>(g)];
-        if (group.Count == 0) continue;
-        try {
-            PrintGroup(run, pages, g, group, rows, firsts[static_cast<size_t>(g)]);
-        } catch (const std::exception&) {
-            // The page in hand is closed; the next group follows.
-            pages.Close();
+    rows.Taking([&] {
+        for (int32_t g = 1; g <= kSelGroupCount; ++g) {
+            const SelGroup& group = groups[static_cast<size_t>(g)];
+            if (group.Count == 0) continue;
+            try {
+                PrintGroup(run, pages, g, group, rows, firsts[static_cast<size_t>(g)]);
+            } catch (const std::exception&) {
+                // The page in hand is closed; the next group follows.
+                pages.Close();
+            }
         }
-    }
+    });
     pages.Finish();
 }
 

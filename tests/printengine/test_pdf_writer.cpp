@@ -19,6 +19,7 @@
 #include "PrintTestSupport.h"
 #include "platform/print/PdfContent.h"
 #include "platform/print/PdfSyntax.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PdfWriter.h"
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
