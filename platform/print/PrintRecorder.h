@@ -60,7 +60,7 @@ public:
 
     class TableCellRef {
     public:
-        TableCellRef& operator=(const Variant& value);
+        TableCellRef& operator=(Variant value);
         Variant Value() const;
         operator Variant() const { return Value(); }
 
@@ -311,7 +311,7 @@ private:
                  double angle, std::optional<QRectF> clip = {});
     void DrawHeaderFooter(const Parts& parts, bool top);
 
-    void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, const Variant& v);
+    void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, Variant v);
     Variant GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const;
     void DrawTable(TableState& table);
     double DrawTableRows(const TableState& t, const TableLayout& lay, int32_t first, int32_t last, double y0);
@@ -332,6 +332,7 @@ private:
     Band header_, footer_;
     PrintFont headerFont_;
     std::unique_ptr<TableState> table_;
+    size_t lastTableCells_ = 0;
     // Measuring does not change the document.
     mutable PrintFontCache fonts_;
     PrintTexts texts_;

@@ -19,6 +19,7 @@
 #include "ReportRuns.h"
 #include "SelectionRow.h"
 #include "calc/HoleEngine.h"
+#include "calc/ReportEvaluations.h"
 #include "calc/modDummy.h"
 #include "common/Fault.h"
 #include "data/FloorRecord.h"
@@ -386,7 +387,9 @@ void PrintSelectionTable(const ReportRequest& request)
 {
     const clsWELKORData& store = request.store;
     const List1<int32_t>& ids = request.ids;
-    const HoleEngine engine = request.Engine();
+    // Openings alike are evaluated once for the report, on whichever thread.
+    ReportEvaluations evaluations;
+    const HoleEngine engine = evaluations.Over(request.Engine());
     const bool own = !request.InBatch();
     if (!HasKit()) return;
     // One document, one look at the parameter file.
