@@ -1,9 +1,11 @@
 // ウェルコルⅡ工法検討システム4: the program.
 #include <QApplication>
+#include <utility>
 
 #include "Pictures.h"
 #include "ProgramContext.h"
 #include "SessionEnd.h"
+#include "common/AppFolder.h"
 #include "data/modMain.h"
 #include "frmMain.h"
 #include "modMain_start.h"
@@ -14,6 +16,8 @@
 
 int main(int argc, char** argv)
 {
+    // The catalogues need no window: read while the application is made.
+    modMain::CataloguesRead catalogues = modMain::ReadCataloguesAhead(AppFolder::ReadOnlyDir());
     QApplication application(argc, argv);
     QApplication::setStyle(new FocusStyle);
     InterfaceFont::Apply();
@@ -29,6 +33,7 @@ int main(int argc, char** argv)
     ProgramContext program(&services);
 
     modMain::Run run;
+    run.catalogues = std::move(catalogues);
     run.commandLine = modMain::JoinCommandLine(argc, argv);
     try {
         modMain::Main(run);

@@ -10,7 +10,7 @@
 #include "data/modMain_catalogue.h"
 #include "frmMain.h"
 #include "frmMainImages.h"
-#include "Pictures.h"
+#include "SplashPicture.h"
 #include "frmSplash.h"
 
 namespace modMain {
@@ -43,6 +43,11 @@ auto Ahead(Read read)
 
 } // namespace
 
+CataloguesRead ReadCataloguesAhead(const std::string& folder)
+{
+    return {Ahead([folder] { return ReadUseTypeTable(folder); }), Ahead([folder] { return ReadRingCatalog(folder); })};
+}
+
 void Main(Run& run)
 {
     State& app = App();
@@ -51,11 +56,9 @@ void Main(Run& run)
     // on workers while the first forms are made, and applied, failures
     // reported, before the splash shows, as when they were read in line.
     const std::string folder = AppFolder::ReadOnlyDir();
-    // The splash picture's text takes its font's first load: drawn aside too,
-    // first, as the splash is made before the catalogues are applied.
-    auto splashPicture = Ahead([] { return Pictures::SplashImage(); });
-    auto useTypes = Ahead([folder] { return ReadUseTypeTable(folder); });
-    auto rings = Ahead([folder] { return ReadRingCatalog(folder); });
+    if (!run.catalogues.useTypes.valid() || !run.catalogues.rings.valid()) run.catalogues = ReadCataloguesAhead(folder);
+    // The splash picture, as the build drew it, decoded aside too.
+    auto splashPicture = Ahead([] { return SplashPicture::Decoded(); });
     app.gstrDataNewPath = folder + kDataNewDb;
     RemoveEndedWorkFiles();
     app.gobjWelkorData = std::make_unique<clsWELKORData>();
@@ -64,8 +67,8 @@ void Main(Run& run)
 
     run.images = std::make_unique<frmMain画像>();
     run.splash = std::make_unique<frmSplash>(*run.images, nullptr, splashPicture.get());
-    ApplyUseTypeTable(useTypes.get());
-    RingCatalogRead read = rings.get();
+    ApplyUseTypeTable(run.catalogues.useTypes.get());
+    RingCatalogRead read = run.catalogues.rings.get();
     ApplyRingCatalog(read);
     run.splash->Show(1);
 

@@ -6,7 +6,9 @@
 // page's box and commits it as the box does, then runs the event loop until
 // the chart has been painted and the display has taken the picture. The
 // time is measured by hand; the median, the 95th percentile and the worst
-// of all iterations are counters, in milliseconds.
+// of all iterations are counters, in milliseconds. The argument is the
+// openings the project holds: the ten of one beam, or 10,000 of a large
+// project (bench/LargeProject.h) opened from its file as the user would.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,14 +23,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CheckBench.h"
+#include "LargeProject.h"
 #include "SilentServices.h"
 #include "app/frmMain.h"
 #include "app/check/CheckPanel.h"
 #include "app/pages/OpeningPage.h"
 #include "check/MQChartBox.h"
+#include "common/AppFolder.h"
 #include "common/NumText.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -90,12 +97,32 @@ double Percentile(std::vector<double> ms, double fraction)
     return ms[std::min(at, ms.size() - 1)];
 }
 
+// The large project written through the program's save from a store of its
+// own and opened in the window; false when it was not written or opened.
+bool OpenLarge(CheckBench::Window& bench, int64_t openings)
+{
+    auto fresh = std::make_unique<clsWELKORData>();
+    fresh->CopySettingsFrom(bench.Store());
+    std::swap(bench.p.state.gobjWelkorData, fresh);
+    LargeProject::Build(bench.Store(), LargeProject::ShapeOf(openings));
+    const std::string path = AppFolder::WritableDir() + "large.WKR";
+    const bool written = LargeProject::Write(path);
+    std::swap(bench.p.state.gobjWelkorData, fresh);
+    int32_t result = 1;
+    if (written) bench.w->OpenProjectFile(path, result);
+    return result == 0 && bench.Store().GetSleeveCount() == openings;
+}
+
 void BM_LhEditToPaintedChart(benchmark::State& st)
 {
     SilentServices services;
     {
         CheckBench::Window bench(services);
         frmMain& w = *bench.w;
+        if (st.range(0) > 10 && !OpenLarge(bench, st.range(0))) {
+            st.SkipWithError("the large project was not opened");
+            return;
+        }
         bench.SelectQuietly(bench.OpeningId(5));
 
         const PaintWatch watch(w.Opening().pic耐力図);
@@ -129,7 +156,7 @@ void BM_LhEditToPaintedChart(benchmark::State& st)
                              / static_cast<double>(ms.size());
     }
 }
-BENCHMARK(BM_LhEditToPaintedChart)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LhEditToPaintedChart)->Arg(10)->Arg(10000)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

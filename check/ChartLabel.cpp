@@ -66,7 +66,19 @@ void ChartLabel::Settle()
 void ChartLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
+    measured_.clear();  // a font, style or screen of its own may measure otherwise
     if (event->type() == QEvent::FontChange) Place();
+}
+
+// Measured once a caption and font: a chart moves its labels at every redraw.
+int ChartLabel::CaptionWidth()
+{
+    if (text().isEmpty()) return 0;
+    if (measured_ != text()) {
+        measured_ = text();
+        captionWidth_ = fontMetrics().horizontalAdvance(measured_);
+    }
+    return captionWidth_;
 }
 
 // The designed box, unless the caption is wider in the label's font: then
@@ -84,7 +96,7 @@ void ChartLabel::Place()
     const int y = Twips::ToPixelsY(top_, box);
     int w = Twips::ToPixelsX(left_ + static_cast<double>(width_), box) - x;
     const int h = Twips::ToPixelsY(top_ + static_cast<double>(height_), box) - y;
-    const int need = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    const int need = CaptionWidth();
     if (need > w) {
         if (alignment() & Qt::AlignRight) x -= need - w;
         w = need;

@@ -45,9 +45,12 @@ protected:
 
 private:
     void Place();
+    int CaptionWidth();
 
     int32_t left_, top_, width_, height_;
     bool shown_ = false;
     bool held_ = false;
     bool placeDue_ = false;  // hidden since its place last changed
+    QString measured_;      // the caption captionWidth_ was measured of
+    int captionWidth_ = 0;  // pixels in its font
 };

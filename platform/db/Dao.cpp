@@ -229,8 +229,16 @@ Recordset Database::OpenRecordset(const std::string& sql, const std::vector<Vari
 
 // ---- Building a database
 
-void CreateDatabase(const std::string& path, const std::string& password, const std::string& sqlText)
+void CreateDatabase(const std::string& path, const std::string& password, const std::string& sqlText,
+                    const std::string& salt)
 {
+    // A file given its salt is keyed with the key the password derives for it.
+    std::string secret = password;
+    if (!salt.empty()) {
+        const std::optional<std::string> raw = RawKeyWithSalt(password, salt);
+        if (!raw) throw Error(Error::CannotOpen, path + ": a salt must be 16 bytes");
+        secret = *raw;
+    }
     namespace fs = std::filesystem;
     const std::string temp = path + ".part";
     std::error_code ec;
@@ -245,7 +253,7 @@ void CreateDatabase(const std::string& path, const std::string& password, const 
         } db{raw};
         try {
             if (rc != SQLITE_OK) Fail(raw, rc, temp);
-            Key(raw, password);
+            Key(raw, secret);
             char* message = nullptr;
             const int run = sqlite3_exec(raw, sqlText.c_str(), nullptr, nullptr, &message);
             if (run != SQLITE_OK) {

@@ -91,7 +91,9 @@ private:
 
 // Writes a new keyed database at path from SQL text (any statements),
 // replacing a file of that name only once the new one is complete. For the
-// build's catalogue generator and test fixtures.
-void CreateDatabase(const std::string& path, const std::string& password, const std::string& sqlText);
+// build's catalogue generator and test fixtures. A salt (16 bytes) is the
+// file's own, else SQLCipher draws one.
+void CreateDatabase(const std::string& path, const std::string& password, const std::string& sqlText,
+                    const std::string& salt = {});
 
 } // namespace Dao

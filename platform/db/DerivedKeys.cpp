@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <exception>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -48,26 +50,42 @@ std::optional<std::string> Derive(const std::string& password, const std::string
     return std::string(reinterpret_cast<const char*>(key.data()), key.size());
 }
 
-// Keys by password and salt; the catalogue workers open files side by side.
+// Keys by password and salt, each derived once: the catalogue workers open
+// files side by side, and files of one salt wait for the first to derive it.
 class Memo {
 public:
-    std::optional<std::string> Find(const std::pair<std::string, std::string>& at)
+    using Key = std::optional<std::string>;
+
+    Key Of(const std::string& password, const std::string& salt)
     {
-        const std::lock_guard lock(mutex_);
-        const auto it = keys_.find(at);
-        if (it == keys_.end()) return std::nullopt;
-        return it->second;
-    }
-    void Keep(std::pair<std::string, std::string> at, std::string key)
-    {
-        const std::lock_guard lock(mutex_);
-        if (keys_.size() >= kRemembered) keys_.clear();
-        keys_.insert_or_assign(std::move(at), std::move(key));
+        std::promise<Key> mine;
+        std::shared_future<Key> key;
+        bool deriving = false;
+        {
+            const std::lock_guard lock(mutex_);
+            std::pair<std::string, std::string> at(password, salt);
+            const auto it = keys_.find(at);
+            if (it != keys_.end()) {
+                key = it->second;
+            } else {
+                if (keys_.size() >= kRemembered) keys_.clear();
+                key = mine.get_future().share();
+                keys_.emplace(std::move(at), key);
+                deriving = true;
+            }
+        }
+        if (!deriving) return key.get();  // derived, or being derived, by another
+        try {
+            mine.set_value(Derive(password, salt));
+        } catch (...) {
+            mine.set_exception(std::current_exception());
+        }
+        return key.get();
     }
 
 private:
     std::mutex mutex_;
-    std::map<std::pair<std::string, std::string>, std::string> keys_;
+    std::map<std::pair<std::string, std::string>, std::shared_future<Key>> keys_;
 };
 
 Memo& Remembered()
@@ -78,18 +96,19 @@ Memo& Remembered()
 
 } // namespace
 
+std::optional<std::string> RawKeyWithSalt(const std::string& password, const std::string& salt)
+{
+    if (salt.size() != kSaltBytes) return std::nullopt;
+    const std::optional<std::string> key = Remembered().Of(password, salt);
+    if (!key) return std::nullopt;
+    return "x'" + Hex(*key) + Hex(salt) + "'";
+}
+
 std::optional<std::string> RawKeyFor(const std::string& path, const std::string& password)
 {
     const std::optional<std::string> salt = SaltOf(path);
     if (!salt) return std::nullopt;
-    std::pair<std::string, std::string> at(password, *salt);
-    std::optional<std::string> key = Remembered().Find(at);
-    if (!key) {
-        key = Derive(password, *salt);
-        if (!key) return std::nullopt;
-        Remembered().Keep(std::move(at), *key);
-    }
-    return "x'" + Hex(*key) + Hex(*salt) + "'";
+    return RawKeyWithSalt(password, *salt);
 }
 
 } // namespace Dao

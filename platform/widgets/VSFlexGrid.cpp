@@ -51,6 +51,8 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QAbstractScrollArea(parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    // Its painting covers all it is asked to: nothing under it need paint.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(1);
     SetCols(2);
@@ -165,13 +167,15 @@ std::string VSFlexGrid::TextMatrix(int32_t row, int32_t col) const
     return cell ? cell->text : std::string();
 }
 
+// A text written again as it stands paints nothing.
 void VSFlexGrid::SetTextMatrix(int32_t row, int32_t col, const std::string& text)
 {
     CellRec* cell = CellAt(row, col);
     if (!cell) return;
-    cell->text = text;
     ++textWrites_;
-    Repaint();
+    if (cell->text == text) return;
+    cell->text = text;
+    RepaintRows(row, row);
 }
 
 bool VSFlexGrid::RowHidden(int32_t row) const
@@ -411,8 +415,9 @@ int32_t VSFlexGrid::RowOutlineLevel(int32_t row) const
 
 void VSFlexGrid::SetRowOutlineLevel(int32_t row, int32_t level)
 {
-    if (!ValidRow(row)) return;
-    rows_[U(row)].level = static_cast<int16_t>(std::clamp(level, 0, 32767));
+    const auto to = static_cast<int16_t>(std::clamp(level, 0, 32767));
+    if (!ValidRow(row) || rows_[U(row)].level == to) return;
+    rows_[U(row)].level = to;
     Invalidate();
 }
 
@@ -423,7 +428,7 @@ bool VSFlexGrid::IsSubtotal(int32_t row) const
 
 void VSFlexGrid::SetIsSubtotal(int32_t row, bool on)
 {
-    if (!ValidRow(row)) return;
+    if (!ValidRow(row) || rows_[U(row)].subtotal == on) return;
     rows_[U(row)].subtotal = on;
     Invalidate();
 }
@@ -483,13 +488,16 @@ void VSFlexGrid::Outline(int32_t level)
 
 void VSFlexGrid::SetOutlineBar(int32_t style)
 {
-    outlineBar_ = std::clamp(style, 0, 5);
+    const int32_t to = std::clamp(style, 0, 5);
+    if (outlineBar_ == to) return;
+    outlineBar_ = to;
     Repaint();
 }
 
 void VSFlexGrid::SetOutlineCol(int32_t col)
 {
-    if (ValidCol(col)) outlineCol_ = col;
+    if (!ValidCol(col) || outlineCol_ == col) return;
+    outlineCol_ = col;
     Repaint();
 }
 
@@ -520,54 +528,60 @@ Variant VSFlexGrid::Cell(int setting, int32_t row1, int32_t col1, int32_t, int32
 
 void VSFlexGrid::SetCell(int setting, int32_t row1, int32_t col1, int32_t row2, int32_t col2, const Variant& value)
 {
+    bool changed = false;
+    const auto set = [&changed](auto& field, auto v) {
+        if (field == v) return;
+        field = v;
+        changed = true;
+    };
     switch (setting) {
     case flexcpText: {
         const std::string text = ToText(value);
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.text = text; });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.text, text); });
         break;
     }
     case flexcpAlignment: {
         const int32_t a = zQJComProc::SafeCLng(value);
         if (a < 0 || a > flexAlignGeneral) return;
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.align = static_cast<int8_t>(a); });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.align, static_cast<int8_t>(a)); });
         break;
     }
     case flexcpPictureAlignment: {
         const int32_t a = zQJComProc::SafeCLng(value);
         if (a < 0 || a > flexAlignGeneral) return;
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.pictureAlign = static_cast<int8_t>(a); });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.pictureAlign, static_cast<int8_t>(a)); });
         break;
     }
     case flexcpChecked: {
         const int32_t s = zQJComProc::SafeCLng(value);
         if (s < 0 || s > 2) return;
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.checked = static_cast<int8_t>(s); });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.checked, static_cast<int8_t>(s)); });
         break;
     }
     case flexcpBackColor: {
         const int32_t v = zQJComProc::SafeCLng(value);
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.back = v; });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.back, v); });
         break;
     }
     case flexcpForeColor: {
         const int32_t v = zQJComProc::SafeCLng(value);
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.fore = v; });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.fore, v); });
         break;
     }
     case flexcpFontSize: {
         const double v = zQJComProc::SafeCDbl(value);
         if (!(v > 0 && v < 400)) return;
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.fontSize = static_cast<float>(v); });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.fontSize, static_cast<float>(v)); });
         break;
     }
     case flexcpFontBold: {
         const bool b = zQJComProc::SafeCLng(value) != 0;
-        ForRange(row1, col1, row2, col2, [&](CellRec& c) { c.bold = b ? 1 : 0; });
+        ForRange(row1, col1, row2, col2, [&](CellRec& c) { set(c.bold, static_cast<int8_t>(b ? 1 : 0)); });
         break;
     }
     default: return;  // positions and sizes are read-only
     }
-    Repaint();
+    if (changed) RepaintRows(row1, row2 < 0 ? row1 : row2);
 }
 
 void VSFlexGrid::SetCellPicture(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QImage& picture)
@@ -1015,4 +1029,25 @@ void VSFlexGrid::resizeEvent(QResizeEvent* e)
 void VSFlexGrid::Repaint()
 {
     if (redraw_ != 0) viewport()->update();
+}
+
+// Only the band of those rows that is in view; rows of the head, or a
+// shape not worked out yet, paint the whole grid.
+void VSFlexGrid::RepaintRows(int32_t row1, int32_t row2)
+{
+    if (redraw_ == 0) return;
+    if (row1 > row2) std::swap(row1, row2);
+    row1 = std::max(row1, 0);
+    row2 = std::min(row2, Rows() - 1);
+    if (shownDirty_ || row1 < HeadRows()) {
+        viewport()->update();
+        return;
+    }
+    const int32_t last = BottomRow();
+    if (row2 < topRow_ || row1 > last) return;
+    row1 = std::max(row1, topRow_);
+    row2 = std::min(row2, last);
+    const int top = Py(RowTop(row1));
+    const int bottom = Py(RowTop(row2) + ShownHeight(row2));
+    if (bottom > top) viewport()->update(0, top, viewport()->width(), bottom - top);
 }

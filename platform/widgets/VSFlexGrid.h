@@ -350,6 +350,7 @@ private:
     void MoveView(int32_t top, int32_t left);
     void UpdateScrollBars();
     void Repaint();
+    void RepaintRows(int32_t row1, int32_t row2);
     // Twips position of a row's top (col's left) in the client area; the
     // row need not be in view.
     int32_t RowTop(int32_t r) const;

@@ -1,5 +1,6 @@
 // Painting of the grid: only the rows and columns in view are visited, so a
 // list of thousands of rows paints as fast as a short one.
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -36,10 +37,12 @@ QRect Place(const QRect& in, QSize size, int32_t align)
 
 } // namespace
 
-void VSFlexGrid::paintEvent(QPaintEvent*)
+// Only the cells that meet the area asked for are drawn: a rewritten row
+// repaints that row alone.
+void VSFlexGrid::paintEvent(QPaintEvent* e)
 {
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), VbColor::ToQColor(0x808080));
+    p.fillRect(e->rect(), VbColor::ToQColor(0x808080));
     if (redraw_ == 0) return;
     EnsureShown();
 
@@ -74,13 +77,18 @@ void VSFlexGrid::paintEvent(QPaintEvent*)
     const int32_t c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
     const QColor gridLine = VbColor::ToQColor(gridColor_);
     const QColor fixedLine = VbColor::ToQColor(0x808080);
+    // A cell's grid lines may reach past its edges by half their width.
+    const int reach = gridLineWidth_ + 1;
+    const QRect asked = e->rect().adjusted(-reach, -reach, reach, reach);
     for (const auto& [r, top] : rows) {
         const int yTop = Py(top), yBottom = Py(top + RowHeight(r));
+        if (yBottom <= asked.top() || yTop > asked.bottom()) continue;
         for (std::size_t i = 0; i < cols.size(); ++i) {
             const auto [c, left] = cols[i];
             int xRight = Px(left + ColWidth(c));
             if (extendLastCol_ && i + 1 == cols.size()) xRight = std::max(xRight, viewport()->width());
             const QRect rc(QPoint(Px(left), yTop), QPoint(xRight - 1, yBottom - 1));
+            if (xRight <= asked.left() || Px(left) > asked.right()) continue;
             const bool fixed = r < fixedRows_ || c < fixedCols_;
             bool selected = false;
             if (highlight && !fixed && row_ >= 0) {

@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "app/Pictures.h"
+#include "app/SplashPicture.h"
 #include "app/frmMainImages.h"
 #include "app/frmSplash.h"
 #include "app/modMain_start.h"
@@ -88,6 +89,25 @@ TEST_F(StartupTest, CatalogueFailuresAreToldBeforeTheSplash)
     EXPECT_EQ(fake.messages[1].text, "データベース(DATA.mdb)の読み込みに失敗しました。");
     EXPECT_EQ(app.gbytUseType, (std::array<uint8_t, 13>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(app.glngDBVersion, 0);
+}
+
+// main() begins reading the catalogues before it makes the application
+// object: Main applies what they read, failures told before the splash and
+// before the main window exists, as when it reads them itself.
+TEST_F(StartupTest, CataloguesReadBeforeTheStartAreAppliedByIt)
+{
+    std::vector<bool> early;
+    fake.onMessage = [&] {
+        const bool splashYet = run.splash && (run.splash->IsLoaded() || (run.images && run.images->IsLoaded()));
+        early.push_back(!splashYet && !run.main);
+    };
+    run.catalogues = modMain::ReadCataloguesAhead((empty.path() + QStringLiteral("/")).toStdString());
+    Start(WELKOR_APP_DIR);
+    EXPECT_EQ(early, (std::vector<bool>{true, true}));
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text, "データベース(DataWKR.mdb)の読み込みに失敗しました。");
+    EXPECT_EQ(fake.messages[1].text, "データベース(DATA.mdb)の読み込みに失敗しました。");
+    EXPECT_EQ(run.main->Opening().cboWelkorHole->count(), 0) << "the rings read before, none, are the ones applied";
 }
 
 TEST_F(StartupTest, ShippedCataloguesAreInPlaceForTheWindow)
@@ -216,6 +236,21 @@ TEST(SplashPictureTest, DrawnOnAWorkerItIsTheSplashPicture)
             if (label != splash.picDummy) shown = label->pixmap().toImage().convertToFormat(here.format());
         EXPECT_TRUE(shown == here) << (given.isNull() ? "drawn by the splash" : "handed to the splash");
     }
+}
+
+// Start-up decodes the splash picture the build drew and kept in the
+// program: it must be the picture drawn here, pixel for pixel, decoded from
+// the kept bytes rather than drawn again.
+TEST(SplashPictureTest, KeptByTheBuildItIsThePictureDrawnHere)
+{
+    const QImage here = Pictures::SplashImage();
+    const std::string_view png = SplashPicture::Png();
+    QImage kept;
+    ASSERT_TRUE(kept.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+    EXPECT_TRUE(kept.convertToFormat(here.format()) == here);
+    const QImage decoded = SplashPicture::Decoded();
+    EXPECT_EQ(decoded.format(), here.format());
+    EXPECT_TRUE(decoded == here);
 }
 
 // The window icon draws its logos only when asked: then it must give what

@@ -122,6 +122,23 @@ TEST(Dao, RememberedKeysOpenOnlyWhatThePasswordOpens)
     EXPECT_EQ(ErrorOf([&] { RowsOf(copy, "pW"); }), Dao::Error::NotADatabase);
 }
 
+// A file made with a salt of its own holds that salt in its first bytes and
+// opens with its password, and only with it; a salt must be SQLCipher's 16
+// bytes.
+TEST(Dao, AFileMadeWithASaltTakesIt)
+{
+    TempDir dir;
+    const std::string salt = "0123456789abcdef";
+    Dao::CreateDatabase(dir / "s.mdb", "pw", kSql, salt);
+    EXPECT_EQ(BytesOf(dir / "s.mdb").substr(0, 16), salt);
+    EXPECT_EQ(RowsOf(dir / "s.mdb", "pw"), 2);
+    EXPECT_EQ(ErrorOf([&] { RowsOf(dir / "s.mdb", "pW"); }), Dao::Error::NotADatabase);
+    // Another file of the same salt and password: the key remembered opens it.
+    Dao::CreateDatabase(dir / "t.mdb", "pw", std::string(kSql) + "INSERT INTO \"表\" VALUES (3, 'c', 1, NULL);", salt);
+    EXPECT_EQ(RowsOf(dir / "t.mdb", "pw"), 3);
+    EXPECT_EQ(ErrorOf([&] { Dao::CreateDatabase(dir / "u.mdb", "pw", kSql, "short"); }), Dao::Error::CannotOpen);
+}
+
 TEST(Dao, TheFileIsEncrypted)
 {
     TempDir dir;

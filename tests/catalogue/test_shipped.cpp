@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 #include "calc/ProgramCore.h"
@@ -50,6 +51,22 @@ protected:
     ProgramCore program{&fake};
     modMain::State& app = program.app;
 };
+
+// The build makes the three catalogue files with one salt, so that start-up
+// derives their key once; each opens with the program's password.
+TEST(ShippedFiles, ShareOneSaltAndOpenWithThePassword)
+{
+    std::vector<std::string> salts;
+    for (const char* file : {"DATA.mdb", "DATA_new.mdb", "DataWKR.mdb"}) {
+        std::ifstream in(kApp + file, std::ios::binary);
+        std::string salt(16, '\0');
+        ASSERT_TRUE(in.read(salt.data(), 16)) << file;
+        salts.push_back(salt);
+        EXPECT_NO_THROW(Dao::Database::OpenReadOnly(kApp + file, modMain::kDbPassword)) << file;
+    }
+    EXPECT_EQ(salts[1], salts[0]);
+    EXPECT_EQ(salts[2], salts[0]);
+}
 
 TEST_F(Shipped, FamiliesAndVersion)
 {

@@ -371,3 +371,26 @@ TEST_F(MQChart, AHiddenLabelTakesItsPlaceWhenShown)
     EXPECT_EQ(l.geometry().right() + 1, right);
     EXPECT_EQ(l.geometry().left(), Twips::ToPixelsX(600, &box)) << "back to its designed width";
 }
+
+// A label measures its caption once, yet grows with what it shows: a larger
+// font, or a caption set through the label itself, widen it at its next
+// placing as at its first.
+TEST_F(MQChart, AShownLabelFollowsItsFontAndCaption)
+{
+    ChartLabel& l = *box.lblQ[1];
+    l.Caption("12345678");
+    l.Move(600, 900);
+    l.Visible(true);
+    const int small = l.geometry().width();
+    ASSERT_EQ(small, l.fontMetrics().horizontalAdvance(l.text())) << "the caption should be wider than its box";
+
+    QFont larger = l.font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    l.setFont(larger);
+    EXPECT_EQ(l.geometry().width(), l.fontMetrics().horizontalAdvance(l.text()));
+    EXPECT_GT(l.geometry().width(), small);
+
+    l.setText(QStringLiteral("1234567890123"));
+    l.Move(600, 900);
+    EXPECT_EQ(l.geometry().width(), l.fontMetrics().horizontalAdvance(QStringLiteral("1234567890123")));
+}
