@@ -9,8 +9,11 @@
 // Each report is written two ways in the same run: streamed (the pages go
 // into the PDF as they close, on a thread of their own) and "Kept" (the
 // whole document recorded, then each step painted in a state of its own,
-// as the engine did before it streamed). The peak memory is the process's:
-// run one way alone (--benchmark_filter) to read its own. The CPU column
+// as the engine did before it streamed). peak_MB is the report's own peak
+// memory, above what the process held as it began (the project loaded
+// among it); memory an earlier report left the process is used again
+// without counting, so run one report alone (--benchmark_filter) to read
+// its whole peak. The CPU column
 // counts every thread of the process, the time column is the wall clock;
 // compose_ms is the processor time of the composing thread alone (the
 // report's code and the engine's recording, without the writer's); cores
@@ -21,8 +24,6 @@
 // time for the report over zlib's at level 1 over that content on one core
 // (the least any writer of those pages pays), both measured in this
 // process, so the ratio holds on a busy machine.
-#include <sys/resource.h>
-
 #include <ctime>
 
 #include <memory>
@@ -32,6 +33,8 @@
 #include "LargeProject.h"
 #include "PdfContentFloor.h"
 #include "ReportBench.h"
+#include "ReportPeak.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PrintPage.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"
@@ -99,7 +102,9 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
     int pages = 0;
     double composeMs = 0;
     CoreMeter cores;
+    ReportPeak peak;
     for (auto _ : st) {
+        peak.Start();
         cores.Start();
         VSPrinter vs;
         if (way == Way::Streamed) vs.StreamPdf(pdf);
@@ -113,6 +118,7 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
         if (!written) st.SkipWithError("the PDF could not be written");
         pages = vs.PageCount();
         cores.Stop();
+        peak.Stop();
     }
     st.counters["pages"] = pages;
     st.counters["compose_ms"] = benchmark::Counter(composeMs, benchmark::Counter::kAvgIterations);
@@ -125,9 +131,7 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
             st.counters["floor_ratio"] = cores.CpuMs() / static_cast<double>(st.iterations()) / content.deflateMs;
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    st.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    st.counters["peak_MB"] = peak.Mb();
 }
 
 template <Way way>

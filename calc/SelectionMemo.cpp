@@ -1,57 +1,14 @@
 #include "SelectionMemo.h"
 
-#include <bit>
+#include "EvaluationKey.h"
 
 namespace modDummy {
-namespace {
-
-// The beam as the evaluation reads it: without its names, its place on the
-// plan and its openings' identifiers (their sizes and places are kept apart).
-GirderRecord Anonymous(const GirderRecord& g)
-{
-    GirderRecord a = g;
-    a.FloorID = a.GirID = a.PlanKind = a.PlanID = 0;
-    a.Name.clear();
-    a.Tori.clear();
-    a.PlanLine = {};
-    a.PlanOutline = {};
-    a.PlanMark1 = a.PlanMark2 = 0.0;
-    a.SlvIDs.Clear();
-    a.PrintFlag = a.Collapsed = 0;
-    return a;
-}
-
-SleeveRecord WithoutIds(const SleeveRecord& s)
-{
-    SleeveRecord a = s;
-    a.FloorID = a.GirID = a.SlvID = 0;
-    return a;
-}
-
-bool SameButIds(const SleeveRecord& a, const SleeveRecord& b)
-{
-    SleeveRecord x = a;
-    x.FloorID = b.FloorID;
-    x.GirID = b.GirID;
-    x.SlvID = b.SlvID;
-    return x == b;
-}
-
-uint64_t Mix(uint64_t h, uint64_t v)
-{
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
-
-} // namespace
 
 SelectionMemo::SelectionMemo(std::size_t capacity) : capacity_(capacity < 1 ? 1 : capacity) {}
 
 void SelectionMemo::Beam(const GirderRecord& girder, const std::vector<SleeveRecord>& openings)
 {
-    BeamKey key{Anonymous(girder), {}};
+    BeamKey key{AnonymousBeam(girder), {}};
     key.holes.reserve(openings.size());
     for (const SleeveRecord& s : openings) key.holes.push_back(WithoutIds(s));
     for (std::size_t b = 0; b < beams_.size(); ++b) {

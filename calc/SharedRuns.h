@@ -9,7 +9,10 @@
 // evaluation had after the same unit, since from there on it is the same.
 // The outcomes are handed on in order on the calling thread: after every
 // run is evaluated (Evaluate, HandOn), or as each run is finished while the
-// workers evaluate the later ones (EvaluateHandingOn).
+// workers evaluate the later ones (EvaluateHandingOn); or the calling thread
+// takes them one at a time and may leave some out, the workers keeping a
+// few runs ahead of it (EvaluateTaking: a report's openings, which stay in
+// memory until taken).
 //
 // The runs go to the workers given (PassWorkers, kept by the program between
 // passes: starting threads for each pass cost more than a small pass). Each
@@ -28,6 +31,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,6 +89,8 @@ std::vector<std::size_t> EvenCutsOf(std::size_t units, std::size_t runs, Count&&
 
 template <class State, class Result, class Jobs>
 class Pass {
+    struct Run;
+
 public:
     // Runs k = [cuts[k], cuts[k + 1]).
     Pass(std::vector<std::size_t> cuts, Jobs& jobs) : cuts_(std::move(cuts)), jobs_(jobs)
@@ -107,12 +114,91 @@ public:
         }
         workers.Run(again.size(), [&](std::size_t i) {
             try {
-                Again(again[i].first, again[i].second);
+                Again(again[i].first, cuts_[again[i].first], again[i].second);
             } catch (...) {
                 runs_[again[i].first].evaluated = false;  // out of memory: on the calling thread
             }
         });
     }
+
+    // Takes the outcomes on the calling thread, one unit at a time, in
+    // order, some left out where the caller wants: each is proved to come
+    // from the state the units kept before it left (a unit left out, or
+    // taken and not kept, counts as never evaluated), and its run is
+    // evaluated again from there where it is not. Settle hands that state
+    // to the caller.
+    class Taker {
+    public:
+        Taker(Pass& pass, State& state) : pass_(pass), state_(state), reached_(&state) {}
+        Taker(const Taker&) = delete;
+        Taker& operator=(const Taker&) = delete;
+
+        // Unit u, above every unit taken before.
+        Result& Take(std::size_t u)
+        {
+            taken_ = nullptr;
+            if (pass_.runs_.empty() || u < pass_.cuts_.front() || u >= pass_.cuts_.back())
+                throw std::out_of_range("SharedRuns: no such unit");
+            if (any_ && u <= last_) throw std::out_of_range("SharedRuns: units are taken in order");
+            Enter(u);
+            Run& run = pass_.runs_[run_];
+            const std::size_t i = u - pass_.cuts_[run_];
+            if (!run.evaluated || u >= run.done || !Before(run, i)) {
+                Settle();
+                pass_.Again(run_, u, state_);
+            }
+            taken_ = &run.after[i];
+            any_ = true;
+            last_ = u;
+            return run.results[i];
+        }
+
+        // The unit taken last is kept: the state goes on from where it left it.
+        void Keep()
+        {
+            if (taken_ != nullptr) reached_ = taken_;
+            taken_ = nullptr;
+        }
+
+        // The state the units taken left, handed to the caller's.
+        void Settle()
+        {
+            if (reached_ != &state_) state_ = *reached_;
+            reached_ = &state_;
+        }
+
+    private:
+        // Whether the run's evaluation of its unit i started where the units
+        // kept left the state.
+        bool Before(const Run& run, std::size_t i) const
+        {
+            const State& before = i == 0 ? run.start : run.after[i - 1];
+            return reached_ == &before || before == *reached_;
+        }
+
+        // Into the run of unit u, once it is ready; the runs left behind
+        // give back what they hold.
+        void Enter(std::size_t u)
+        {
+            std::size_t k = run_;
+            while (pass_.cuts_[k + 1] <= u) ++k;
+            if (entered_ && k == run_) return;
+            Settle();
+            if (entered_) pass_.Release(run_);
+            run_ = k;
+            entered_ = true;
+            pass_.Reach(k);
+        }
+
+        Pass& pass_;
+        State& state_;
+        const State* reached_;
+        const State* taken_ = nullptr;  // after the unit taken, not yet kept
+        std::size_t run_ = 0;
+        bool entered_ = false;
+        bool any_ = false;
+        std::size_t last_ = 0;
+    };
 
     // The outcomes in order on the calling thread: commit(unit, result).
     // Runs whose start still differs are evaluated again here. The state
@@ -121,7 +207,14 @@ public:
     template <class Commit>
     void HandOn(State& state, Commit&& commit)
     {
-        HandOnAsReady(state, commit, [](std::size_t) {});
+        Taker taker(*this, state);
+        try {
+            HandOnEvery(taker, commit);
+        } catch (...) {
+            taker.Settle();
+            throw;
+        }
+        taker.Settle();
     }
 
     // Evaluate and HandOn at once: the workers evaluate every run from its
@@ -133,29 +226,42 @@ public:
     template <class Commit>
     void EvaluateHandingOn(State& state, PassWorkers& workers, Commit&& commit)
     {
+        EvaluateTaking(state, workers, 0, [&](Taker& taker) { HandOnEvery(taker, commit); });
+    }
+
+    // The same for a caller that takes the outcomes itself: body(taker) on
+    // the calling thread, the workers evaluating at most ahead runs past
+    // the one it takes from (0: as far as they get), and no run it has
+    // passed. The state ends as the units taken leave it. Throws what body
+    // threw, once every worker is done.
+    template <class Body>
+    void EvaluateTaking(State& state, PassWorkers& workers, std::size_t ahead, Body&& body)
+    {
         const State from = state;
-        const std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[runs_.size()]);
-        for (std::size_t k = 0; k < runs_.size(); ++k) finished[k].store(false);
+        Alongside alongside(runs_.size(), workers, ahead);
+        alongside_ = &alongside;
         std::exception_ptr fault;
-        const auto handOn = [&] {
-            try {
-                HandOnAsReady(state, commit, [&](std::size_t k) {
-                    // Meanwhile runs nobody has taken yet.
-                    while (!finished[k].load(std::memory_order_acquire))
-                        if (!workers.TakeOne()) finished[k].wait(false, std::memory_order_acquire);
-                });
-            } catch (...) {
-                fault = std::current_exception();
-            }
-        };
         workers.Run(
             runs_.size(),
             [&](std::size_t k) {
-                First(k, from);
-                finished[k].store(true, std::memory_order_release);
-                finished[k].notify_one();
+                if (alongside.Wanted(k)) First(k, from);
+                alongside.Finished(k);
             },
-            handOn);
+            [&] {
+                Taker taker(*this, state);
+                try {
+                    body(taker);
+                } catch (...) {
+                    fault = std::current_exception();
+                }
+                try {
+                    taker.Settle();
+                } catch (...) {
+                    if (!fault) fault = std::current_exception();
+                }
+                alongside.Close();
+            });
+        alongside_ = nullptr;
         if (fault) std::rethrow_exception(fault);
     }
 
@@ -172,33 +278,6 @@ public:
     }
 
 private:
-    // HandOn, waiting for run k (ready(k)) before its turn.
-    template <class Commit, class Ready>
-    void HandOnAsReady(State& state, Commit& commit, Ready&& ready)
-    {
-        const State* reached = &state;
-        try {
-            for (std::size_t k = 0; k < runs_.size(); ++k) {
-                ready(k);
-                Run& run = runs_[k];
-                if (!run.evaluated || !(run.start == *reached)) {
-                    if (reached != &state) state = *reached;
-                    reached = &state;
-                    Again(k, state);
-                }
-                for (std::size_t u = cuts_[k]; u < run.done; ++u) {
-                    commit(u, run.results[u - cuts_[k]]);
-                    reached = &run.after[u - cuts_[k]];
-                    if (run.results[u - cuts_[k]].fault) std::rethrow_exception(run.results[u - cuts_[k]].fault);
-                }
-            }
-        } catch (...) {
-            if (reached != &state) state = *reached;
-            throw;
-        }
-        if (reached != &state) state = *reached;
-    }
-
     struct Run {
         State start;
         std::size_t done = 0;    // units evaluated, up to the end or just past a fault
@@ -208,6 +287,83 @@ private:
         std::vector<Result> results;  // of the run's units
         std::vector<State> after;     // the state after each of them
     };
+
+    // While the workers evaluate and the calling thread takes: which runs
+    // are finished, and the run the calling thread takes from.
+    class Alongside {
+    public:
+        Alongside(std::size_t runs, PassWorkers& workers, std::size_t ahead)
+            : workers_(workers), finished_(new std::atomic<bool>[runs]), runs_(runs), ahead_(ahead)
+        {
+            for (std::size_t k = 0; k < runs; ++k) finished_[k].store(false);
+        }
+
+        // On any thread, before run k: false when the calling thread has
+        // passed it. A worker waits while k lies too far ahead; the calling
+        // thread, which others wait for, never does.
+        bool Wanted(std::size_t k)
+        {
+            std::size_t taking = taking_.load(std::memory_order_acquire);
+            if (ahead_ > 0 && std::this_thread::get_id() != caller_) {
+                for (; k >= taking + ahead_; taking = taking_.load(std::memory_order_acquire))
+                    taking_.wait(taking, std::memory_order_acquire);
+            }
+            return k >= taking;
+        }
+        void Finished(std::size_t k)
+        {
+            finished_[k].store(true, std::memory_order_release);
+            finished_[k].notify_one();
+        }
+        // On the calling thread: run k next, once it is finished; meanwhile
+        // it evaluates runs nobody has taken.
+        void Reach(std::size_t k)
+        {
+            taking_.store(k, std::memory_order_release);
+            if (ahead_ > 0) taking_.notify_all();
+            while (!finished_[k].load(std::memory_order_acquire))
+                if (!workers_.TakeOne()) finished_[k].wait(false, std::memory_order_acquire);
+        }
+        // No run is wanted any more.
+        void Close()
+        {
+            taking_.store(runs_, std::memory_order_release);
+            taking_.notify_all();
+        }
+
+    private:
+        PassWorkers& workers_;
+        const std::unique_ptr<std::atomic<bool>[]> finished_;
+        std::atomic<std::size_t> taking_{0};
+        const std::size_t runs_, ahead_;
+        const std::thread::id caller_ = std::this_thread::get_id();
+    };
+
+    template <class Commit>
+    void HandOnEvery(Taker& taker, Commit& commit)
+    {
+        if (runs_.empty()) return;
+        for (std::size_t u = cuts_.front(); u < cuts_.back(); ++u) {
+            Result& result = taker.Take(u);
+            commit(u, result);
+            taker.Keep();
+            if (result.fault) std::rethrow_exception(result.fault);
+        }
+    }
+
+    // The calling thread goes on to run k, once it is finished.
+    void Reach(std::size_t k)
+    {
+        if (alongside_) alongside_->Reach(k);
+    }
+
+    // A run the calling thread has left: nobody reads it any more.
+    void Release(std::size_t k)
+    {
+        Run& run = runs_[k];
+        std::vector<Result>().swap(run.results);
+        std::vector<State>().swap(run.after);
+    }
 
     void Size(Run& run, std::size_t k) const
     {
@@ -243,19 +399,20 @@ private:
         }
     }
 
-    // From the given start until the state meets the first evaluation's
-    // after the same unit; the units from there on are kept.
-    void Again(std::size_t k, const State& from)
+    // From unit `unit` of run k on, from the given state, until the state
+    // meets the earlier evaluation's after the same unit; the units from
+    // there on are kept.
+    void Again(std::size_t k, std::size_t unit, const State& from)
     {
         Run& run = runs_[k];
         const std::size_t firstDone = run.evaluated ? run.done : cuts_[k];
         Size(run, k);
-        auto job = jobs_.Make(cuts_[k], cuts_[k + 1]);
+        auto job = jobs_.Make(unit, cuts_[k + 1]);
         State state = from;
-        run.start = from;
+        if (unit == cuts_[k]) run.start = from;
         run.again = true;
         run.evaluated = true;
-        for (std::size_t u = cuts_[k]; u < cuts_[k + 1]; ++u) {
+        for (std::size_t u = unit; u < cuts_[k + 1]; ++u) {
             const std::size_t i = u - cuts_[k];
             Result result;
             job(state, u, result);
@@ -276,6 +433,7 @@ private:
     std::vector<std::size_t> cuts_;
     Jobs& jobs_;
     std::vector<Run> runs_;
+    Alongside* alongside_ = nullptr;
 };
 
 } // namespace SharedRuns

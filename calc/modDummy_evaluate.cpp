@@ -41,11 +41,11 @@ CalcInput MakeCalcInput(const clsWELKORData& store, const GirderRecord& g, const
             in.HoleDias[i] = s.Dia;
             in.HolePos[i] = s.HolePos;
             in.HoleIndex = static_cast<int16_t>(i);
-        } else {
-            SleeveRecord other;
-            store.GetSleeve(g.SlvIDs[i], other, 0);
-            in.HoleDias[i] = other.Dia;
-            in.HolePos[i] = other.HolePos;
+        } else if (const SleeveRecord* other = store.FindSleeve(g.SlvIDs[i])) {
+            // Read in place, not copied: every evaluation reads all the
+            // beam's openings. One missing stays 0, as an empty record.
+            in.HoleDias[i] = other->Dia;
+            in.HolePos[i] = other->HolePos;
         }
     }
 

@@ -107,8 +107,9 @@ struct State {
     // computes the same.
     bool operator==(const State&) const = default;
 
-    // The opening's place (Lh, Lh_Real, Lh_Real2) and the design forces at
-    // it belong to one ring's check: the check writes them before it reads
+    // The opening's place (Lh, Lh_Real, Lh_Real2), the admissible
+    // eccentricity (eAllow) and the design forces at it belong to one
+    // ring's check: the check writes them before it reads
     // them and nothing outside a check reads them. Cleared before an
     // evaluation, states that differ only there compare equal, and the
     // evaluation computes the same.

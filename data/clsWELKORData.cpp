@@ -339,6 +339,12 @@ int32_t clsWELKORData::GetSleeve(int32_t key, SleeveRecord& sleeve, uint8_t byIn
     return 1;
 }
 
+const SleeveRecord* clsWELKORData::FindSleeve(int32_t slvId) const
+{
+    const int32_t i = SleeveIndex(slvId);
+    return i == 0 ? nullptr : &sleeves_[i];
+}
+
 int32_t clsWELKORData::SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool markModified)
 {
     TellWrite('S', sleeve.SlvID, markModified);

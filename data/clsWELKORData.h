@@ -97,6 +97,9 @@ public:
     int32_t GetSleeveCount() const { return sleeves_.Count(); }
     int32_t AddSleeve(SleeveRecord& sleeve, zKTF5* figure);
     int32_t GetSleeve(int32_t key, SleeveRecord& sleeve, uint8_t byIndex) const;
+    // The opening's record as stored, without a copy; null when there is
+    // none. Good until the next write of the store.
+    const SleeveRecord* FindSleeve(int32_t slvId) const;
     int32_t SetSleeve(const SleeveRecord& sleeve, zKTF5* figure, bool markModified);
     int32_t SetSleeveFlag(const SleeveRecord& sleeve);
     // The openings stored as SetSleeve stores each in turn, their beams

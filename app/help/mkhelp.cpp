@@ -12,6 +12,9 @@
 
 namespace {
 
+// The program the manual belongs to: its footer, and its PDF's creator.
+constexpr const char* kProgram = "ウェルコルⅡ工法検討システム4";
+
 struct Block {
     enum Kind { Title, Heading, Text, Item } kind;
     QString text;
@@ -139,11 +142,12 @@ void Lines(VSPrinter& p, const QStringList& lines, double firstX, double restX)
 bool Pdf(const std::vector<Block>& blocks, const QString& path)
 {
     VSPrinter p;
+    p.DocProgram(kProgram);
     p.MarginLeft(1440);
     p.MarginRight(1440);
     p.MarginTop(1440);
     p.MarginBottom(1440);
-    p.FooterParts("", "ウェルコルⅡ工法検討システム4", "");
+    p.FooterParts("", kProgram, "");
     p.StartDoc();
     const double left = p.MarginLeft();
     const double width = p.PageWidth() - p.MarginLeft() - p.MarginRight();

@@ -3,8 +3,11 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +18,8 @@
 namespace PdfContent {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 using PdfSyntax::Real;
 
@@ -28,10 +33,10 @@ void Matrix(std::string& s, const QTransform& m)
 {
     // The shift of every table row: its four fixed numbers written as such.
     if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1) {
-        s += "1 0 0 1 ";
+        s += "1 0 0 1 "sv;
         Real(s, m.dx());
         Real(s, m.dy());
-        s += "cm\n";
+        s += "cm\n"sv;
         return;
     }
     Real(s, m.m11());
@@ -40,7 +45,7 @@ void Matrix(std::string& s, const QTransform& m)
     Real(s, m.m22());
     Real(s, m.dx());
     Real(s, m.dy());
-    s += "cm\n";
+    s += "cm\n"sv;
 }
 
 void Rgb(std::string& s, const QColor& c)
@@ -63,25 +68,25 @@ void Path(std::string& s, const QPainterPath& path)
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         if (e.type == QPainterPath::MoveToElement) {
-            if (start >= 0 && closes(i - 1)) s += "h\n";
+            if (start >= 0 && closes(i - 1)) s += "h\n"sv;
             Real(s, e.x);
             Real(s, e.y);
-            s += "m\n";
+            s += "m\n"sv;
             start = i;
         } else if (e.type == QPainterPath::LineToElement) {
             Real(s, e.x);
             Real(s, e.y);
-            s += "l\n";
+            s += "l\n"sv;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < n) {
             for (int k = 0; k < 3; ++k) {
                 Real(s, path.elementAt(i + k).x);
                 Real(s, path.elementAt(i + k).y);
             }
-            s += "c\n";
+            s += "c\n"sv;
             i += 2;
         }
     }
-    if (closes(n - 1)) s += "h\n";
+    if (closes(n - 1)) s += "h\n"sv;
 }
 
 const char* PathOperator(const QPainterPath& path, bool filled, bool stroked)
@@ -107,31 +112,31 @@ std::string PenState(const QPen& pen)
 {
     std::string s;
     Rgb(s, pen.color());
-    s += "RG\n";
+    s += "RG\n"sv;
     Real(s, pen.widthF());
-    s += "w ";
+    s += "w "sv;
     const int cap = pen.capStyle() == Qt::SquareCap ? 2 : pen.capStyle() == Qt::RoundCap ? 1 : 0;
     PdfSyntax::Int(s, cap);
-    s += " J ";
+    s += " J "sv;
     int join = 0;
     switch (pen.joinStyle()) {
     case Qt::MiterJoin:
     case Qt::SvgMiterJoin:
         Real(s, std::max(1.0, pen.miterLimit()));
-        s += "M ";
+        s += "M "sv;
         break;
     case Qt::BevelJoin: join = 2; break;
     case Qt::RoundJoin: join = 1; break;
     default: break;
     }
     PdfSyntax::Int(s, join);
-    s += " j [";
+    s += " j ["sv;
     double w = pen.widthF();
     if (w < 0.001) w = 1;
     for (const double dash : pen.dashPattern()) Real(s, std::max(dash * w, 0.0001));
     s += ']';
     Real(s, pen.dashOffset() * w);
-    s += " d\n";
+    s += " d\n"sv;
     return s;
 }
 
@@ -153,7 +158,7 @@ public:
 
     void Begin(double heightPoints)
     {
-        s_ += "/GSa gs\n";
+        s_ += "/GSa gs\n"sv;
         Matrix(s_, QTransform(72.0 / 1440.0, 0, 0, -72.0 / 1440.0, 0, heightPoints));
     }
     const std::string& End()
@@ -240,7 +245,7 @@ public:
         Real(s_, r.rect.y());
         Real(s_, r.rect.width());
         Real(s_, r.rect.height());
-        s_ += "re\n";
+        s_ += "re\n"sv;
         s_ += stroked ? (filled ? "B\n" : "S\n") : "f\n";
     }
     void operator()(const PrintOps::Ellipse& e)
@@ -267,17 +272,17 @@ public:
         page_.images.push_back(Encode(p.image));
         const Image& im = page_.images.back();
         Push();
-        s_ += "/GSa gs\n";
+        s_ += "/GSa gs\n"sv;
         Matrix(s_, QTransform(p.target.width() / im.width, 0, 0, p.target.height() / im.height, p.target.x(),
                               p.target.y()));
         PdfSyntax::Int(s_, im.width);
-        s_ += " 0 0 ";
+        s_ += " 0 0 "sv;
         PdfSyntax::Int(s_, -im.height);
-        s_ += " 0 ";
+        s_ += " 0 "sv;
         PdfSyntax::Int(s_, im.height);
-        s_ += " cm /Im";
+        s_ += " cm /Im"sv;
         PdfSyntax::Int(s_, index);
-        s_ += " Do\n";
+        s_ += " Do\n"sv;
         Pop();
     }
 
@@ -295,25 +300,25 @@ private:
     void BeginText()
     {
         if (inText_) return;
-        s_ += "BT\n";
+        s_ += "BT\n"sv;
         inText_ = true;
     }
     void EndText()
     {
-        if (inText_) s_ += "ET\n";
+        if (inText_) s_ += "ET\n"sv;
         inText_ = false;
         line_.reset();
     }
     void Push()
     {
         EndText();
-        s_ += "q\n";
+        s_ += "q\n"sv;
         saved_.push_back(state_);
     }
     void Pop()
     {
         EndText();
-        s_ += "Q\n";
+        s_ += "Q\n"sv;
         state_ = saved_.back();
         saved_.pop_back();
     }
@@ -322,7 +327,7 @@ private:
         QPainterPath path;
         path.addRect(rect);
         Path(s_, path);
-        s_ += "W* n\n";
+        s_ += "W* n\n"sv;
     }
     void Unshift()
     {
@@ -349,10 +354,10 @@ private:
         for (const QLineF& line : join ? joined : rules_) {
             Real(s_, line.x1());
             Real(s_, line.y1());
-            s_ += "m\n";
+            s_ += "m\n"sv;
             Real(s_, line.x2());
             Real(s_, line.y2());
-            s_ += "l\nS\n";
+            s_ += "l\nS\n"sv;
         }
         rules_.clear();
     }
@@ -377,7 +382,7 @@ private:
         state_.fillColor = c;
         if (f == state_.fill) return;
         s_ += f;
-        s_ += "rg\n";
+        s_ += "rg\n"sv;
         state_.fill = f;
     }
     void Stroke(const QPen& pen)
@@ -440,12 +445,13 @@ private:
     static bool Printable(double v)
     {
         v = std::fabs(v);
-        if (v >= 1e6 || v * 64 != std::floor(v * 64)) return false;
-        int whole = 1;
-        for (double p = 10; p <= v; p *= 10) ++whole;
-        int places = 0;
-        for (double f = v - std::floor(v); f != 0 && places < 7; f = f * 10 - std::floor(f * 10)) ++places;
-        return whole + places <= 9;
+        if (!(v < 1e6) || v * 64 != std::floor(v * 64)) return false;
+        // v is k / 64: its fraction has a place for each halving of 1 it needs.
+        const auto k = static_cast<uint32_t>(v * 64);
+        const uint32_t whole = k >> 6, fraction = k & 63;
+        const int digits = whole >= 100000 ? 6 : whole >= 10000 ? 5 : whole >= 1000 ? 4 : whole >= 100 ? 3 : whole >= 10 ? 2 : 1;
+        const int places = fraction == 0 ? 0 : 6 - std::countr_zero(fraction);
+        return digits + places <= 9;
     }
 
     // The start of the line the run is placed on: by a move from the line
@@ -455,12 +461,12 @@ private:
         if (line_ && Printable(x) && Printable(y) && Printable(x - line_->x()) && Printable(line_->y() - y)) {
             Real(s_, x - line_->x());
             Real(s_, line_->y() - y);
-            s_ += "Td ";
+            s_ += "Td "sv;
         } else {
-            s_ += "1 0 0 -1 ";
+            s_ += "1 0 0 -1 "sv;
             Real(s_, x);
             Real(s_, y);
-            s_ += "Tm ";
+            s_ += "Tm "sv;
         }
         if (Printable(x) && Printable(y)) line_ = QPointF(x, y);
         else line_.reset();
@@ -476,17 +482,17 @@ private:
         const bool actual = !shaped.actual.isEmpty();
         if (actual) Spanned(shaped.actual);
         for (const PdfRun& run : shaped.runs) Run(run, px, py, actual);
-        if (actual) s_ += "EMC\n";
+        if (actual) s_ += "EMC\n"sv;
     }
 
     void Font(const PdfRun& run)
     {
         if (state_.font == run.face && state_.size == run.size) return;
-        s_ += "/F";
+        s_ += "/F"sv;
         PdfSyntax::Int(s_, Named(run.face));
         s_ += ' ';
         Real(s_, run.size);
-        s_ += "Tf\n";
+        s_ += "Tf\n"sv;
         state_.font = run.face;
         state_.size = run.size;
     }
@@ -503,15 +509,15 @@ private:
     void Show(const PdfRun& run, size_t from, size_t to)
     {
         s_ += '<';
-        for (size_t i = from; i < to; ++i) PdfSyntax::Hex4(s_, run.codes[i]);
-        s_ += "> Tj\n";
+        s_.append(run.hex, 4 * from, 4 * (to - from));
+        s_ += "> Tj\n"sv;
     }
 
     void Spanned(const QString& actual)
     {
-        s_ += "/Span ";
+        s_ += "/Span "sv;
         Pdf::Dict().Set("ActualText", Pdf::Text{actual}).Write(s_);
-        s_ += " BDC\n";
+        s_ += " BDC\n"sv;
     }
 
     // Glyphs with an actual text of their own are shown on their own, in
@@ -525,7 +531,7 @@ private:
             if (from < i) Show(run, from, i);
             Spanned(*actual);
             Show(run, i, i + 1);
-            s_ += "EMC\n";
+            s_ += "EMC\n"sv;
             from = i + 1;
         }
         if (from < run.glyphs.size()) Show(run, from, run.glyphs.size());
@@ -539,11 +545,11 @@ private:
             if (run.slanted) x += .3 * py;
             Real(s_, x - lastX);
             Real(s_, lastY - py);
-            s_ += "Td ";
+            s_ += "Td "sv;
             const QString* actual = ActualOf(run, i, marked);
             if (actual != nullptr) Spanned(*actual);
             Show(run, i, i + 1);
-            if (actual != nullptr) s_ += "EMC\n";
+            if (actual != nullptr) s_ += "EMC\n"sv;
             lastX = x;
             lastY = py;
         }
@@ -574,9 +580,9 @@ private:
         Placed(run, px, py, 0, true);
         if (run.emboldened) {
             s_ += matrix;
-            if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n";
+            if (!inSpan) s_ += "/Span << /ActualText <> >> BDC\n"sv;
             Placed(run, px, py, run.boldShift, false);
-            if (!inSpan) s_ += "EMC\n";
+            if (!inSpan) s_ += "EMC\n"sv;
         }
     }
 

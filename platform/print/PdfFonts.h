@@ -38,6 +38,9 @@ struct PdfRun {
     // The code each glyph is shown by: one that reads back as the character
     // written (PdfFace::CodeFor).
     std::vector<uint16_t> codes;
+    // The codes as a page shows them, four hex digits each: written once
+    // for the program, not once a page.
+    std::string hex;
     std::vector<double> x;
     // Glyphs (by their place in the run) that read back as another
     // character than the one written, with the one written: a glyph Qt

@@ -12,6 +12,7 @@
 
 #include "PdfFace.h"
 #include "PdfFonts.h"
+#include "PdfSyntax.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ void LayItem(int fontId, const QList<QGlyphRun>& glyphRuns, const QFont& local, 
     for (size_t r = 0; r < runs.size(); ++r) {
         Name(runs[r], wrote[r], item, raws[r]);
         runs[r].steady = Steady(runs[r]);
+        for (const uint16_t code : runs[r].codes) PdfSyntax::Hex4(runs[r].hex, code);
         shaped.runs.push_back(std::move(runs[r]));
     }
 }

@@ -16,6 +16,24 @@ constexpr int kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 1
 // pages hold millions of numbers.
 void Real(std::string& out, double value)
 {
+    // Most numbers of a page are whole twips: the same digits, sooner.
+    if (value > -1e9 && value < 1e9) {
+        const auto whole = static_cast<int32_t>(value);
+        if (static_cast<double>(whole) == value) {
+            char buf[16];
+            char* const end = buf + sizeof buf;
+            char* at = end;
+            *--at = ' ';
+            auto n = static_cast<uint32_t>(whole < 0 ? -static_cast<int64_t>(whole) : whole);
+            do {
+                *--at = static_cast<char>('0' + n % 10);
+                n /= 10;
+            } while (n != 0);
+            if (whole < 0) *--at = '-';
+            out.append(at, static_cast<size_t>(end - at));
+            return;
+        }
+    }
     if (std::isnan(value)) {
         out += "0 ";
         return;

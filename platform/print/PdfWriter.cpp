@@ -19,8 +19,6 @@ constexpr int kPages = 2;
 constexpr int kGraphicsState = 3;
 constexpr int kInfo = 4;
 
-const QString kProgram = QStringLiteral("ウェルコルⅡ工法検討システム4");
-
 int64_t Now()
 {
     const QByteArray fixed = qgetenv("SOURCE_DATE_EPOCH");
@@ -227,9 +225,8 @@ bool PdfWriter::End()
     Object(kGraphicsState, "<</Type /ExtGState /SA true /SM 0.02 /ca 1.0 /CA 1.0 /AIS false /SMask /None>>");
     Pdf::Dict info;
     if (!info_.title.isEmpty()) info.Set("Title", Pdf::Text{info_.title});
-    info.Set("Creator", Pdf::Text{kProgram})
-        .Set("Producer", Pdf::Text{kProgram})
-        .Set("CreationDate", Pdf::Bytes{PdfDate(info_.created.value_or(Now()))});
+    if (!info_.program.isEmpty()) info.Set("Creator", Pdf::Text{info_.program}).Set("Producer", Pdf::Text{info_.program});
+    info.Set("CreationDate", Pdf::Bytes{PdfDate(info_.created.value_or(Now()))});
     Object(kInfo, info.Written());
     WriteTrailer();
     if (std::fclose(file_) != 0) failed_ = true;

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <utility>
 
 namespace PrintFontMap {
@@ -84,10 +87,56 @@ double Width(const QFont& font, const QString& line)
 
 } // namespace PrintFontMap
 
+// Kept for the program, shared by every thread; a table this large is
+// cleared, so memory stays flat on any run of documents.
+struct PrintFontCache::Measures {
+    static constexpr qsizetype kLimit = 200000;
+    std::shared_mutex mutex;
+    QHash<QString, double> widths;
+    QHash<QString, QRectF> inks;
+
+    template <class T>
+    std::optional<T> Find(const QHash<QString, T>& table, const QString& line)
+    {
+        const std::shared_lock lock(mutex);
+        const auto it = table.constFind(line);
+        if (it == table.constEnd()) return std::nullopt;
+        return it.value();
+    }
+    template <class T>
+    void Keep(QHash<QString, T>& table, const QString& line, const T& value)
+    {
+        const std::unique_lock lock(mutex);
+        if (table.size() >= kLimit) table.clear();
+        table.insert(line, value);
+    }
+};
+
+namespace {
+
+PrintFontCache::Measures& ProgramMeasures(const PrintFontCache::Key& key)
+{
+    static std::mutex mutex;
+    static std::map<PrintFontCache::Key, std::unique_ptr<PrintFontCache::Measures>> fonts;  // never let go
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<PrintFontCache::Measures>& m = fonts[key];
+    if (!m) m = std::make_unique<PrintFontCache::Measures>();
+    return *m;
+}
+
+} // namespace
+
+PrintFontCache::Key PrintFontCache::KeyOf(const PrintFont& font)
+{
+    const bool finite = std::isfinite(font.Size);
+    return {font.Name, finite, finite ? font.Size : 0.0, font.Bold, font.Italic};
+}
+
 PrintFontCache::Made::Made(const PrintFont& font)
     : font_(PrintFontMap::MakeFont(font)),
       lineHeight_(PrintFontMap::LineHeight(font_)),
-      ascent_(PrintFontMap::Ascent(font_))
+      ascent_(PrintFontMap::Ascent(font_)),
+      program_(ProgramMeasures(KeyOf(font)))
 {
 }
 
@@ -107,8 +156,17 @@ double PrintFontCache::Made::Width(const QString& line)
     Measured* shared = Shared(line);
     if (shared && shared->width) return *shared->width;
     const auto it = widths_.constFind(line);
-    const double w = it != widths_.constEnd() ? it.value() : PrintFontMap::Width(font_, line);
-    if (it == widths_.constEnd()) widths_.insert(line, w);
+    double w = 0;
+    if (it != widths_.constEnd()) {
+        w = it.value();
+    } else if (const std::optional<double> known = program_.Find(program_.widths, line)) {
+        w = *known;
+        widths_.insert(line, w);
+    } else {
+        w = PrintFontMap::Width(font_, line);
+        widths_.insert(line, w);
+        program_.Keep(program_.widths, line, w);
+    }
     if (shared) shared->width = w;
     return w;
 }
@@ -147,14 +205,20 @@ QRectF PrintFontCache::Made::Ink(const QString& line)
         if (shared) shared->ink = it.value();
         return it.value();
     }
-    QRectF ink = GlyphInk(font_, line);
-    // A face made bold by thickening or slanted by shearing (the IPA fonts
-    // have neither) reaches further by a part of the em: an eighth and a
-    // quarter are far more than any engine adds.
-    const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
-    const double grow = font_.bold() ? em / 8.0 : 0.0;
-    const double lean = font_.italic() ? em / 4.0 : 0.0;
-    ink.adjust(-grow - lean, -grow, grow + lean, grow);
+    std::optional<QRectF> known = program_.Find(program_.inks, line);
+    if (!known) {
+        QRectF ink = GlyphInk(font_, line);
+        // A face made bold by thickening or slanted by shearing (the IPA
+        // fonts have neither) reaches further by a part of the em: an eighth
+        // and a quarter are far more than any engine adds.
+        const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
+        const double grow = font_.bold() ? em / 8.0 : 0.0;
+        const double lean = font_.italic() ? em / 4.0 : 0.0;
+        ink.adjust(-grow - lean, -grow, grow + lean, grow);
+        program_.Keep(program_.inks, line, ink);
+        known = ink;
+    }
+    const QRectF ink = *known;
     inks_.insert(line, ink);
     if (shared) shared->ink = ink;
     return ink;
@@ -163,8 +227,7 @@ QRectF PrintFontCache::Made::Ink(const QString& line)
 PrintFontCache::Made& PrintFontCache::Get(const PrintFont& font)
 {
     if (last_ && font == lastFont_) return *last_;
-    const bool finite = std::isfinite(font.Size);
-    const Key key{font.Name, finite, finite ? font.Size : 0.0, font.Bold, font.Italic};
+    const Key key = KeyOf(font);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) it = fonts_.try_emplace(key, font).first;
     lastFont_ = font;

@@ -42,9 +42,20 @@ double Width(const QFont& font, const QString& line);
 // report sets the same few fonts and writes the same texts over and over:
 // one QFont per font is shared by every text drawn in it (made once, set up
 // once on the page), and a text is shaped for its width once. Entries stay
-// where they are until Clear.
+// where they are until Clear. A text an engine has not met is looked up in
+// what the program has measured before it is shaped: a document's engine
+// is new, the texts of its report are not.
 class PrintFontCache {
 public:
+    // name, whether the size is finite, the size (0 when not: MakeFont
+    // gives such a font the default size), bold, italic
+    using Key = std::tuple<std::string, bool, double, bool, bool>;
+    static Key KeyOf(const PrintFont& font);
+
+    // What the program has measured in one font, whichever engine measured
+    // it (PrintFont.cpp).
+    struct Measures;
+
     class Made {
     public:
         explicit Made(const PrintFont& font);
@@ -71,6 +82,7 @@ public:
         QFont font_;
         double lineHeight_;
         double ascent_;
+        Measures& program_;
         QHash<QString, double> widths_;
         QHash<QString, QRectF> inks_;
         std::unordered_map<const QChar*, Measured> shared_;
@@ -84,9 +96,6 @@ public:
     }
 
 private:
-    // name, whether the size is finite, the size (0 when not: MakeFont
-    // gives such a font the default size), bold, italic
-    using Key = std::tuple<std::string, bool, double, bool, bool>;
     std::map<Key, Made> fonts_;
     // The font asked for last, asked for again far more often than not.
     PrintFont lastFont_;

@@ -1,15 +1,11 @@
 #include "PrintPage.h"
 
-#include "PdfTarget.h"
-#include "PdfWriter.h"
 #include "PictureCoding.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -111,15 +107,6 @@ double DevicePerTwip(const QPainter& painter)
 {
     const QTransform t = painter.deviceTransform();
     return std::sqrt(std::abs(t.determinant()));
-}
-
-// Qt's writer tells of no failed write (a full disk, a size limit): a file
-// it ended whole ends with its end-of-file mark.
-bool EndsWhole(const std::string& path)
-{
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16)) return false;
-    return file.read(16).contains("%%EOF");
 }
 
 } // namespace
@@ -302,86 +289,6 @@ Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, d
         if (!sheets.Add(pages[i])) return Outcome::Failed;
     }
     return sheets.End() ? Outcome::Done : Outcome::Failed;
-}
-
-std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path)
-{
-    auto writer = std::make_unique<QPdfWriter>(path);
-    writer->setResolution(1440);
-    writer->setCreator(QStringLiteral("ウェルコルⅡ工法検討システム4"));
-    return writer;
-}
-
-bool WritePdf(const std::vector<PrintPage>& pages, const QString& path, PdfWriterKind kind, const PdfInfo& info)
-{
-    if (kind == PdfWriterKind::Program) return WritePdfDirect(pages, path, info);
-    PdfTarget target(QFile::encodeName(path).toStdString());
-    if (!target.Opened()) return false;
-    {
-        const std::unique_ptr<QPagedPaintDevice> writer =
-            MakePdfWriter(QFile::decodeName(QByteArray::fromStdString(target.WorkPath())));
-        if (Render(pages, *writer, 1440.0, PageHook{}, Painting::StepByStep) != Outcome::Done) return false;
-    }
-    return EndsWhole(target.WorkPath()) && target.Commit();
-}
-
-bool Print(const std::vector<PrintPage>& pages, QPrinter& printer)
-{
-    return Print(pages, printer, PageHook{}) == Outcome::Done;
-}
-
-bool HasTarget(const QPrinter& printer)
-{
-    if (!printer.outputFileName().isEmpty()) return true;
-    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
-}
-
-namespace {
-
-// The printer's file name, set back however the print ends.
-class FileNameKept {
-public:
-    FileNameKept(QPrinter& printer, const QString& workName) : printer_(printer), name_(printer.outputFileName())
-    {
-        printer_.setOutputFileName(workName);
-    }
-    ~FileNameKept() { printer_.setOutputFileName(name_); }
-    FileNameKept(const FileNameKept&) = delete;
-    FileNameKept& operator=(const FileNameKept&) = delete;
-
-private:
-    QPrinter& printer_;
-    QString name_;
-};
-
-// A print into a file writes it as the program's PDF files are written; a
-// print stopped after some pages keeps them, as paper would.
-Outcome PrintToFile(const std::vector<PrintPage>& pages, QPrinter& printer, const PageHook& beforePage)
-{
-    PdfTarget target(QFile::encodeName(printer.outputFileName()).toStdString());
-    if (!target.Opened()) return Outcome::Failed;
-    int sent = 0;
-    Outcome outcome = Outcome::Failed;
-    {
-        const FileNameKept kept(printer, QFile::decodeName(QByteArray::fromStdString(target.WorkPath())));
-        outcome = Render(pages, printer, printer.resolution(), [&](int n) {
-            if (beforePage && !beforePage(n)) return false;
-            sent = n;
-            return true;
-        });
-    }
-    if (outcome == Outcome::Failed || sent == 0) return outcome;
-    return EndsWhole(target.WorkPath()) && target.Commit() ? outcome : Outcome::Failed;
-}
-
-} // namespace
-
-Outcome Print(const std::vector<PrintPage>& pages, QPrinter& printer, const PageHook& beforePage)
-{
-    if (!printer.isValid() || !HasTarget(printer)) return Outcome::Failed;
-    printer.setFullPage(true);
-    if (!printer.outputFileName().isEmpty()) return PrintToFile(pages, printer, beforePage);
-    return Render(pages, printer, printer.resolution(), beforePage);
 }
 
 } // namespace PrintPageOut

@@ -2,6 +2,8 @@
 // A recorded page: every drawing step resolved to Qt values in twips from
 // the page's top-left corner. Replaying a page onto a painter whose unit is
 // one twip gives the page on any device; scaling belongs to the painter.
+// The page knows no output: the caller chooses the device (PrinterOut.h,
+// PdfOut.h, or the program's own writer PdfWriter.h).
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -16,11 +18,8 @@
 #include <variant>
 #include <vector>
 
-#include "PdfInfo.h"
-
 class QPainter;
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace PrintOps {
 
@@ -91,11 +90,6 @@ void Paint(const PrintPage& page, QPainter& painter);
 // picture.
 enum class Painting { KeepState, StepByStep };
 
-// Which writer makes a PDF file: the program's own (PdfWriter), or Qt's PDF
-// engine painting step by step, the reference the program's pages are
-// checked against (the same pictures, far slower to write).
-enum class PdfWriterKind { Program, Qt };
-
 // Asked before page n (from 1) goes out; false stops there: the pages sent
 // before it stay printed and the job is closed as it stands.
 using PageHook = std::function<bool(int)>;
@@ -131,19 +125,5 @@ private:
 bool Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch);
 Outcome Render(const std::vector<PrintPage>& pages, QPagedPaintDevice& device, double dotsPerInch,
                const PageHook& beforePage, Painting painting = Painting::KeepState);
-
-// The writer of the program's PDF files: the page size follows each page,
-// the creator names the program.
-std::unique_ptr<QPagedPaintDevice> MakePdfWriter(const QString& path);
-bool WritePdf(const std::vector<PrintPage>& pages, const QString& path,
-              PdfWriterKind writer = PdfWriterKind::Program, const PdfInfo& info = {});
-// Whether the printer has somewhere to put a document: a printer of the
-// system, or a file. A PDF printer without a file has none (a machine
-// without printers gives one).
-bool HasTarget(const QPrinter& printer);
-// Failed, with no job begun, when the printer has no target: Qt would
-// leave it active and refusing every later setting.
-bool Print(const std::vector<PrintPage>& pages, QPrinter& printer);
-Outcome Print(const std::vector<PrintPage>& pages, QPrinter& printer, const PageHook& beforePage);
 
 } // namespace PrintPageOut

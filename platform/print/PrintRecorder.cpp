@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "PdfStream.h"
+#include "PdfWriter.h"
 #include "PrintRecorderTable.h"
 #include "common/NumText.h"
 
@@ -35,6 +36,12 @@ QStringList SplitLines(std::string_view text, PrintTexts& texts)
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// What the document's PDF files tell of themselves.
+PdfInfo InfoOf(const std::string& name, const std::string& program)
+{
+    return PdfInfo{QString::fromStdString(name), {}, QString::fromStdString(program)};
+}
+
 } // namespace
 PrintRecorder::PrintRecorder() = default;
 
@@ -51,7 +58,7 @@ void PrintRecorder::StartDoc()
     texts_.Clear();
     stream_.reset();
     if (!streamNext_.empty())
-        stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}), PdfInfo{QString::fromStdString(docName_), {}});
+        stream_ = std::make_unique<PdfStream>(std::exchange(streamNext_, {}), InfoOf(docName_, docProgram_));
     open_ = true;
     finished_ = false;
     OpenPage();
@@ -380,8 +387,7 @@ bool PrintRecorder::ExportPdf(const std::string& path) const
 {
     if (!finished_ || path.empty()) return false;
     if (stream_) return stream_->Path() == path && stream_->Finish();
-    return PrintPageOut::WritePdf(pages_, QString::fromStdString(path), PrintPageOut::PdfWriterKind::Program,
-                                  PdfInfo{QString::fromStdString(docName_), {}});
+    return PrintPageOut::WritePdfDirect(pages_, QString::fromStdString(path), InfoOf(docName_, docProgram_));
 }
 
 // --- page bodies --------------------------------------------------------------

@@ -60,7 +60,7 @@ public:
 
     class TableCellRef {
     public:
-        TableCellRef& operator=(const Variant& value);
+        TableCellRef& operator=(Variant value);
         Variant Value() const;
         operator Variant() const { return Value(); }
 
@@ -91,6 +91,10 @@ public:
     // The document's name, the title of the PDF files made of it.
     const std::string& DocName() const { return docName_; }
     void DocName(std::string name) { docName_ = std::move(name); }
+    // The program composing it, the creator and producer its PDF files
+    // name; the program hands it in.
+    const std::string& DocProgram() const { return docProgram_; }
+    void DocProgram(std::string name) { docProgram_ = std::move(name); }
     bool Streamed() const { return stream_ != nullptr; }
     // Closes the last page; the document can then be shown and printed.
     void EndDoc();
@@ -307,7 +311,7 @@ private:
                  double angle, std::optional<QRectF> clip = {});
     void DrawHeaderFooter(const Parts& parts, bool top);
 
-    void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, const Variant& v);
+    void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, Variant v);
     Variant GetTableCell(int32_t setting, TableIndex r1, TableIndex c1) const;
     void DrawTable(TableState& table);
     double DrawTableRows(const TableState& t, const TableLayout& lay, int32_t first, int32_t last, double y0);
@@ -319,6 +323,7 @@ private:
     size_t lastOps_ = 0;  // steps of the page closed last
     std::string streamNext_;
     std::string docName_;
+    std::string docProgram_;
     std::unique_ptr<PdfStream> stream_;
     bool open_ = false;
     bool finished_ = false;
@@ -327,6 +332,7 @@ private:
     Band header_, footer_;
     PrintFont headerFont_;
     std::unique_ptr<TableState> table_;
+    size_t lastTableCells_ = 0;
     // Measuring does not change the document.
     mutable PrintFontCache fonts_;
     PrintTexts texts_;

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -34,7 +36,13 @@ struct PrintRecorder::TableState {
     uint64_t seq = 0;
     Settings all;
     ByIndex byRow, byCol;
-    std::vector<ByIndex> byCell;  // [row][column]
+    // A setting of one cell, in the order given (a later one of the same
+    // kind wins): one flat list rather than a list of each cell's own.
+    struct CellSetting {
+        int32_t row, col;
+        Setting setting;
+    };
+    std::vector<CellSetting> cells;
     // A setting given to a block of many cells at once (a whole table's
     // font size, say) is kept once for the block rather than in each cell.
     struct Block {
@@ -49,13 +57,6 @@ struct PrintRecorder::TableState {
         if (list.size() <= at) list.resize(at + 1);
         return list[at];
     }
-    Settings& CellSlot(int32_t row, int32_t col)
-    {
-        const size_t r = static_cast<size_t>(row);
-        if (byCell.size() <= r) byCell.resize(r + 1);
-        return Slot(byCell[r], col);
-    }
-
     static void Put(Settings& s, int32_t setting, const Variant& v, uint64_t seq)
     {
         for (Setting& e : s)
@@ -80,10 +81,12 @@ struct PrintRecorder::TableState {
         const size_t at = static_cast<size_t>(i);
         return at < list.size() ? &list[at] : nullptr;
     }
-    const Settings* CellAt(int32_t row, int32_t col) const
+    // The newest setting of the kind given to the cell itself.
+    const Stamped* CellFind(int32_t row, int32_t col, int32_t setting) const
     {
-        const size_t r = static_cast<size_t>(row);
-        return r < byCell.size() ? At(byCell[r], col) : nullptr;
+        for (auto it = cells.rbegin(); it != cells.rend(); ++it)
+            if (it->row == row && it->col == col && it->setting.id == setting) return &it->setting.stamped;
+        return nullptr;
     }
 
     // The newest of the settings that cover (row, col); 0 ignores that
@@ -98,13 +101,20 @@ struct PrintRecorder::TableState {
         if (row > 0) consider(Find(At(byRow, row), setting));
         if (col > 0) consider(Find(At(byCol, col), setting));
         if (row > 0 && col > 0) {
-            consider(Find(CellAt(row, col), setting));
+            consider(CellFind(row, col, setting));
             for (const Block& b : blocks)
                 if (b.setting.id == setting && row >= b.row1 && row <= b.row2 && col >= b.col1 && col <= b.col2)
                     consider(&b.setting.stamped);
         }
         return best ? best->value : kNone;
     }
+
+    static const Variant& ValueOf(const Stamped* s)
+    {
+        static const Variant kNone;
+        return s ? s->value : kNone;
+    }
+    static double NumOf(const Stamped* s) { return zQJComProc::SafeCDbl(ValueOf(s)); }
 
     double Num(int32_t setting, int32_t row, int32_t col) const
     {
@@ -119,12 +129,15 @@ struct PrintRecorder::TableState {
     }
 };
 
-// The table as it will be drawn: every cell with its span, font and lines,
-// the height of every row and the edges of the columns.
+// The table as it will be drawn: every cell with its span, font, lines and
+// colours, the height of every row and the edges of the columns. Each
+// cell's settings are found once, for every cell together.
 struct PrintRecorder::TableLayout {
     struct Cell {
         bool covered = false;  // inside the span of an earlier cell
         int32_t rowSpan = 1, colSpan = 1;
+        int32_t align = 0;  // as set: 6 left, 7 centred, 8 right
+        std::optional<int32_t> back, fore;  // colours where set
         // Most cells hold one line: kept in place, with its width.
         QVarLengthArray<QString, 1> lines;
         QVarLengthArray<double, 1> widths;
@@ -148,10 +161,17 @@ struct PrintRecorder::TableLayout {
     double Height(int32_t r) const { return heights[static_cast<size_t>(r)]; }
     // The right edge of column c; X(0) is the table's left edge.
     double X(int32_t c) const { return xs[static_cast<size_t>(c)]; }
+    // Whether a thin rule separates row r (1 to rows) from the row above.
+    bool RuleAbove(int32_t r) const { return ruleAbove[static_cast<size_t>(r)] != 0; }
 
 private:
-    void LayOutCell(const TableState& t, int32_t r, int32_t c);
-    PrintFontCache::Made& FontOf(const TableState& t, int32_t r, int32_t c);
+    // The settings a cell reads, each the newest of its kind that covers it.
+    enum Kind { kColSpan, kRowSpan, kFontSize, kFontBold, kText, kAlign, kBack, kFore, kKinds };
+    using Newest = std::array<const TableState::Stamped*, kKinds>;
+    static int KindOf(int32_t setting);
+    std::vector<Newest> Resolve(const TableState& t) const;
+    void LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c);
+    PrintFontCache::Made& FontOf(const TableState& t, const Newest& set);
     void WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text);
     void FitRowHeights(const TableState& t);
     double GrownHeight(int32_t r, double h) const;
@@ -168,6 +188,6 @@ private:
     std::vector<Face> faces;
     std::vector<Cell> cells;
     std::vector<double> heights;  // by row; [0] unused
+    std::vector<char> ruleAbove;  // by row; [0] unused
     std::vector<double> xs;
 };
-

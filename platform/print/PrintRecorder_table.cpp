@@ -114,9 +114,9 @@ std::string TextOf(const Variant& v)
 
 } // namespace
 
-PrintRecorder::TableCellRef& PrintRecorder::TableCellRef::operator=(const Variant& value)
+PrintRecorder::TableCellRef& PrintRecorder::TableCellRef::operator=(Variant value)
 {
-    owner_.SetTableCell(setting_, r1_, c1_, r2_, c2_, value);
+    owner_.SetTableCell(setting_, r1_, c1_, r2_, c2_, std::move(value));
     return *this;
 }
 
@@ -137,6 +137,9 @@ void PrintRecorder::StartTable()
     if (table_) EndTable();
     if (!Drawing()) return;
     table_ = std::make_unique<TableState>();
+    // A report's tables are much alike: room for as many cell settings as
+    // the last one took.
+    table_->cells.reserve(lastTableCells_);
     table_->font = look_.font;
     table_->color = look_.textColor;
 }
@@ -170,7 +173,7 @@ void PrintRecorder::AddTable(std::string_view format, std::string_view /*header*
             const size_t bar = row.find('|', cellStart);
             const std::string_view cell = row.substr(cellStart, bar == std::string_view::npos ? row.npos : bar - cellStart);
             if (c <= static_cast<int32_t>(table_->widths.size()))
-                TableState::Put(table_->CellSlot(r, c), CellText, Variant(std::string(cell)), ++table_->seq);
+                table_->cells.push_back({r, c, {CellText, {Variant(std::string(cell)), ++table_->seq}}});
             if (bar == std::string_view::npos) break;
             cellStart = bar + 1;
         }
@@ -180,7 +183,7 @@ void PrintRecorder::AddTable(std::string_view format, std::string_view /*header*
 }
 
 void PrintRecorder::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2,
-                             const Variant& v)
+                                 Variant v)
 {
     if (!table_) return;
     TableState& t = *table_;
@@ -215,8 +218,13 @@ void PrintRecorder::SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, 
             t.blocks.push_back({rlo, rhi, clo, chi, {setting, {v, seq}}});
             return;
         }
+        // Most settings are of one cell: the value is kept, not copied.
+        if (rlo == rhi && clo == chi) {
+            t.cells.push_back({rlo, clo, {setting, {std::move(v), seq}}});
+            return;
+        }
         for (int32_t r = rlo; r <= rhi; ++r)
-            for (int32_t c = clo; c <= chi; ++c) TableState::Put(t.CellSlot(r, c), setting, v, seq);
+            for (int32_t c = clo; c <= chi; ++c) t.cells.push_back({r, c, {setting, {v, seq}}});
     }
 }
 
@@ -234,6 +242,7 @@ void PrintRecorder::EndTable()
     if (!table_) return;
     // Taken out first: a page break inside must not end the table again.
     std::unique_ptr<TableState> t = std::move(table_);
+    lastTableCells_ = t->cells.size();
     if (Drawing()) DrawTable(*t);
 }
 
@@ -244,26 +253,82 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
 {
     if (rows <= 0 || cols <= 0) return;
     cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    const std::vector<Newest> set = Resolve(t);
     for (int32_t r = 1; r <= rows; ++r)
         for (int32_t c = 1; c <= cols; ++c)
-            if (!At(r, c).covered) LayOutCell(t, r, c);
+            if (!At(r, c).covered)
+                LayOutCell(t, set[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)], r,
+                           c);
     FitRowHeights(t);
+    ruleAbove.assign(static_cast<size_t>(rows) + 1, 1);
+    for (int32_t r = 1; r <= rows; ++r) ruleAbove[static_cast<size_t>(r)] = t.RuleAbove(r) ? 1 : 0;
     xs.assign(static_cast<size_t>(cols) + 1, left);
     for (int32_t c = 1; c <= cols; ++c) xs[static_cast<size_t>(c)] = X(c - 1) + t.widths[static_cast<size_t>(c) - 1];
 }
 
-// The cell's span (it covers the cells it spans), font and lines of text.
-void PrintRecorder::TableLayout::LayOutCell(const TableState& t, int32_t r, int32_t c)
+int PrintRecorder::TableLayout::KindOf(int32_t setting)
+{
+    switch (setting) {
+    case CellColSpan: return kColSpan;
+    case CellRowSpan: return kRowSpan;
+    case CellFontSize: return kFontSize;
+    case CellFontBold: return kFontBold;
+    case CellText: return kText;
+    case CellAlign: return kAlign;
+    case CellBackColor: return kBack;
+    case CellForeColor: return kFore;
+    default: return -1;
+    }
+}
+
+// Every cell's settings at once, as TableState::Get finds them one by one:
+// the newest of those given to the whole table, the cell's row, its
+// column, a block holding it and the cell itself.
+std::vector<PrintRecorder::TableLayout::Newest> PrintRecorder::TableLayout::Resolve(const TableState& t) const
+{
+    const auto take = [](Newest& n, const TableState::Setting& s) {
+        const int k = KindOf(s.id);
+        if (k >= 0 && (!n[static_cast<size_t>(k)] || s.stamped.seq > n[static_cast<size_t>(k)]->seq))
+            n[static_cast<size_t>(k)] = &s.stamped;
+    };
+    Newest whole{};
+    for (const TableState::Setting& s : t.all) take(whole, s);
+    std::vector<Newest> set(static_cast<size_t>(rows) * static_cast<size_t>(cols), whole);
+    const auto at = [&](int32_t r, int32_t c) -> Newest& {
+        return set[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)];
+    };
+    for (int32_t r = 1; r <= rows; ++r)
+        if (const TableState::Settings* row = TableState::At(t.byRow, r))
+            for (const TableState::Setting& s : *row)
+                for (int32_t c = 1; c <= cols; ++c) take(at(r, c), s);
+    for (int32_t c = 1; c <= cols; ++c)
+        if (const TableState::Settings* col = TableState::At(t.byCol, c))
+            for (const TableState::Setting& s : *col)
+                for (int32_t r = 1; r <= rows; ++r) take(at(r, c), s);
+    for (const TableState::Block& b : t.blocks)
+        for (int32_t r = std::max(b.row1, 1); r <= std::min(b.row2, rows); ++r)
+            for (int32_t c = std::max(b.col1, 1); c <= std::min(b.col2, cols); ++c) take(at(r, c), b.setting);
+    for (const TableState::CellSetting& s : t.cells)
+        if (s.row >= 1 && s.row <= rows && s.col >= 1 && s.col <= cols) take(at(s.row, s.col), s.setting);
+    return set;
+}
+
+// The cell's span (it covers the cells it spans), font, colours, alignment
+// and lines of text.
+void PrintRecorder::TableLayout::LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c)
 {
     Cell& cell = At(r, c);
-    cell.colSpan = std::clamp(static_cast<int32_t>(t.Num(CellColSpan, r, c)), 1, cols - c + 1);
-    cell.rowSpan = std::clamp(static_cast<int32_t>(t.Num(CellRowSpan, r, c)), 1, rows - r + 1);
+    cell.colSpan = std::clamp(static_cast<int32_t>(TableState::NumOf(set[kColSpan])), 1, cols - c + 1);
+    cell.rowSpan = std::clamp(static_cast<int32_t>(TableState::NumOf(set[kRowSpan])), 1, rows - r + 1);
     for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
         for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
             if (rr != r || cc != c) At(rr, cc).covered = true;
-    cell.font = &FontOf(t, r, c);
+    cell.align = zQJComProc::SafeCLng(TableState::ValueOf(set[kAlign]));
+    if (set[kBack] && !set[kBack]->value.IsEmpty()) cell.back = zQJComProc::SafeCLng(set[kBack]->value);
+    if (set[kFore] && !set[kFore]->value.IsEmpty()) cell.fore = zQJComProc::SafeCLng(set[kFore]->value);
+    cell.font = &FontOf(t, set);
     cell.lineHeight = cell.font->LineHeight();
-    const Variant& value = t.Get(CellText, r, c);
+    const Variant& value = TableState::ValueOf(set[kText]);
     if (value.GetKind() == Variant::Kind::Text) {
         if (!value.AsText().empty()) WrapCellLines(t, r, c, value.AsText());
         return;
@@ -273,11 +338,11 @@ void PrintRecorder::TableLayout::LayOutCell(const TableState& t, int32_t r, int3
 }
 
 // The table's font in the cell's size and weight, where set.
-PrintFontCache::Made& PrintRecorder::TableLayout::FontOf(const TableState& t, int32_t r, int32_t c)
+PrintFontCache::Made& PrintRecorder::TableLayout::FontOf(const TableState& t, const Newest& set)
 {
-    const double set = t.Num(CellFontSize, r, c);
-    const double size = set > 0 && std::isfinite(set) ? set : t.font.Size;
-    const Variant& boldSet = t.Get(CellFontBold, r, c);
+    const double given = TableState::NumOf(set[kFontSize]);
+    const double size = given > 0 && std::isfinite(given) ? given : t.font.Size;
+    const Variant& boldSet = TableState::ValueOf(set[kFontBold]);
     const int bold = boldSet.IsEmpty() ? -1 : zQJComProc::SafeCBool(boldSet) ? 1 : 0;
     for (const Face& face : faces)
         if (face.size == size && face.bold == bold) return *face.made;
@@ -296,7 +361,7 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
     Cell& cell = At(r, c);
     double width = 0;
     for (int32_t cc = c; cc < c + cell.colSpan; ++cc) width += t.widths[static_cast<size_t>(cc) - 1];
-    const bool centred = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3 == 1;
+    const bool centred = cell.align % 3 == 1;
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
     const auto place = [&](const QString& line) {
@@ -405,8 +470,8 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
             const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
             const int32_t gl = group[static_cast<size_t>(c) - 1];
             const int32_t gr = group[static_cast<size_t>(c + cell.colSpan) - 1];
-            if (r == first || t.RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
-            if (r2 == last || t.RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
+            if (r == first || lay.RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
+            if (r2 == last || lay.RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
             thin.push_back({gl, {l, tp, l, b}});
             thin.push_back({gr, {rt, tp, rt, b}});
         }
@@ -434,12 +499,10 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
 void PrintRecorder::DrawTableCell(const TableState& t, const TableLayout& lay, int32_t r, int32_t c, const QRectF& rect)
 {
     const TableLayout::Cell& cell = lay.At(r, c);
-    const Variant& back = t.Get(CellBackColor, r, c);
-    if (!back.IsEmpty()) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(zQJComProc::SafeCLng(back)))});
+    if (cell.back) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(*cell.back))});
     if (cell.lines.isEmpty() || !(rect.width() > 0)) return;
-    const Variant& fore = t.Get(CellForeColor, r, c);
-    const QColor color = VSColor(fore.IsEmpty() ? t.color : zQJComProc::SafeCLng(fore));
-    const int32_t align = zQJComProc::SafeCLng(t.Get(CellAlign, r, c)) % 3;
+    const QColor color = VSColor(cell.fore.value_or(t.color));
+    const int32_t align = cell.align % 3;
     const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
     const double ty = rect.top() + (rect.height() - blockH) / 2.0;
     for (qsizetype k = 0; k < cell.lines.size(); ++k) {

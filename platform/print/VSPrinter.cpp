@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <utility>
 
+#include "PrinterOut.h"
 #include "PrintingWindow.h"
 
 VSPrinter::VSPrinter(QWidget* parent) : QWidget(parent)

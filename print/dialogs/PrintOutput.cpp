@@ -10,7 +10,7 @@
 #include "texts/modPrint_text.h"
 #include "print/kit/modPrint_state.h"
 #include "platform/print/PdfTarget.h"
-#include "platform/print/PrintPage.h"
+#include "platform/print/PrinterOut.h"
 #include "platform/print/PrintingWindow.h"
 #include "platform/print/VSPrinter.h"
 
@@ -34,6 +34,7 @@ std::unique_ptr<VSPrinter> FreshEngine()
 {
     auto engine = std::make_unique<VSPrinter>();
     engine->SetPrinter(&modPrint::ProgramPrinter());
+    engine->DocProgram(modMain::kTitle);
     return engine;
 }
 

@@ -29,8 +29,9 @@ QPrinter& ProgramPrinter();
 
 namespace PrintOutput {
 
-// An engine in its default state, printing on the program's printer. Never
-// shown: the preview shows a widget of its own.
+// An engine in its default state, printing on the program's printer, its
+// PDF files naming the program. Never shown: the preview shows a widget of
+// its own.
 std::unique_ptr<VSPrinter> FreshEngine();
 
 // Drops an engine; the kit forgets it when it was the one drawn on.

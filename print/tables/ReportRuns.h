@@ -1,27 +1,32 @@
 #pragma once
-// The openings of a report composed on every core. The engine's working
-// values carry over from one opening to the next, so the items are split
-// into runs of consecutive ones and each run is composed on a worker from
-// the state the run before it is likely to leave. The calling thread takes
-// the items in order and proves each run's starting state equal to the one
-// the items taken before left, composing the run again from that state
-// where it is not; an item skipped (the rest of a beam or group after a
-// fault) counts as never composed. The engine is left as composing the
-// taken items in turn would leave it.
+// The openings of a report composed on the program's kept workers, as a
+// pass of calc/SharedRuns.h: the engine's working values carry over from one
+// opening to the next, so the items are cut into runs of consecutive ones,
+// each composed on a worker from the state the run before it is likely to
+// leave (where the nearest run before it that is done ended, carried through
+// the item before it), while the calling thread takes the items in order; a
+// run whose start differs from the state the items taken before left is
+// composed again from there.
+// An item skipped (the rest of a beam or group after a fault) counts as
+// never composed. The engine is left as composing the taken items in turn
+// would leave it.
 //
 // Without an installed engine or evaluation state, with one thread or too
 // few items, every item is composed in turn on the calling thread.
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <memory>
+#include <map>
 #include <mutex>
-#include <thread>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "calc/PassWorkers.h"
+#include "calc/SharedRuns.h"
+#include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 
 namespace modPrint {
@@ -31,90 +36,147 @@ struct RunSharing {
     std::size_t run = 0;  // items a run; 0: chosen by the count
 };
 
+// How a report's items are shared among the workers, and what came of it.
 class ReportRuns {
 public:
-    // Composes item i with the engine installed for the calling thread;
-    // keep false: only for the state it leaves. May throw.
-    using Compose = std::function<void(std::size_t, bool)>;
+    ReportRuns(std::size_t count, const RunSharing& sharing);
 
-    ReportRuns(std::size_t count, Compose compose, const RunSharing& sharing);
-    ~ReportRuns();
-    ReportRuns(const ReportRuns&) = delete;
-    ReportRuns& operator=(const ReportRuns&) = delete;
-
-    // Item i composed (kept) from the state the items taken before left;
-    // i above every item taken before. Throws what composing it threw.
-    void Take(std::size_t i);
-
-    bool Shared() const { return shared_; }
-    int32_t Runs() const;
+    bool Shared() const { return !cuts_.empty(); }
+    int32_t Runs() const { return Shared() ? static_cast<int32_t>(cuts_.size() - 1) : 0; }
     // Runs whose starting state differed, composed again.
     int32_t ComposedAgain() const { return again_; }
 
-private:
-    struct Run;
-    void Start(const RunSharing& sharing);
-    void Work();
-    bool Claimable();
-    bool WorkWanted();
-    bool StartFor(std::size_t k, modWelkorCalc::State& from) const;
-    void ComposeRun(Run& run, std::size_t from, const modWelkorCalc::State& state, bool warmUp);
-    void ComposeHere(std::size_t k, std::size_t from, const modWelkorCalc::State& state);
-    void Finish(std::size_t k, bool whole);
-    void Enter(std::size_t k, std::size_t i);
-    modWelkorCalc::State StateAfterTaken();
-    void StopWorkers();
+    const std::vector<std::size_t>& Cuts() const { return cuts_; }
+    // Runs composed ahead of the one taken from, held in memory meanwhile.
+    std::size_t Ahead() const { return ahead_; }
+    // The program's kept workers, else ones of the caller's for this report.
+    PassWorkers& Workers(std::optional<PassWorkers>& own) const;
+    // The items are taken: the engine is left as they left it.
+    void Done(const modWelkorCalc::State& engine, const SharedRuns::Report& told);
 
-    Compose compose_;
-    std::size_t count_ = 0;
-    std::size_t length_ = 1;
-    std::size_t window_ = 1;  // runs composed ahead of the one taken from
-    bool shared_ = false;
-    std::vector<Run> runs_;
-    modWelkorCalc::State base_;
-    std::mutex mutex_;
-    std::condition_variable work_, done_;
-    std::size_t consumer_ = 0;  // the run taken from
-    std::size_t nextFree_ = 0;
-    std::size_t idle_ = 0;  // workers waiting for a run
-    bool stop_ = false;
-    bool anyTaken_ = false;
-    std::size_t taken_ = 0;  // the last item taken
+private:
+    int32_t threads_ = 1;
+    std::vector<std::size_t> cuts_;
+    std::size_t ahead_ = 0;
     int32_t again_ = 0;
-    std::vector<std::jthread> workers_;
 };
 
-// The items themselves: each composed into a slot of its own and moved out
+// Where the runs composed so far ended, for the runs begun after them.
+class RunEnds {
+public:
+    // The state where the nearest run ending at or before item first ended
+    // (left as it is where none has); true when that run ended at first,
+    // false when the item before first is still to be composed from it.
+    bool Before(std::size_t first, modWelkorCalc::State& engine);
+    void Ended(std::size_t end, const modWelkorCalc::State& engine);
+
+private:
+    std::mutex mutex_;
+    std::map<std::size_t, modWelkorCalc::State> ends_;
+};
+
+// The items themselves, each composed into its run's place and moved out
 // when taken.
 template <class Item>
 class SharedItems {
 public:
     SharedItems(std::size_t count, std::function<Item(std::size_t)> compose, const RunSharing& sharing)
-        : compose_(std::move(compose)), slots_(count),
-          runs_(count, [this](std::size_t i, bool keep) { Compose(i, keep); }, sharing)
+        : compose_(std::move(compose)), runs_(count, sharing)
     {
     }
 
+    // body on the calling thread, taking the items (Take) while the workers
+    // compose the ones ahead.
+    void Taking(const std::function<void()>& body)
+    {
+        if (!runs_.Shared()) {
+            body();
+            return;
+        }
+        Jobs jobs{*this, {}};
+        Pass pass(runs_.Cuts(), jobs);
+        std::optional<PassWorkers> own;
+        modWelkorCalc::State engine = modWelkorCalc::Engine();
+        try {
+            pass.EvaluateTaking(engine, runs_.Workers(own), runs_.Ahead(), [&](typename Pass::Taker& taker) {
+                const Taken taken(taker_, taker);
+                body();
+            });
+        } catch (...) {
+            runs_.Done(engine, pass.Told());
+            throw;
+        }
+        runs_.Done(engine, pass.Told());
+    }
+
+    // Item i composed from the state the items taken before left; i above
+    // every item taken before. Throws what composing it threw.
     Item Take(std::size_t i)
     {
-        runs_.Take(i);
-        Item item = std::move(*slots_[i]);
-        slots_[i].reset();
+        if (!runs_.Shared()) return compose_(i);
+        if (taker_ == nullptr) throw std::logic_error("SharedItems: items are taken while Taking");
+        Outcome& outcome = taker_->Take(i);
+        taker_->Keep();
+        if (outcome.fault) std::rethrow_exception(outcome.fault);
+        Item item = std::move(*outcome.item);
+        outcome.item.reset();
         return item;
     }
 
     const ReportRuns& Runs() const { return runs_; }
 
 private:
-    void Compose(std::size_t i, bool keep)
-    {
-        Item item = compose_(i);
-        if (keep) slots_[i] = std::make_unique<Item>(std::move(item));
-    }
+    struct Outcome {
+        std::optional<Item> item;
+        std::exception_ptr fault;
+    };
+
+    // Each item composed with the run's engine state installed for the
+    // worker's thread. A run begins where the nearest run before it that is
+    // done ended: the pass's own state, carried through the item before the
+    // run alone, seldom has what the items before left.
+    struct Jobs {
+        SharedItems& items;
+        RunEnds ends;
+
+        auto Make(std::size_t first, std::size_t end)
+        {
+            return [this, first, end](modWelkorCalc::State& engine, std::size_t i, Outcome& out) {
+                if (i + 1 == first && ends.Before(first, engine)) return;
+                Compose(engine, i, out);
+                if (i + 1 == end && !out.fault) ends.Ended(end, engine);
+            };
+        }
+
+        void Compose(modWelkorCalc::State& engine, std::size_t i, Outcome& out)
+        {
+            modDummy::EvalState evaluation{1, true};  // the look at the parameter file is done
+            const Installed<modWelkorCalc::State>::ForThisThread useEngine(engine);
+            const Installed<modDummy::EvalState>::ForThisThread useEvaluation(evaluation);
+            try {
+                out.item.emplace(items.compose_(i));
+            } catch (...) {
+                out.fault = std::current_exception();
+            }
+        }
+    };
+    using Pass = SharedRuns::Pass<modWelkorCalc::State, Outcome, Jobs>;
+
+    // The taker in hand while body runs.
+    class Taken {
+    public:
+        Taken(typename Pass::Taker*& held, typename Pass::Taker& taker) : held_(held) { held_ = &taker; }
+        ~Taken() { held_ = nullptr; }
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+
+    private:
+        typename Pass::Taker*& held_;
+    };
 
     std::function<Item(std::size_t)> compose_;
-    std::vector<std::unique_ptr<Item>> slots_;
-    ReportRuns runs_;  // last: its workers stop before the slots go
+    ReportRuns runs_;
+    typename Pass::Taker* taker_ = nullptr;
 };
 
 }  // namespace modPrint

@@ -12,6 +12,7 @@
 #include "SectionListPages.h"
 #include "ReportRuns.h"
 #include "calc/HoleEngine.h"
+#include "calc/ReportEvaluations.h"
 #include "calc/modDummy.h"
 #include "data/FloorRecord.h"
 #include "data/GirderRecord.h"
@@ -173,13 +174,15 @@ void PrintTables(SecRun& run, int32_t count, const List1<int32_t>& ids)
         RunSharing{run.Threads, 0});
     SecPages pages(run.Vs, run.Src, run.Project, run.Settings, run.Threads);
     run.Column = run.RunStart = kSecFirstColumn;
-    for (const SecBeam& beam : beams) {
-        try {
-            PrintBeamColumns(run, beam, columns, pages);
-        } catch (...) {
-            // This beam is left out; the next one follows.
+    columns.Taking([&] {
+        for (const SecBeam& beam : beams) {
+            try {
+                PrintBeamColumns(run, beam, columns, pages);
+            } catch (...) {
+                // This beam is left out; the next one follows.
+            }
         }
-    }
+    });
     pages.Finish();
 }
 
@@ -191,7 +194,9 @@ void PrintSectionCalcList(const ReportRequest& request)
     const modDummy::EvaluationPass pass;
     StartOwnDocument(request);
     if (VSPrinter* vs = Target()) {
-        const HoleEngine engine = request.Engine();
+        // Openings alike are evaluated once for the report, on whichever thread.
+        ReportEvaluations evaluations;
+        const HoleEngine engine = evaluations.Over(request.Engine());
         SecRun run{request.store, *vs, request.settings, engine, request.ComposingThreads(), {}};
         request.store.GetFloor(1, run.Project, 1);
         try {

@@ -19,6 +19,7 @@
 #include "ReportRuns.h"
 #include "SelectionRow.h"
 #include "calc/HoleEngine.h"
+#include "calc/ReportEvaluations.h"
 #include "calc/modDummy.h"
 #include "common/Fault.h"
 #include "data/FloorRecord.h"
@@ -356,16 +357,18 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
         },
         RunSharing{run.Threads, 0});
     SelPages pages(run);
-    for (int32_t g = 1; g <= kSelGroupCount; ++g) {
-        const SelGroup& group = groups[static_cast<size_t>(g)];
-        if (group.Count == 0) continue;
-        try {
-            PrintGroup(run, pages, g, group, rows, firsts[static_cast<size_t>(g)]);
-        } catch (const std::exception&) {
-            // The page in hand is closed; the next group follows.
-            pages.Close();
+    rows.Taking([&] {
+        for (int32_t g = 1; g <= kSelGroupCount; ++g) {
+            const SelGroup& group = groups[static_cast<size_t>(g)];
+            if (group.Count == 0) continue;
+            try {
+                PrintGroup(run, pages, g, group, rows, firsts[static_cast<size_t>(g)]);
+            } catch (const std::exception&) {
+                // The page in hand is closed; the next group follows.
+                pages.Close();
+            }
         }
-    }
+    });
     pages.Finish();
 }
 
@@ -384,7 +387,9 @@ void PrintSelectionTable(const ReportRequest& request)
 {
     const clsWELKORData& store = request.store;
     const List1<int32_t>& ids = request.ids;
-    const HoleEngine engine = request.Engine();
+    // Openings alike are evaluated once for the report, on whichever thread.
+    ReportEvaluations evaluations;
+    const HoleEngine engine = evaluations.Over(request.Engine());
     const bool own = !request.InBatch();
     if (!HasKit()) return;
     // One document, one look at the parameter file.

@@ -44,6 +44,7 @@ protected:
         s.Lh = 4321;
         s.Lh_Real = 1234;
         s.Lh_Real2 = 2345;
+        s.eAllow = 3456;
         for (double* v : {&s.Mdlh, &s.Qdlh, &s.MdlRight, &s.Mdsh1, &s.Qdsh1, &s.MdsRight1, &s.Mdsh2, &s.Qdsh2,
                           &s.MdsRight2, &s.Mduh1, &s.Qduh1, &s.MduRight1, &s.Mduh2, &s.Qduh2, &s.MduRight2})
             *v = 987.5;

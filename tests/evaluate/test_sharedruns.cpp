@@ -3,12 +3,14 @@
 // add to one that lives on until another unit resets it. Whatever the runs
 // and threads, every unit's outcome, the order they are handed on in and
 // the state left behind are those of the pass in turn; a unit's fault ends
-// the pass after its outcome, as in turn.
+// the pass after its outcome, as in turn. A caller taking the units itself
+// gets those of the units it kept, in turn.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -262,6 +264,89 @@ TEST(SharedRuns, TheFirstRunIsHandedOnWhileALaterRunIsEvaluated)
     EXPECT_TRUE(jobs.seen.load() || jobs.onCaller.load());
     EXPECT_EQ(got, want.values);
     EXPECT_TRUE(state == want.end);
+}
+
+// The calling thread takes the units itself and may leave some out, or take
+// one and not keep it: each unit taken is the one the units kept before it
+// give in turn, wherever the runs were cut and however far ahead the
+// workers may go, and the state ends as those units leave it. Where b lives
+// on, every run but the first starts elsewhere than the pass, from its own
+// start, and is evaluated again.
+TEST(SharedRuns, UnitsTakenOneByOneAreThoseOfTheUnitsKeptInTurn)
+{
+    std::set<std::size_t> lastRuns;
+    for (std::size_t u = 24; u < 40; ++u) lastRuns.insert(u);
+    const struct {
+        const char* name;
+        std::size_t length;
+        int32_t threads;
+        std::size_t ahead;
+        std::set<std::size_t> left, unkept;
+    } cases[] = {
+        {"every unit, as far ahead as they get", 5, 4, 0, {}, {}},
+        {"every unit, one run ahead", 5, 4, 1, {}, {}},
+        {"units left out within and across runs", 5, 4, 2, {6, 7, 8, 21, 22, 23, 24, 25, 26, 27, 28, 29}, {}},
+        {"units taken and not kept", 3, 3, 3, {}, {4, 10, 11, 30}},
+        {"the last runs never taken", 4, 4, 2, lastRuns, {}},
+        {"runs of one", 1, 4, 4, {3, 17}, {9}},
+        {"one thread", 5, 1, 2, {12}, {13}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Jobs jobs;
+        jobs.resetEvery = 1000;
+        const Working from{3, 5};
+        std::vector<int64_t> want;
+        Working end = from;
+        {
+            auto job = jobs.Make(0, 40);
+            for (std::size_t u = 0; u < 40; ++u) {
+                if (c.left.count(u) != 0) continue;
+                Working w = end;
+                Outcome out;
+                job(w, u, out);
+                want.push_back(out.value);
+                if (c.unkept.count(u) == 0) end = w;
+            }
+        }
+        SharedRuns::Pass<Working, Outcome, Jobs> pass(
+            SharedRuns::CutsOf(40, c.length, [](std::size_t) { return std::size_t{1}; }), jobs);
+        PassWorkers workers(c.threads);
+        Working state = from;
+        std::vector<int64_t> got;
+        pass.EvaluateTaking(state, workers, c.ahead, [&](auto& taker) {
+            for (std::size_t u = 0; u < 40; ++u) {
+                if (c.left.count(u) != 0) continue;
+                got.push_back(taker.Take(u).value);
+                if (c.unkept.count(u) == 0) taker.Keep();
+            }
+        });
+        EXPECT_EQ(got, want);
+        EXPECT_TRUE(state == end);
+        EXPECT_EQ(jobs.outside.load(), 0) << "a job was asked for a unit it was not made for";
+        if (c.left.empty() && c.unkept.empty()) {
+            const SharedRuns::Report told = pass.Told();
+            EXPECT_EQ(told.startedAgain, told.runs - 1);
+        }
+    }
+}
+
+// Units are taken in order, each once.
+TEST(SharedRuns, AUnitTakenOutOfOrderIsRefused)
+{
+    Jobs jobs;
+    SharedRuns::Pass<Working, Outcome, Jobs> pass(
+        SharedRuns::CutsOf(12, 3, [](std::size_t) { return std::size_t{1}; }), jobs);
+    PassWorkers workers(2);
+    Working state;
+    pass.EvaluateTaking(state, workers, 2, [&](auto& taker) {
+        taker.Take(4);
+        taker.Keep();
+        EXPECT_THROW(taker.Take(4), std::out_of_range);
+        EXPECT_THROW(taker.Take(2), std::out_of_range);
+        EXPECT_THROW(taker.Take(12), std::out_of_range);
+        EXPECT_NO_THROW(taker.Take(5));
+    });
 }
 
 } // namespace

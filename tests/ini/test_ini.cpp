@@ -541,7 +541,7 @@ TEST_F(IniTest, WritesGiveUpOnALockHeldTooLong)
     EXPECT_EQ(Get(), "[Sec]\r\nK=new\r\n");
 }
 
-// One program gave up on a holder that stopped with the file's lock (a
+// One program gave up on a holder that hung with the file's lock (a
 // program stood in a debugger, then killed); the holder is gone, and while
 // another program writes 1,000 keys the first one writes 1,000 of its own.
 // Their ordinary turns of a few milliseconds are waited for: no key is lost,
@@ -559,8 +559,10 @@ TEST_F(IniInMemory, AWriteThatGaveUpOnAStoppedHolderLosesNoKeyAfter)
     const pid_t holder = ChildProcess::Start([&] {
         const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(took[1], "t", 1) != 1) return 1;
-        ::raise(SIGSTOP);
-        return 0;
+        // Hangs rather than stops: the kernel sends SIGHUP and SIGCONT to a
+        // stopped process whose process group is left orphaned, and a holder
+        // woken so lets go before the first write could give up on it.
+        for (;;) ::pause();
     });
     ASSERT_TRUE(ChildProcess::ByteWithin(took[0], kFailsafe));
     // Made after the holder, and each writing end held by its writer alone:

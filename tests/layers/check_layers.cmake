@@ -8,6 +8,9 @@
 #    and units, no Qt target linked;
 #  - the window's members (frmMain_*.cpp) live in app/ and nowhere else;
 #  - app/ holds the open project for reading only: the editor writes it.
+#  - the recorded page knows no output: it includes no PDF writer, printer
+#    or other device (the caller chooses one);
+#  - threads are started by their owners alone (the list below).
 cmake_minimum_required(VERSION 3.25)
 
 # Lowest first. A file belongs to the longest folder that holds it: platform/
@@ -53,6 +56,20 @@ set(qt_free_targets_named welkor_quantity welkor_openingcheck)
 # casts a const away.
 set(read_only_folder app)
 set(read_only_words gobjWelkorData TestAccess const_cast)
+# The recorded page and the outputs it may not include: the PDF parts,
+# the printer's, the engine's window, Qt's devices.
+set(output_free_units platform/print/PrintPage.*)
+set(output_includes "\"Pdf[A-Za-z_]*\\.h\"" "\"PrinterOut\\.h\"" "\"VSPrinter\\.h\"" "\"PrintingWindow\\.h\""
+  "<QPdfWriter>" "<QPrinter>" "<QPrintDialog>" "<QPrintPreview[A-Za-z]*>")
+# The owners of threads: the passes' kept workers (the evaluations, the
+# reports' openings), the PDF page builders, the PDF stream's writer, and the
+# start-up's reading ahead. Any other file starts none.
+set(thread_owners
+  calc/PassWorkers.*
+  platform/print/PdfBuilders.*
+  platform/print/PdfStream.*
+  app/modMain_start.cpp)
+set(thread_start "std::j?thread([^:A-Za-z_]|$)|std::async|QThread::create|QThreadPool|QtConcurrent|pthread_create")
 # Folders outside the layers: each test or benchmark may include what it uses.
 set(outside tests bench fuzz build docs scripts)
 
@@ -79,19 +96,25 @@ function(level_of folder out)
   set(${out} ${i} PARENT_SCOPE)
 endfunction()
 
-# Whether path is Qt-free: in a Qt-free folder or one of the Qt-free units.
-function(qt_free path folder out)
-  set(free FALSE)
-  if(folder IN_LIST qt_free_folders)
-    set(free TRUE)
-  endif()
-  foreach(unit IN LISTS qt_free_units)
+# Whether path matches one of the unit patterns (a "*" stands for any part of a name).
+function(matches_unit path units out)
+  set(found FALSE)
+  foreach(unit IN LISTS units)
     string(REPLACE "." "\\." re "${unit}")
     string(REPLACE "*" "[^/]*" re "${re}")
     if(path MATCHES "^${re}$")
-      set(free TRUE)
+      set(found TRUE)
     endif()
   endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Whether path is Qt-free: in a Qt-free folder or one of the Qt-free units.
+function(qt_free path folder out)
+  matches_unit(${path} "${qt_free_units}" free)
+  if(folder IN_LIST qt_free_folders)
+    set(free TRUE)
+  endif()
   set(${out} ${free} PARENT_SCOPE)
 endfunction()
 
@@ -101,11 +124,11 @@ foreach(kind IN LISTS source_kinds)
 endforeach()
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${globs})
 
-# A Qt-free unit that names no file checks nothing.
-foreach(unit IN LISTS qt_free_units)
+# A unit that names no file checks nothing.
+foreach(unit IN LISTS qt_free_units output_free_units thread_owners)
   file(GLOB hits RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${unit})
   if(NOT hits)
-    string(APPEND faults "the Qt-free unit ${unit} names no file\n")
+    string(APPEND faults "the unit ${unit} in check_layers.cmake names no file\n")
   endif()
 endforeach()
 
@@ -135,6 +158,24 @@ foreach(f IN LISTS files)
       if(NOT at EQUAL -1)
         string(APPEND faults "${f}: ${own}/ writes the project around the editor: ${word}\n")
       endif()
+    endforeach()
+  endif()
+  matches_unit(${f} "${output_free_units}" output_free)
+  if(output_free)
+    foreach(out IN LISTS output_includes)
+      file(STRINGS ${SOURCE_DIR}/${f} hits REGEX "${include_start}${out}")
+      foreach(hit IN LISTS hits)
+        string(STRIP "${hit}" hit)
+        string(APPEND faults "${f}: the recorded page includes an output: ${hit}\n")
+      endforeach()
+    endforeach()
+  endif()
+  matches_unit(${f} "${thread_owners}" owner)
+  if(NOT owner)
+    file(STRINGS ${SOURCE_DIR}/${f} hits REGEX "${thread_start}")
+    foreach(hit IN LISTS hits)
+      string(STRIP "${hit}" hit)
+      string(APPEND faults "${f}: starts threads outside their owners: ${hit}\n")
     endforeach()
   endif()
   file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "${include_start}[<\"]")

@@ -289,6 +289,34 @@ TEST_F(PrintDialog, RangeTablePdfIsTitledAsItsPages)
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// The program's PDF files name it as their creator and producer: the
+// program hands its name to the engine, which has none of its own. Read
+// back by the strict reader and pdfinfo, from the dialog's file and from
+// the preview's.
+TEST_F(PrintDialog, PdfFilesNameTheProgram)
+{
+    dlg印刷& d = Open(2);
+    QTest::mouseClick(d.optStyle2[0], Qt::LeftButton);
+    const QString chosen = dir.path() + QStringLiteral("/範囲表.pdf");
+    const QString previewed = dir.path() + QStringLiteral("/プレビュー.pdf");
+    fake.fileNames = {chosen.toStdString(), previewed.toStdString()};
+    QTest::mouseClick(d.cmdPdf, Qt::LeftButton);
+    WhenShown("dlgプレビュー", [&](FormBase& f) {
+        dynamic_cast<dlgプレビュー&>(f).cmdPdf_Click();
+        f.Unload();
+    });
+    d.cmdPreview_Click();
+    for (const QString& pdf : {chosen, previewed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        ASSERT_GT(PdfPageCount(pdf), 0);
+        EXPECT_STRICT_PDF(pdf);
+        std::map<std::string, std::string> info = PdfPages::Info(pdf);
+        EXPECT_EQ(info["Creator"], "ウェルコルⅡ工法検討システム4");
+        EXPECT_EQ(info["Producer"], "ウェルコルⅡ工法検討システム4");
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 // A read-only file is not replaced, even when the user says to, as a
 // project save refuses one: the user is told and the file stays as it was.
 TEST_F(PrintDialog, PdfOutputKeepsAReadOnlyFile)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ProgramContext.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PrintPage.h"
 #include "platform/print/PrintSettings.h"
 #include "platform/print/VSPrinter.h"

@@ -8,11 +8,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <latch>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "calc/PassWorkers.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "print/tables/ReportRuns.h"
@@ -83,22 +86,24 @@ TEST_F(ReportRunsTest, TakenItemsAndTheEngineLeftAreThoseOfTheItemsInTurn)
             SharedItems<double> items(
                 c.count, [&](std::size_t i) { return Compose(i, c); }, RunSharing{c.threads, c.run});
             EXPECT_EQ(items.Runs().Shared(), c.threads > 1);
-            for (std::size_t i = 0; i < c.count; ++i) {
-                if (c.skipped.count(i) != 0) continue;
-                const double expected = state;
-                state = Leaves(state, i, c.carry);
-                if (i == c.faultAt) {
-                    EXPECT_THROW(items.Take(i), std::runtime_error);
-                    continue;
+            items.Taking([&] {
+                for (std::size_t i = 0; i < c.count; ++i) {
+                    if (c.skipped.count(i) != 0) continue;
+                    const double expected = state;
+                    state = Leaves(state, i, c.carry);
+                    if (i == c.faultAt) {
+                        EXPECT_THROW(items.Take(i), std::runtime_error);
+                        continue;
+                    }
+                    EXPECT_EQ(items.Take(i), expected) << "item " << i;
                 }
-                EXPECT_EQ(items.Take(i), expected) << "item " << i;
-            }
+                // Shared, nothing reaches the program's engine before the items are done.
+                if (c.threads > 1) {
+                    EXPECT_EQ(engine.Lh, 0.5);
+                }
+            });
             if (c.slowFirstRun) {
                 EXPECT_GT(items.Runs().ComposedAgain(), 0);
-            }
-            // Shared, nothing reaches the program's engine before the items are done.
-            if (c.threads > 1) {
-                EXPECT_EQ(engine.Lh, 0.5);
             }
         }
         EXPECT_EQ(engine.Lh, state);
@@ -111,11 +116,77 @@ TEST_F(ReportRunsTest, RunsThatStartWhereTheOneBeforeEndedAreNotComposedAgain)
     const Case c{"no carry", 4, 8, 0, 400, {}, 1000};
     engine.Lh = 0.0;
     SharedItems<double> items(400, [&](std::size_t i) { return Compose(i, c); }, RunSharing{4, 8});
-    for (std::size_t i = 0; i < 400; ++i) EXPECT_EQ(items.Take(i), i == 0 ? 0.0 : static_cast<double>(i - 1) * 10.0);
+    items.Taking([&] {
+        for (std::size_t i = 0; i < 400; ++i) EXPECT_EQ(items.Take(i), i == 0 ? 0.0 : static_cast<double>(i - 1) * 10.0);
+    });
     EXPECT_EQ(items.Runs().Runs(), 50);
     EXPECT_EQ(items.Runs().ComposedAgain(), 0);
     // Each run at most once, with the item before it.
     EXPECT_LE(composed.load(), 400 + 50);
+}
+
+// Only the last item of the third run carries: the fourth run, begun
+// anywhere but where the third one ended, starts elsewhere than the items
+// taken before left and is composed again from there, until it meets its
+// first composition after one item. No other run can start elsewhere.
+TEST_F(ReportRunsTest, OnlyARunThatCanStartElsewhereIsComposedAgain)
+{
+    const modDummy::EvaluationPass pass;
+    engine.Lh = 0.5;
+    const auto compose = [&](std::size_t i) {
+        ++composed;
+        modWelkorCalc::State& e = modWelkorCalc::Engine();
+        const double before = e.Lh;
+        e.Lh = i == 23 ? before + 1000.0 : static_cast<double>(i) * 10.0;
+        return before;
+    };
+    SharedItems<double> items(64, compose, RunSharing{4, 8});
+    items.Taking([&] {
+        for (std::size_t i = 0; i < 64; ++i) {
+            const double expected = i == 0 ? 0.5 : i == 24 ? 1220.0 : static_cast<double>(i - 1) * 10.0;
+            EXPECT_EQ(items.Take(i), expected) << "item " << i;
+        }
+    });
+    EXPECT_EQ(items.Runs().Runs(), 8);
+    EXPECT_LE(items.Runs().ComposedAgain(), 1);
+    // At most seven runs with the item before them, and item 24 once more.
+    EXPECT_LE(composed.load(), 64 + 7 + 1);
+    EXPECT_EQ(engine.Lh, 630.0);
+}
+
+// The items are composed on the threads the program keeps for its passes:
+// the four threads of the kept workers each meet one of four items held
+// until all four have come, and no item of the report is composed elsewhere.
+TEST_F(ReportRunsTest, ItemsAreComposedOnTheProgramsKeptWorkers)
+{
+    const modDummy::EvaluationPass pass;
+    PassWorkers& kept = program.workers.For(4);
+    std::latch all(4);
+    std::mutex mutex;
+    std::set<std::thread::id> workers;
+    kept.Run(4, [&](std::size_t) {
+        {
+            const std::lock_guard lock(mutex);
+            workers.insert(std::this_thread::get_id());
+        }
+        all.arrive_and_wait();
+    });
+    ASSERT_EQ(workers.size(), 4u);
+    std::set<std::thread::id> composing;
+    SharedItems<double> items(
+        200,
+        [&](std::size_t i) {
+            const std::lock_guard lock(mutex);
+            composing.insert(std::this_thread::get_id());
+            return static_cast<double>(i);
+        },
+        RunSharing{4, 10});
+    items.Taking([&] {
+        for (std::size_t i = 0; i < 200; ++i) EXPECT_EQ(items.Take(i), static_cast<double>(i));
+    });
+    EXPECT_TRUE(items.Runs().Shared());
+    EXPECT_FALSE(composing.empty());
+    for (const std::thread::id id : composing) EXPECT_EQ(workers.count(id), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The program's PDF files as a user meets them: every text found by search
 // as it was printed, whatever font the desktop falls back to (TrueType or
-// CFF outlines), the file's own information, the same file for the same
-// document, subsets no larger than Qt's, and line art kept lossless.
+// CFF outlines), the file's own information (the program it names the one
+// handed in), the same file for the same document, subsets no larger than
+// Qt's, and line art kept lossless.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "PrintTestSupport.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PdfWriter.h"
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
@@ -206,18 +208,48 @@ TEST_F(PdfFiles, FileTellsItsTitleMakerAndDate)
     PrintPage page;
     page.Ops.push_back(Text(QStringLiteral("選定表"), PrintFont{"ＭＳ 明朝", 10.5, false, false}, {1440, 1440}));
     // 1700000000 s after 1970 is 2023-11-14 22:13:20 UTC.
-    const QString pdf = Write({page}, "info.pdf", {QStringLiteral("選定表 - 物件Ａ"), 1700000000});
-    std::map<std::string, std::string> entries;
-    for (const QString& line : QString::fromStdString(PdfPages::RunTool("pdfinfo", {"-isodates", pdf})).split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0) entries[line.left(colon).toStdString()] = line.mid(colon + 1).trimmed().toStdString();
-    }
+    const QString pdf = Write({page}, "info.pdf",
+                              {QStringLiteral("選定表 - 物件Ａ"), 1700000000, QStringLiteral("ウェルコルⅡ工法検討システム4")});
+    std::map<std::string, std::string> entries = PdfPages::Info(pdf);
     EXPECT_EQ(entries["Title"], "選定表 - 物件Ａ");
     EXPECT_EQ(entries["Creator"], "ウェルコルⅡ工法検討システム4");
     EXPECT_EQ(entries["Producer"], "ウェルコルⅡ工法検討システム4");
     EXPECT_EQ(entries["CreationDate"].substr(0, 19), "2023-11-14T22:13:20");
     const std::string trailer = PdfPages::RunTool("qpdf", {"--show-object=trailer", pdf});
     EXPECT_NE(trailer.find("/ID [ <"), std::string::npos) << trailer;
+}
+
+// The program a file names as its creator and producer is the one handed
+// in, to the writer or to the recorder (its document written kept or
+// streamed); the engine names none of its own.
+TEST_F(PdfFiles, TheProgramNamedIsTheOneHandedIn)
+{
+    PrintPage page;
+    page.Ops.push_back(Text(QStringLiteral("数量表"), PrintFont{"ＭＳ 明朝", 10.5, false, false}, {1440, 1440}));
+    const QString program = QStringLiteral("梁貫通孔の検討 Ver.2");
+    std::map<std::string, std::string> named = PdfPages::Info(Write({page}, "named.pdf", {{}, 1700000000, program}));
+    EXPECT_EQ(named["Creator"], program.toStdString());
+    EXPECT_EQ(named["Producer"], program.toStdString());
+    const std::map<std::string, std::string> none = PdfPages::Info(Write({page}, "none.pdf", {{}, 1700000000}));
+    EXPECT_EQ(none.count("CreationDate"), 1u);
+    EXPECT_EQ(none.count("Creator"), 0u);
+    EXPECT_EQ(none.count("Producer"), 0u);
+
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "kept");
+        const QString pdf = dir_.filePath(streamed ? "streamed.pdf" : "kept.pdf");
+        VSPrinter vs;
+        vs.DocProgram(program.toStdString());
+        if (streamed) vs.StreamPdf(pdf.toStdString());
+        vs.StartDoc();
+        vs.Text("選定表");
+        vs.EndDoc();
+        ASSERT_TRUE(vs.ExportPdf(pdf.toStdString()));
+        EXPECT_STRICT_PDF(pdf);
+        std::map<std::string, std::string> recorded = PdfPages::Info(pdf);
+        EXPECT_EQ(recorded["Creator"], program.toStdString());
+        EXPECT_EQ(recorded["Producer"], program.toStdString());
+    }
 }
 
 TEST_F(PdfFiles, SameDocumentSameBytes)

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "PrintTestSupport.h"
+#include "platform/print/PdfContent.h"
 #include "platform/print/PdfSyntax.h"
+#include "platform/print/PdfOut.h"
 #include "platform/print/PdfWriter.h"
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
@@ -46,6 +48,12 @@ TEST(PdfSyntax, NumbersAreWrittenAsQtWritesThem)
         {123456789.75, "123456789 "},
         {1234567890, "1234567890 "},
         {-16000.125, "-16000.1250 "},
+        // Whole numbers, the most of a page, on either side of the short way.
+        {-0.0, "0 "},
+        {-842, "-842 "},
+        {999999999, "999999999 "},
+        {-999999999, "-999999999 "},
+        {-1234567890, "-1234567890 "},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -55,6 +63,31 @@ TEST(PdfSyntax, NumbersAreWrittenAsQtWritesThem)
     std::string hex;
     PdfSyntax::Hex4(hex, 0x1C76);
     EXPECT_EQ(hex, "1C76");
+}
+
+// A rule across or down takes on the later rules of its direction that
+// start where it ends (the first of them, then the first from its new
+// end); earlier rules and rules of other directions stay as they are.
+TEST(PdfRules, RulesJoinOnlyWithLaterOnesThatContinueThem)
+{
+    using Lines = std::vector<QLineF>;
+    const struct {
+        const char* name;
+        Lines in, out;
+    } cases[] = {
+        {"across", {{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 30, 0}}, {{0, 0, 30, 0}}},
+        {"down", {{5, 0, 5, 10}, {5, 10, 5, 25}}, {{5, 0, 5, 25}}},
+        {"an earlier rule is not taken on", {{10, 0, 20, 0}, {0, 0, 10, 0}}, {{10, 0, 20, 0}, {0, 0, 10, 0}}},
+        {"the first of two", {{0, 0, 10, 0}, {10, 0, 15, 0}, {10, 0, 20, 0}}, {{0, 0, 15, 0}, {10, 0, 20, 0}}},
+        {"drawn backwards", {{0, 0, 10, 0}, {20, 0, 10, 0}}, {{0, 0, 10, 0}, {20, 0, 10, 0}}},
+        {"across meets down", {{0, 0, 10, 0}, {10, 0, 10, 10}}, {{0, 0, 10, 0}, {10, 0, 10, 10}}},
+        {"aslant", {{0, 0, 10, 10}, {10, 10, 20, 20}}, {{0, 0, 10, 10}, {10, 10, 20, 20}}},
+        {"minus zero meets zero", {{-10, 0, 0, 0}, {-0.0, 0, 5, 0}}, {{-10, 0, 5, 0}}},
+        {"rows of a table",
+         {{0, 0, 10, 0}, {0, 5, 10, 5}, {10, 0, 20, 0}, {10, 5, 20, 5}, {0, 0, 0, 5}, {0, 5, 0, 9}},
+         {{0, 0, 20, 0}, {0, 5, 20, 5}, {0, 0, 0, 9}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PdfContent::JoinedRules(c.in), c.out) << c.name;
 }
 
 // Each thread keeps one compressor for all its streams: whatever went

@@ -1,9 +1,11 @@
 // The widths and ink boxes an engine keeps for the texts it draws: a text is
 // found again by the string that holds it, and never by a place another
-// string held before.
+// string held before; what the program measured serves every engine, in
+// its own font only.
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <thread>
 
 #include "PrintTestSupport.h"
 #include "platform/print/PrintFont.h"
@@ -47,6 +49,46 @@ TEST_F(PrintFontCacheTest, AStringChangedAfterItWasMeasuredIsMeasuredAgain)
     // Two of one glyph, no kerning: twice the width (whole twips).
     EXPECT_NEAR(Font().Width(shared), 2 * w1, 1.0);
     EXPECT_EQ(Font().Width(one), w1);
+}
+
+} // namespace
+
+namespace {
+
+// What one engine measured another finds (a document's engine is new each
+// time, a page-building thread's lives on): the same numbers as measuring
+// afresh, and never the numbers of another font.
+TEST(PrintFontMeasures, EveryEngineFindsTheNumbersOfItsOwnFont)
+{
+    ASSERT_TRUE(PrintTest::FontsInstalled());
+    const PrintFont small{"ＭＳ Ｐゴシック", 10, false, false};
+    const PrintFont large{"ＭＳ Ｐゴシック", 20, false, false};
+    const PrintFont serif{"Times New Roman", 10, false, true};
+    const QString text = QStringLiteral("WWW 12.5 測定");
+    // Measured first in one font, then found in the others.
+    PrintFontCache first;
+    const double w10 = first.Get(small).Width(text);
+    const QRectF ink10 = first.Get(small).Ink(text);
+    double w20 = 0, wSerif = 0;
+    QRectF ink20;
+    std::thread([&] {
+        PrintFontCache other;
+        w20 = other.Get(large).Width(text);
+        ink20 = other.Get(large).Ink(text);
+        wSerif = other.Get(serif).Width(text);
+    }).join();
+    EXPECT_NEAR(w20, 2 * w10, 2.0);
+    EXPECT_NEAR(ink20.width(), 2 * ink10.width(), 4.0);
+    EXPECT_NE(wSerif, w10);
+    for (const PrintFont& font : {small, large, serif}) {
+        const QFont made = PrintFontMap::MakeFont(font);
+        PrintFontCache later;
+        EXPECT_EQ(later.Get(font).Width(text), PrintFontMap::Width(made, text)) << font.Size;
+        EXPECT_EQ(later.Get(font).LineHeight(), PrintFontMap::LineHeight(made)) << font.Size;
+    }
+    PrintFontCache later;
+    EXPECT_EQ(later.Get(small).Ink(text), ink10);
+    EXPECT_EQ(later.Get(large).Ink(text), ink20);
 }
 
 } // namespace

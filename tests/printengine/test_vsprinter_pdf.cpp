@@ -15,6 +15,7 @@
 
 #include "PrintTestSupport.h"
 #include "common/NumText.h"
+#include "platform/print/PrinterOut.h"
 #include "platform/print/PrintingWindow.h"
 #include "support/KeptFolder.h"
 #include "support/PdfPages.h"

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <variant>
@@ -55,6 +56,18 @@ inline std::string RunTool(const QString& program, const QStringList& args)
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return "(failed: " + program.toStdString() + ")";
     return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+// What the file tells of itself, as pdfinfo reads it: "Title", "Creator",
+// "Producer", "CreationDate" (ISO dates)… to their values.
+inline std::map<std::string, std::string> Info(const QString& pdf)
+{
+    std::map<std::string, std::string> entries;
+    for (const QString& line : QString::fromStdString(RunTool("pdfinfo", {"-isodates", pdf})).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) entries[line.left(colon).toStdString()] = line.mid(colon + 1).trimmed().toStdString();
+    }
+    return entries;
 }
 
 // The text of one page (1-based) in reading layout.

@@ -1,0 +1,159 @@
+#include "ReportEvaluations.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "calc/EvaluationKey.h"
+#include "data/clsWELKORData.h"
+
+struct ReportEvaluations::Beam {
+    // Never given twice, so that an evaluation begun before the beams were
+    // forgotten is not filed under another beam.
+    std::size_t id = 0;
+    GirderRecord girder;  // anonymous
+    std::vector<SleeveRecord> holes;  // without identifiers, in the beam's order
+};
+
+struct ReportEvaluations::Entry {
+    std::size_t beam = 0, index = 0;
+    SleeveRecord opening;
+    modWelkorCalc::State before, after;
+    modDummy::HoleEvaluation ev;
+    int32_t n = 0;
+};
+
+namespace {
+
+// Whether the record brings nothing in: what an evaluation answers into it
+// then depends on the question alone.
+bool Fresh(const modDummy::HoleEvaluation& ev)
+{
+    return ev.HoleDia == 0.0 && ev.Types.Count() == 0 && ev.Codes.Count() == 0 && ev.Codes2.Count() == 0 &&
+           ev.Marks.Count() == 0 && ev.Results.Count() == 0 && ev.ResultsOut.Count() == 0 &&
+           ev.ResultsIn.Count() == 0 && ev.NGText.empty() && ev.Code == 0 && ev.WebRank == 0 &&
+           ev.ERangesOut.Count() == 0 && ev.ERangesIn.Count() == 0 && ev.CodesOut.Count() == 0 &&
+           ev.CodesIn.Count() == 0 && !ev.OutsideFlag && ev.WebRankOut == 0 && ev.WebRankIn == 0 && ev.Index == 0 &&
+           !ev.EndZone;
+}
+
+uint64_t KeyOf(std::size_t beam, std::size_t index, const SleeveRecord& s, const modWelkorCalc::State& e)
+{
+    using modDummy::Bits;
+    using modDummy::Mix;
+    uint64_t h = Mix(beam, index);
+    for (double v : {s.Dia, s.HolePos, s.Henshin, e.W, e.X1, e.d, e.D, e.Muh}) h = Mix(h, Bits(v));
+    return Mix(h, static_cast<uint64_t>(s.WelkorKind) | static_cast<uint64_t>(e.LhCase & 0xffff) << 16);
+}
+
+} // namespace
+
+ReportEvaluations::ReportEvaluations(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+ReportEvaluations::~ReportEvaluations() = default;
+
+HoleEngine ReportEvaluations::Over(const HoleEngine& inner)
+{
+    if (!inner.IsReal()) return inner;
+    HoleEngine e = inner;
+    e.EvaluateHole = [this, evaluate = inner.EvaluateHole](const clsWELKORData& store, const GirderRecord& g,
+                                                          const SleeveRecord& s, modDummy::HoleEvaluation& ev) {
+        return Evaluate(evaluate, store, g, s, ev);
+    };
+    return e;
+}
+
+int64_t ReportEvaluations::Hits() const
+{
+    return hits_.load();
+}
+
+int32_t ReportEvaluations::Evaluate(const HoleEngine::HoleFn& inner, const clsWELKORData& store,
+                                    const GirderRecord& girder, const SleeveRecord& sleeve, modDummy::HoleEvaluation& ev)
+{
+    const auto place = std::find(girder.SlvIDs.begin(), girder.SlvIDs.end(), sleeve.SlvID);
+    if (!Fresh(ev) || place == girder.SlvIDs.end()) return inner(store, girder, sleeve, ev);
+    const int64_t beam = BeamOf(store, girder);
+    if (beam < 0) return inner(store, girder, sleeve, ev);
+    const auto index = static_cast<std::size_t>(place - girder.SlvIDs.begin());
+    modWelkorCalc::State& engine = modWelkorCalc::Engine();
+    const uint64_t key = KeyOf(static_cast<std::size_t>(beam), index, sleeve, engine);
+    std::shared_ptr<const Entry> found;
+    {
+        const std::shared_lock lock(mutex_);
+        found = Find(key, static_cast<std::size_t>(beam), index, sleeve, engine);
+    }
+    if (found) ++hits_;
+    if (found) {
+        engine = found->after;
+        ev = found->ev;
+        return found->n;
+    }
+    auto entry = std::make_shared<Entry>();
+    entry->beam = static_cast<std::size_t>(beam);
+    entry->index = index;
+    entry->opening = sleeve;
+    entry->before = engine;
+    entry->n = inner(store, girder, sleeve, ev);
+    entry->after = engine;
+    entry->ev = ev;
+    const std::unique_lock lock(mutex_);
+    if (entries_.size() >= capacity_) {
+        entries_.clear();
+        index_.clear();
+    }
+    entries_.push_back(std::move(entry));
+    index_.emplace(key, entries_.size() - 1);
+    return entries_.back()->n;
+}
+
+std::shared_ptr<const ReportEvaluations::Entry> ReportEvaluations::Find(uint64_t key, std::size_t beam,
+                                                                        std::size_t index, const SleeveRecord& sleeve,
+                                                                        const modWelkorCalc::State& engine) const
+{
+    const auto [first, last] = index_.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        const Entry& e = *entries_[it->second];
+        if (e.beam == beam && e.index == index && modDummy::SameButIds(sleeve, e.opening) && e.before == engine)
+            return entries_[it->second];
+    }
+    return nullptr;
+}
+
+int64_t ReportEvaluations::BeamOf(const clsWELKORData& store, const GirderRecord& girder)
+{
+    {
+        const std::shared_lock lock(mutex_);
+        const auto [first, last] = asked_.equal_range(girder.GirID);
+        for (auto it = first; it != last; ++it)
+            if (it->second.first == girder) return static_cast<int64_t>(it->second.second);
+    }
+    Beam key{0, modDummy::AnonymousBeam(girder), {}};
+    key.holes.reserve(static_cast<std::size_t>(girder.SlvIDs.Count()));
+    for (const int32_t id : girder.SlvIDs) {
+        SleeveRecord s;
+        if (store.GetSleeve(id, s, 0) != 1) return -1;
+        key.holes.push_back(modDummy::WithoutIds(s));
+    }
+    const std::unique_lock lock(mutex_);
+    std::size_t b = 0;
+    while (b < beams_.size() && !(beams_[b].holes == key.holes && beams_[b].girder == key.girder)) ++b;
+    if (b == beams_.size()) {
+        // A project of many unlike beams: start again rather than search
+        // and keep ever more.
+        if (beams_.size() >= capacity_) Forget();
+        b = beams_.size();
+        key.id = nextBeam_++;
+        beams_.push_back(std::move(key));
+    }
+    if (asked_.size() >= 4 * capacity_) asked_.clear();
+    asked_.emplace(girder.GirID, std::pair{girder, beams_[b].id});
+    return static_cast<int64_t>(beams_[b].id);
+}
+
+void ReportEvaluations::Forget()
+{
+    beams_.clear();
+    asked_.clear();
+    entries_.clear();
+    index_.clear();
+}

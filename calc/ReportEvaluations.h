@@ -1,0 +1,62 @@
+#pragma once
+// The evaluations of one report's openings, shared by the threads that
+// compose it. A building repeats its beams floor after floor: an opening
+// like one evaluated before (the beam and its openings alike but for names,
+// identifiers and the place on the plan, the opening at the same place among
+// them and alike but for its identifiers) met with the same engine state is
+// answered as that one was, and the engine is left as that evaluation left
+// it. Only a fresh evaluation record is answered so (a record that brings
+// anything in asks the engine), and only the real engine's answers are kept:
+// a scripted one answers every question itself. The store and the project's
+// options stay as they are for the report's life.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "calc/HoleEngine.h"
+#include "calc/modWelkorCalc_state.h"
+#include "data/GirderRecord.h"
+#include "data/SleeveRecord.h"
+
+class ReportEvaluations {
+public:
+    explicit ReportEvaluations(std::size_t capacity = 256);
+    ~ReportEvaluations();
+    ReportEvaluations(const ReportEvaluations&) = delete;
+    ReportEvaluations& operator=(const ReportEvaluations&) = delete;
+
+    // The engine answering from here where it is the real one, else the
+    // engine itself; this object must outlive it.
+    HoleEngine Over(const HoleEngine& inner);
+
+    int64_t Hits() const;
+
+private:
+    struct Beam;
+    struct Entry;
+    int32_t Evaluate(const HoleEngine::HoleFn& inner, const clsWELKORData& store, const GirderRecord& girder,
+                     const SleeveRecord& sleeve, modDummy::HoleEvaluation& ev);
+    // The beam's number among the beams met, -1 when its openings cannot
+    // all be read.
+    int64_t BeamOf(const clsWELKORData& store, const GirderRecord& girder);
+    // Nothing remembered any more; under the lock.
+    void Forget();
+    std::shared_ptr<const Entry> Find(uint64_t key, std::size_t beam, std::size_t index, const SleeveRecord& sleeve,
+                      const modWelkorCalc::State& engine) const;
+
+    const std::size_t capacity_;
+    // Threads look up far more often than they add: looking up shares it.
+    std::shared_mutex mutex_;
+    std::vector<Beam> beams_;
+    std::size_t nextBeam_ = 0;
+    // The beams as asked for, by identifier: the record given and its number.
+    std::unordered_multimap<int32_t, std::pair<GirderRecord, std::size_t>> asked_;
+    std::vector<std::shared_ptr<const Entry>> entries_;
+    std::unordered_multimap<uint64_t, std::size_t> index_;
+    std::atomic<int64_t> hits_ = 0;
+};
