@@ -5,7 +5,6 @@
 #include <QSessionManager>
 
 #include "frmMain.h"
-#include "data/modMain.h"
 
 SessionEnd::SessionEnd(QGuiApplication& app, frmMain& window) : app_(app), window_(window)
 {
@@ -30,7 +29,7 @@ SessionEnd::~SessionEnd() { Watch(false); }
 
 bool SessionEnd::MayLogOut(const std::function<bool()>& mayAsk)
 {
-    if (!window_.IsLoaded() || !modMain::App().gobjWelkorData->GetModified()) return true;
+    if (!window_.IsLoaded() || !window_.Editor.Project().GetModified()) return true;
     // Without leave to ask, the desktop decides alone.
     if (!mayAsk()) return true;
     if (!window_.MayLetProjectGo()) return false;

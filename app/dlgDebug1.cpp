@@ -133,7 +133,7 @@ std::string dlgDebug1::TestDataFolder() { return AppFolder::WritableDir() + "Tes
 void dlgDebug1::cmdTest_Click()
 {
     modMain::State& app = modMain::App();
-    const clsWELKORData& store = *app.gobjWelkorData;
+    const clsWELKORData& store = modMain::Project();
     FloorRecord floor;
     store.GetFloor(1, floor, 1);
     if (floor.GirCount() < 1) {

@@ -108,7 +108,7 @@ void dlg設計条件::Form_Load()
     SetNormalLayout();
     zKTForm::RestoreFormPos(*this, kIniFile, kSection, 0, 0, -1, -1);
     FillLists();
-    modMain::App().gobjWelkorData->GetFloor(1, Project, 1);
+    modMain::Project().GetFloor(1, Project, 1);
     ShowConditions();
     AttachEditBoxes();
     RegisterEnterOrder();
@@ -241,27 +241,11 @@ void dlg設計条件::TakeOptions()
     Project.HoleRatio = cboHole->currentText() == Q("1/2") ? 0.5 : 2.0 / 3.0;
 }
 
-// The project floor hands its project-wide fields on to the other floors;
-// the beams keep their own copies of three of them.
-void dlg設計条件::StoreConditions()
-{
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    store.SetFloor(Project, true);
-    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
-        GirderRecord g;
-        if (store.GetGirder(i, g, 1) != 1) continue;
-        g.Pitch = Project.Pitch;
-        g.FutanMenseki = Project.FutanMenseki;
-        g.HoleRatio = Project.HoleRatio;
-        store.SetGirder(g, true);
-    }
-}
-
 void dlg設計条件::cmdOK_Click()
 {
     if (!TakePitches()) return;
     TakeOptions();
-    StoreConditions();
+    if (host_.store) host_.store(Project);
     result_ = 1;
     Unload();
 }

@@ -3,8 +3,8 @@
 // pitch factors of successive openings for S and SRC beams and the limit of
 // d/D. Ctrl+F7 (or the main window's service mode) shows three check
 // options and the batch re-selection. The dialog reads the project floor
-// from the open project and, on OK, stores it and hands Pitch,
-// FutanMenseki and HoleRatio to every beam of every floor.
+// from the open project and, on OK, has its host store it (the editor
+// hands Pitch, FutanMenseki and HoleRatio on to every beam of every floor).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,9 +21,11 @@ class QWidget;
 class cls_vemEditBox;
 class zQJCRInput;
 
-// What dlg設計条件 asks of the window that opens it; either may be left
-// empty (no service mode, no re-selection).
+// What dlg設計条件 asks of the window that opens it; any may be left
+// empty (no service mode, no re-selection, nothing stored).
 struct DesignConditionsHost {
+    // Stores the conditions of the project floor as OK confirmed them.
+    std::function<void(const FloorRecord& project)> store;
     // The service layout opens at once.
     std::function<bool()> serviceMode;
     // Re-selects the ring of every opening of the floor shown, under a
@@ -76,7 +78,6 @@ private:
     // its minimum (its message is shown and its box has the focus).
     bool TakePitches();
     void TakeOptions();
-    void StoreConditions();
 
     QWidget* owner_;
     DesignConditionsHost host_;

@@ -7,6 +7,7 @@
 #include "DialogKit.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
+#include "check/ProjectEditor.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -23,7 +24,7 @@ constexpr int32_t kColWidths[] = {300, 300, 1200, 1200};
 
 } // namespace
 
-dlg挿入::dlg挿入(QWidget* owner) : FormBase("dlg挿入"), owner_(owner)
+dlg挿入::dlg挿入(ProjectEditor& editor, QWidget* owner) : FormBase("dlg挿入"), editor_(editor), owner_(owner)
 {
     SetBorderStyle(2);
     SetCaption("ファイルの挿入");
@@ -144,18 +145,7 @@ void dlg挿入::cmdOK_Click()
         modMain::MsgError("挿入する階が選択されていません。");
         return;
     }
-    clsWELKORData& target = *modMain::App().gobjWelkorData;
-    FloorRecord project;
-    target.GetFloor(1, project, 1);
-    for (int32_t id : ids) {
-        FloorRecord sourceFloor;
-        if (source_ == nullptr || source_->GetFloor(id, sourceFloor, 0) != 1) continue;
-        FloorRecord added = MakeEmptyFloorCopy(project);
-        added.FloorName = sourceFloor.FloorName;
-        int32_t targetId = floorId_;
-        if (optMode[0]->isChecked()) targetId = target.AddFloor(added);
-        CopyFloor(sourceFloor, targetId);
-    }
+    if (source_ != nullptr) editor_.InsertFloors(*source_, ids, optMode[0]->isChecked(), floorId_);
     result_ = 1;
     Unload();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // dlg挿入 ("ファイルの挿入"): copies floors, with their beams and
 // openings, from another project (a second store, only read) into the open
-// one. Each ticked source floor becomes a new floor, or all their beams go
-// to the current floor. Everything copied gets new identifiers.
+// one through the editor. Each ticked source floor becomes a new floor, or
+// all their beams go to the current floor. Everything copied gets new
+// identifiers.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "controls/FormBase.h"
 #include "data/FloorRecord.h"
 
+class ProjectEditor;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -19,7 +21,7 @@ class clsWELKORData;
 class dlg挿入 : public FormBase {
 public:
     // owner: the main window, whose icon the dialog takes.
-    explicit dlg挿入(QWidget* owner = nullptr);
+    explicit dlg挿入(ProjectEditor& editor, QWidget* owner = nullptr);
     ~dlg挿入() override;
 
     // vlngFloorID: the current floor of the open project. rlngResult: 1
@@ -33,8 +35,6 @@ public:
     std::array<QRadioButton*, 2> optMode{};
     QPushButton *cmdOK, *cmdCancel;
 
-    // A copy of the floor without auxiliary lines, texts and beams.
-    static FloorRecord MakeEmptyFloorCopy(const FloorRecord& floor);
     // The FloorIDs of the ticked rows, top row first.
     std::vector<int32_t> TickedFloors() const;
 
@@ -52,10 +52,7 @@ private:
     void Design();
     void FillFloorList();
     void SetAllTicks(bool ticked);
-    // Copies one source floor's beams and openings to the target floor.
-    void CopyFloor(const FloorRecord& sourceFloor, int32_t targetFloorId);
-    void CopyGirder(int32_t sourceGirId, int32_t targetFloorId);
-
+    ProjectEditor& editor_;
     QWidget* owner_;
     const clsWELKORData* source_ = nullptr;
     int32_t floorId_ = 0;

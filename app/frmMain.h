@@ -47,6 +47,7 @@
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
 #include "DialogFolder.h"
+#include "EditSession.h"
 #include "calc/HoleEngine.h"
 #include "check/ProjectEditor.h"
 #include "common/List1.h"
@@ -105,12 +106,15 @@ public:
     ~frmMain() override;
 
     // ---- form state -------------------------------------------------------
-    int32_t CalcMode = 1;  // 1 strength-diagram study, 2 installation-zone study
     // The current floor, beam and opening and the last check of the opening
     // are the editor's: the window shows them and hands it the user's edits.
     ProjectEditor Editor;
-    bool Filling = false;       // the pages are being filled by code: commits store nothing
-    bool& JudgeLock = Editor.CheckLock;  // the check of an opening must not run
+    // The editor as the views share it: they send their edits there and
+    // follow its answers.
+    EditSession Session{Editor};
+    int32_t& CalcMode = Session.studyMode;  // 1 strength-diagram study, 2 installation-zone study
+    bool& Filling = Editor.Filling;         // the pages are being filled by code: commits store nothing
+    bool& JudgeLock = Editor.CheckLock;     // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
     // The input-rule presets of the run, released at unload (may be null).
     modCtlInput::Rules* InputRules = nullptr;
@@ -197,8 +201,6 @@ public:
     void NewProject();
     // Reads another project file and offers its floors for insertion.
     void InsertFromFile();
-    // Completes the data of a store just read from a file of that version.
-    void ConvertOldData(clsWELKORData& store, int32_t version);
     // Empties the undo history and disables its tools.
     void ClearUndo();
     // Drops the undo entries of deleted openings; the tools follow.
@@ -243,7 +245,7 @@ public:
     int32_t CallProjectDetail(FloorRecord& project);
     int32_t CallFloorDetail(FloorRecord& floor);
     int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
-    int32_t CallInsertDialog(clsWELKORData& source, int32_t floorId);
+    int32_t CallInsertDialog(const clsWELKORData& source, int32_t floorId);
     // Re-selects the ring of every opening of the list under a progress
     // meter centred on form, the window that asked
     // (check/frmMain_welkorrun.cpp).
@@ -286,9 +288,6 @@ private:
     // Pages (frmMain_pages.cpp).
     void RewriteGirderRows(int32_t fromRow);
 
-    // ResolveGirderSection; a catalogue that cannot be read leaves the sections
-    // as they are (its loss was reported at start-up).
-    static void ResolveSections(GirderRecord& girder);
     void ApplyTrackLimits(float frameY);
 
     // Commands (frmMain_commands.cpp, frmMain_files.cpp).
@@ -312,7 +311,6 @@ private:
     void SetProjectCaption();
     void ReduceFloorTabs();
     void SetFloorArrows();
-    void CopyFloorGirders(int32_t fromFloor, int32_t toFloor);
     void SelectFloorRow(int32_t row);
     int32_t ChosenCandidate();
     int32_t ServiceCandidate();
@@ -422,9 +420,6 @@ private:
     void ShowNeighbourRings(const EditorView& view);
     void ShowUndoTools(const EditorView& view);
 
-    // A handler of the pages run as one edit: the commits of the handlers
-    // it sets off join its own.
-    void RunEdit(const std::function<void()>& handler);
     // Shows the rows of the beams the edit stored and an edited beam's fields.
     void ShowChanges(const std::vector<int32_t>& beams, bool beamEdited);
     // What a beam edit changed beyond its box, shown as stored.
@@ -440,10 +435,14 @@ public:
 
 private:
     std::unique_ptr<BeamPage> beam_;
-    void AttachBeamPage();
-    // The window's inputs that follow the beam page's switches.
+    // The window follows the editor: its answers, and the beam's switches
+    // as they are set and committed.
+    void FollowEditor();
+    void FollowBeamField(BeamField field);
+    // The window's inputs that follow the beam's switches.
     void ShowStructureJudged(bool src);
     void ShowForcesComputed(bool computed);
+    void ShowLoadInputs();
     void ShowStartEndJoint(bool joint);
     void FollowForcesSwitch();
     // The guide's list of rings a neighbour may have, refilled as the study shows.

@@ -11,7 +11,6 @@
 #include "frmTerms.h"
 #include "Centre.h"
 #include "modMain_open.h"
-#include "calc/modDummy.h"
 #include "common/AppFolder.h"
 #include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
@@ -101,21 +100,12 @@ void frmMain::ExecToolCommand(const std::string& id)
 
 void frmMain::tbrMain_ToolTextChanged(const std::string& id)
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
     const std::string text = tbrMain->Tools(id).Text();
     if (id == "txtKouji") {
-        FloorRecord project;
-        if (store.GetFloor(1, project, 1) != 1) return;
-        project.Bukken = text;
-        store.SetFloor(project, true);
-        store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
+        Edit().SetProjectName(text);
     } else if (id == "txtFloor") {
-        FloorRecord floor;
-        if (store.GetFloor(Editor.Floor().FloorID, floor, 0) != 1) return;
-        floor.FloorName = text;
+        if (Edit().SetFloorName(text).idle) return;
         if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, text);
-        store.SetFloor(floor, true);
-        store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
         ShowCurrentItem(grdGirList->Row());
     }
 }
@@ -133,8 +123,7 @@ void frmMain::ToggleIme(QWidget*) {}
 
 void frmMain::FileNew()
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    if (store.GetModified()
+    if (Editor.Project().GetModified()
         && modMain::MsgQuestion("データが保存されていません。新規作成してよろしいですか？\n"
                                 "（「はい」を選んだ場合、保存されていないデータは失われます。）") == 7)
         return;
@@ -144,7 +133,7 @@ void frmMain::FileNew()
 
 void frmMain::FileOpen()
 {
-    if (modMain::App().gobjWelkorData->GetModified()
+    if (Editor.Project().GetModified()
         && modMain::MsgQuestion("データが保存されていません。ファイルを開いてよろしいですか？\n"
                                 "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）") == 7)
         return;
@@ -166,7 +155,7 @@ void frmMain::ClearUndo()
 void frmMain::DesignConditions()
 {
     if (CallDesignConditions() != 1) return;
-    modDummy::SelectAllRings(*modMain::App().gobjWelkorData, Editor.Girder().Sekkei);
+    Edit().ReselectAllRings();
     const int32_t top = grdGirList->TopRow();
     RefreshGirList(ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()));
     grdGirList->SetTopRow(top);
@@ -174,22 +163,18 @@ void frmMain::DesignConditions()
 
 void frmMain::ProjectDetail()
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
     FloorRecord project;
-    if (store.GetFloor(1, project, 1) != 1) return;
+    if (Editor.Project().GetFloor(1, project, 1) != 1) return;
     if (CallProjectDetail(project) != 1) return;
-    store.SetFloor(project, true);
+    Edit().SetProjectDetail(project);
     tbrMain->Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
-    store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
 }
 
 void frmMain::FloorDetail()
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
     FloorRecord floor = Editor.Floor();
     if (CallFloorDetail(floor) != 1) return;
-    store.SetFloor(floor, true);
-    Editor.Floor() = floor;
+    Edit().SetFloorDetail(floor);
     tbrMain->Tools("txtFloor").SetText(floor.FloorName);
     if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, floor.FloorName);
     ShowCurrentItem(grdGirList->Row());
@@ -198,22 +183,15 @@ void frmMain::FloorDetail()
 // The beam marks of the current floor, in list order, renamed in one go.
 void frmMain::RenameAllGirders()
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     List1<std::string> marks;
-    List1<GirderRecord> beams;
     for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
         GirderRecord g;
         store.GetGirderByIndex(i, g);
-        if (g.FloorID != Editor.Floor().FloorID) continue;
-        marks.Add(g.Name);
-        beams.Add(g);
+        if (g.FloorID == Editor.Floor().FloorID) marks.Add(g.Name);
     }
     if (CallNameAllEdit(marks, marks.Count()) != 1) return;
-    for (int32_t i = 1; i <= beams.Count() && i <= marks.Count(); ++i) {
-        if (marks[i] == beams[i].Name) continue;
-        beams[i].Name = marks[i];
-        store.SetGirder(beams[i], true);
-    }
+    Edit().RenameBeams(marks);
     RefreshGirList("");
     FlagScope selecting(RowSelecting, true);
     grdGirList->SetRow(2);
@@ -226,10 +204,9 @@ void frmMain::RenameAllGirders()
 // is current again and in view.
 void frmMain::MoveCurrentGirder(uint8_t direction)
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    // Each place in the store keeps its identifier: the beam takes its partner's.
-    const int32_t movedId = store.GirderNeighbourId(Editor.Girder().GirID, direction);
-    if (!store.MoveGirder(Editor.Girder().GirID, direction)) return;
+    if (Edit().MoveBeam(direction).idle) return;
+    // Each place in the store keeps its identifier: the beam took its partner's.
+    const int32_t movedId = Editor.Girder().GirID;
     const int32_t slvId = Editor.Sleeve().SlvID;
     RefreshGirList("");
     int32_t row = slvId > 0 ? FindSleeveRow(slvId) : 0;
@@ -244,26 +221,14 @@ void frmMain::MoveCurrentGirder(uint8_t direction)
 
 void frmMain::SetAllCollapsed(uint8_t state)
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (int32_t id : Editor.Floor().GirIDs) {
-        GirderRecord g;
-        if (store.GetGirder(id, g, 0) != 1) continue;
-        g.Collapsed = state;
-        store.SetGirder(g, false);  // a view state, not an edit
-    }
-    store.GetGirder(Editor.Girder().GirID, Editor.Girder(), 0);
-    ResolveSections(Editor.Girder());
+    Edit().SetAllCollapsed(state);
     grdGirList->Outline(state == 0 ? 1 : 0);
     SelectRowById(Editor.Girder().GirID);
 }
 
 void frmMain::SortAllFloors(uint8_t key)
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    for (int32_t i = 1; i <= store.GetFloorCount(); ++i) {
-        FloorRecord f;
-        if (store.GetFloor(i, f, 1) == 1) store.SortFloorGirders(f.FloorID, key, nullptr);
-    }
+    Edit().SortBeams(key);
     RefreshGirList("");
 }
 

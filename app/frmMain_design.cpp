@@ -112,8 +112,8 @@ QWidget* frmMain::DesignBeamPage()
     auto* page = new QWidget;
     // The member data over the page buttons; the zone frames beside it, or
     // under it where the window leaves the pages no room (Form_Resize).
-    beam_ = std::make_unique<BeamPage>(Editor);
-    AttachBeamPage();
+    beam_ = std::make_unique<BeamPage>(Session);
+    FollowEditor();
     QWidget* content = beam_->Design();
     cmd再引当[0] = beam_->cmd再引当;
     DesignZoneFrames(content);
@@ -129,7 +129,7 @@ void frmMain::DesignZoneFrames(QWidget* page)
 {
     fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), page), "fra適用孔径");
     fra下図 = Named(new QGroupBox(page), "fra下図");
-    zone_ = std::make_unique<ZonePanel>(Editor, fra適用孔径, fra下図);
+    zone_ = std::make_unique<ZonePanel>(Session, fra適用孔径, fra下図);
     for (QGroupBox* frame : {fra下図, fra適用孔径}) {
         frame->setFixedWidth(Twips::ToPixelsX(5600, this));
         frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as tall as their contents, not the row

@@ -17,6 +17,7 @@ int32_t frmMain::CallDesignConditions()
 DesignConditionsHost frmMain::ConditionsHost()
 {
     DesignConditionsHost host;
+    host.store = [this](const FloorRecord& project) { Edit().SetDesignConditions(project); };
     host.serviceMode = [this] { return ServiceMode(); };
     host.welkorRun = [this](QWidget* form) { WelkorRun(form); };
     return host;
@@ -53,9 +54,9 @@ int32_t frmMain::CallNameAllEdit(List1<std::string>& marks, int32_t count)
     return dialog.pmtd_CallMain(this, marks, count);
 }
 
-int32_t frmMain::CallInsertDialog(clsWELKORData& source, int32_t floorId)
+int32_t frmMain::CallInsertDialog(const clsWELKORData& source, int32_t floorId)
 {
-    dlg挿入 dialog(this);
+    dlg挿入 dialog(Editor, this);
     int32_t result = 2;
     dialog.pmtd_CallMain(source, floorId, result);
     return result;

@@ -136,17 +136,13 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
             if (vstrPath.empty()) busy.Set(true);
         }
         if (Services* s = modMain::App().services) s->PumpEvents();
-        file.store->prpExamineSys(true);
-        ConvertOldData(*file.store, file.version);
-        file.store->SetModified(false);
+        Editor.OpenProject(std::move(file.store), file.version);
     } catch (...) {
         // Nothing has changed yet: the open project stays.
         return;
     }
 
     modMain::State& app = modMain::App();
-    app.gobjWelkorData = std::move(file.store);
-    Editor.Attach(*app.gobjWelkorData, app.gobjWelkor);
     app.gstrProjectFile = name;
     dialogFolder_.Note(name);
     rResult = 0;
@@ -157,49 +153,36 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 // The window rebuilt around the project just opened.
 void frmMain::ShowOpenedProject()
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
     ReduceFloorTabs();
-    const int32_t first = BuildFloorTabs();
-    store.GetFloor(first, Editor.Floor(), 0);
+    Editor.SelectFloor(BuildFloorTabs());
     SetFloorArrows();
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
         FloorRecord project;
-        if (store.GetFloor(1, project, 1) == 1 && CalcMode != project.Mode + 1)
+        if (Editor.Project().GetFloor(1, project, 1) == 1 && CalcMode != project.Mode + 1)
             tbrMain->Tools("cboMode").SetListIndex(project.Mode);
     }
-    store.SetModified(false);
+    Editor.MarkSaved();
 }
 
 void frmMain::NewProject()
 {
-    modMain::State& app = modMain::App();
-    auto fresh = std::make_unique<clsWELKORData>();
-    if (app.gobjWelkorData) fresh->CopySettingsFrom(*app.gobjWelkorData);  // the hole-arrangement check too
-    app.gobjWelkorData = std::move(fresh);
-    Editor.Attach(*app.gobjWelkorData, app.gobjWelkor);
-    app.gstrProjectFile.clear();
-    modMain::InitProjectData();
-
-    clsWELKORData& store = *app.gobjWelkorData;
-    store.GetFloor(1, Editor.Floor(), 1);
+    Editor.NewProject();
+    modMain::App().gstrProjectFile.clear();
     SetCaption(std::string("無題 - ") + modMain::kTitle);
-    store.prpExamineSys(true);
     ReduceFloorTabs();
-    store.GetFloor(BuildFloorTabs(), Editor.Floor(), 0);
+    Editor.SelectFloor(BuildFloorTabs());
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
         grdGirList->SetRow(2);
     }
-    store.GetGirder(1, Editor.Girder(), 0);
-    ResolveSections(Editor.Girder());
-    if (Editor.Girder().SlvCount() >= 1) store.GetSleeve(Editor.Girder().SlvIDs[1], Editor.Sleeve(), 0);
+    Editor.SelectBeam(1);
     ShowCurrentItem(1);
     // The new project stores the strength-diagram study: the window follows.
     tbrMain->Tools("cboMode").SetListIndex(0);
-    store.SetModified(false);
+    Editor.MarkSaved();
 }
 
 void frmMain::InsertFromFile()
@@ -225,7 +208,7 @@ void frmMain::InsertFromFile()
             if (answer == 2) return;
         }
         busy.Set(false);
-        ConvertOldData(*file.store, file.version);
+        modMain::ConvertOldData(*file.store, file.version);
         if (CallInsertDialog(*file.store, Editor.Floor().FloorID) != 1) return;
         BuildFloorTabs();
         RefreshGirList("");
@@ -235,8 +218,6 @@ void frmMain::InsertFromFile()
         // Nothing is inserted.
     }
 }
-
-void frmMain::ConvertOldData(clsWELKORData& store, int32_t version) { modMain::ConvertOldData(store, version); }
 
 void frmMain::FileSave(bool keepName)
 {
@@ -292,7 +273,7 @@ void frmMain::OpenCommandLineFile()
     Guard::Run([this] {
         int32_t result = 1;
         OpenProjectFile(commandLine_, result);
-        modMain::App().gobjWelkorData->SetModified(false);
+        Editor.MarkSaved();
     });
 }
 
@@ -312,7 +293,7 @@ void frmMain::ReduceFloorTabs()
 
 void frmMain::SetFloorArrows()
 {
-    const int32_t n = modMain::App().gobjWelkorData->GetFloorCount();
+    const int32_t n = Editor.Project().GetFloorCount();
     const int32_t p = Editor.Floor().DispOrder;
     tbrMain->Tools("cmdFloorLeft").SetEnabled(n > 1 && p != 1);
     tbrMain->Tools("cmdFloorRight").SetEnabled(n > 1 && p != n);

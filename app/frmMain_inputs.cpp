@@ -32,7 +32,7 @@ void frmMain::FillFixedLists()
 
     // Added to what the study-mode layout left, not emptied first.
     List1<RingRecord> rings;
-    const int32_t usable = app.gobjWelkorData->GetUsableRings(rings);
+    const int32_t usable = Editor.Project().GetUsableRings(rings);
     for (int32_t i = 1; i <= usable; ++i) cboPMinWelkor->addItem(QString::fromStdString(rings[i].Mark));
     if (usable > 0) cboPMinWelkor->setCurrentIndex(0);
 }

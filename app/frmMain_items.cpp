@@ -12,17 +12,13 @@
 #include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
 #include "app/pages/OpeningPage.h"
-#include "calc/modDummy.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
 #include "data/modMain.h"
-#include "data/zKTF5.h"
 #include "platform/widgets/VSFlexGrid.h"
 
 namespace {
-
-clsWELKORData& Store() { return *modMain::App().gobjWelkorData; }
 
 // Puts the first visible row back; a failure leaves the list where it is.
 void RestoreTopRow(VSFlexGrid& g, int32_t top)
@@ -58,20 +54,7 @@ void AddToGroup(SleeveGroups& groups, int32_t girId, int32_t slvId)
 
 void frmMain::AddGirder(bool copy)
 {
-    clsWELKORData& store = Store();
-    if (copy) {
-        const GirderRecord source = Editor.Girder();
-        Editor.Girder().SlvIDs.Clear();
-        store.AddGirder(Editor.Girder(), nullptr, false);
-        for (int32_t slvId : source.SlvIDs) {
-            SleeveRecord sleeve;
-            if (store.GetSleeve(slvId, sleeve, 0) != 1) continue;
-            sleeve.GirID = Editor.Girder().GirID;
-            store.AddSleeve(sleeve, nullptr);
-        }
-    } else {
-        modDummy::AddDefaultGirder(Editor.Girder(), Editor.Sleeve(), Editor.Floor().FloorID);
-    }
+    Edit().AddBeam(copy);
     const int32_t girId = Editor.Girder().GirID;  // refilling the list loads the row it keeps
     {
         FlagScope selecting(RowSelecting, true);
@@ -83,26 +66,9 @@ void frmMain::AddGirder(bool copy)
 
 void frmMain::AddSleeve(bool copy)
 {
-    clsWELKORData& store = Store();
     VSFlexGrid& g = *grdGirList;
     const int32_t top = g.TopRow();
-    if (copy) {
-        store.AddSleeve(Editor.Sleeve(), nullptr);
-    } else {
-        SleeveRecord fresh;
-        fresh.FloorID = Editor.Floor().FloorID;
-        fresh.GirID = Editor.Girder().GirID;
-        fresh.FigView = 1;
-        fresh.HolePos = 0;
-        fresh.Henshin = Editor.Girder().Sec.D * 0.5;  // the centre at mid-depth
-        fresh.JointC = beam_->chk端部->isChecked() ? 1 : 0;
-        Editor.Sleeve() = fresh;
-        if (Editor.Sleeve().JointC == 1) {
-            Editor.EditBeam({BeamField::JointUse, 1});
-            CommitGirder(true);
-        }
-        store.AddSleeve(Editor.Sleeve(), nullptr);
-    }
+    Session.Show(Edit().AddOpening(copy, beam_->chk端部->isChecked()));
     // Refilling the list loads the row it keeps: the new ids are taken first.
     const int32_t slvId = Editor.Sleeve().SlvID;
     const int32_t girId = Editor.Girder().GirID;
@@ -122,7 +88,7 @@ void frmMain::AddSleeve(bool copy)
 
 void frmMain::DeleteGirders()
 {
-    clsWELKORData& store = Store();
+    const clsWELKORData& store = Editor.Project();
     VSFlexGrid& g = *grdGirList;
     List1<int32_t> ids;
     if (g.SelectedRows() < 2) {
@@ -151,9 +117,7 @@ void frmMain::DeleteGirders()
             return;
     }
     const int32_t top = g.TopRow();
-    zKTF5 figure;  // with a figure the store takes the beam's openings along
-    for (int32_t girId : ids) store.DeleteGirder(girId, &figure);
-    DropDeletedUndo();
+    ShowUndoTools(Edit().DeleteBeams(ids));
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -163,7 +127,7 @@ void frmMain::DeleteGirders()
 
 void frmMain::DeleteSleeves()
 {
-    clsWELKORData& store = Store();
+    const clsWELKORData& store = Editor.Project();
     VSFlexGrid& g = *grdGirList;
     List1<int32_t> ids;
     if (g.SelectedRows() <= 1) {
@@ -195,9 +159,7 @@ void frmMain::DeleteSleeves()
             return;
     }
     const int32_t top = g.TopRow();
-    zKTF5 figure;
-    for (int32_t slvId : ids) store.DeleteSleeve(slvId, &figure);
-    DropDeletedUndo();
+    ShowUndoTools(Edit().DeleteOpenings(ids));
     RefreshGirList("");
     RestoreTopRow(g, top);
 }

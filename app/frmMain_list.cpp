@@ -160,13 +160,4 @@ void frmMain::EditHoleDiameterCell(int32_t row, const std::string& typed)
 }
 
 // A node's state is a view state kept with the beam, not an edit.
-void frmMain::KeepCollapsed(int32_t girId, uint8_t state)
-{
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    GirderRecord girder;
-    if (store.GetGirder(girId, girder, 0) == 0) return;
-    if (girder.Collapsed == state) return;
-    girder.Collapsed = state;
-    store.SetGirder(girder, false);  // a view state, not an edit
-    if (girder.GirID == Editor.Girder().GirID) Editor.EditBeam({BeamField::Collapsed, static_cast<double>(state)});
-}
+void frmMain::KeepCollapsed(int32_t girId, uint8_t state) { Editor.SetCollapsed(girId, state); }

@@ -33,7 +33,7 @@
 
 frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain", parent), commandLine_(std::move(commandLine))
 {
-    if (modMain::App().gobjWelkorData) Editor.Attach(*modMain::App().gobjWelkorData, modMain::App().gobjWelkor);
+    Editor.AttachOpenProject();
     DesignWindow();
     ConnectEvents();
     SetUpCommands();
@@ -57,7 +57,7 @@ void frmMain::Form_Load()
     LoadGirListLayout();
     CalcMode = 1;
     ShowStrengthModeInputs();
-    modMain::InitProjectData();
+    Editor.InitProject();
     StatusBar1->SetPanelVisible("Special", app.gblnSpecialRing);
     FillFixedLists();
     float frameX = 0, frameY = 0;
@@ -69,19 +69,16 @@ void frmMain::Form_Load()
     CreateEditBoxes();
     BuildFloorTabs();
 
-    clsWELKORData& store = *app.gobjWelkorData;
-    Editor.Attach(store, app.gobjWelkor);
-    store.GetFloor(1, Editor.Floor(), 1);
+    Editor.AttachOpenProject();
+    Editor.SelectFloor(Editor.Project().GetProjectFloor().FloorID);
     RefreshGirList("");
     {
         FlagScope selecting(RowSelecting, true);
         grdGirList->SetRow(2);
     }
-    store.GetGirder(1, Editor.Girder(), 0);
-    ResolveSections(Editor.Girder());
-    if (Editor.Girder().SlvCount() >= 1) store.GetSleeve(Editor.Girder().SlvIDs[1], Editor.Sleeve(), 0);
+    Editor.SelectBeam(1);
     ShowCurrentItem(1);
-    store.SetModified(false);
+    Editor.MarkSaved();
     OpenCommandLineFile();
     Form_Resize();
     tmr利用規約->start();
@@ -110,7 +107,7 @@ void frmMain::ApplyTrackLimits(float frameY)
 
 bool frmMain::MayLetProjectGo()
 {
-    return !modMain::App().gobjWelkorData->GetModified()
+    return !Editor.Project().GetModified()
            || modMain::MsgQuestion("データが保存されていません。終了してもよろしいですか？") != 7;
 }
 
@@ -151,11 +148,3 @@ void frmMain::StatusBar1_OpenDebug()
     form->Show(1, this);
 }
 
-void frmMain::ResolveSections(GirderRecord& girder)
-{
-    try {
-        modMain::ResolveGirderSection(girder);
-    } catch (const std::exception&) {
-        // Without the catalogue the sections stay as they were.
-    }
-}

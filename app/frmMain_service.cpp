@@ -52,13 +52,7 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
     const int32_t mode = tbrMain->Tools("cboMode").Text() == kZoneStudy ? 2 : 1;
     if (mode == CalcMode) return;
     CalcMode = mode;
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
-    FloorRecord project;
-    if (store.GetFloor(1, project, 1) == 1) {
-        project.Mode = static_cast<uint8_t>(mode - 1);
-        store.SetFloor(project, false);  // a view of the project, not an edit
-    }
-    store.GetFloor(Editor.Floor().FloorID, Editor.Floor(), 0);
+    Edit().SetStudyMode(mode);
     const int32_t girId = Editor.Girder().GirID;
     if (mode == 1) ShowStrengthModeInputs();
     else ShowZoneModeInputs();

@@ -23,7 +23,7 @@ int32_t FloorIdOf(const std::string& key)
 
 int32_t frmMain::BuildFloorTabs()
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     const int32_t n = store.GetFloorCount();
     int32_t first = 0;
     for (int32_t j = 1; j <= n; ++j) {
@@ -58,7 +58,7 @@ void frmMain::ShowFloorName(const std::string& tabKey)
     const std::string key = tabKey.empty() ? ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()) : tabKey;
     const int32_t floorId = FloorIdOf(key);
     if (floorId <= 0) return;
-    modMain::App().gobjWelkorData->GetFloor(floorId, Editor.Floor(), 0);
+    Editor.SelectFloor(floorId);
     tbrMain->Tools("txtFloor").SetText(Editor.Floor().FloorName);
 }
 
@@ -76,7 +76,7 @@ void frmMain::ActiveTabsMain_FloorSelected(int32_t tabIndex)
         } catch (...) {
         }
     };
-    step([&] { modMain::App().gobjWelkorData->GetFloor(floorId, Editor.Floor(), 0); });
+    step([&] { Editor.SelectFloor(floorId); });
     step([&] { BuildFloorTabs(); });
     step([&] { RefreshGirList(key); });
     step([&] { grdGirList->SetRow(2); });

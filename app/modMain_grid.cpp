@@ -68,7 +68,7 @@ public:
 
     uint8_t Text(const SleeveRecord& sleeve, std::string& text)
     {
-        if (!judged_) judged_ = modDummy::HoleArrangementOf(*App().gobjWelkorData, girder_);
+        if (!judged_) judged_ = modDummy::HoleArrangementOf(Project(), girder_);
         return modDummy::HoleArrangementText(*judged_, girder_, sleeve, text);
     }
 
@@ -115,7 +115,7 @@ void WriteSleeveCells(VSFlexGrid& g, int32_t row, BeamArrangement& arrangement, 
 void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder, bool append, int32_t colour,
                      const RowFilled& filled = {})
 {
-    const clsWELKORData& store = *App().gobjWelkorData;
+    const clsWELKORData& store = Project();
     BeamArrangement arrangement(girder);  // nothing written here changes the openings
     for (int32_t k = 1; k <= girder.SlvCount(); ++k) {
         const int32_t row = beamRow + k;
@@ -167,7 +167,7 @@ void FillGirderList(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t ca
     grid.SetCols(kGirListCols);
     grid.SetRows(2);
     grid.SetRowHidden(1, calcMode == 2);
-    const clsWELKORData& store = *App().gobjWelkorData;
+    const clsWELKORData& store = Project();
     int32_t count = 0;
     for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
         GirderRecord girder;
@@ -190,7 +190,7 @@ void FillGirderList(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t ca
 // A cell draws its text 2 pixels from its left edge and 3 from its right.
 void FitNumberColumn(VSFlexGrid& grid)
 {
-    const clsWELKORData& store = *App().gobjWelkorData;
+    const clsWELKORData& store = Project();
     std::unordered_map<int32_t, int32_t> beamsOnFloor;
     int32_t beams = 0, openings = 0;
     for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {

@@ -3,7 +3,6 @@
 #include <future>
 #include <system_error>
 
-#include "calc/HoleArrangementHook.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
 #include "data/modMain.h"
@@ -61,8 +60,7 @@ void Main(Run& run)
     auto splashPicture = Ahead([] { return SplashPicture::Decoded(); });
     app.gstrDataNewPath = folder + kDataNewDb;
     RemoveEndedWorkFiles();
-    app.gobjWelkorData = std::make_unique<clsWELKORData>();
-    app.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
+    CreateProjectStore();
     modCtlInput::InitInputRules(run.inputRules);
 
     run.images = std::make_unique<frmMain画像>();

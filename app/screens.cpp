@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "ProgramContext.h"
-#include "calc/modDummy.h"
 #include "common/AppFolder.h"
 #include "common/Services.h"
 #include "data/modMain.h"
@@ -60,13 +59,29 @@ bool Save(QWidget& w, const QDir& dir, const char* name)
 
 // A floor of five beams, the third with three openings, one of them NG,
 // and the fourth an SRC girder: the list's colours and texts at a glance.
+// The four beams after the first are made as copies of the default beam
+// and its opening in a sample project, which the editor inserts.
 void FillSampleFloor(frmMain& w)
 {
-    clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& project = w.Editor.Project();
+    clsWELKORData store;
+    store.CopySettingsFrom(project);
+    FloorRecord floor;
+    store.AddFloor(floor);
+    GirderRecord first;
+    SleeveRecord opening;
+    project.GetGirder(w.Editor.Girder().GirID, first, 0);
+    project.GetSleeve(first.SlvIDs[1], opening, 0);
     for (int i = 2; i <= 5; ++i) {
-        GirderRecord g;
-        SleeveRecord s;
-        modDummy::AddDefaultGirder(g, s, w.Editor.Floor().FloorID);
+        GirderRecord g = first;
+        g.FloorID = floor.FloorID;
+        g.SlvIDs.Clear();
+        store.AddGirder(g, nullptr, false);
+        SleeveRecord s = opening;
+        s.FloorID = floor.FloorID;
+        s.GirID = g.GirID;
+        store.AddSleeve(s, nullptr);
+        store.GetGirder(g.GirID, g, 0);
         g.Name = "G" + std::to_string(i);
         g.Tori = "X" + std::to_string(i) + "Y1";
         g.Span = 6000 + 600 * i;
@@ -92,6 +107,7 @@ void FillSampleFloor(frmMain& w)
             }
         }
     }
+    w.Editor.InsertFloors(store, {floor.FloorID}, false, w.Editor.Floor().FloorID);
     w.RefreshGirList("");
 }
 
@@ -143,7 +159,7 @@ int main(int argc, char** argv)
     ok = Save(w, dir, "main_list.png") && ok;
     w.ActiveTabsInput->SetSelectedTab(2);
     ok = Save(w, dir, "main_ring.png") && ok;
-    modMain::App().gobjWelkorData->SetModified(false);
+    w.Editor.MarkSaved();
     w.Unload();
     AppFolder::SetForTesting("", "");
     return ok ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "calc/WELKOR_Data_curve.h"
 #include "check/MQChartBox.h"
 #include "check/modMain_chart.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void BM_CheckOpening(benchmark::State& st)
     bool moved = false;
     for (auto _ : st) {
         moved = !moved;
-        w.Editor.Sleeve().HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
+        EditorAccess::Sleeve(w.Editor).HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
         w.CommitSleeve();
         benchmark::DoNotOptimize(w.Editor.CandidateTotal);
     }
@@ -54,7 +55,7 @@ void BM_ShowOpening(benchmark::State& st)
         w.grdGirList->SetRow(-1);
         w.grdGirList->SetRow(w.FindSleeveRow(slvId));
         // An edit that keeps the order of the openings.
-        w.Editor.Sleeve().HolePos += moved ? 1 : -1;
+        EditorAccess::Sleeve(w.Editor).HolePos += moved ? 1 : -1;
         w.CommitSleeve();
         benchmark::DoNotOptimize(w.Editor.CandidateTotal);
     }

@@ -39,6 +39,7 @@
 #include "data/ProjectFile.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ public:
     {
         clsWELKORData& store = program->Store();
         for (int32_t f = 1; f <= store.GetFloorCount(); ++f) {
-            store.GetFloor(f, w_->Editor.Floor(), 1);
+            store.GetFloor(f, EditorAccess::Floor(w_->Editor), 1);
             w_->RefreshGirList("ID=" + std::to_string(w_->Editor.Floor().FloorID));
             reselecting.Start();
             w_->WelkorRun(nullptr);

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
 #include "common/AppFolder.h"
 #include "common/SafeReplace.h"
@@ -120,6 +121,13 @@ ReadFault FaultOf(int32_t result, int32_t version, const ProjectFile::DecodedRea
 void RemoveEndedWorkFiles()
 {
     WorkFile::RemoveEnded(AppFolder::WritableDir(), kWorkStem, WorkExtensions(), WrittenWorkFile);
+}
+
+void CreateProjectStore()
+{
+    State& app = App();
+    app.gobjWelkorData = std::make_unique<clsWELKORData>();
+    app.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
 }
 
 void InitProjectData()

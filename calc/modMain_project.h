@@ -14,6 +14,9 @@ namespace modMain {
 inline constexpr const char* kSaveDialogTitle = "ウェルコルⅡ工法検討システムファイルを保存";
 inline constexpr const char* kProjectFileFilter = "ウェルコルⅡ工法検討システムファイル(*.WKR)|*.WKR|";
 
+// The program's store, empty, asking the engine whether openings are
+// placed too close; made once at start-up.
+void CreateProjectStore();
 // A new project in the open store, marked unchanged.
 void InitProjectData();
 

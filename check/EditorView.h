@@ -1,7 +1,8 @@
 #pragma once
 // What the window shows after one of the editor's commands: the check
 // panel, the ring list and its chosen entry, the neighbouring ring and the
-// pitch to it, the chart's strengths, the beams whose rows changed and
+// pitch to it, the chart's strengths, the beams whose rows changed, the
+// floors, beams and openings a command added, removed or rewrote, and
 // whether undo and redo are possible. The window copies it into its widgets
 // and changes nothing of the editor's records. No Qt.
 #include <array>
@@ -11,6 +12,14 @@
 #include <vector>
 
 #include "OpeningCheck.h"
+
+// The records of one kind a command added, removed or rewrote, by id.
+struct RecordChanges {
+    std::vector<int32_t> added;
+    std::vector<int32_t> removed;
+    std::vector<int32_t> rewritten;
+    bool Any() const { return !added.empty() || !removed.empty() || !rewritten.empty(); }
+};
 
 struct EditorView {
     // The opening was checked; its panel, ring list and chart follow.
@@ -42,11 +51,22 @@ struct EditorView {
     std::array<std::optional<bool>, 5> caseJudge;
     // The ring a user would have chosen was stored as an edit.
     bool ringStored = false;
+    // The commit chose the rings of the beam's openings anew.
+    bool reselected = false;
 
     // The beams whose rows to rewrite, and whether the current beam was
     // stored as an edit (its pages' fields shown again as stored).
     std::vector<int32_t> beams;
     bool beamEdited = false;
+
+    // A command on the project's records: the floors, beams and openings it
+    // changed; refill: the floor's rows of the list are written anew (its
+    // beams or their order changed); the project's modified flag after it.
+    RecordChanges floors;
+    RecordChanges girders;
+    RecordChanges sleeves;
+    bool refill = false;
+    bool modified = false;
 
     // Undo and redo.
     bool canUndo = false;

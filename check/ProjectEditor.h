@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,14 +35,12 @@ public:
     HoleEngine Engine = HoleEngine::Real();
 
     // ---- the current items -------------------------------------------------
-    // The opening's edits are typed (SetLh … below); the beam page's
-    // handlers still write the beam's field here and commit it at once.
-    FloorRecord& Floor() { return floor_; }
-    GirderRecord& Girder() { return girder_; }
-    SleeveRecord& Sleeve() { return sleeve_; }
+    // Read-only: every change is one of the commands below.
     const FloorRecord& Floor() const { return floor_; }
     const GirderRecord& Girder() const { return girder_; }
     const SleeveRecord& Sleeve() const { return sleeve_; }
+    // Tests reach the records themselves (tests/support/EditorAccess.h).
+    struct TestAccess;
 
     // The opening with its beam (sections resolved) and floor; false, and
     // nothing changed, when the store has no such opening.
@@ -50,6 +49,9 @@ public:
     bool SelectBeam(int32_t girId);
     // The beam and the opening read again, as the store holds them now.
     void Reload();
+    // The current beam's sections looked up again (a catalogue that cannot
+    // be read leaves them).
+    void ResolveSections() { Resolve(girder_); }
 
     // ---- typed edits of the current beam and floor -------------------------
     // The field set on the current beam with the rules that follow it: the
@@ -58,11 +60,102 @@ public:
     // openings stored as edits). False when the value is the stored one and
     // there is nothing to commit. The beam itself is not stored here.
     bool EditBeam(const BeamEdit& edit);
+    // The same, then the beam committed (CommitEdit: stored as an edit and
+    // checked, its rings chosen anew with reselect; it joins a handler that
+    // set it off) and the view answered. applied is told once the field is
+    // set, before the commit: what a view shows of the new value may set off
+    // edits that join this one. While the pages are filled nothing is
+    // committed; onlyChanged: the stored value again does nothing at all.
+    EditorView SetBeam(const BeamEdit& edit, bool reselect = true, bool onlyChanged = false,
+                       const std::function<void()>& applied = {});
     // The current floor as the store holds it under the id.
     void SelectFloor(int32_t floorId);
     // The current floor, as stored, put at a place of the floors' order and
     // stored as an edit.
     void PlaceFloor(int32_t dispOrder);
+
+    // ---- commands on the project's floors, beams and openings ---------------
+    // Each stores every record it changes once and answers what it added,
+    // removed or rewrote (EditorView::floors, girders, sleeves, refill). None
+    // is on the undo list; a deletion drops the entries of the openings it
+    // deletes. ProjectEditor_items.cpp, _floors.cpp, _project.cpp, _file.cpp.
+    //
+    // A beam on the current floor, made current with its first opening:
+    // copy, the current beam with copies of its openings; else the default
+    // beam with one opening.
+    EditorView AddBeam(bool copy);
+    // An opening on the current beam, made current: copy, the current one
+    // again; else a new one at Lh 0 and mid-depth. joint: the new opening
+    // considers the start-end joint, and the beam, committed with its rings
+    // chosen anew, uses it (the check's view answered).
+    EditorView AddOpening(bool copy, bool joint);
+    // The beams with their openings, and the openings; the current items stay.
+    EditorView DeleteBeams(const List1<int32_t>& girIds);
+    EditorView DeleteOpenings(const List1<int32_t>& slvIds);
+    // The current beam one place up (1) or down (2) among its floor's beams;
+    // each place keeps its id, so the beam takes its partner's. Idle at
+    // either end.
+    EditorView MoveBeam(uint8_t direction);
+    // The current floor's beams, in the store's order, renamed where the
+    // mark given differs.
+    EditorView RenameBeams(const List1<std::string>& marks);
+    // A beam's node in the list opened (0) or closed (2), and every beam of
+    // the current floor's: a view state, stored without marking the project.
+    EditorView SetCollapsed(int32_t girId, uint8_t state);
+    EditorView SetAllCollapsed(uint8_t state);
+    // Every floor's beams in the order of their marks (0) or grid lines (1).
+    EditorView SortBeams(uint8_t key);
+
+    // A floor with the defaults of a new project, its default beam and
+    // opening; a copy of the current floor with its beams and openings under
+    // the name given. The new floor becomes the current one.
+    EditorView AddFloor();
+    EditorView CopyFloor(const std::string& name);
+    // The current floor with its beams and openings.
+    EditorView DeleteFloor();
+    // The current floor one place right (later) or left in the floors'
+    // order, changing places with the floor there; idle at either end.
+    EditorView MoveFloor(bool right);
+
+    // The project's name (floor 1, which hands it on to every floor) and the
+    // current floor's name; the project floor and the current floor as a
+    // dialog edited them.
+    EditorView SetProjectName(const std::string& name);
+    EditorView SetFloorName(const std::string& name);
+    EditorView SetProjectDetail(const FloorRecord& project);
+    EditorView SetFloorDetail(const FloorRecord& floor);
+    // The design conditions of the project floor, whose pitch factor, load
+    // area option and d/D limit every beam of every floor keeps a copy of.
+    EditorView SetDesignConditions(const FloorRecord& project);
+    // Every opening of the project given its ring anew (stored as the current
+    // beam's way of finding forces asks).
+    EditorView ReselectAllRings();
+    // The study the project is saved with (1 strength diagram, 2 zone): a
+    // view of the project, stored without marking it.
+    EditorView SetStudyMode(int32_t mode);
+    // The project as its file holds it: no unsaved change.
+    void MarkSaved();
+
+    // ==== the open project: replaced, or floors inserted from another
+    // (ProjectEditor_file.cpp) ===============================================
+    // The store read from a project file, completed for its format version,
+    // becomes the open project, unmodified; a failure of the completion
+    // leaves the open project as it was.
+    void OpenProject(std::unique_ptr<clsWELKORData> read, int32_t version);
+    // A new project in a store set up as the open one; floor 1 current.
+    void NewProject();
+    // A new project in the open store, as start-up made it.
+    void InitProject();
+    // Floors of another project copied in with their beams and openings,
+    // everything under new ids: each as a new floor (asFloors: the project
+    // floor's header under the source floor's name), else their beams onto
+    // the floor given. Ids the source does not hold are passed over.
+    EditorView InsertFloors(const clsWELKORData& source, const std::vector<int32_t>& floorIds, bool asFloors,
+                            int32_t targetFloorId);
+    // A copy of the floor without auxiliary lines, texts and beams.
+    static FloorRecord EmptyFloorCopy(const FloorRecord& floor);
+    // The open project, for reading: only the editor writes it.
+    const clsWELKORData& Project() const { return Store(); }
 
     // ---- storing ---------------------------------------------------------------
     // Unmarked, the project keeps the modified flag it had: the check's own
@@ -147,6 +240,21 @@ public:
     // deleted item: undoing them could only step over them.
     void DropDeletedUndo();
 
+    // Showing an item is no edit: the checks it sets off store what they
+    // find, and the project keeps the modified flag it had, however the
+    // showing ends.
+    class Showing {
+    public:
+        explicit Showing(ProjectEditor& e) : e_(e), was_(e.Project().GetModified()) {}
+        ~Showing() { e_.Store().SetModified(was_); }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+
+    private:
+        ProjectEditor& e_;
+        bool was_;
+    };
+
     // ---- an edit set off by a handler ----------------------------------------------
     // A handler of the pages may set off others (a list set, a box ticked)
     // before it commits: their commits join its own, so one edit stores and
@@ -179,12 +287,17 @@ public:
     // The open project's store and the ring catalogue; the window attaches
     // them again whenever the project's store is replaced.
     void Attach(clsWELKORData& store, const clsWelkor& rings);
+    // The same with the program's open project and catalogue, when it has one.
+    void AttachOpenProject();
     // The installation-zone study: an edit is stored and the zone view shown
     // in place of the check.
     bool ZoneStudy = false;
     // A check under way is not started again by what the window shows of
     // it (the list's rows, the pages' boxes): while set, Check does nothing.
     bool CheckLock = false;
+    // The pages are being filled from the records: their handlers' edits
+    // follow the filling rules and commit nothing.
+    bool Filling = false;
 
     // Lh (refused at or beyond the beam's length; clearRing: no ring is
     // kept), E, the hole diameter, design force index (MDL, QDL … QDU2) in
@@ -265,7 +378,15 @@ private:
     bool storedAsEdit_ = false;  // the opening stored as an edit by the command under way
     static void Resolve(GirderRecord& girder);
     void RefreshOrder();
+    void ReloadGirder();
     void NoteChange(int32_t girId);
+    // A command's view: what it changed, with the modified flag and undo.
+    EditorView Changed(EditorView view) const;
+    // A floor as read (how: GetFloor's), changed and stored as an edit; the
+    // current floor read again.
+    EditorView RewriteFloor(int32_t floorId, uint8_t how, const std::function<void(FloorRecord&)>& change);
+    List1<int32_t> OpeningsOf(const List1<int32_t>& girIds) const;
+    void InsertBeam(const clsWELKORData& source, int32_t girId, int32_t floorId, EditorView& view);
     void EditEachOpening(const std::function<void(SleeveRecord&)>& change);
 
     FloorRecord floor_;

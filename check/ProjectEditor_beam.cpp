@@ -14,6 +14,19 @@ bool ProjectEditor::EditBeam(const BeamEdit& edit)
     return true;
 }
 
+EditorView ProjectEditor::SetBeam(const BeamEdit& edit, bool reselect, bool onlyChanged,
+                                  const std::function<void()>& applied)
+{
+    BeamEdit e = edit;
+    e.filling = e.filling || Filling;
+    if (!EditBeam(e) && onlyChanged) return Unchanged();
+    // In the strength study every opening takes the start-end joint.
+    if (e.field == BeamField::JointLF && !e.filling && !ZoneStudy) JoinOpenings();
+    if (applied) applied();
+    if (Filling) return Unchanged();
+    return CommitEdit(true, false, reselect);
+}
+
 void ProjectEditor::SelectFloor(int32_t floorId)
 {
     floor_.FloorID = floorId;

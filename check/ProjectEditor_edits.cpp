@@ -163,6 +163,7 @@ EditorView ProjectEditor::Commit(bool girder, bool sleeve, bool reselect)
     else view = Check(CheckRequest{reselect, reselect, true, true});
     storedAsEdit_ = false;
     const Changes changes = TakeChanges();
+    view.reselected = reselect;
     view.beams = changes.beams;
     view.beamEdited = changes.beamEdited;
     return view;

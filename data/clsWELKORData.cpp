@@ -56,6 +56,14 @@ static void RemoveAt(List1<T>& list, int32_t i)
 
 int32_t clsWELKORData::AddFloor(FloorRecord& floor)
 {
+    const int32_t id = AddingFloor(floor);
+    TellWrite('F', id, true);
+    return id;
+}
+
+int32_t clsWELKORData::AddingFloor(FloorRecord& floor)
+{
+    const Writing writing(writing_);
     modified_ = true;
     floors_.Add(floor);
     const int32_t at = floors_.Count();
@@ -139,6 +147,8 @@ int32_t clsWELKORData::DeleteFloor(int32_t floorId)
     modified_ = true;
     int32_t i = FloorIndex(floorId);
     if (i == 0) return 0;
+    TellWrite('F', floorId, true);
+    const Writing writing(writing_);
     const int32_t order = floors_[i].DispOrder;
     // The first record carries the project header: the record that takes its
     // place takes the header over, so the project keeps its settings.
@@ -158,6 +168,14 @@ int32_t clsWELKORData::DeleteFloor(int32_t floorId)
 
 int32_t clsWELKORData::AddGirder(GirderRecord& girder, zKTF5* figure, bool withDefaults)
 {
+    const int32_t id = AddingGirder(girder, figure, withDefaults);
+    TellWrite('G', id, true);
+    return id;
+}
+
+int32_t clsWELKORData::AddingGirder(GirderRecord& girder, zKTF5* figure, bool withDefaults)
+{
+    const Writing writing(writing_);
     modified_ = true;
     if (withDefaults) WELKOR_Data::SetGirderDefaults(girder);
     girders_.Add(girder);
@@ -237,6 +255,8 @@ int32_t clsWELKORData::DeleteGirder(int32_t girId, zKTF5* figure)
     modified_ = true;
     const int32_t i = GirderIndex(girId);
     if (i == 0) return 0;
+    TellWrite('G', girId, true);
+    const Writing writing(writing_);
     const GirderRecord girder = girders_[i];
     if (figure != nullptr) {
         for (int32_t slvId : girder.SlvIDs) DeleteSleeve(slvId, figure);
@@ -281,6 +301,14 @@ void clsWELKORData::SortSleeveIds(GirderRecord& girder) const
 
 int32_t clsWELKORData::AddSleeve(SleeveRecord& sleeve, zKTF5* figure)
 {
+    const int32_t id = AddingSleeve(sleeve, figure);
+    TellWrite('S', id, true);
+    return id;
+}
+
+int32_t clsWELKORData::AddingSleeve(SleeveRecord& sleeve, zKTF5* figure)
+{
+    const Writing writing(writing_);
     modified_ = true;
     sleeves_.Add(sleeve);
     const int32_t at = sleeves_.Count();
@@ -356,6 +384,8 @@ int32_t clsWELKORData::DeleteSleeve(int32_t slvId, zKTF5* figure)
     modified_ = true;
     const int32_t i = SleeveIndex(slvId);
     if (i == 0) return 0;
+    TellWrite('S', slvId, true);
+    const Writing writing(writing_);
     GirderRecord girder;
     if (GetGirder(sleeves_[i].GirID, girder, 0) == 1) {
         RemoveFirst(girder.SlvIDs, slvId);

@@ -119,9 +119,11 @@ public:
     void SetModified(bool value) { modified_ = value; }
     bool GetModified() const { return modified_; }
 
-    // Told of every write of a floor ('F'), beam ('G') or opening ('S') by
-    // the callers, with the record's id and whether it marks the project
-    // changed; the store's own writes inside one are not told.
+    // Told of every write, addition or removal of a floor ('F'), beam ('G')
+    // or opening ('S') by the callers, with the record's id and whether it
+    // marks the project changed; the store's own writes inside one are not
+    // told. Moving a beam writes it and its partner; sorting a floor's
+    // beams writes the floor.
     using WriteObserver = std::function<void(char kind, int32_t id, bool marked)>;
     void ObserveWrites(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
@@ -210,6 +212,10 @@ public:
     int32_t LastSleeveId() const { return lastSleeveId_; }
 
 private:
+    // The additions themselves; the public ones tell of them once done.
+    int32_t AddingFloor(FloorRecord& floor);
+    int32_t AddingGirder(GirderRecord& girder, zKTF5* figure, bool withDefaults);
+    int32_t AddingSleeve(SleeveRecord& sleeve, zKTF5* figure);
     int32_t ReadData(int32_t& closing, DataFileReader& in, int32_t& version, int32_t& dbVersion);
     int32_t FloorIndex(int32_t floorId) const;
     int32_t GirderIndex(int32_t girId) const;

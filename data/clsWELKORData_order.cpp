@@ -27,6 +27,9 @@ bool clsWELKORData::MoveGirder(int32_t girId, uint8_t direction)
 
     const int32_t idAt = girders_[i].GirID;
     const int32_t idPartner = girders_[partner].GirID;
+    TellWrite('G', idAt, true);
+    TellWrite('G', idPartner, true);
+    const Writing writing(writing_);
     // Each place keeps its identifier: the index by identifier stays right.
     std::swap(girders_[i], girders_[partner]);
     girders_[i].GirID = idAt;
@@ -79,6 +82,9 @@ void clsWELKORData::SortFloorGirders(int32_t floorId, uint8_t key, zKTF5* figure
 {
     FloorRecord floor;
     if (GetFloor(floorId, floor, 0) != 1 || floor.GirCount() == 0) return;
+    // Its beams come again under new ids: told as the floor's one write.
+    TellWrite('F', floorId, true);
+    const Writing writing(writing_);
 
     zQJSortProc::Lists lists;
     for (int32_t id : floor.GirIDs) {

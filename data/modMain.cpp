@@ -12,6 +12,8 @@ State::~State() = default;
 
 State& App() { return Installed<State>::Get("modMain"); }
 bool HasApp() { return Installed<State>::Has(); }
+
+const clsWELKORData& Project() { return *App().gobjWelkorData; }
 void Install(State* state) { Installed<State>::Install(state); }
 
 void MsgError(const std::string& text)

@@ -52,6 +52,9 @@ struct State {
 
 // The installed state; throws std::logic_error when none is installed.
 State& App();
+// The open project, for reading: the editor (check/ProjectEditor) is the one
+// that writes it.
+const clsWELKORData& Project();
 bool HasApp();
 void Install(State* state);
 

@@ -12,7 +12,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "PanelTones.h"
 #include "app/DesignKit.h"
+#include "app/EditSession.h"
 #include "check/ProjectEditor.h"
 #include "common/zQJComProc.h"
 #include "controls/Guarded.h"
@@ -22,8 +24,8 @@
 
 using namespace DesignKit;
 
-ZonePanel::ZonePanel(ProjectEditor& editor, QGroupBox* diameters, QGroupBox* lower)
-    : editor_(editor), diameters_(diameters), lower_(lower)
+ZonePanel::ZonePanel(EditSession& session, QGroupBox* diameters, QGroupBox* lower)
+    : session_(session), editor_(session.Editor()), diameters_(diameters), lower_(lower)
 {
     grdHole = Named(new VSFlexGrid(diameters), "grdHole");
     grdHole->SetCols(2);
@@ -46,7 +48,7 @@ ZonePanel::~ZonePanel()
 
 void ZonePanel::JudgeColor(QWidget* box, uint8_t state) const
 {
-    if (host_.judgeColor) host_.judgeColor(box, state);
+    PanelTones::SetJudgeColor(box, state);
 }
 
 void ZonePanel::Design()
@@ -136,7 +138,7 @@ void ZonePanel::EditHoleList(const std::function<void()>& edit)
     const int32_t top = g.TopRow();
     g.SetRedraw(0);
     edit();
-    if (host_.commitGirder) host_.commitGirder(true);
+    session_.CommitBeam(true);
     g.SetTopRow(top);
     g.SetRedraw(2);
 }
@@ -154,7 +156,7 @@ void ZonePanel::grdHole_AfterEdit(int32_t row, int32_t col)
         const std::string dia = g.TextMatrix(row, 1);
         const bool ticked = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, col)) == VSFlexGrid::flexChecked;
         // A ticked diameter is taken into the study, an unticked one left out.
-        editor_.EditBeam({.field = BeamField::HoleExcluded, .number = ticked ? 0.0 : 1.0, .text = dia});
+        session_.Edit().EditBeam({.field = BeamField::HoleExcluded, .number = ticked ? 0.0 : 1.0, .text = dia});
     });
 }
 
@@ -169,12 +171,12 @@ void ZonePanel::cmdSelect_Click(int16_t index)
 {
     EditHoleList([&] {
         if (index == 0) {
-            editor_.EditBeam({BeamField::HoleExcludeCleared});
+            session_.Edit().EditBeam({BeamField::HoleExcludeCleared});
             return;
         }
         const VSFlexGrid& g = *grdHole;
         for (int32_t r = 1; r < g.Rows(); ++r)
-            editor_.EditBeam({.field = BeamField::HoleExcludedAgain, .text = g.TextMatrix(r, 1)});
+            session_.Edit().EditBeam({.field = BeamField::HoleExcludedAgain, .text = g.TextMatrix(r, 1)});
     });
 }
 
@@ -188,9 +190,9 @@ void ZonePanel::SelectHoles(bool select)
         const int32_t state = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, 0));
         const std::string dia = g.TextMatrix(row, 1);
         if (select && state == VSFlexGrid::flexUnchecked)
-            editor_.EditBeam({.field = BeamField::HoleExcluded, .number = 0, .text = dia});
+            session_.Edit().EditBeam({.field = BeamField::HoleExcluded, .number = 0, .text = dia});
         else if (!select && state == VSFlexGrid::flexChecked)
-            editor_.EditBeam({.field = BeamField::HoleExcluded, .number = 1, .text = dia});
+            session_.Edit().EditBeam({.field = BeamField::HoleExcluded, .number = 1, .text = dia});
     }
-    if (host_.commitGirder) host_.commitGirder(true);
+    session_.CommitBeam(true);
 }

@@ -13,6 +13,7 @@
 
 #include "common/List1.h"
 
+class EditSession;
 class ProjectEditor;
 class QComboBox;
 class QGroupBox;
@@ -28,11 +29,8 @@ public:
     // What the panel needs of the window. The boxes are the ones the zone
     // view shares with the opening page.
     struct Host {
-        std::function<void(bool reselect)> commitGirder;
         std::function<void()> popUp;
         std::function<void()> preview;
-        // A judgement box's colours: 0 nothing to judge, 1 passed, 2 failed.
-        std::function<void(QWidget* box, uint8_t state)> judgeColor;
         QLineEdit* eMax = nullptr;
         QPlainTextEdit* lhMin = nullptr;
         QLineEdit* pitch = nullptr;
@@ -41,7 +39,7 @@ public:
 
     // Makes the diameter list in diameters; lower takes the judgement once
     // Design runs.
-    ZonePanel(ProjectEditor& editor, QGroupBox* diameters, QGroupBox* lower);
+    ZonePanel(EditSession& session, QGroupBox* diameters, QGroupBox* lower);
     ~ZonePanel();
     ZonePanel(const ZonePanel&) = delete;
     ZonePanel& operator=(const ZonePanel&) = delete;
@@ -84,7 +82,8 @@ private:
     void EditHoleList(const std::function<void()>& edit);
     void JudgeColor(QWidget* box, uint8_t state) const;
 
-    ProjectEditor& editor_;
+    EditSession& session_;
+    const ProjectEditor& editor_;
     QGroupBox* diameters_;
     QGroupBox* lower_;
     Host host_;

@@ -11,6 +11,7 @@
 #include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
+#include "app/EditSession.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "data/HoleExclude.h"
@@ -61,7 +62,7 @@ void ZonePanel::ShowWebRanks(uint8_t rankOut, uint8_t rankIn)
         reference = editor_.Zone.Result[1];
         code = editor_.Zone.NGCode[1];
     }
-    const bool valid = modDummy::ChkResultValid(*modMain::App().gobjWelkorData, reference, code);
+    const bool valid = modDummy::ChkResultValid(editor_.Project(), reference, code);
     const auto show = [this, valid](QLineEdit* box, uint8_t rank) {
         box->setText(rank == 0 ? QString() : Q(modWelkorCalc::GetRankText(rank)));
         JudgeColor(box, rank == 0 ? 0 : (valid ? 1 : 2));
@@ -98,7 +99,7 @@ void ZonePanel::FillRingLists(const std::string& shownBefore, const std::string&
     std::vector<std::string> types;
     const ZoneTable& zone = editor_.Zone;
     for (int32_t i = 1; i <= zone.Count(); ++i) types.push_back(zone.Mark[i]);
-    const EditorView neighbours = editor_.ZoneNeighbours(neighbourBefore);
+    const EditorView neighbours = session_.Edit().ZoneNeighbours(neighbourBefore);
     FillList(cboWelkor, types);
     FillList(host_.neighbours, *neighbours.neighbourRings);
     if (zone.Count() == 0) return;

@@ -17,7 +17,7 @@
 
 QWidget* frmMain::DesignRingPage()
 {
-    opening_ = std::make_unique<OpeningPage>(Editor);
+    opening_ = std::make_unique<OpeningPage>(Session);
     panel_ = std::make_unique<CheckPanel>(Editor);
     QWidget* page = opening_->Design(*panel_);
     cmd再引当[1] = panel_->cmd再引当;
@@ -34,7 +34,7 @@ void frmMain::ConnectCheckEvents()
     AttachZonePanel();
     opening_->Connect();
     connect(ControlEvents::For(beam_->cmdNext), &ControlEvents::Click, this,
-            [this] { Guard::Run([&] { RunEdit([&] { cmdNext_Click(); }); }); });
+            [this] { Guard::Run([&] { Session.Run([&] { cmdNext_Click(); }); }); });
     zone_->Connect();
     connect(ControlEvents::For(cboPMinWelkor), &ControlEvents::Click, this,
             [this] { Guard::Run([&] { cboPMinWelkor_Click(); }); });

@@ -20,22 +20,17 @@
 
 void frmMain::CommitGirder(bool reselect)
 {
-    if (Filling) return;
-    ShowEdit(Edit().CommitEdit(true, false, reselect));
+    Session.CommitBeam(reselect);
 }
 
 void frmMain::CommitSleeve()
 {
     if (Filling) return;
-    ShowEdit(Edit().CommitEdit(false, true, false));
+    Session.Send([](ProjectEditor& e) { return e.CommitEdit(false, true, false); });
 }
 
 // The editor as the window's study has it.
-ProjectEditor& frmMain::Edit()
-{
-    Editor.ZoneStudy = CalcMode == 2;
-    return Editor;
-}
+ProjectEditor& frmMain::Edit() { return Session.Edit(); }
 
 // An edit's view: the check (or the zone view), the rows of every beam it
 // stored, and the section in effect, which Lh, E, the kind, the joint, the
@@ -53,7 +48,7 @@ void frmMain::ShowEdit(const EditorView& view)
 // pages' fields of an edited beam as the store holds them.
 void frmMain::ShowChanges(const std::vector<int32_t>& beams, bool beamEdited)
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     for (int32_t girId : beams) {
         if (Filling) break;
         if (girId == Editor.Girder().GirID) {
@@ -65,17 +60,6 @@ void frmMain::ShowChanges(const std::vector<int32_t>& beams, bool beamEdited)
         if (store.GetGirder(girId, other, 0) == 1) GirList->Rewrite(other, CalcMode);
     }
     if (beamEdited) ShowStoredItem();
-}
-
-// A list set or a box ticked by a handler runs its own handler at once; its
-// commit waits for the handler that set it off, which commits them as one.
-void frmMain::RunEdit(const std::function<void()>& handler)
-{
-    const ProjectEditor::Handler open(Editor);
-    handler();
-    if (!Editor.Outermost()) return;
-    const ProjectEditor::Pending left = Editor.TakePending();
-    if (left.girder || left.sleeve) ShowEdit(Edit().Commit(left.girder, left.sleeve || !left.girder, left.reselect));
 }
 
 // A beam edit may change more than its own box: a kind without the

@@ -117,7 +117,7 @@ void RewriteBeamRows(frmMain& w, const GirderRecord& girder)
 void RewriteFloorRows(frmMain& w, const std::vector<FloorReselect::Row>& rows,
                       const std::unordered_set<int32_t>& shown)
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = w.Editor.Project();
     FloorReselect::Sections sections;
     for (const FloorReselect::Row& r : rows) {
         GirderRecord girder;

@@ -16,10 +16,8 @@
 void frmMain::AttachZonePanel()
 {
     ZonePanel::Host host;
-    host.commitGirder = [this](bool reselect) { CommitGirder(reselect); };
     host.popUp = [this] { tbrMain->PopupMenu("PopUp1"); };
     host.preview = [this] { cmdPreview_Click(); };
-    host.judgeColor = [](QWidget* box, uint8_t state) { SetJudgeColor(box, state); };
     host.eMax = panel_->txteMax;
     host.lhMin = panel_->txtLhMin;
     host.pitch = txtPMin;

@@ -2,8 +2,8 @@
 // The beam page (page 1 of the input tabs) as a view of its own: the member
 // data, the loading, the joints and end members, the guide figure's
 // dimensions and the page buttons. Each handler hands its field to the
-// editor and commits the beam through its Host; what the window shows
-// elsewhere as the page's switches change is the Host's too.
+// editor through the session, which commits the beam in the same call; the
+// other views follow the field from the editor.
 //   BeamPage_design.cpp  the frames as designed and their events
 //   BeamPage_member.cpp  member data: structure, kind, sizes, grades
 //   BeamPage_load.cpp    span, loading, joints and end members
@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+class EditSession;
 class ProjectEditor;
+struct BeamEdit;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -32,33 +34,11 @@ class cls_vemEditBox;
 
 class BeamPage {
 public:
-    // What the page needs of the window.
-    struct Host {
-        // A handler run as one edit: the commits it sets off join its own.
-        std::function<void(const std::function<void()>&)> runEdit;
-        std::function<void(bool reselect)> commitGirder;
-        // The pages are being filled by code: handlers store nothing.
-        std::function<bool()> filling;
-        // 1 strength-diagram study, 2 installation-zone study.
-        std::function<int32_t()> calcMode;
-        // The window's inputs that follow the page: the judgement boxes by
-        // structure (true SRC), page 2 by whether the forces are computed,
-        // the opening's joint switch by the start-end joint, the zone
-        // panel's end web rank by the start-end member.
-        std::function<void(bool src)> structureShown;
-        std::function<void(bool computed)> loadInputsShown;
-        std::function<void(bool joint)> jointShown;
-        std::function<void(bool member)> endMemberShown;
-        // The way the forces are found changed and was committed.
-        std::function<void()> forcesSwitched;
-    };
-
-    explicit BeamPage(ProjectEditor& editor);
+    explicit BeamPage(EditSession& session);
     ~BeamPage();
     BeamPage(const BeamPage&) = delete;
     BeamPage& operator=(const BeamPage&) = delete;
 
-    void SetHost(Host host) { host_ = std::move(host); }
     // The page's content: the member frame over the page buttons (grid
     // cell 0,0 and row 1; the window may add beside it).
     QWidget* Design();
@@ -212,15 +192,19 @@ private:
     void SetMemberSize(bool centre, const std::string& text);
     void AfterBuildH(bool centre, const std::string& size);
     void ShowGradeF(bool centre);
-    void CommitGirder(bool reselect);
+    // The field set and the beam committed; shown: what the page shows of
+    // the new value, before the commit. onlyChanged: the stored value again
+    // does nothing.
+    void Set(const BeamEdit& edit, const std::function<void()>& shown = {}, bool onlyChanged = false,
+             bool reselect = true);
     bool Filling() const;
     int32_t CalcMode() const;
     cls_vemEditBox* AttachBox(std::unique_ptr<cls_vemEditBox>& box, QWidget* control, bool numeric,
                               bool minorityOK, bool nullOK, int32_t rightNum,
                               void (BeamPage::*handler)(const std::string&));
 
-    ProjectEditor& editor_;
-    Host host_;
+    EditSession& session_;
+    const ProjectEditor& editor_;
     QWidget* content_ = nullptr;
     QLabel* guideImage_ = nullptr;
     std::string guideDrawn_;  // the picture on the label, at guideDrawnSize_

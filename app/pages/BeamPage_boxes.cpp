@@ -7,6 +7,7 @@
 
 #include "BeamPage.h"
 #include "app/DesignKit.h"
+#include "app/EditSession.h"
 #include "app/dlgBuildH.h"
 #include "controls/Guarded.h"
 #include "controls/cls_vemEditBox.h"
@@ -23,14 +24,14 @@ void FillList(QComboBox* combo, const Items& items)
 
 } // namespace
 
-void BeamPage::CommitGirder(bool reselect)
+void BeamPage::Set(const BeamEdit& edit, const std::function<void()>& shown, bool onlyChanged, bool reselect)
 {
-    if (host_.commitGirder) host_.commitGirder(reselect);
+    session_.SetBeam(edit, shown, reselect, onlyChanged);
 }
 
-bool BeamPage::Filling() const { return host_.filling && host_.filling(); }
+bool BeamPage::Filling() const { return session_.Filling(); }
 
-int32_t BeamPage::CalcMode() const { return host_.calcMode ? host_.calcMode() : 1; }
+int32_t BeamPage::CalcMode() const { return session_.studyMode; }
 
 int32_t BeamPage::CallBuildH(std::string& size, int32_t kouzou)
 {
@@ -62,10 +63,7 @@ cls_vemEditBox* BeamPage::AttachBox(std::unique_ptr<cls_vemEditBox>& box, QWidge
     box->prpNullStringOK(nullOK);
     if (rightNum >= 0) box->prpRightNum(rightNum);
     QObject::connect(box.get(), &cls_vemEditBox::Validate, box.get(), [this, handler](const std::string& text) {
-        Guard::Run([&] {
-            if (host_.runEdit) host_.runEdit([&] { (this->*handler)(text); });
-            else (this->*handler)(text);
-        });
+        Guard::Run([&] { session_.Run([&] { (this->*handler)(text); }); });
     });
     return box.get();
 }

@@ -17,6 +17,7 @@
 #include "app/DesignKit.h"
 #include "BeamPage.h"
 #include "check/PanelColor.h"
+#include "app/EditSession.h"
 #include "check/ProjectEditor.h"
 #include "controls/Guarded.h"
 #include "controls/cls_vemEditBox.h"
@@ -86,7 +87,7 @@ constexpr int kPageSpacing = 4;  // px between the frames of a page
 
 } // namespace
 
-BeamPage::BeamPage(ProjectEditor& editor) : editor_(editor) {}
+BeamPage::BeamPage(EditSession& session) : session_(session), editor_(session.Editor()) {}
 
 BeamPage::~BeamPage()
 {
@@ -338,10 +339,7 @@ void BeamPage::ConnectClicks()
     const auto click = [this](QWidget* control, void (BeamPage::*handler)()) {
         ControlEvents* events = ControlEvents::For(control);
         connections_.push_back(QObject::connect(events, &ControlEvents::Click, events, [this, handler] {
-            Guard::Run([&] {
-                if (host_.runEdit) host_.runEdit([&] { (this->*handler)(); });
-                else (this->*handler)();
-            });
+            Guard::Run([&] { session_.Run([&] { (this->*handler)(); }); });
         }));
     };
     click(cboKouzou, &BeamPage::cboKouzou_Click);

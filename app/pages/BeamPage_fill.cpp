@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <exception>
 
 #include "BeamPage.h"
+#include "app/EditSession.h"
 #include "app/FlagScope.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
@@ -68,11 +68,7 @@ void BeamPage::FillMemberData()
     // The list's click resolves and relabels only when the entry changes;
     // the shown beam needs both in any case.
     if (SelectGrade(cboZai, g.Zai)) {
-        try {
-            modMain::ResolveGirderSection(editor_.Girder());
-        } catch (const std::exception&) {
-            // Without the catalogue the sections stay as they were.
-        }
+        session_.Edit().ResolveSections();
         ShowGradeF(true);
     }
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));

@@ -51,7 +51,6 @@ void BeamPage::SetupKouzouInputs()
     const bool src = cboKouzou->currentIndex() == 1;
     for (QLabel* l : {lblRCHarisei, lblRCHariseiLF, lblRCHariseiRG}) l->setEnabled(src);
     for (QLineEdit* box : {txtRCHarisei, txtRCHariseiLF, txtRCHariseiRG}) SetInputEnabled(box, src);
-    if (host_.structureShown) host_.structureShown(src);
 
     // Grade lists: SRC has no 520 grade. A list that already fits is kept.
     const std::size_t wanted = src ? 2 : 3;
@@ -96,7 +95,6 @@ void BeamPage::UpdateLoadInputs()
     SetInputEnabled(txtDirectDelta, on && chkDirectDelta->isChecked());
     lbl設計条件[0]->setEnabled(on);
     PanelColor::SetFore(txtToubunDummy, on ? 0 : PanelColor::kGrayText);
-    if (host_.loadInputsShown) host_.loadInputsShown(on);
     if (on) UpdateUniformLoadInputs();
 }
 

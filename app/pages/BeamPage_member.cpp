@@ -10,6 +10,7 @@
 
 #include "BeamPage.h"
 #include "calc/modWelkorCalc.h"
+#include "app/EditSession.h"
 #include "check/BeamGuide.h"
 #include "check/ProjectEditor.h"
 #include "check/SizeText.h"
@@ -58,38 +59,34 @@ void SelectEntry(QComboBox* list, int32_t index)
 
 void BeamPage::cboKouzou_Click()
 {
-    editor_.EditBeam({BeamField::Kouzou, cboKouzou->currentIndex() == 1 ? 2.0 : 1.0});
-    SetupKouzouInputs();
-    CommitGirder(true);
+    Set({BeamField::Kouzou, cboKouzou->currentIndex() == 1 ? 2.0 : 1.0}, [this] { SetupKouzouInputs(); });
 }
 
 void BeamPage::cboGirType_Click()
 {
     const int32_t i = cboGirType->currentIndex();
-    editor_.EditBeam({.field = BeamField::Kind, .number = static_cast<double>(i), .filling = Filling()});
-    // The kind's load defaults shown as the editor set them.
-    if (!Filling() && i >= 0 && i <= 2) {
-        txtLw->setText(Q(NumText::FromDouble(editor_.Girder().Lw)));
-        txtDirectDelta->setText(Q(NumText::FromDouble(editor_.Girder().DirectDelta)));
-        if (i == 0) chkUse4->setChecked(true);
-    }
-    // The one-end pin belongs to a girder.
-    const bool girder = i == 0;
-    lblcboKata->setEnabled(girder);
-    SetInputEnabled(cboKata, girder);
-    if (!girder) cboKata->setCurrentIndex(0);
-    ShowGuidePicture();
-    UpdateGirTypeOptions();
-    if (!Filling()) ShowLoadWidth();
-    CommitGirder(true);
+    Set({BeamField::Kind, static_cast<double>(i)}, [this, i] {
+        // The kind's load defaults shown as the editor set them.
+        if (!Filling() && i >= 0 && i <= 2) {
+            txtLw->setText(Q(NumText::FromDouble(editor_.Girder().Lw)));
+            txtDirectDelta->setText(Q(NumText::FromDouble(editor_.Girder().DirectDelta)));
+            if (i == 0) chkUse4->setChecked(true);
+        }
+        // The one-end pin belongs to a girder.
+        const bool girder = i == 0;
+        lblcboKata->setEnabled(girder);
+        SetInputEnabled(cboKata, girder);
+        if (!girder) cboKata->setCurrentIndex(0);
+        ShowGuidePicture();
+        UpdateGirTypeOptions();
+        if (!Filling()) ShowLoadWidth();
+    });
 }
 
 void BeamPage::cboKata_Click()
 {
     const int32_t i = cboKata->currentIndex();
-    editor_.EditBeam({BeamField::Kata, static_cast<double>(i)});
-    ShowGuidePicture();
-    CommitGirder(true);
+    Set({BeamField::Kata, static_cast<double>(i)}, [this] { ShowGuidePicture(); });
 }
 
 void BeamPage::ShowGuidePicture()
@@ -111,38 +108,33 @@ void BeamPage::ShowGuidePicture()
 
 void BeamPage::mobjEditBox_txtName_Validate(const std::string& vstrData)
 {
-    editor_.EditBeam({.field = BeamField::Name, .text = vstrData});
-    CommitGirder(false);
+    Set({.field = BeamField::Name, .text = vstrData}, {}, false, false);
 }
 
 void BeamPage::mobjEditBox_txtTori_Validate(const std::string& vstrData)
 {
-    editor_.EditBeam({.field = BeamField::Tori, .text = vstrData});
-    CommitGirder(false);
+    Set({.field = BeamField::Tori, .text = vstrData}, {}, false, false);
 }
 
 void BeamPage::cboSeries_Click()
 {
     const auto series = static_cast<double>(SeriesOf(cboSeries));
-    editor_.EditBeam({.field = BeamField::Series, .number = series, .keepSize = SeriesSetting});
-    UpdateSeriesInputs(cboSeries, cmdBH, cboSize, editor_.Girder().Series);
-    CommitGirder(true);
+    Set({.field = BeamField::Series, .number = series, .keepSize = SeriesSetting},
+        [this] { UpdateSeriesInputs(cboSeries, cmdBH, cboSize, editor_.Girder().Series); });
 }
 
 void BeamPage::cboSeriesLF_Click()
 {
     const auto series = static_cast<double>(SeriesOf(cboSeriesLF));
-    editor_.EditBeam({.field = BeamField::SeriesLF, .number = series, .keepSize = SeriesLFSetting});
-    UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, editor_.Girder().SeriesLF);
-    CommitGirder(true);
+    Set({.field = BeamField::SeriesLF, .number = series, .keepSize = SeriesLFSetting},
+        [this] { UpdateSeriesInputs(cboSeriesLF, cmdBHLF, cboSizeLF, editor_.Girder().SeriesLF); });
 }
 
 // The far-end size stays: its member is not resolved.
 void BeamPage::cboSeriesRG_Click()
 {
-    editor_.EditBeam({BeamField::SeriesRG, static_cast<double>(SeriesOf(cboSeriesRG))});
-    UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, editor_.Girder().SeriesRG);
-    CommitGirder(true);
+    Set({BeamField::SeriesRG, static_cast<double>(SeriesOf(cboSeriesRG))},
+        [this] { UpdateSeriesInputs(cboSeriesRG, cmdBHRG, cboSizeRG, editor_.Girder().SeriesRG); });
 }
 
 std::string BeamPage::ParseSizeText(const std::string& size) { return SizeText::Normalise(size); }
@@ -157,8 +149,7 @@ void BeamPage::mobjEditBox_cboSizeLF_Validate(const std::string& vstrData) { Set
 
 void BeamPage::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 {
-    editor_.EditBeam({.field = BeamField::SizeRG, .text = vstrData});
-    CommitGirder(true);
+    Set({.field = BeamField::SizeRG, .text = vstrData});
 }
 
 // A size typed for the centre (or start-end) member; the editor normalises
@@ -167,12 +158,16 @@ void BeamPage::mobjEditBox_cboSizeRG_Validate(const std::string& vstrData)
 // rows and shows the current opening's new height.
 void BeamPage::SetMemberSize(bool centre, const std::string& text)
 {
-    const bool edited = editor_.EditBeam({.field = centre ? BeamField::Size : BeamField::SizeLF, .text = text});
-    const GirderRecord& g = editor_.Girder();
     // The built-up size shown as normalised, stored or not.
-    if ((centre ? g.Series : g.SeriesLF) == 3)
-        (centre ? cboSize : cboSizeLF)->setEditText(Q(centre ? g.Size : g.SizeLF));
-    if (edited) CommitGirder(true);
+    bool shownOnce = false;
+    const auto shown = [&] {
+        const GirderRecord& g = editor_.Girder();
+        if ((centre ? g.Series : g.SeriesLF) == 3)
+            (centre ? cboSize : cboSizeLF)->setEditText(Q(centre ? g.Size : g.SizeLF));
+        shownOnce = true;
+    };
+    Set({.field = centre ? BeamField::Size : BeamField::SizeLF, .text = text}, shown, true);
+    if (!shownOnce) shown();
 }
 
 // A typed rolled size becomes the list's best item before the box reports
@@ -216,34 +211,28 @@ void BeamPage::cmdBHLF_Click()
 void BeamPage::AfterBuildH(bool centre, const std::string& size)
 {
     (centre ? cboSize : cboSizeLF)->setEditText(Q(size));
-    editor_.EditBeam({.field = centre ? BeamField::BuiltSize : BeamField::BuiltSizeLF, .text = size});
-    CommitGirder(true);
+    Set({.field = centre ? BeamField::BuiltSize : BeamField::BuiltSizeLF, .text = size});
 }
 
 void BeamPage::cmdBHRG_Click()
 {
     zQJCtlProc::SafeSetFocus(cboZaiRG);
-    CommitGirder(true);
+    session_.CommitBeam(true);
 }
 
 void BeamPage::cboZai_Click()
 {
-    editor_.EditBeam({.field = BeamField::Zai, .text = GradeOf(cboZai), .filling = Filling()});
-    ShowGradeF(true);
-    CommitGirder(true);
+    Set({.field = BeamField::Zai, .text = GradeOf(cboZai)}, [this] { ShowGradeF(true); });
 }
 
 void BeamPage::cboZaiLF_Click()
 {
-    editor_.EditBeam({.field = BeamField::ZaiLF, .text = GradeOf(cboZaiLF), .filling = Filling()});
-    ShowGradeF(false);
-    CommitGirder(true);
+    Set({.field = BeamField::ZaiLF, .text = GradeOf(cboZaiLF)}, [this] { ShowGradeF(false); });
 }
 
 void BeamPage::cboZaiRG_Click()
 {
-    editor_.EditBeam({.field = BeamField::ZaiRG, .text = GradeOf(cboZaiRG)});
-    CommitGirder(true);
+    Set({.field = BeamField::ZaiRG, .text = GradeOf(cboZaiRG)});
 }
 
 void BeamPage::ShowGradeF(bool centre)
@@ -256,20 +245,17 @@ void BeamPage::ShowGradeF(bool centre)
 
 void BeamPage::mobjEditBox_txtRCHarisei_Validate(const std::string& vstrData)
 {
-    editor_.EditBeam({BeamField::RCHarisei, zQJComProc::SafeCDbl(Variant(vstrData))});
-    CommitGirder(true);
+    Set({BeamField::RCHarisei, zQJComProc::SafeCDbl(Variant(vstrData))});
 }
 
 void BeamPage::mobjEditBox_txtRCHariseiLF_Validate(const std::string& vstrData)
 {
-    editor_.EditBeam({BeamField::RCHariseiLF, zQJComProc::SafeCDbl(Variant(vstrData))});
-    CommitGirder(true);
+    Set({BeamField::RCHariseiLF, zQJComProc::SafeCDbl(Variant(vstrData))});
 }
 
 void BeamPage::mobjEditBox_txtRCHariseiRG_Validate(const std::string& vstrData)
 {
-    editor_.EditBeam({BeamField::RCHariseiRG, zQJComProc::SafeCDbl(Variant(vstrData))});
-    CommitGirder(true);
+    Set({BeamField::RCHariseiRG, zQJComProc::SafeCDbl(Variant(vstrData))});
 }
 
 // Numeric match of a typed number against the list: equal, else the first

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CheckPanel;
+class EditSession;
 class MQChartBox;
 class ProjectEditor;
 class QCheckBox;
@@ -28,11 +29,6 @@ class OpeningPage {
 public:
     // What the page needs of the window.
     struct Host {
-        // The editor as the window's study has it.
-        std::function<ProjectEditor&()> edit;
-        // A handler run as one edit: the commits it sets off join its own.
-        std::function<void(const std::function<void()>&)> runEdit;
-        std::function<void(const EditorView&)> showEdit;
         std::function<void(const EditorView&)> showUndoTools;
         // The edited opening's row made current again without being shown anew.
         std::function<void(int32_t slvId)> keepOpeningRow;
@@ -40,14 +36,13 @@ public:
         std::function<void(int32_t girId)> toBeam;
         // The enlarged chart of the current opening.
         std::function<void()> openChart;
-        bool* filling = nullptr;            // the window's Filling
         QCheckBox* beamSekkei = nullptr;    // chkSekkei, which chkSekkei2 follows and drives
         QCheckBox* beamJoint = nullptr;     // chkWKZJoint
         QLineEdit* holePosMirror = nullptr; // the guide figure's Lh
         QLineEdit* henshinMirror = nullptr; // the guide figure's E
     };
 
-    explicit OpeningPage(ProjectEditor& editor);
+    explicit OpeningPage(EditSession& session);
     ~OpeningPage();
     OpeningPage(const OpeningPage&) = delete;
     OpeningPage& operator=(const OpeningPage&) = delete;
@@ -134,11 +129,12 @@ public:
 private:
     QWidget* DesignForceFrame(QWidget* content, CheckPanel& panel);
     void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
-    bool Filling() const { return host_.filling && *host_.filling; }
-    ProjectEditor& Edit() { return host_.edit(); }
+    bool Filling() const;
+    ProjectEditor& Edit();
     void OnClick(QWidget* control, void (OpeningPage::*handler)(), bool asEdit);
 
-    ProjectEditor& editor_;
+    EditSession& session_;
+    const ProjectEditor& editor_;
     Host host_;
     std::vector<QMetaObject::Connection> connections_;
 };

@@ -1,5 +1,6 @@
 // The opening page's controls as designed and their events.
 #include "OpeningPage.h"
+#include "app/EditSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +36,11 @@ constexpr int kNumberWidth = 50;  // pixels: "99999.9"
 
 } // namespace
 
-OpeningPage::OpeningPage(ProjectEditor& editor) : editor_(editor) {}
+OpeningPage::OpeningPage(EditSession& session) : session_(session), editor_(session.Editor()) {}
+
+bool OpeningPage::Filling() const { return session_.Filling(); }
+
+ProjectEditor& OpeningPage::Edit() { return session_.Edit(); }
 
 OpeningPage::~OpeningPage()
 {
@@ -174,7 +179,7 @@ void OpeningPage::OnClick(QWidget* control, void (OpeningPage::*handler)(), bool
     ControlEvents* events = ControlEvents::For(control);
     connections_.push_back(QObject::connect(events, &ControlEvents::Click, events, [this, handler, asEdit] {
         Guard::Run([&] {
-            if (asEdit) host_.runEdit([&] { (this->*handler)(); });
+            if (asEdit) session_.Run([&] { (this->*handler)(); });
             else (this->*handler)();
         });
     }));

@@ -1,6 +1,7 @@
 // The opening page's handlers: each hands its typed edit to the editor and
 // shows the view it answers; only Lh and E leave undo records.
 #include "OpeningPage.h"
+#include "app/EditSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ void OpeningPage::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 void OpeningPage::cboWelkorHole_Click()
 {
     if (Filling()) return;
-    host_.showEdit(Edit().SetDiameter(Number(cboWelkorHole->currentText().toStdString())));
+    session_.Show(Edit().SetDiameter(Number(cboWelkorHole->currentText().toStdString())));
 }
 
 // A typed text is matched whenever it differs from the chosen entry (typing
@@ -119,7 +120,7 @@ int OpeningPage::HoleDiameterEntry(const std::string& typed) const
 void OpeningPage::cboWelkorType_Click()
 {
     if (Filling()) return;
-    host_.showEdit(Edit().ChooseRing(cboWelkorType->currentIndex()));
+    session_.Show(Edit().ChooseRing(cboWelkorType->currentIndex()));
 }
 
 // Typed forces: both sets take the typed number. A box left as it was shown
@@ -129,7 +130,7 @@ void OpeningPage::TypeForce(int index, cls_vemEditBox* box, const std::string& v
 {
     if (editor_.Girder().Sekkei == 0 && box && !box->Rules().Modified()) return;
     if (Filling()) return;
-    host_.showEdit(Edit().SetForce(index, Number(vstrData)));
+    session_.Show(Edit().SetForce(index, Number(vstrData)));
 }
 
 void OpeningPage::mobjEditBox_txtMDL_Validate(const std::string& v) { TypeForce(0, mobjEditBox_txtMDL.get(), v); }
@@ -146,13 +147,13 @@ void OpeningPage::mobjEditBox_txtQDU2_Validate(const std::string& v) { TypeForce
 void OpeningPage::chkJoint_Click()
 {
     if (Filling()) return;
-    host_.showEdit(Edit().SetJointConsidered(chkJoint->isChecked()));
+    session_.Show(Edit().SetJointConsidered(chkJoint->isChecked()));
 }
 
 void OpeningPage::chkFigView_Click()
 {
     if (Filling()) return;
-    host_.showEdit(Edit().SetFigureView(chkFigView->isChecked()));
+    session_.Show(Edit().SetFigureView(chkFigView->isChecked()));
 }
 
 // The beam page's box does the work and sets this one to match.

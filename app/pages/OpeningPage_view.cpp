@@ -1,6 +1,7 @@
 // The opening page filled from the editor's opening, the editor's answers
 // shown on it, and its validated boxes.
 #include "OpeningPage.h"
+#include "app/EditSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +97,7 @@ void OpeningPage::ShowLhEdit(const EditorView& view, int32_t id)
     }
     SetMirror(host_.holePosMirror, txtHolePos->text());
     if (view.idle) return;
-    host_.showEdit(view);
+    session_.Show(view);
     // The store keeps the openings in position order: the commit rewrote the
     // beam's rows in that order, so the row may have moved.
     host_.keepOpeningRow(id);
@@ -106,7 +107,7 @@ void OpeningPage::ShowEEdit(const EditorView& view)
 {
     SetMirror(host_.henshinMirror, txtHenshin->text());
     ShowEccentricity();
-    host_.showEdit(view);
+    session_.Show(view);
 }
 
 void OpeningPage::ShowEccentricity()
@@ -125,8 +126,7 @@ void OpeningPage::ShowJointConsidered()
 
 void OpeningPage::ShowHoleDiameter()
 {
-    bool unused = false;
-    FlagScope filling(host_.filling ? *host_.filling : unused, true);
+    FlagScope filling(session_.FillingFlag(), true);
     const int entry = cboWelkorHole->findText(Q(modMain::FormatNum3(editor_.Sleeve().Dia)), Qt::MatchExactly);
     cboWelkorHole->setCurrentIndex(entry);
     if (entry < 0) cboWelkorHole->setEditText(QString());
@@ -167,7 +167,7 @@ void OpeningPage::CreateEditBoxes()
         if (r.rightNum >= 0) box->prpRightNum(r.rightNum);
         const Handler handler = r.handler;
         QObject::connect(box.get(), &cls_vemEditBox::Validate, box.get(), [this, handler](const std::string& text) {
-            Guard::Run([&] { host_.runEdit([&] { (this->*handler)(text); }); });
+            Guard::Run([&] { session_.Run([&] { (this->*handler)(text); }); });
         });
     }
 }

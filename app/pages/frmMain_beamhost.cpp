@@ -1,7 +1,8 @@
-// What the beam page asks of the window: its edits run and committed as the
-// window's, and the window's inputs that follow the page's switches (the
+// The window follows the editor: each answer shown on its views, and what
+// the window shows elsewhere of the beam's switches as they are set (the
 // judgement boxes, page 2's force boxes, the opening's joint switch, the
-// zone panel's end web rank, the check of the opening).
+// zone panel's end web rank) and once the way of finding forces is
+// committed (the check of the opening).
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,24 +20,31 @@
 #include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-void frmMain::AttachBeamPage()
+void frmMain::FollowEditor()
 {
-    BeamPage::Host host;
-    host.runEdit = [this](const std::function<void()>& handler) { RunEdit(handler); };
-    host.commitGirder = [this](bool reselect) { CommitGirder(reselect); };
-    host.filling = [this] { return Filling; };
-    host.calcMode = [this] { return CalcMode; };
-    host.structureShown = [this](bool src) { ShowStructureJudged(src); };
-    host.loadInputsShown = [this](bool computed) { ShowForcesComputed(computed); };
-    host.jointShown = [this](bool joint) { ShowStartEndJoint(joint); };
-    host.endMemberShown = [this](bool member) {
-        for (QWidget* w : {static_cast<QWidget*>(zone_->txt幅厚比2), static_cast<QWidget*>(panel_->lbl判定[6])})
-            if (w) w->setVisible(member);
+    EditSession::Follower follower;
+    follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
+    follower.answer = [this](const EditorView& view) { ShowEdit(view); };
+    follower.beamCommitted = [this](BeamField field) {
+        if (field == BeamField::Sekkei) FollowForcesSwitch();
     };
-    host.forcesSwitched = [this] { FollowForcesSwitch(); };
-    beam_->SetHost(std::move(host));
+    Session.Follow(std::move(follower));
 }
 
+void frmMain::FollowBeamField(BeamField field)
+{
+    const GirderRecord& g = Editor.Girder();
+    switch (field) {
+    case BeamField::Kouzou: ShowStructureJudged(g.Kouzou == 2); break;
+    case BeamField::Sekkei: ShowForcesComputed(g.Sekkei == 1); break;
+    case BeamField::JointLF: ShowStartEndJoint(g.JointLF == 1); break;
+    case BeamField::MemberLF:
+        for (QWidget* w : {static_cast<QWidget*>(zone_->txt幅厚比2), static_cast<QWidget*>(panel_->lbl判定[6])})
+            if (w) w->setVisible(g.MemberLF == 1);
+        break;
+    default: break;
+    }
+}
 // The ratio boxes judged by structure: d/Drc for SRC, the width-thickness
 // ratios for steel.
 void frmMain::ShowStructureJudged(bool src)

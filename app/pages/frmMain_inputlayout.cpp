@@ -35,7 +35,7 @@ void frmMain::ShowStrengthModeInputs()
     SetVisible({beam_->lblMinMax[3], txtHenshinLabel, beam_->lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, true);
     PlaceSharedBoxes(false);
     RefillNeighbourList();
-    beam_->UpdateLoadInputs();
+    ShowLoadInputs();
     Form_Resize();  // the pages narrower again
 }
 
@@ -45,15 +45,23 @@ void frmMain::ShowZoneModeInputs()
     SetVisible({beam_->lblMinMax[3], txtHenshinLabel, beam_->lblMinMax[4], txtHolePosLabel, cmd再引当[0]}, false);
     SetVisible({beam_->cmdNext, opening_->cmdBack}, false);
     PlaceSharedBoxes(true);
-    beam_->UpdateLoadInputs();
+    ShowLoadInputs();
     Form_Resize();  // the pages wide enough for the zone frames
+}
+
+// The beam page's load inputs, and page 2's force boxes with them, as the
+// switch of computed forces shows.
+void frmMain::ShowLoadInputs()
+{
+    beam_->UpdateLoadInputs();
+    ShowForcesComputed(beam_->chkSekkei->isChecked());
 }
 
 // The usable rings of the project, the ring chosen before kept when it is
 // still one of them, else the first.
 void frmMain::RefillNeighbourList()
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     if (store.GetFloorCount() == 0) return;  // no project yet
     const QString previous = cboPMinWelkor->currentText();
     List1<RingRecord> rings;

@@ -15,14 +15,10 @@
 void frmMain::AttachOpeningPage()
 {
     OpeningPage::Host host;
-    host.edit = [this]() -> ProjectEditor& { return Edit(); };
-    host.runEdit = [this](const std::function<void()>& handler) { RunEdit(handler); };
-    host.showEdit = [this](const EditorView& view) { ShowEdit(view); };
     host.showUndoTools = [this](const EditorView& view) { ShowUndoTools(view); };
     host.keepOpeningRow = [this](int32_t slvId) { KeepOpeningRow(slvId); };
     host.toBeam = [this](int32_t girId) { BackToBeam(girId); };
     host.openChart = [this] { OpenEnlargedChart(); };
-    host.filling = &Filling;
     host.beamSekkei = beam_->chkSekkei;
     host.beamJoint = beam_->chkWKZJoint;
     host.holePosMirror = txtHolePosLabel;

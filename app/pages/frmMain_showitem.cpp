@@ -23,20 +23,6 @@
 
 namespace {
 
-// Puts back the project's modified flag on every way out: the check stores
-// the opening and its neighbours, which is no change of the user's.
-class KeepModified {
-public:
-    explicit KeepModified(clsWELKORData& store) : store_(store), was_(store.GetModified()) {}
-    ~KeepModified() { store_.SetModified(was_); }
-    KeepModified(const KeepModified&) = delete;
-    KeepModified& operator=(const KeepModified&) = delete;
-
-private:
-    clsWELKORData& store_;
-    bool was_;
-};
-
 std::string Count(int32_t n) { return NumText::FromDouble(n); }
 
 } // namespace
@@ -44,7 +30,7 @@ std::string Count(int32_t n) { return NumText::FromDouble(n); }
 // The tools follow the current beam, so the row itself is not read.
 void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
 {
-    const KeepModified keep(*modMain::App().gobjWelkorData);
+    const ProjectEditor::Showing showing(Editor);
     {
         FlagScope filling(Filling, true);
         beam_->Fill();
@@ -68,7 +54,7 @@ void frmMain::SetEditTools()
 {
     // The moves are offered only where the beam has a beam of its own floor
     // to pass, whichever of its rows is current.
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     ToolBarHost& t = *tbrMain;
     t.Tools("mnuEditMoveLeft").SetEnabled(store.GirderNeighbourId(Editor.Girder().GirID, 1) != 0);
     t.Tools("mnuEditMoveRight").SetEnabled(store.GirderNeighbourId(Editor.Girder().GirID, 2) != 0);
@@ -133,7 +119,7 @@ void frmMain::ShowNeighbourRing()
 std::optional<SleeveRecord> frmMain::RingedNeighbour(int32_t slvId)
 {
     SleeveRecord s;
-    if (modMain::App().gobjWelkorData->GetSleeve(slvId, s, 0) != 1) return std::nullopt;
+    if (Editor.Project().GetSleeve(slvId, s, 0) != 1) return std::nullopt;
     if (s.WelkorKind >= 1 || Editor.ProposeRing(s)) return s;
     return std::nullopt;
 }
@@ -154,7 +140,7 @@ void frmMain::SelectStoredRing(bool checked)
 // zone study lists none.
 void frmMain::ShowStatusText()
 {
-    const clsWELKORData& store = *modMain::App().gobjWelkorData;
+    const clsWELKORData& store = Editor.Project();
     const int32_t beams = Editor.Floor().GirCount();
     int32_t openings = 0;
     for (int32_t girId : Editor.Floor().GirIDs) {

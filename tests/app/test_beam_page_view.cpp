@@ -1,6 +1,6 @@
-// The beam page on its own, over an editor and a host that records what it
-// is asked: a click runs as one edit, the check follows the commit, and the
-// window's parts hear the page's switches.
+// The beam page on its own, over an editor and a follower of the session
+// that records what it hears: a click runs as one edit, the check follows
+// the commit, and the other views hear the page's switches.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditSession.h"
 #include "app/pages/BeamPage.h"
 #include "calc/ProgramCore.h"
 #include "calc/modDummy.h"
@@ -45,26 +46,29 @@ protected:
 
     void Attach()
     {
-        BeamPage::Host host;
-        host.runEdit = [this](const std::function<void()>& handler) {
-            log.push_back("edit{");
-            handler();
-            log.push_back("}");
+        session.studyMode = 2;  // the zone study: no opening is joined
+        EditSession::Follower follower;
+        follower.edit = [this](bool opens) { log.push_back(opens ? "edit{" : "}"); };
+        follower.beamSet = [this](BeamField field) {
+            const GirderRecord& g = editor.Girder();
+            if (field == BeamField::Kouzou) log.push_back(g.Kouzou == 2 ? "SRC" : "S");
+            if (field == BeamField::Sekkei) log.push_back(g.Sekkei == 1 ? "computed" : "typed");
+            if (field == BeamField::JointLF) log.push_back(g.JointLF == 1 ? "joint" : "no joint");
+            if (field == BeamField::MemberLF) log.push_back(g.MemberLF == 1 ? "end member" : "no end member");
         };
-        host.commitGirder = [this](bool reselect) { log.push_back(reselect ? "commit reselect" : "commit"); };
-        host.filling = [] { return false; };
-        host.calcMode = [] { return 2; };  // the zone study: no opening is joined
-        host.structureShown = [this](bool src) { log.push_back(src ? "SRC" : "S"); };
-        host.loadInputsShown = [this](bool on) { log.push_back(on ? "computed" : "typed"); };
-        host.jointShown = [this](bool on) { log.push_back(on ? "joint" : "no joint"); };
-        host.endMemberShown = [this](bool on) { log.push_back(on ? "end member" : "no end member"); };
-        host.forcesSwitched = [this] { log.push_back("forces switched"); };
-        page.SetHost(std::move(host));
+        follower.answer = [this](const EditorView& view) {
+            log.push_back(view.reselected ? "commit reselect" : "commit");
+        };
+        follower.beamCommitted = [this](BeamField field) {
+            if (field == BeamField::Sekkei) log.push_back("forces switched");
+        };
+        session.Follow(std::move(follower));
     }
 
     ProgramCore program;
     ProjectEditor editor;
-    BeamPage page{editor};
+    EditSession session{editor};
+    BeamPage page{session};
     std::unique_ptr<QWidget> content;
     std::unique_ptr<QWidget> figure;
     QLineEdit* henshinLabel = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/StrictPdf.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -404,7 +405,7 @@ TEST_F(Commands, ZoneListExclusionsAreWholeDiameters)
         GirderRecord g = w->Editor.Girder();
         g.HoleExclude = c.list;
         store().SetGirder(g, false);
-        w->Editor.Girder().HoleExclude = c.list;
+        EditorAccess::Girder(w->Editor).HoleExclude = c.list;
         holes.SetTextMatrix(1, 1, c.dia);
         holes.SetCell(VSFlexGrid::flexcpChecked, 1, 0, c.check);
         holes.SetIsSelected(1, true);  // the list selects several rows at once

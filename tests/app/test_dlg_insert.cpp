@@ -97,7 +97,7 @@ protected:
     int32_t Run(const clsWELKORData& source, std::function<void(dlg挿入&)> body)
     {
         Answer<dlg挿入>("dlg挿入", std::move(body));
-        dlg挿入 d(w.get());
+        dlg挿入 d(w->Editor, w.get());
         int32_t result = 0;
         d.pmtd_CallMain(source, w->Editor.Floor().FloorID, result);
         EXPECT_FALSE(d.IsLoaded());

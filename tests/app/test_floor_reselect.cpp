@@ -17,6 +17,7 @@
 #include "common/Installed.h"
 #include "data/modMain_catalogue.h"
 #include "data/modWelkor.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
     };
     const Records before = Read(store());
     const modWelkorCalc::State engineBefore = engine;
-    store().GetFloor(floor, w->Editor.Floor(), 0);
+    store().GetFloor(floor, EditorAccess::Floor(w->Editor), 0);
     w->RefreshGirList("");
     const std::string shownBefore = w->Opening().cboWelkorType->currentText().toStdString();
     ASSERT_EQ(grid().Rows(), 2 + 5 + 13);

@@ -9,6 +9,7 @@
 #include "common/NumText.h"
 #include "tests/support/PictureInk.h"
 #include "tests/support/Samples.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(Floors, CopyingAsksForTheNameAndCopiesBeamsAndOpeningsUnderNewIds)
     SetPosition(g2.SlvIDs[1], 2000);
     AddOpening(g2.GirID, 1000);
     w->RefreshGirList("");
-    w->Editor.Floor().FloorName = "1F";
+    EditorAccess::Floor(w->Editor).FloorName = "1F";
     store().SetFloor(w->Editor.Floor(), true);
     store().SetModified(false);
     const std::string before = store().MakeDataBytes(0);

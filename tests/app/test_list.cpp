@@ -15,6 +15,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/StoreRecords.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -241,8 +242,8 @@ TEST_F(List, MovingToAnotherRowChecksTheShownItemsEntries)
     EXPECT_EQ(fake.messages.size(), asked);
     // A typed uniform load must be there when the forces are computed.
     w->Beam().txtSpan->setText("6000");
-    w->Editor.Girder().Sekkei = 1;
-    w->Editor.Girder().ToubunOn = 1;
+    EditorAccess::Girder(w->Editor).Sekkei = 1;
+    EditorAccess::Girder(w->Editor).ToubunOn = 1;
     w->Beam().txtToubun->clear();
     ClickCell(3, 8);
     EXPECT_EQ(Texts().back(), "等分布荷重を入力して下さい。");

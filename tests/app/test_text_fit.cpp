@@ -26,6 +26,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ protected:
         s.Henshin = 300;
         store().SetSleeve(s, nullptr, false);
         w->RefreshGirList("");
-        w->Editor.Girder() = g;
-        modMain::ResolveGirderSection(w->Editor.Girder());
-        w->Editor.Sleeve() = s;
+        EditorAccess::Girder(w->Editor) = g;
+        modMain::ResolveGirderSection(EditorAccess::Girder(w->Editor));
+        EditorAccess::Sleeve(w->Editor) = s;
         w->ShowCurrentItem(w->FindGirderRow(g.GirID));
         store().SetModified(false);
     }
@@ -487,7 +488,7 @@ TEST_F(TextFitTest, FailedChecksListHoldsItsRemedies)
     SleeveRecord s = w->Editor.Sleeve();
     s.HolePos = 100;
     store().SetSleeve(s, nullptr, false);
-    w->Editor.Sleeve() = s;
+    EditorAccess::Sleeve(w->Editor) = s;
     w->ShowCurrentItem(w->FindGirderRow(w->Editor.Girder().GirID));
     w->ExecToolCommand("mnuEditNGList");
     QApplication::processEvents();

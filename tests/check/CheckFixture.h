@@ -21,6 +21,7 @@
 #include "check/PanelColor.h"
 #include "platform/ui/ControlEvents.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/EditorAccess.h"
 
 // One candidate of a scripted evaluation.
 struct Cand {
@@ -88,9 +89,9 @@ protected:
     // The window's copies from the store, as the list's row change loads them.
     void Load(int32_t slvId = 0)
     {
-        w->Editor.Girder() = StoredBeam();
-        modMain::ResolveGirderSection(w->Editor.Girder());
-        w->Editor.Sleeve() = StoredOpening(slvId ? slvId : w->Editor.Girder().SlvIDs[1]);
+        EditorAccess::Girder(w->Editor) = StoredBeam();
+        modMain::ResolveGirderSection(EditorAccess::Girder(w->Editor));
+        EditorAccess::Sleeve(w->Editor) = StoredOpening(slvId ? slvId : w->Editor.Girder().SlvIDs[1]);
     }
 
     // Changes the stored beam (or opening) and loads the window's copies
@@ -130,6 +131,7 @@ protected:
         const QSignalBlocker quiet(w->Beam().chkSekkei);
         w->Beam().chkSekkei->setChecked(false);
         w->Beam().UpdateLoadInputs();
+        w->Session.ShowBeam(BeamField::Sekkei);
     }
 
     // The diameter typed into its box as the user types it, then Tab: the

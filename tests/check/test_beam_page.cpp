@@ -19,6 +19,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "tests/support/PictureInk.h"
 #include "tests/support/Samples.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ TEST_F(BeamPageTest, GuidePictureFollowsPinKindAndJoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        w->Editor.Girder().JointLF = c.joint;
+        EditorAccess::Girder(w->Editor).JointLF = c.joint;
         Choose(w->Beam().cboGirType, c.kind);
         if (c.kind == 0) Choose(w->Beam().cboKata, c.kata);
         EXPECT_EQ(w->Beam().GuidePicture, c.picture);

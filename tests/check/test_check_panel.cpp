@@ -10,6 +10,7 @@
 #include "common/NumText.h"
 #include "data/modWelkor.h"
 #include "platform/widgets/VbColor.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(CheckPanelTest, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
     w->Opening().cboWelkorType->clear();
     script = Eval({{1, 0, "150J"}});
     probe = Eval({{1, 11, "100J"}, {2, 11, "100C"}}, 11, 2, 100);
-    w->Editor.Sleeve().Henshin = 321;  // not stored: case C stores nothing
+    EditorAccess::Sleeve(w->Editor).Henshin = 321;  // not stored: case C stores nothing
     w->JudgeSleeve(false, false, true);
     ASSERT_EQ(w->Opening().cboWelkorType->currentIndex(), -1);
     const auto probes = std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
@@ -190,7 +191,7 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSBeam)
     } cases[] = {{200, "0.5", kPassBack}, {250, "0.625", kFailBack}};
     for (const auto& c : cases) {
         w->Panel().txtdDrc->setText(QStringLiteral("x"));
-        w->Editor.Sleeve().Dia = c.d;
+        EditorAccess::Sleeve(w->Editor).Dia = c.d;
         w->JudgeSleeve(false, false, true);
         EXPECT_EQ(Text(w->Panel().txtdD), c.text);
         EXPECT_EQ(Back(w->Panel().txtdD), c.back);
@@ -220,19 +221,19 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSrcBeam)
         {1001, 240, kPassBack, kPassBack, "0.4"},
     };
     for (const auto& c : cases) {
-        w->Editor.Sleeve().HolePos = c.lh;
-        w->Editor.Sleeve().Dia = c.d;
+        EditorAccess::Sleeve(w->Editor).HolePos = c.lh;
+        EditorAccess::Sleeve(w->Editor).Dia = c.d;
         w->JudgeSleeve(false, false, true);
         EXPECT_EQ(Back(w->Panel().txtdD), c.steel) << c.lh << " " << c.d;
         EXPECT_EQ(Back(w->Panel().txtdDrc), c.rc) << c.lh << " " << c.d;
         EXPECT_EQ(Text(w->Panel().txtdDrc), c.rcText) << c.lh << " " << c.d;
         EXPECT_EQ(Tip(w->Panel().txtdDrc), c.rcText);
     }
-    w->Editor.Sleeve().HolePos = 1000;
+    EditorAccess::Sleeve(w->Editor).HolePos = 1000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
-    w->Editor.Sleeve().HolePos = 5000;
+    EditorAccess::Sleeve(w->Editor).HolePos = 5000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
-    w->Editor.Sleeve().HolePos = 3000;
+    EditorAccess::Sleeve(w->Editor).HolePos = 3000;
     EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 240);
     EXPECT_DOUBLE_EQ(w->GetHoleLimitSteel(), 280);
 
@@ -245,7 +246,7 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSrcBeam)
 TEST_F(CheckPanelTest, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
 {
     script = Eval({{1, 0, "150J"}});
-    w->Editor.Sleeve().Dia = 0;
+    EditorAccess::Sleeve(w->Editor).Dia = 0;
     w->Panel().txtdDrc->setText(QStringLiteral("kept"));
     w->JudgeSleeve(false, false, true);
     EXPECT_EQ(Text(w->Panel().txtdD), "");

@@ -17,6 +17,7 @@
 #include "check/OpeningCheck.h"
 #include "check/PanelColor.h"
 #include "check/ProjectEditor.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(CheckPanelView, ClearEmptiesResultsAndKeepsTypedForces)
 {
     for (const uint8_t sekkei : {uint8_t{0}, uint8_t{1}}) {
         SCOPED_TRACE(static_cast<int>(sekkei));
-        editor.Girder().Sekkei = sekkei;
+        EditorAccess::Girder(editor).Sekkei = sekkei;
         for (QLineEdit* box : forces) box->setText(QStringLiteral("typed"));
         for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch}) box->setText("x");
         shownLoad = "x";

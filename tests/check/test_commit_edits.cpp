@@ -2,6 +2,7 @@
 // checked again, the beam's rows rewritten; the order of the openings kept
 // as the store has it; the list's in-cell edits reaching the check.
 #include "CheckFixture.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ TEST_F(CommitEdits, NothingWhileThePagesAreFilled)
 {
     script = Eval({{1, 0, "150J"}});
     w->Filling = true;
-    w->Editor.Sleeve().HolePos = 2500;
-    w->Editor.Girder().Span = 7000;
+    EditorAccess::Sleeve(w->Editor).HolePos = 2500;
+    EditorAccess::Girder(w->Editor).Span = 7000;
     w->CommitSleeve();
     w->CommitGirder(true);
     w->Filling = false;
@@ -78,7 +79,7 @@ TEST_F(CommitEdits, AnOpeningMovedPastItsNeighbourStaysInPlace)
     SelectRowByCode(w->FindSleeveRow(first));
     ASSERT_EQ(w->Editor.Girder().SlvIDs, (List1<int32_t>{first, second}));
 
-    w->Editor.Sleeve().HolePos = 900;
+    EditorAccess::Sleeve(w->Editor).HolePos = 900;
     calls.clear();
     w->CommitSleeve();
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
@@ -160,7 +161,7 @@ TEST_F(CommitEdits, TheZoneStudyShowsItsViewInsteadOfTheCheck)
 {
     script = Eval({{1, 0, "150J"}});
     w->CalcMode = 2;
-    w->Editor.Sleeve().HolePos = 2500;
+    EditorAccess::Sleeve(w->Editor).HolePos = 2500;
     w->CommitSleeve();
     w->CommitGirder(true);
     w->CalcMode = 1;

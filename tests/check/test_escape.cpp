@@ -22,6 +22,7 @@
 #include "print/dialogs/dlgPreview.h"
 #include "print/dialogs/dlgPrint.h"
 #include "tests/app/Keys.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         Activate();
     }
@@ -97,7 +98,7 @@ TEST_F(Escape, EveryDialogClosesAsItsCancelButtonDoes)
          [&] { w->ExecToolCommand("mnuEditNameAll"); }},
         {"dlg挿入", In<dlg挿入>([](dlg挿入& d) { return d.grdList; }),
          [&] {
-             dlg挿入 d(w.get());
+             dlg挿入 d(w->Editor, w.get());
              d.pmtd_CallMain(source, w->Editor.Floor().FloorID, result);
          }},
         {"dlg印刷", In<dlg印刷>([](dlg印刷& d) { return d.grdGirList; }), [&] { w->ExecToolCommand("mnuFilePrint"); }},

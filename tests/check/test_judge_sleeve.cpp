@@ -1,6 +1,7 @@
 // The check of the current opening: which ring the opening keeps or gets
 // from the candidates, and the re-selection buttons.
 #include "CheckFixture.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
     ASSERT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150C");
 
     // The stored ring is no candidate any more; the entry "150C" stands first now.
-    w->Editor.Sleeve().WelkorName = "OLD-NAME";
+    EditorAccess::Sleeve(w->Editor).WelkorName = "OLD-NAME";
     script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
     calls.clear();
     w->JudgeSleeve(false, false, true);

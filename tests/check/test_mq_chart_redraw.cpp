@@ -9,6 +9,7 @@
 #include "check/MQChartBox.h"
 #include "check/modMain_chart.h"
 #include "mq_chart_fixture.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ protected:
         if (HasFatalFailure()) return;
         script = Eval({{1, 0, "150J"}});
         Ring(1, "150J");
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         w->JudgeSleeve(false, false, true);
     }
@@ -234,7 +235,7 @@ TEST_F(ChartRedraw, AnLhEditDrawsTheFrameOnce)
             GirderRecord g = StoredBeam();
             g.GirType = e.girType;
             store().SetGirder(g, false);
-            w->Editor.Girder().GirType = e.girType;
+            EditorAccess::Girder(w->Editor).GirType = e.girType;
         }
         const int before = seen.Total();
         const int64_t erased = Chart().Erasures();

@@ -17,6 +17,7 @@
 #include "app/check/dlgNGList.h"
 #include "common/zQJIni.h"
 #include "platform/zQJGetSys.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ TEST_F(NGList, JumpFindsTheListedOpening)
     s.Dia = 150;
     s.Henshin = 200;
     store().AddSleeve(s, nullptr);
-    w->Editor.Floor() = floor;
+    EditorAccess::Floor(w->Editor) = floor;
     w->RefreshGirList("ID=" + std::to_string(floor.FloorID));
     SelectRowByCode(2);
     ASSERT_EQ(grid().Rows(), 4);

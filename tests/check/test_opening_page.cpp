@@ -9,6 +9,7 @@
 #include "data/modMain_catalogue.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     // The list as the window shows it, the current opening's row current.
     void ShowList()
     {
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         SelectRowByCode(w->FindSleeveRow(w->Editor.Sleeve().SlvID));
         calls.clear();
@@ -236,7 +237,7 @@ TEST_F(OpeningPageTest, TheRingListCopiesTheCandidate)
             if (c.entry == 2) w->Opening().cboWelkorType->addItem("extra");
             w->Opening().cboWelkorType->setCurrentIndex(c.entry);
         }
-        w->Editor.Sleeve().TempKind = 9;
+        EditorAccess::Sleeve(w->Editor).TempKind = 9;
         w->JudgeLock = true;
         w->Opening().cboWelkorType_Click();
         w->JudgeLock = false;

@@ -14,6 +14,7 @@
 #include "check/ProjectEditor.h"
 #include "data/modMain.h"
 #include "tests/support/StoreRecords.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -90,14 +91,14 @@ TEST_F(ProjectEditorTest, ABeamWithoutOpeningsHasNone)
 TEST_F(ProjectEditorTest, AnOpeningMovedByItsStoreReordersTheBeam)
 {
     ASSERT_TRUE(editor.SelectOpening(first));
-    editor.Sleeve().HolePos = 4000;
+    EditorAccess::Sleeve(editor).HolePos = 4000;
     editor.StoreSleeve(editor.Sleeve(), true);
     EXPECT_EQ(editor.Girder().SlvIDs, (List1<int32_t>{second, first}));
     EXPECT_TRUE(store().GetModified());
 
     // Unmarked, the flag stays as it was; the beam keeps the store's order.
     store().SetModified(false);
-    editor.Girder().Name = "G9";
+    EditorAccess::Girder(editor).Name = "G9";
     editor.StoreGirder(false);
     EXPECT_FALSE(store().GetModified());
     EXPECT_EQ(Stored().Name, "G9");
@@ -189,7 +190,7 @@ TEST_F(ProjectEditorTest, TheChangesNameEachStoredBeamOnce)
 {
     ASSERT_TRUE(editor.SelectOpening(first));
     editor.TakeChanges();
-    editor.Sleeve().HolePos = 1600;
+    EditorAccess::Sleeve(editor).HolePos = 1600;
     editor.StoreSleeve(editor.Sleeve(), true);
     editor.StoreGirder(false);  // the check's write-back is no edit of the beam
     editor.StoreSleeve(Opening(second), false);

@@ -8,6 +8,7 @@
 #include "CheckFixture.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
             s.HolePos = 1200;
             s.Henshin = 250;
         });
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         Activate();
         w->ActiveTabsInput->SetSelectedTab(2);

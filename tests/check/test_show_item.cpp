@@ -21,6 +21,7 @@
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/KeptFolder.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
     }
 
     // The list as the window shows it after the store was changed.

@@ -16,6 +16,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     // current again as the window does after a change.
     void ShowList()
     {
-        w->Editor.Floor().FloorID = StoredBeam().FloorID;
+        EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
         grid().SetRow(-1);
         SelectRowByCode(w->FindSleeveRow(w->Editor.Sleeve().SlvID));
@@ -559,7 +560,7 @@ TEST_F(ShownIsChecked, BeamsMovePastOtherFloors)
     const int32_t g1Opening = OpeningId();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " " + c.tool);
-        w->Editor.Floor().FloorID = floor1;
+        EditorAccess::Floor(w->Editor).FloorID = floor1;
         w->RefreshGirList("");
         const int32_t slv = std::string(c.mark) == "G2" ? g2Opening : g1Opening;
         ShowRow(w->FindSleeveRow(slv));

@@ -7,6 +7,7 @@
 #    folders above): no Qt header, nothing included but from Qt-free folders
 #    and units, no Qt target linked;
 #  - the window's members (frmMain_*.cpp) live in app/ and nowhere else;
+#  - app/ holds the open project for reading only: the editor writes it.
 #  - the recorded page knows no output: it includes no PDF writer, printer
 #    or other device (the caller chooses one);
 #  - threads are started by their owners alone (the list below).
@@ -49,6 +50,12 @@ set(qt_free_units
   print/tables/QuantityCollect.*)
 # Targets free of Qt inside the folders that use it.
 set(qt_free_targets_named welkor_quantity welkor_openingcheck)
+# The editor (check/ProjectEditor) is the one writer of the open project:
+# it hands the window its store and records const, and no file of app/
+# reaches the program's store slot, the tests' way into the records, or
+# casts a const away.
+set(read_only_folder app)
+set(read_only_words gobjWelkorData TestAccess const_cast)
 # The recorded page and the outputs it may not include: the PDF parts,
 # the printer's, the engine's window, Qt's devices.
 set(output_free_units platform/print/PrintPage.*)
@@ -143,6 +150,15 @@ foreach(f IN LISTS files)
   get_filename_component(name ${f} NAME)
   if(name MATCHES "^frmMain_.*\\.cpp$" AND NOT own STREQUAL "app")
     string(APPEND faults "${f}: a member of the window outside app/\n")
+  endif()
+  if(own STREQUAL read_only_folder)
+    file(READ ${SOURCE_DIR}/${f} text)
+    foreach(word IN LISTS read_only_words)
+      string(FIND "${text}" "${word}" at)
+      if(NOT at EQUAL -1)
+        string(APPEND faults "${f}: ${own}/ writes the project around the editor: ${word}\n")
+      endif()
+    endforeach()
   endif()
   matches_unit(${f} "${output_free_units}" output_free)
   if(output_free)
