@@ -9,6 +9,7 @@
 #include "AppFixture.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/StoreRecords.h"
 
 class EditFixture : public AppFixture {
 protected:
@@ -55,30 +56,10 @@ protected:
         s.HolePos = pos;
         store().SetSleeve(s, nullptr, true);
     }
-    GirderRecord Beam(int32_t girId)
-    {
-        GirderRecord g;
-        store().GetGirder(girId, g, 0);
-        return g;
-    }
-    SleeveRecord Opening(int32_t slvId)
-    {
-        SleeveRecord s;
-        store().GetSleeve(slvId, s, 0);
-        return s;
-    }
-    FloorRecord Floor(int32_t floorId)
-    {
-        FloorRecord f;
-        store().GetFloor(floorId, f, 0);
-        return f;
-    }
-    std::vector<double> Positions(int32_t girId)
-    {
-        std::vector<double> out;
-        for (int32_t id : Beam(girId).SlvIDs) out.push_back(Opening(id).HolePos);
-        return out;
-    }
+    GirderRecord Beam(int32_t girId) { return StoreRecords::Girder(store(), girId); }
+    SleeveRecord Opening(int32_t slvId) { return StoreRecords::Sleeve(store(), slvId); }
+    FloorRecord Floor(int32_t floorId) { return StoreRecords::Floor(store(), floorId); }
+    std::vector<double> Positions(int32_t girId) { return StoreRecords::Positions(store(), girId); }
 
     // The floors' tab captions from left to right, and their names in
     // display order as the store keeps it.

@@ -77,18 +77,8 @@ protected:
     clsWELKORData& store() { return *program.app.gobjWelkorData; }
     GirderRecord Beam(int32_t id) { return StoreRecords::Girder(store(), id); }
     SleeveRecord Opening(int32_t id) { return StoreRecords::Sleeve(store(), id); }
-    FloorRecord Floor(int32_t id)
-    {
-        FloorRecord f;
-        store().GetFloor(id, f, 0);
-        return f;
-    }
-    std::vector<double> Positions(int32_t girId)
-    {
-        std::vector<double> out;
-        for (int32_t id : Beam(girId).SlvIDs) out.push_back(Opening(id).HolePos);
-        return out;
-    }
+    FloorRecord Floor(int32_t id) { return StoreRecords::Floor(store(), id); }
+    std::vector<double> Positions(int32_t girId) { return StoreRecords::Positions(store(), girId); }
     static Ids Of(const List1<int32_t>& list) { return Ids(list.begin(), list.end()); }
     // Every record written once, as an edit, and nothing else.
     static Writes Once(std::initializer_list<std::pair<char, int32_t>> records)
