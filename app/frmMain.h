@@ -423,7 +423,7 @@ private:
     void ShowEdit(const EditorView& view);
     void ShowNeighbourRings(const EditorView& view);
     void ShowUndoTools(const EditorView& view);
-    // The guide figure's Lh and E, the current opening's.
+    // The guide figure's Lh and E, as the opening page's boxes show them.
     void ShowGuideMirrors();
 
     // Shows the rows of the beams the edit stored and an edited beam's fields.

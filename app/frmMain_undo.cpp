@@ -27,10 +27,10 @@ void frmMain::ApplyUndo(bool vblnOld)
     const EditorView view = vblnOld ? Edit().Undo() : Edit().Redo();
     ShowUndoTools(view);
     if (view.undoKind == 0) return;
-    ShowGuideMirrors();
     const QString text = QString::fromStdString(NumText::FromDouble(view.undoValue));
     QLineEdit* box = view.undoKind == 1 ? opening_->txtHolePos : opening_->txtHenshin;
     box->setText(text);
+    if (!view.refused) ShowGuideMirrors();
     if (view.undoKind == 1) opening_->ShowLhEdit(view);
     else opening_->ShowEEdit(view);
     zQJCtlProc::SafeSetFocus(box);

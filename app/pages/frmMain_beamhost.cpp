@@ -27,7 +27,7 @@ void frmMain::FollowEditor()
     follower.answer = [this](const EditorView& view) { ShowEdit(view); };
     follower.recorded = [this](const EditorView& view) {
         ShowUndoTools(view);
-        ShowGuideMirrors();
+        if (!view.refused) ShowGuideMirrors();  // a refused Lh leaves the box's stored text
     };
     follower.zoneRing = [this](const ZoneRingShown& ring) { ShowZoneRing(ring); };
     follower.beamCommitted = [this](BeamField field) {

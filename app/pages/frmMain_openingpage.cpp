@@ -11,7 +11,6 @@
 #include "app/list/BeamList.h"
 #include "app/pages/BeamPage.h"
 #include "controls/zQJCtlProc.h"
-#include "data/modMain.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -28,12 +27,11 @@ WindowCommands frmMain::MakeCommands()
     return c;
 }
 
-// As the page shows them: an Lh not entered yet stays empty.
+// The dimension boxes repeat the text of their input boxes.
 void frmMain::ShowGuideMirrors()
 {
-    const SleeveRecord& s = Editor.Sleeve();
-    txtHolePosLabel->setText(QString::fromStdString(s.HolePos > 0 ? modMain::FormatNum3(s.HolePos) : std::string()));
-    txtHenshinLabel->setText(QString::fromStdString(modMain::FormatNum3(s.Henshin)));
+    txtHolePosLabel->setText(opening_->txtHolePos->text());
+    txtHenshinLabel->setText(opening_->txtHenshin->text());
 }
 
 // The store keeps the openings in position order: the commit rewrote the
