@@ -73,3 +73,15 @@ void EditSession::ShowBeam(BeamField field)
     for (const Follower& f : followers_)
         if (f.beamSet) f.beamSet(field);
 }
+
+void EditSession::ShowRecorded(const EditorView& view)
+{
+    for (const Follower& f : followers_)
+        if (f.recorded) f.recorded(view);
+}
+
+void EditSession::ShowZoneRing(const ZoneRingShown& ring)
+{
+    for (const Follower& f : followers_)
+        if (f.zoneRing) f.zoneRing(ring);
+}

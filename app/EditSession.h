@@ -5,12 +5,23 @@
 // as it makes its views, in the order an answer is shown.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "check/BeamEdit.h"
 #include "check/EditorView.h"
 
 class ProjectEditor;
+
+// The ring type the zone view shows: its zones (none: kept as shown);
+// cleared: nothing shown, the zones and the pitch emptied.
+struct ZoneRingShown {
+    std::string mark;
+    std::optional<std::string> eMax;
+    std::optional<std::string> lhMin;
+    bool cleared = false;
+};
 
 class EditSession {
 public:
@@ -25,6 +36,12 @@ public:
         std::function<void(const EditorView&)> answer;
         // A field of the current beam was committed and its answer shown.
         std::function<void(BeamField)> beamCommitted;
+        // An edit of the opening's Lh or E (the edits undo records)
+        // answered, shown or not: whether undo and redo are possible, the
+        // values stored.
+        std::function<void(const EditorView&)> recorded;
+        // The zone view shows another ring type.
+        std::function<void(const ZoneRingShown&)> zoneRing;
     };
 
     explicit EditSession(ProjectEditor& editor) : editor_(editor) {}
@@ -60,6 +77,10 @@ public:
     void Show(const EditorView& view);
     // A field of the beam shown anew (the study switched): the views follow it.
     void ShowBeam(BeamField field);
+    // The answer of an edit of the opening's Lh or E: the views follow it.
+    void ShowRecorded(const EditorView& view);
+    // The ring type the zone view shows: the views follow it.
+    void ShowZoneRing(const ZoneRingShown& ring);
 
     void Follow(Follower follower) { followers_.push_back(std::move(follower)); }
 

@@ -48,6 +48,7 @@
 #include "calc/ZoneTable.h"
 #include "DialogFolder.h"
 #include "EditSession.h"
+#include "WindowCommands.h"
 #include "calc/HoleEngine.h"
 #include "check/ProjectEditor.h"
 #include "common/List1.h"
@@ -112,6 +113,8 @@ public:
     // The editor as the views share it: they send their edits there and
     // follow its answers.
     EditSession Session{Editor};
+    // What the views ask of the window itself: menus, windows, page moves.
+    WindowCommands Commands = MakeCommands();
     int32_t& CalcMode = Session.studyMode;  // 1 strength-diagram study, 2 installation-zone study
     bool& Filling = Editor.Filling;         // the pages are being filled by code: commits store nothing
     bool& JudgeLock = Editor.CheckLock;     // the check of an opening must not run
@@ -283,7 +286,6 @@ private:
     void EditHoleDiameterCell(int32_t row, const std::string& typed);
     // An Lh cell's text beyond the beam keeps the cell's editor open.
     void ValidateListLh(bool& cancel);
-    void KeepCollapsed(int32_t girId, uint8_t state);
 
     // Pages (frmMain_pages.cpp).
     void RewriteGirderRows(int32_t fromRow);
@@ -397,7 +399,7 @@ private:
     std::unique_ptr<OpeningPage> opening_;
     std::unique_ptr<CheckPanel> panel_;
     // What the two views of page 2 need of the window.
-    void AttachOpeningPage();
+    WindowCommands MakeCommands();
     void AttachCheckPanel();
     // The beam's row of the list made current, page 1 shown.
     void BackToBeam(int32_t girId);
@@ -411,6 +413,8 @@ private:
     void PlaceSharedBoxes(bool zone);
     // Steps of the zone view and the opening page.
     void ShowZoneLoad();
+    void ShowZoneRings(const std::string& shownBefore, const std::string& neighbourBefore);
+    void ShowZoneRing(const ZoneRingShown& ring);
 
     // The editor as the window's study has it; the views it answers shown.
     ProjectEditor& Edit();
@@ -419,6 +423,8 @@ private:
     void ShowEdit(const EditorView& view);
     void ShowNeighbourRings(const EditorView& view);
     void ShowUndoTools(const EditorView& view);
+    // The guide figure's Lh and E, as the opening page's boxes show them.
+    void ShowGuideMirrors();
 
     // Shows the rows of the beams the edit stored and an edited beam's fields.
     void ShowChanges(const std::vector<int32_t>& beams, bool beamEdited);

@@ -103,7 +103,7 @@ void frmMain::DesignWindow()
 
 void frmMain::DesignList()
 {
-    GirList = std::make_unique<BeamList>(ActiveTabsMain);
+    GirList = std::make_unique<BeamList>(ActiveTabsMain, Session, Commands);
     grdGirList = GirList->Grid();
 }
 
@@ -129,7 +129,7 @@ void frmMain::DesignZoneFrames(QWidget* page)
 {
     fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), page), "fra適用孔径");
     fra下図 = Named(new QGroupBox(page), "fra下図");
-    zone_ = std::make_unique<ZonePanel>(Session, fra適用孔径, fra下図);
+    zone_ = std::make_unique<ZonePanel>(Session, Commands, fra適用孔径, fra下図);
     for (QGroupBox* frame : {fra下図, fra適用孔径}) {
         frame->setFixedWidth(Twips::ToPixelsX(5600, this));
         frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as tall as their contents, not the row

@@ -1,5 +1,5 @@
 // What the beam list's events mean to the window: moving to another row,
-// in-place edits, node state, the pop-up menu and Enter; refilling the list
+// in-place edits, the pop-up menu and Enter; refilling the list
 // and finding rows through the list's view (list/BeamList.h).
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,11 +42,6 @@ void frmMain::ConnectList()
         }
     };
     host.validateLh = [this](int32_t, bool& cancel) { ValidateListLh(cancel); };
-    host.collapsed = [this](int32_t girId, uint8_t state) { KeepCollapsed(girId, state); };
-    host.popUp = [this] { tbrMain->PopupMenu("PopUp2"); };
-    host.enter = [this](bool opening) {
-        zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(opening_->txtHolePos) : beam_->cboKouzou);
-    };
     GirList->SetHost(std::move(host));
 }
 
@@ -158,6 +153,3 @@ void frmMain::EditHoleDiameterCell(int32_t row, const std::string& typed)
     }
     opening_->cboWelkorHole_Click();
 }
-
-// A node's state is a view state kept with the beam, not an edit.
-void frmMain::KeepCollapsed(int32_t girId, uint8_t state) { Editor.SetCollapsed(girId, state); }

@@ -24,14 +24,14 @@ void frmMain::ApplyUndo(bool vblnOld)
     if (Editor.Sleeve().SlvID != target) {
         if (const int32_t row = FindSleeveRow(target); row > 0) grdGirList->SetRow(row);
     }
-    const int32_t id = Editor.Sleeve().SlvID;
     const EditorView view = vblnOld ? Edit().Undo() : Edit().Redo();
     ShowUndoTools(view);
     if (view.undoKind == 0) return;
     const QString text = QString::fromStdString(NumText::FromDouble(view.undoValue));
     QLineEdit* box = view.undoKind == 1 ? opening_->txtHolePos : opening_->txtHenshin;
     box->setText(text);
-    if (view.undoKind == 1) opening_->ShowLhEdit(view, id);
+    if (!view.refused) ShowGuideMirrors();
+    if (view.undoKind == 1) opening_->ShowLhEdit(view);
     else opening_->ShowEEdit(view);
     zQJCtlProc::SafeSetFocus(box);
 }

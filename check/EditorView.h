@@ -58,6 +58,9 @@ struct EditorView {
     // stored as an edit (its pages' fields shown again as stored).
     std::vector<int32_t> beams;
     bool beamEdited = false;
+    // An opening whose Lh was stored: the list keeps it in position order,
+    // so its row may have moved; the row made current again (0 none).
+    int32_t movedOpening = 0;
 
     // A command on the project's records: the floors, beams and openings it
     // changed; refill: the floor's rows of the list are written anew (its

@@ -61,10 +61,13 @@ EditorView ProjectEditor::SetLh(double lh, bool clearRing)
         view.refused = true;
         return view;
     }
-    PushUndo(UndoEntry{1, sleeve_.SlvID, sleeve_.HolePos, lh});
+    const int32_t id = sleeve_.SlvID;
+    PushUndo(UndoEntry{1, id, sleeve_.HolePos, lh});
     sleeve_.HolePos = lh;
     if (clearRing) ClearRing(sleeve_);
-    return CommitEdit(false, true, false);
+    EditorView view = CommitEdit(false, true, false);
+    if (!view.idle) view.movedOpening = id;
+    return view;
 }
 
 EditorView ProjectEditor::SetE(double e)

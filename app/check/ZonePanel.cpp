@@ -1,5 +1,6 @@
 // The zone panel's controls as designed, their events and what the user's
 // edits of the diameter list mean to the editor.
+#include "app/WindowCommands.h"
 #include "ZonePanel.h"
 
 #include <QComboBox>
@@ -24,8 +25,8 @@
 
 using namespace DesignKit;
 
-ZonePanel::ZonePanel(EditSession& session, QGroupBox* diameters, QGroupBox* lower)
-    : session_(session), editor_(session.Editor()), diameters_(diameters), lower_(lower)
+ZonePanel::ZonePanel(EditSession& session, const WindowCommands& commands, QGroupBox* diameters, QGroupBox* lower)
+    : session_(session), editor_(session.Editor()), commands_(commands), diameters_(diameters), lower_(lower)
 {
     grdHole = Named(new VSFlexGrid(diameters), "grdHole");
     grdHole->SetCols(2);
@@ -126,7 +127,7 @@ void ZonePanel::Connect()
     ControlEvents* preview = ControlEvents::For(cmdPreview);
     connections_.push_back(QObject::connect(preview, &ControlEvents::Click, preview, [this] {
         Guard::Run([&] {
-            if (host_.preview) host_.preview();
+            if (commands_.preview) commands_.preview();
         });
     }));
 }
@@ -162,7 +163,7 @@ void ZonePanel::grdHole_AfterEdit(int32_t row, int32_t col)
 
 void ZonePanel::grdHole_MouseUp(int button, int shift, float, float)
 {
-    if (button == 2 && shift == 0 && host_.popUp) host_.popUp();
+    if (button == 2 && shift == 0 && commands_.popUp) commands_.popUp("PopUp1");
 }
 
 // 0 "すべて選択 ": nothing left out; 1 "すべて解除 ": every row listed once

@@ -2,8 +2,9 @@
 // The installation-zone view as a panel of its own: the applicable
 // diameters with their output boxes, the buttons under them, the judgement
 // of the ring type shown and the list of ring types. It hands the beam's
-// edits to the editor and leaves the commit, the pop-up and the preview to
-// its Host.
+// edits to the editor, tells the session the ring type it shows (whose
+// zones and pitch the window's shared boxes follow) and asks the window
+// for the pop-up and the preview.
 #include <QMetaObject>
 #include <array>
 #include <cstdint>
@@ -23,35 +24,24 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class VSFlexGrid;
+struct WindowCommands;
 
 class ZonePanel {
 public:
-    // What the panel needs of the window. The boxes are the ones the zone
-    // view shares with the opening page.
-    struct Host {
-        std::function<void()> popUp;
-        std::function<void()> preview;
-        QLineEdit* eMax = nullptr;
-        QPlainTextEdit* lhMin = nullptr;
-        QLineEdit* pitch = nullptr;
-        QComboBox* neighbours = nullptr;
-    };
-
     // Makes the diameter list in diameters; lower takes the judgement once
     // Design runs.
-    ZonePanel(EditSession& session, QGroupBox* diameters, QGroupBox* lower);
+    ZonePanel(EditSession& session, const WindowCommands& commands, QGroupBox* diameters, QGroupBox* lower);
     ~ZonePanel();
     ZonePanel(const ZonePanel&) = delete;
     ZonePanel& operator=(const ZonePanel&) = delete;
 
-    void SetHost(Host host) { host_ = std::move(host); }
     // The buttons, the judgement and the ring list, as designed; then their events.
     void Design();
     void Connect();
 
     // Steps of showing the zone view.
     void FillHoles(const List1<double>& dias, const std::string& selectedBefore);
-    void FillRingLists(const std::string& shownBefore, const std::string& neighbourBefore);
+    void FillRingList(const std::string& shownBefore);
     void ShowWebRanks(uint8_t rankOut, uint8_t rankIn);
     void Clear();
     // The diameters of the selected rows, each followed by a comma.
@@ -84,8 +74,8 @@ private:
 
     EditSession& session_;
     const ProjectEditor& editor_;
+    const WindowCommands& commands_;
     QGroupBox* diameters_;
     QGroupBox* lower_;
-    Host host_;
     std::vector<QMetaObject::Connection> connections_;
 };

@@ -2,11 +2,10 @@
 // types with their zones and judgement, the web ranks of an S beam.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <string>
 #include <vector>
 
+#include "RingChoice.h"
 #include "ZonePanel.h"
 #include "calc/SectionInEffect.h"
 #include "calc/modDummy.h"
@@ -22,26 +21,6 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Chooses the entry with that text, else the first; the choice always
-// changes the index, so the list's click runs once.
-void ChooseEntry(QComboBox* combo, const std::string& text)
-{
-    if (combo->count() == 0) return;
-    int i = combo->findText(Q(text), Qt::MatchExactly);
-    if (i < 0) i = 0;
-    combo->setCurrentIndex(i);
-}
-
-// Items added to an empty list make the first one current without a click;
-// the list is left with no entry chosen.
-void FillList(QComboBox* combo, const std::vector<std::string>& items)
-{
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const std::string& item : items) combo->addItem(Q(item));
-    combo->setCurrentIndex(-1);
-}
 
 } // namespace
 
@@ -91,31 +70,23 @@ void ZonePanel::FillHoles(const List1<double>& dias, const std::string& selected
     }
 }
 
-// Every ring type in the list of types shown; the neighbours as the editor
-// lists them and holds the one chosen. The choices stay when their types
-// are still listed.
-void ZonePanel::FillRingLists(const std::string& shownBefore, const std::string& neighbourBefore)
+// Every ring type in the list of types shown; the choice stays when its
+// type is still listed.
+void ZonePanel::FillRingList(const std::string& shownBefore)
 {
     std::vector<std::string> types;
     const ZoneTable& zone = editor_.Zone;
     for (int32_t i = 1; i <= zone.Count(); ++i) types.push_back(zone.Mark[i]);
-    const EditorView neighbours = session_.Edit().ZoneNeighbours(neighbourBefore);
-    FillList(cboWelkor, types);
-    FillList(host_.neighbours, *neighbours.neighbourRings);
-    if (zone.Count() == 0) return;
-    ChooseEntry(cboWelkor, shownBefore);
-    ChooseEntry(host_.neighbours, neighbours.neighbourRing);
+    RingChoice::Fill(cboWelkor, types);
+    if (zone.Count() > 0) RingChoice::Choose(cboWelkor, shownBefore);
 }
 
 // Nothing to show: no box keeps the texts of the beam shown before.
 void ZonePanel::Clear()
 {
-    host_.eMax->clear();
-    host_.lhMin->clear();
-    host_.lhMin->setToolTip(QString());
+    session_.ShowZoneRing(ZoneRingShown{.mark = {}, .eMax = std::nullopt, .lhMin = std::nullopt, .cleared = true});
     txtウェルコル判定->clear();
     JudgeColor(txtウェルコル判定, 0);
-    host_.pitch->clear();
     if (editor_.Girder().Kouzou != 1) {
         txt幅厚比1->clear();
         txt幅厚比2->clear();
@@ -125,6 +96,7 @@ void ZonePanel::Clear()
 void ZonePanel::cboWelkor_Click()
 {
     const std::string shown = cboWelkor->currentText().toStdString();
+    ZoneRingShown ring{.mark = shown, .eMax = std::nullopt, .lhMin = std::nullopt, .cleared = false};
     const ZoneTable& zone = editor_.Zone;
     for (int32_t i = 1; i <= zone.Count(); ++i) {
         if (zone.Mark[i] != shown) continue;
@@ -141,10 +113,8 @@ void ZonePanel::cboWelkor_Click()
             if (code != 14) e = lh = "-";
         }
         if (editor_.Girder().Sekkei == 0) lh = "-";
-        host_.eMax->setText(Q(e));
-        host_.lhMin->setPlainText(Q(lh));
+        ring.eMax = e;
+        ring.lhMin = lh;
     }
-    host_.lhMin->setToolTip(QString());
-    host_.pitch->setText(Q(modMain::GetMinHolePitch(shown, host_.neighbours->currentText().toStdString(),
-                                                    editor_.Girder().Kouzou)));
+    session_.ShowZoneRing(ring);
 }

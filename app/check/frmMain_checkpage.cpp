@@ -17,7 +17,7 @@
 
 QWidget* frmMain::DesignRingPage()
 {
-    opening_ = std::make_unique<OpeningPage>(Session);
+    opening_ = std::make_unique<OpeningPage>(Session, Commands);
     panel_ = std::make_unique<CheckPanel>(Editor);
     QWidget* page = opening_->Design(*panel_);
     cmd再引当[1] = panel_->cmd再引当;
@@ -29,7 +29,6 @@ void frmMain::ConnectCheckEvents()
 {
     using UiEvents::ControlEvents;
     opening_->DesignMirrors(picガイド図, txtPMin);
-    AttachOpeningPage();
     AttachCheckPanel();
     AttachZonePanel();
     opening_->Connect();

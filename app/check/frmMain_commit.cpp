@@ -42,6 +42,7 @@ void frmMain::ShowEdit(const EditorView& view)
     else ShowView(view);
     ShowChanges(view.beams, view.beamEdited);
     opening_->ShowEccentricity();
+    if (view.movedOpening > 0) KeepOpeningRow(view.movedOpening);
 }
 
 // The list's rows of every beam the edit stored, each rewritten once; the

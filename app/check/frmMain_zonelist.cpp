@@ -1,5 +1,5 @@
-// The zone panel as the window holds it (ZonePanel.h): what it needs of the
-// window, and the boxes it shares with the opening page.
+// The zone panel as the window holds it (ZonePanel.h): its late part, and
+// the boxes it shares with the opening page.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,14 +15,6 @@
 // window's captions 5 and 6 are the panel's.
 void frmMain::AttachZonePanel()
 {
-    ZonePanel::Host host;
-    host.popUp = [this] { tbrMain->PopupMenu("PopUp1"); };
-    host.preview = [this] { cmdPreview_Click(); };
-    host.eMax = panel_->txteMax;
-    host.lhMin = panel_->txtLhMin;
-    host.pitch = txtPMin;
-    host.neighbours = cboPMinWelkor;
-    zone_->SetHost(std::move(host));
     zone_->Design();
     panel_->lbl判定[5] = zone_->lbl判定[0];
     panel_->lbl判定[6] = zone_->lbl判定[1];

@@ -1,13 +1,17 @@
 // The beam list's grid as designed, its rows' ids and its events.
 #include "BeamList.h"
 
+#include "app/EditSession.h"
+#include "app/WindowCommands.h"
 #include "app/modMain_grid.h"
+#include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "controls/Guarded.h"
 #include "data/GirderRecord.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-BeamList::BeamList(QWidget* parent) : grid_(new VSFlexGrid(parent))
+BeamList::BeamList(QWidget* parent, EditSession& session, const WindowCommands& commands)
+    : grid_(new VSFlexGrid(parent)), session_(session), commands_(commands)
 {
     grid_->setObjectName(QStringLiteral("grdGirList"));
     Design();
@@ -204,19 +208,19 @@ void BeamList::AfterEdit(int32_t row, int32_t col)
 
 void BeamList::BeforeCollapse(int32_t row, int32_t state)
 {
-    if (row < 2 || !host_.collapsed) return;
-    if (const int32_t girId = BeamAt(row); girId > 0) host_.collapsed(girId, static_cast<uint8_t>(state));
+    if (row < 2) return;
+    if (const int32_t girId = BeamAt(row); girId > 0) session_.Edit().SetCollapsed(girId, static_cast<uint8_t>(state));
 }
 
 void BeamList::MouseUp(int button, int shift)
 {
-    if (button == 2 && shift == 0 && host_.popUp) host_.popUp();
+    if (button == 2 && shift == 0 && commands_.popUp) commands_.popUp("PopUp2");
 }
 
 void BeamList::KeyDown(int keyCode, int shift)
 {
     const int32_t row = grid_->Row();
-    if (row <= 0 || keyCode != 13 || shift != 0 || !host_.enter) return;
-    if (BeamAt(row) > 0) host_.enter(false);
-    else if (OpeningAt(row) > 0) host_.enter(true);
+    if (row <= 0 || keyCode != 13 || shift != 0 || !commands_.focusPage) return;
+    if (BeamAt(row) > 0) commands_.focusPage(false);
+    else if (OpeningAt(row) > 0) commands_.focusPage(true);
 }

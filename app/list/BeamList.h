@@ -2,7 +2,7 @@
 // The beam list as a view: the grid of the main window's floor, the ids of
 // its rows and its events. Which beam or opening a row shows is kept in a
 // map made as the rows are written, never read back from the cells; what a
-// row change, an in-place edit or a key means to the window is the Host's.
+// row change or an in-place edit means to the window is the Host's.
 #include <QMetaObject>
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+class EditSession;
+struct WindowCommands;
 struct GirderRecord;
 class QWidget;
 class VSFlexGrid;
@@ -29,15 +31,12 @@ public:
         std::function<void(int32_t row, Cell cell, const std::string& typed)> edited;
         // An Lh cell's text before the cell takes it; cancel keeps the editor open.
         std::function<void(int32_t row, bool& cancel)> validateLh;
-        // A beam's node opened (0) or closed (2) by the user.
-        std::function<void(int32_t girId, uint8_t state)> collapsed;
-        std::function<void()> popUp;
-        // Enter on a beam's row (false) or an opening's row (true).
-        std::function<void(bool opening)> enter;
     };
 
-    // Makes the grid on parent, as designed.
-    explicit BeamList(QWidget* parent);
+    // Makes the grid on parent, as designed. A node's state goes to the
+    // editor: a view state kept with the beam, not an edit.
+    // The pop-up menu and Enter on a row are the window's commands.
+    BeamList(QWidget* parent, EditSession& session, const WindowCommands& commands);
     ~BeamList();
     BeamList(const BeamList&) = delete;
     BeamList& operator=(const BeamList&) = delete;
@@ -85,6 +84,8 @@ private:
     int32_t Shown(const std::unordered_map<int32_t, int32_t>& rows, int32_t id) const;
 
     VSFlexGrid* grid_;
+    EditSession& session_;
+    const WindowCommands& commands_;
     Host host_;
     std::vector<Ids> rows_;                          // by row
     std::unordered_map<int32_t, int32_t> beamRows_;  // beam id -> row

@@ -23,6 +23,7 @@
 class EditSession;
 class ProjectEditor;
 struct BeamEdit;
+enum class BeamField : uint8_t;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -44,6 +45,7 @@ public:
     QWidget* Design();
     // Along the guide figure's foot; the opening's two mirrors go to the window.
     void DesignGuideDimensions(QWidget* figure, QLineEdit*& henshinLabel, QLineEdit*& holePosLabel);
+    // The events, and the page following the session.
     void Connect();
     // At load: the fixed lists, and the validated boxes bound to their handlers.
     void FillFixedLists();
@@ -189,6 +191,9 @@ private:
     void ConnectClicks();
     void FillMemberData();
     void FillLoading();
+    void FillSwitches();
+    void FollowEditor();
+    void FollowBeamField(BeamField field);
     void SetMemberSize(bool centre, const std::string& text);
     void AfterBuildH(bool centre, const std::string& size);
     void ShowGradeF(bool centre);

@@ -323,6 +323,7 @@ void BeamPage::Connect()
 {
     using UiEvents::ControlEvents;
     ConnectClicks();
+    FollowEditor();
     // Connected before the validated boxes are bound at load, so the typed
     // size is matched before the box reports its text on leaving.
     ControlEvents* size = ControlEvents::For(cboSize);

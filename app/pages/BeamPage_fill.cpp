@@ -51,6 +51,15 @@ void BeamPage::Fill()
     FillMemberData();
     FillBeamEnds();
     FillLoading();
+    FillSwitches();
+}
+
+// Last: the forces switch sets off its own showing and the check.
+void BeamPage::FillSwitches()
+{
+    const GirderRecord& g = editor_.Girder();
+    SetCheck(chkWKZJoint, g.JointUse);
+    SetCheck(chkSekkei, g.Sekkei);
 }
 
 void BeamPage::FillMemberData()

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "BeamPage.h"
+#include "app/EditSession.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "common/Variant.h"
@@ -107,12 +109,27 @@ void BeamPage::mobjEditBox_txtToubun_Validate(const std::string& vstrData)
 
 // Switched off, every opening works with the forces typed for it; the
 // check follows the commit.
-void BeamPage::chkSekkei_Click()
+void BeamPage::chkSekkei_Click() { Set({BeamField::Sekkei, Flag(chkSekkei)}); }
+
+void BeamPage::FollowEditor()
 {
-    Set({BeamField::Sekkei, Flag(chkSekkei)}, [this] {
-        UpdateLoadInputs();
-        UpdateGirTypeOptions();
-    });
+    EditSession::Follower follower;
+    follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
+    session_.Follow(std::move(follower));
+}
+
+// The forces switch may come from the opening page's twin: the box shows
+// the editor's value without sending it again.
+void BeamPage::FollowBeamField(BeamField field)
+{
+    if (field != BeamField::Sekkei) return;
+    const bool on = editor_.Girder().Sekkei == 1;
+    if (chkSekkei->isChecked() != on) {
+        const QSignalBlocker quiet(chkSekkei);
+        chkSekkei->setChecked(on);
+    }
+    UpdateLoadInputs();
+    UpdateGirTypeOptions();
 }
 
 // In the strength study every opening takes the switch (the editor's

@@ -1,9 +1,9 @@
 #pragma once
 // The opening page (page 2 of the input tabs) as a view of its own: the
 // ring inputs, the design forces and the M–Q chart. It hands the opening's
-// edits to the editor and leaves to its Host what is the window's: running
-// a handler as one edit, showing the editor's answer, the list's rows and
-// the beam page's switches.
+// edits to the editor through the session and follows its answers; the
+// forces switch it shares with the beam page is the editor's. The chart
+// window and the move to the beam are the window's commands.
 #include <QMetaObject>
 #include <cstdint>
 #include <functional>
@@ -24,34 +24,20 @@ class QPushButton;
 class QWidget;
 class cls_vemEditBox;
 struct EditorView;
+struct WindowCommands;
 
 class OpeningPage {
 public:
-    // What the page needs of the window.
-    struct Host {
-        std::function<void(const EditorView&)> showUndoTools;
-        // The edited opening's row made current again without being shown anew.
-        std::function<void(int32_t slvId)> keepOpeningRow;
-        // The beam's row of the list made current, page 1 shown.
-        std::function<void(int32_t girId)> toBeam;
-        // The enlarged chart of the current opening.
-        std::function<void()> openChart;
-        QCheckBox* beamSekkei = nullptr;    // chkSekkei, which chkSekkei2 follows and drives
-        QCheckBox* beamJoint = nullptr;     // chkWKZJoint
-        QLineEdit* holePosMirror = nullptr; // the guide figure's Lh
-        QLineEdit* henshinMirror = nullptr; // the guide figure's E
-    };
-
-    explicit OpeningPage(EditSession& session);
+    OpeningPage(EditSession& session, const WindowCommands& commands);
     ~OpeningPage();
     OpeningPage(const OpeningPage&) = delete;
     OpeningPage& operator=(const OpeningPage&) = delete;
 
-    void SetHost(Host host) { host_ = std::move(host); }
     // The page as designed; the check panel's boxes stand among its own.
     QWidget* Design(CheckPanel& panel);
     // lbl偏心量 on the guide figure, beside its pitch box.
     void DesignMirrors(QWidget* figure, QWidget* pitch);
+    // The events, and the page following the session.
     void Connect();
     // The page's twelve validated boxes, made at load; released at unload.
     void CreateEditBoxes();
@@ -63,7 +49,7 @@ public:
     // Showing the editor's answers.
     void ShowRingList(const EditorView& view);
     void DrawChart(bool figureView);
-    void ShowLhEdit(const EditorView& view, int32_t slvId);
+    void ShowLhEdit(const EditorView& view);
     void ShowEEdit(const EditorView& view);
     // lbl偏心量 from E and the depth of the section at the opening.
     void ShowEccentricity();
@@ -130,11 +116,12 @@ private:
     QWidget* DesignForceFrame(QWidget* content, CheckPanel& panel);
     void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
     bool Filling() const;
+    void FollowEditor();
     ProjectEditor& Edit();
     void OnClick(QWidget* control, void (OpeningPage::*handler)(), bool asEdit);
 
     EditSession& session_;
     const ProjectEditor& editor_;
-    Host host_;
+    const WindowCommands& commands_;
     std::vector<QMetaObject::Connection> connections_;
 };

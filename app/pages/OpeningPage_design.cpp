@@ -36,7 +36,10 @@ constexpr int kNumberWidth = 50;  // pixels: "99999.9"
 
 } // namespace
 
-OpeningPage::OpeningPage(EditSession& session) : session_(session), editor_(session.Editor()) {}
+OpeningPage::OpeningPage(EditSession& session, const WindowCommands& commands)
+    : session_(session), editor_(session.Editor()), commands_(commands)
+{
+}
 
 bool OpeningPage::Filling() const { return session_.Filling(); }
 
@@ -188,6 +191,7 @@ void OpeningPage::OnClick(QWidget* control, void (OpeningPage::*handler)(), bool
 void OpeningPage::Connect()
 {
     using UiEvents::ControlEvents;
+    FollowEditor();
     OnClick(chkJoint, &OpeningPage::chkJoint_Click, true);
     OnClick(chkFigView, &OpeningPage::chkFigView_Click, true);
     OnClick(chkSekkei2, &OpeningPage::chkSekkei2_Click, true);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "app/FlagScope.h"
+#include "app/WindowCommands.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "common/Text.h"
@@ -30,10 +31,9 @@ bool SameNumber(double value, const std::string& text) { return zQJCADProc::IsEq
 void OpeningPage::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().HolePos, vstrData)) return;
-    const int32_t id = editor_.Sleeve().SlvID;
     const EditorView view = Edit().SetLh(Number(vstrData), !editor_.CheckLock);
-    host_.showUndoTools(view);
-    ShowLhEdit(view, id);
+    session_.ShowRecorded(view);
+    ShowLhEdit(view);
 }
 
 // An opening lies inside its beam: Lh below the length Lo. Without a length
@@ -68,7 +68,7 @@ void OpeningPage::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().Henshin, vstrData)) return;
     const EditorView view = Edit().SetE(Number(vstrData));
-    host_.showUndoTools(view);
+    session_.ShowRecorded(view);
     ShowEEdit(view);
 }
 
@@ -156,14 +156,32 @@ void OpeningPage::chkFigView_Click()
     session_.Show(Edit().SetFigureView(chkFigView->isChecked()));
 }
 
-// The beam page's box does the work and sets this one to match.
+// The switch is the beam's: sent as the beam page sends its own box; both
+// boxes follow the editor's value.
 void OpeningPage::chkSekkei2_Click()
 {
-    QCheckBox* beam = host_.beamSekkei;
-    if (beam && beam->isChecked() != chkSekkei2->isChecked()) beam->setChecked(chkSekkei2->isChecked());
+    const bool on = chkSekkei2->isChecked();
+    if (on == (editor_.Girder().Sekkei == 1)) return;
+    session_.SetBeam({BeamField::Sekkei, on ? 1.0 : 0.0});
 }
 
-void OpeningPage::cmdBack_Click() { host_.toBeam(editor_.Sleeve().GirID); }
+void OpeningPage::FollowEditor()
+{
+    EditSession::Follower follower;
+    follower.beamCommitted = [this](BeamField field) {
+        const bool on = editor_.Girder().Sekkei == 1;
+        if (field == BeamField::Sekkei && chkSekkei2->isChecked() != on) chkSekkei2->setChecked(on);
+    };
+    session_.Follow(std::move(follower));
+}
+
+void OpeningPage::cmdBack_Click()
+{
+    if (commands_.toBeam) commands_.toBeam(editor_.Sleeve().GirID);
+}
 
 // On every click, whether the chart shows a diagram or not.
-void OpeningPage::pic耐力図_Click() { host_.openChart(); }
+void OpeningPage::pic耐力図_Click()
+{
+    if (commands_.openChart) commands_.openChart();
+}

@@ -28,10 +28,6 @@ void SetCheck(QCheckBox* check, uint8_t value)
 {
     if (check) check->setChecked(value == 1);
 }
-void SetMirror(QLineEdit* mirror, const QString& text)
-{
-    if (mirror) mirror->setText(text);
-}
 
 } // namespace
 
@@ -39,16 +35,12 @@ void OpeningPage::Fill()
 {
     const SleeveRecord& s = editor_.Sleeve();
     txtHolePos->setText(Q(Num3OrEmpty(s.HolePos)));
-    SetMirror(host_.holePosMirror, txtHolePos->text());
     txtHenshin->setText(Q(Num3(s.Henshin)));
-    SetMirror(host_.henshinMirror, txtHenshin->text());
     ShowEccentricity();
     ShowJointConsidered();
     SetCheck(chkFigView, s.FigView);
-    SetCheck(host_.beamJoint, editor_.Girder().JointUse);
     cboWelkorHole->setCurrentIndex(-1);
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
-    SetCheck(host_.beamSekkei, editor_.Girder().Sekkei);
     SetCheck(chkSekkei2, editor_.Girder().Sekkei);
     FillForceBoxes();
 }
@@ -86,26 +78,21 @@ void OpeningPage::DrawChart(bool figureView)
     if (figureView && !chkFigView->isChecked()) modMain::ClearMQChart(*pic耐力図);
 }
 
-// An Lh edit shown: refused, the stored value back in the box; else its
-// mirror, the check, and the edited opening made the current row again.
-void OpeningPage::ShowLhEdit(const EditorView& view, int32_t id)
+// An Lh edit shown: refused, the stored value back in the box; else the
+// answer (the list keeps the edited opening's row).
+void OpeningPage::ShowLhEdit(const EditorView& view)
 {
     if (view.refused) {
         RefuseLhBeyondBeam();
         if (mobjEditBox_txtHolePos) mobjEditBox_txtHolePos->Refuse();
         return;
     }
-    SetMirror(host_.holePosMirror, txtHolePos->text());
     if (view.idle) return;
     session_.Show(view);
-    // The store keeps the openings in position order: the commit rewrote the
-    // beam's rows in that order, so the row may have moved.
-    host_.keepOpeningRow(id);
 }
 
 void OpeningPage::ShowEEdit(const EditorView& view)
 {
-    SetMirror(host_.henshinMirror, txtHenshin->text());
     ShowEccentricity();
     session_.Show(view);
 }

@@ -25,6 +25,11 @@ void frmMain::FollowEditor()
     EditSession::Follower follower;
     follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
     follower.answer = [this](const EditorView& view) { ShowEdit(view); };
+    follower.recorded = [this](const EditorView& view) {
+        ShowUndoTools(view);
+        if (!view.refused) ShowGuideMirrors();  // a refused Lh leaves the box's stored text
+    };
+    follower.zoneRing = [this](const ZoneRingShown& ring) { ShowZoneRing(ring); };
     follower.beamCommitted = [this](BeamField field) {
         if (field == BeamField::Sekkei) FollowForcesSwitch();
     };
@@ -87,13 +92,10 @@ void frmMain::ShowStartEndJoint(bool joint)
     opening_->chkJoint->setEnabled(joint);
 }
 
-// The check follows the way the forces are found; the opening page's twin
-// of the switch too.
+// The check follows the way the forces are found.
 void frmMain::FollowForcesSwitch()
 {
     if (CalcMode == 1) JudgeSleeve(false, false, true);
     else ShowZoneResult();
     if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
-    const bool on = beam_->chkSekkei->isChecked();
-    if (opening_->chkSekkei2 && opening_->chkSekkei2->isChecked() != on) opening_->chkSekkei2->setChecked(on);
 }

@@ -1,5 +1,6 @@
-// The opening page (OpeningPage.h) as the window holds it: what the page
-// needs of the window, and the beam page's button that leads to it.
+// The opening page (OpeningPage.h) as the window holds it: the window's
+// commands the page asks for, the guide figure's mirrors of the opening,
+// and the beam page's button that leads to it.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,20 +11,27 @@
 #include "app/list/BeamList.h"
 #include "app/pages/BeamPage.h"
 #include "controls/zQJCtlProc.h"
+#include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-void frmMain::AttachOpeningPage()
+WindowCommands frmMain::MakeCommands()
 {
-    OpeningPage::Host host;
-    host.showUndoTools = [this](const EditorView& view) { ShowUndoTools(view); };
-    host.keepOpeningRow = [this](int32_t slvId) { KeepOpeningRow(slvId); };
-    host.toBeam = [this](int32_t girId) { BackToBeam(girId); };
-    host.openChart = [this] { OpenEnlargedChart(); };
-    host.beamSekkei = beam_->chkSekkei;
-    host.beamJoint = beam_->chkWKZJoint;
-    host.holePosMirror = txtHolePosLabel;
-    host.henshinMirror = txtHenshinLabel;
-    opening_->SetHost(std::move(host));
+    WindowCommands c;
+    c.popUp = [this](const std::string& menu) { tbrMain->PopupMenu(menu); };
+    c.preview = [this] { cmdPreview_Click(); };
+    c.openChart = [this] { OpenEnlargedChart(); };
+    c.toBeam = [this](int32_t girId) { BackToBeam(girId); };
+    c.focusPage = [this](bool opening) {
+        zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(opening_->txtHolePos) : beam_->cboKouzou);
+    };
+    return c;
+}
+
+// The dimension boxes repeat the text of their input boxes.
+void frmMain::ShowGuideMirrors()
+{
+    txtHolePosLabel->setText(opening_->txtHolePos->text());
+    txtHenshinLabel->setText(opening_->txtHenshin->text());
 }
 
 // The store keeps the openings in position order: the commit rewrote the

@@ -34,7 +34,8 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
     {
         FlagScope filling(Filling, true);
         beam_->Fill();
-        opening_->Fill();  // the beam page's switches it shows included
+        opening_->Fill();
+        ShowGuideMirrors();
         SetEditTools();
         ShowPageButtons();
     }

@@ -94,6 +94,29 @@ TEST_F(BeamPageView, ForcesSwitchIsOneEditAndTheCheckFollowsItsCommit)
     }
 }
 
+// The opening page's twin of the switch sends its edit to the session, not
+// to this page's box: the box and the load inputs follow the editor, and
+// the edit is not sent a second time.
+TEST_F(BeamPageView, FollowsAForcesSwitchAnotherViewSends)
+{
+    Attach();
+    const struct {
+        double sent;
+        bool shown;
+        const char* heard;
+    } cases[] = {{1.0, true, "computed"}, {0.0, false, "typed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        log.clear();
+        session.Run([&] { session.SetBeam({BeamField::Sekkei, c.sent}); });
+        EXPECT_EQ(editor.Girder().Sekkei, c.shown ? 1 : 0);
+        EXPECT_EQ(page.chkSekkei->isChecked(), c.shown);
+        EXPECT_EQ(page.cmd再引当->isEnabled(), c.shown);
+        EXPECT_EQ(page.chk等分布荷重->isEnabled(), c.shown);
+        EXPECT_EQ(log, (Log{"edit{", c.heard, "commit reselect", "forces switched", "}"}));
+    }
+}
+
 TEST_F(BeamPageView, StartEndJointShowsItsInputsAndTellsTheWindow)
 {
     Attach();

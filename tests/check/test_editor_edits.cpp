@@ -202,6 +202,31 @@ TEST_F(EditorEdits, AnLhBeyondTheBeamOrUnchangedStoresNothing)
     EXPECT_FALSE(editor.SetLh(5999).refused) << "just inside the beam";
 }
 
+// The list keeps openings in position order: a stored Lh answers its
+// opening, so the window can make its row current again; nothing else does.
+TEST_F(EditorEdits, OnlyAStoredLhAnswersItsOpening)
+{
+    const int32_t id = editor.Sleeve().SlvID;
+    const struct {
+        const char* name;
+        std::function<EditorView(ProjectEditor&)> edit;
+        int32_t moved;
+    } cases[] = {
+        {"Lh beyond the beam", [](ProjectEditor& e) { return e.SetLh(7000); }, 0},
+        {"Lh unchanged", [](ProjectEditor& e) { return e.SetLh(1500); }, 0},
+        {"Lh stored", [](ProjectEditor& e) { return e.SetLh(1800); }, id},
+        {"E stored", [](ProjectEditor& e) { return e.SetE(180); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.edit(editor).movedOpening, c.moved);
+    }
+    // In a nested handler the edit joins the outer one, which answers.
+    const ProjectEditor::Handler outer(editor);
+    const ProjectEditor::Handler inner(editor);
+    EXPECT_EQ(editor.SetLh(1700).movedOpening, 0);
+}
+
 TEST_F(EditorEdits, ATypedForceGoesIntoBothSets)
 {
     Typed();

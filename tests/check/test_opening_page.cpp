@@ -50,6 +50,20 @@ protected:
     }
 };
 
+// The guide figure's dimension boxes repeat the text of the input boxes as
+// typed; a refused Lh leaves its dimension as it was.
+TEST_F(OpeningPageTest, TheGuideFigureRepeatsTheTypedText)
+{
+    ASSERT_GT(w->Editor.Girder().Span, 0);
+    EnterLh("1200.0");
+    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1200.0");
+    EnterE("150.00");
+    EXPECT_EQ(w->txtHenshinLabel->text().toStdString(), "150.00");
+    EnterLh("99999");
+    EXPECT_EQ(w->Editor.Sleeve().HolePos, 1200) << "refused";
+    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1200.0");
+}
+
 TEST_F(OpeningPageTest, TheSameLhIsNoEdit)
 {
     for (const char* text : {"1500", "1500.0", "1500.0005"}) {
