@@ -44,7 +44,7 @@ bool HoleEngineMemo::SameQuestion(const SleeveRecord& a, const SleeveRecord& b)
 }
 
 struct HoleEngineMemo::Entry {
-    GirderRecord girder;
+    std::shared_ptr<const GirderRecord> girder;  // entries from one beam's record share it
     Key opening;
     modWelkorCalc::State before, after;
     std::shared_ptr<const modDummy::HoleEvaluation> ev;
@@ -59,12 +59,13 @@ struct HoleEngineMemo::Entries {
     // The entry for the question from the engine's state, null when none;
     // the state is then as the evaluation left it. No two entries answer
     // the same question: one is added only where none answered.
-    const Entry* Find(const GirderRecord& g, const Key& key, modWelkorCalc::State& engine) const
+    const Entry* Find(const std::shared_ptr<const GirderRecord>& gp, const Key& key, modWelkorCalc::State& engine) const
     {
         const auto [first, end] = byOpening.equal_range(key.slvId);
         for (auto it = first; it != end; ++it) {
             const Entry& entry = *it->second;
-            if (!(entry.opening == key) || !(entry.before == engine) || !(entry.girder == g)) continue;
+            if (!(entry.opening == key) || !(entry.before == engine)) continue;
+            if (entry.girder != gp && !(*entry.girder == *gp)) continue;
             engine = entry.after;
             return &entry;
         }
@@ -126,7 +127,13 @@ HoleEngineMemo::Given HoleEngineMemo::GiveAway()
 
 void HoleEngineMemo::Consult(std::vector<Given> given) { consulted_ = std::move(given); }
 
-const HoleEngineMemo::Entry* HoleEngineMemo::Find(const GirderRecord& girder, const Key& key,
+const std::shared_ptr<const GirderRecord>& HoleEngineMemo::Kept(const GirderRecord& girder)
+{
+    if (!girder_ || !(*girder_ == girder)) girder_ = std::make_shared<const GirderRecord>(girder);
+    return girder_;
+}
+
+const HoleEngineMemo::Entry* HoleEngineMemo::Find(const std::shared_ptr<const GirderRecord>& girder, const Key& key,
                                                   modWelkorCalc::State& engine)
 {
     const Entry* found = entries_->Find(girder, key, engine);
@@ -146,11 +153,12 @@ HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
         engine.ForgetCheckedOpening();
         const ChartCapacitiesAside aside(engine, real);
         const Key key = KeyOf(s, &ev, false);
-        if (const Entry* found = Find(g, key, engine)) {
+        const std::shared_ptr<const GirderRecord> kept = Kept(g);
+        if (const Entry* found = Find(kept, key, engine)) {
             ev = *found->ev;
             return found->n;
         }
-        Entry entry{g, key, engine, {}, {}, 0};
+        Entry entry{kept, key, engine, {}, {}, 0};
         entry.n = evaluate(store, g, s, ev);
         entry.after = engine;
         entry.ev = std::make_shared<const modDummy::HoleEvaluation>(ev);
@@ -166,9 +174,10 @@ HoleEngineMemo::Answer HoleEngineMemo::Evaluate(const HoleEngine& inner, const c
     engine.ForgetCheckedOpening();
     const ChartCapacitiesAside aside(engine, inner.IsReal());
     const Key key = KeyOf(sleeve, nullptr, true);
-    if (const Entry* found = Find(girder, key, engine)) return {found->ev, found->n};
+    const std::shared_ptr<const GirderRecord> kept = Kept(girder);
+    if (const Entry* found = Find(kept, key, engine)) return {found->ev, found->n};
     auto fresh = std::make_shared<modDummy::HoleEvaluation>();
-    Entry entry{girder, key, engine, {}, {}, 0};
+    Entry entry{kept, key, engine, {}, {}, 0};
     entry.n = inner.Evaluate(store, girder, sleeve, *fresh);
     entry.after = engine;
     entry.ev = std::move(fresh);

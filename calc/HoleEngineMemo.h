@@ -85,10 +85,15 @@ private:
     static Key KeyOf(const SleeveRecord& sleeve, const modDummy::HoleEvaluation* ev, bool normalised);
     // The answer remembered here or given, null when none; the engine is
     // then as the evaluation left it.
-    const Entry* Find(const GirderRecord& girder, const Key& key, modWelkorCalc::State& engine);
+    const Entry* Find(const std::shared_ptr<const GirderRecord>& girder, const Key& key,
+                      modWelkorCalc::State& engine);
+    // The beam as last asked, shared by the entries made from it: a beam
+    // asked again as it was is neither copied nor compared whole per entry.
+    const std::shared_ptr<const GirderRecord>& Kept(const GirderRecord& girder);
 
     std::unique_ptr<Entries> entries_;
     std::vector<Given> consulted_;
+    std::shared_ptr<const GirderRecord> girder_;
     std::size_t capacity_;
     int64_t hits_ = 0;
 };

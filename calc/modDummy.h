@@ -12,6 +12,7 @@
 #include "ZoneTable.h"
 #include "common/Installed.h"
 #include "common/List1.h"
+#include "common/SharedList1.h"
 #include "data/GirderRecord.h"
 #include "data/RingRecord.h"
 #include "data/SectionData.h"
@@ -74,9 +75,10 @@ struct HoleEvaluation {
     List1<uint8_t> Codes;             // list 1, after the typed-force re-check
     List1<uint8_t> Codes2;            // list 1
     List1<std::string> Marks;         // list 1
-    List1<CalcResult> Results;        // list 1
-    List1<CalcResult> ResultsOut;     // list 2
-    List1<CalcResult> ResultsIn;      // list 3
+    // The candidates' results: lists 2 and 3 share list 1's until written.
+    SharedList1<CalcResult> Results;     // list 1
+    SharedList1<CalcResult> ResultsOut;  // list 2
+    SharedList1<CalcResult> ResultsIn;   // list 3
     std::string NGText;               // text of Code
     uint8_t Code = 0;                 // overall code, 0 when a candidate passes
     uint8_t WebRank = 0;

@@ -256,7 +256,8 @@ int32_t OutsideEndZone(const clsWELKORData& store, CalcInput& in, const JointCas
     out.ResultsIn = std::move(m.list.results);
     out.ERangesIn = std::move(m.list.eRanges);
     out.CodesIn = std::move(m.list.codes);
-    SettleJointTexts(jc, m.count, out.ResultsOut, out.ResultsIn, out.ResultsIn, out.ERangesIn, out.CodesIn);
+    SettleJointTexts(jc, m.count, out.ResultsOut.Own(), out.ResultsIn.Own(), out.ResultsIn.Own(), out.ERangesIn,
+                     out.CodesIn);
 
     // The zone view marks any end section of another depth; the others only
     // that of an end member of the beam's own.
@@ -294,7 +295,8 @@ int32_t InsideEndZone(const clsWELKORData& store, CalcInput& in, const JointCase
     out.ResultsOut = std::move(m.list.results);
     out.ERangesOut = std::move(m.list.eRanges);
     out.CodesOut = std::move(m.list.codes);
-    SettleJointTexts(jc, m.count, out.ResultsOut, list1.results, out.ResultsOut, out.ERangesOut, out.CodesOut);
+    SettleJointTexts(jc, m.count, out.ResultsOut.Own(), list1.results, out.ResultsOut.Own(), out.ERangesOut,
+                     out.CodesOut);
     out.Results = std::move(list1.results);
     out.ResultsIn = out.Results;
 
@@ -344,7 +346,7 @@ int32_t Evaluate(const clsWELKORData& store, const GirderRecord& girder, const S
     const JointCase jc{girder, in, zoneEvaluation};
     const int32_t jointCount =
         out.EndZone ? InsideEndZone(store, in, jc, list1, out) : OutsideEndZone(store, in, jc, list1, out);
-    RaiseRangeStart(in.Lt, out.ResultsOut);
+    RaiseRangeStart(in.Lt, out.ResultsOut.Own());
     return jointCount;
 }
 

@@ -2,6 +2,7 @@
 // diameter, and the arrangement text of an opening among its neighbours.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "common/Fault.h"
 #include "common/zQJCADProc.h"
@@ -114,8 +115,8 @@ int32_t EvaluateGirderHoles(const clsWELKORData& store, const GirderRecord& gird
             dias.Resize(admitted);
             dias[admitted] = d;
             if (count > 0) {
-                W = ev.Results[1].W;
-                lhNo = ev.Results[1].LhNo;
+                W = std::as_const(ev).Results[1].W;
+                lhNo = std::as_const(ev).Results[1].LhNo;
             }
             AddZoneRows(store.GetUseTypeBySize(d), girder, ev, count, marking, table);
         }

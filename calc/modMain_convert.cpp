@@ -77,7 +77,7 @@ bool ChooseFirstPassing(SleeveRecord& s, const Evaluation& ev, int32_t count, bo
 // evaluation of its first opening.
 void TakeCriteria(clsWELKORData& store, GirderRecord& g, const Evaluation& ev)
 {
-    const auto first = [](const List1<CalcResult>& list) { return list.Count() >= 1 ? list[1] : CalcResult{}; };
+    const auto first = [](const SharedList1<CalcResult>& list) { return list.Count() >= 1 ? list[1] : CalcResult{}; };
     GoverningLoad::Take(g, first(ev.Results), first(ev.ResultsOut), first(ev.ResultsIn));
     store.SetGirder(g, true);
 }

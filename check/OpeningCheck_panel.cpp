@@ -169,7 +169,8 @@ int16_t ProbeGoverningLoad(Run& r)
     HoleEngine::Normalise(ev, r.in.engine.EvaluateHole(r.in.store, r.g(), probe, ev));
     const int32_t t = ev.Index;
     if (t <= 0) return 0;
-    return TakeGoverningLoad(r, ev.Results[t], ev.ResultsOut[t], ev.ResultsIn[t]);
+    const modDummy::HoleEvaluation& seen = ev;
+    return TakeGoverningLoad(r, seen.Results[t], seen.ResultsOut[t], seen.ResultsIn[t]);
 }
 
 int16_t TakeCandidateForces(Run& r, int32_t k)

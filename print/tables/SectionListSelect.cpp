@@ -1,6 +1,7 @@
 // The selection step of a section-list column: evaluation, candidate s,
 // the in-use forces and the check of each load case.
 #include <algorithm>
+#include <utility>
 
 #include "SectionListColumn.h"
 #include "calc/HoleEngine.h"
@@ -45,7 +46,7 @@ void Choose(SecSelection& sel, const GirderRecord& girder)
         if (s.WelkorKind != 0) sel.Chosen = FirstOfType(sel);
         else sel.Chosen = sel.Ev.Index >= 1 && sel.Ev.Index <= sel.Count ? sel.Ev.Index : 0;
         const int32_t source = sel.HasCandidate() ? sel.Chosen : ForceCandidate(sel.Ev.Index, sel.Count);
-        if (source >= 1) SleeveForces::Take(s, sel.Ev.Results[source]);
+        if (source >= 1) SleeveForces::Take(s, std::as_const(sel.Ev).Results[source]);
         else SleeveForces::Zero(s);
     } else {
         SleeveForces::UseTyped(s);

@@ -60,9 +60,9 @@ std::string Work::ERangeJoint(int32_t i) const
     return v ? *v : std::string();
 }
 
-const CalcResult* Work::ResultOwn(int32_t i) const { return At(Eval.Ev.Results, i, CandCount()); }
-const CalcResult* Work::ResultOutside(int32_t i) const { return At(Eval.Ev.ResultsOut, i, CandCount()); }
-const CalcResult* Work::ResultJoint(int32_t i) const { return At(Eval.Ev.ResultsIn, i, CandCount()); }
+const CalcResult* Work::ResultOwn(int32_t i) const { return At(Eval.Ev.Results.Items(), i, CandCount()); }
+const CalcResult* Work::ResultOutside(int32_t i) const { return At(Eval.Ev.ResultsOut.Items(), i, CandCount()); }
+const CalcResult* Work::ResultJoint(int32_t i) const { return At(Eval.Ev.ResultsIn.Items(), i, CandCount()); }
 
 int32_t Work::FirstOfType(int32_t ringType) const
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string> Texts(const List1<CalcResult>& results)
+std::vector<std::string> Texts(const SharedList1<CalcResult>& results)
 {
     std::vector<std::string> t;
     for (const CalcResult& r : results) t.push_back(r.RangeText);
