@@ -3,6 +3,7 @@
 // and the range-table preview of the current beam.
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "frmMain.h"
 #include "modMain_open.h"
@@ -90,7 +91,8 @@ void frmMain::WriteCalcText()
     const int32_t k = ServiceCandidate();
     if (k == 0) return;
     const std::string folder = AppFolder::WritableDir();
-    WriteTrace(folder + kCalcText, Editor.Evaluation.Results[k]);
+    // Read as it stands: the candidates stay shared with the remembered evaluation.
+    WriteTrace(folder + kCalcText, std::as_const(Editor.Evaluation).Results[k]);
     if (!IsFile(folder + kCalcText)) return;
     modMain::OpenDocument(kCalcText, folder);
 }
@@ -99,7 +101,8 @@ void frmMain::PrintDetailCalc()
 {
     const int32_t k = ServiceCandidate();
     if (k == 0) return;
-    dlgプレビュー::PreviewSelectionGuide(Editor.Evaluation.Results[k], Editor.Girder(), Editor.Sleeve(), this);
+    dlgプレビュー::PreviewSelectionGuide(std::as_const(Editor.Evaluation).Results[k], Editor.Girder(), Editor.Sleeve(),
+                                       this);
 }
 
 void frmMain::cmdPreview_Click()

@@ -7,6 +7,7 @@
 // first (a reference it gave is good until this list is next assigned).
 // Copies may be read on several threads at once; one being written belongs
 // to one thread.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -43,6 +44,7 @@ public:
     {
         if (!p_) p_ = std::make_shared<List1<T>>();
         else if (p_.use_count() != 1) p_ = std::make_shared<List1<T>>(*p_);
+        else std::atomic_thread_fence(std::memory_order_acquire);  // after the reads of copies let go on other threads
         return *p_;
     }
 
