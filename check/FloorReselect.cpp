@@ -305,6 +305,8 @@ public:
         Pass run{part_, pass_.rings, beams_.Engine(), std::move(carry.shown), &beams_};
         out.fault = nullptr;
         try {
+            // The beam before the run is checked for the state it leaves only.
+            beams_.LeadingIn(from > unit.first);
             for (std::size_t i = std::max(from, unit.first); i < unit.end; ++i)
                 if (rows_[i].slvId != 0) ReselectOpening(run, rows_[i].slvId);
         } catch (...) {

@@ -223,8 +223,18 @@ void Pass::Remembered::Walk(const clsWELKORData& store, const GirderRecord& gird
     key.girder = beam_.GirderNumber(girder);
     int32_t pending = -1;  // the state the last update left, where the engine does not hold it
     changed_.clear();
-    for (std::size_t p = 0; p < in_.size(); ++p) {
-        if (girder.SlvIDs[static_cast<int32_t>(p) + 1] == checked || in_[p] < 0) continue;
+    const auto other = [&](std::size_t p) {
+        return girder.SlvIDs[static_cast<int32_t>(p) + 1] != checked && in_[p] >= 0;
+    };
+    std::size_t from = 0;
+    if (leadIn_) {
+        // The last other alone: its update leaves the state the walk ends in.
+        from = in_.size();
+        while (from > 0 && !other(from - 1)) --from;
+        if (from > 0) --from;
+    }
+    for (std::size_t p = from; p < in_.size(); ++p) {
+        if (!other(p)) continue;
         if (key.state < 0) {
             // As each update does first: no check reads these.
             engine.ForgetCheckedOpening();

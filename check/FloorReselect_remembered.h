@@ -136,6 +136,10 @@ public:
     // and given when done with such a beam (at the next beam, or Done).
     void ShareEvaluations(SharedEvaluations& shared) { evaluations_ = &shared; }
     void Done();
+    // Only the state the checks leave is wanted (a run's lead-in through
+    // the beam before it): the updates of the others bring the beam's last
+    // one up to date alone, from the state the check left.
+    void LeadingIn(bool leadIn) { leadIn_ = leadIn; }
 
     // The engine over the remembered evaluations and the beam's pairs
     // judged, for the checks' other questions.
@@ -197,6 +201,7 @@ private:
     std::vector<int32_t> in_;                    // the records an update starts from
     std::vector<std::pair<std::size_t, int32_t>> changed_;
     bool sorted_ = false;  // the beam's openings sorted by a write since it started
+    bool leadIn_ = false;
     std::optional<Arrangement> arrangement_;
     Sections sections_;
     Sections* shared_ = nullptr;

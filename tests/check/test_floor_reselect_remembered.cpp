@@ -157,6 +157,16 @@ TEST(FloorReselectSharedEvaluations, ABeamsAreReadByTheOtherRunAndLetGoOnceBothG
     EXPECT_TRUE(shared.Of(7).empty());
 }
 
+// A store kept as the system examines it (a write sorts the beam's
+// openings), holding one beam; the beam as added.
+GirderRecord BeamIn(clsWELKORData& store)
+{
+    store.prpExamineSys(true);
+    GirderRecord beam = SampleProject::Beam(SampleProject::Add(store, SampleProject::Floor("2FL")));
+    SampleProject::Add(store, beam);
+    return beam;
+}
+
 // The update of another opening taken again: from the same beam and state,
 // a record changed where the evaluation does not read it (the forces in
 // use) takes the answer the record before it had; a ring of another kind
@@ -165,9 +175,7 @@ class FloorReselectOthersUpdate : public ::testing::Test {
 protected:
     FloorReselectOthersUpdate()
     {
-        store.prpExamineSys(true);
-        GirderRecord beam = SampleProject::Beam(SampleProject::Add(store, SampleProject::Floor("2FL")));
-        SampleProject::Add(store, beam);
+        const GirderRecord beam = BeamIn(store);
         SleeveRecord a = SampleProject::Opening(beam, 150, 1500);
         checked = SampleProject::Add(store, a);
         SleeveRecord b = SampleProject::WithRing(SampleProject::Opening(beam, 150, 3000), 1, "150J");
@@ -251,6 +259,75 @@ TEST_F(FloorReselectOthersUpdate, TakenAgainWhereTheQuestionIsTheSameAskedAgainW
     EXPECT_EQ(Opening(other).WelkorName, "150A");
     EXPECT_EQ(+Opening(other).NGCode, 0) << "150A passes for a ring of its family";
     EXPECT_EQ(Opening(other).MDL, 20);
+}
+
+// A run's lead-in through the beam before it wants only the state the
+// beam's last check leaves: the updates after a check bring the last other
+// opening up to date alone, from the state the check left, and the engine
+// ends as that update leaves it; otherwise every other opening in turn.
+class FloorReselectLeadIn : public ::testing::Test {
+protected:
+    FloorReselectLeadIn()
+    {
+        const GirderRecord beam = BeamIn(store);
+        for (const double lh : {1000.0, 2000.0, 3000.0, 4000.0}) {
+            SleeveRecord s = SampleProject::Opening(beam, 150, lh);
+            ids.push_back(SampleProject::Add(store, s));
+        }
+        store.GetGirder(beam.GirID, girder, 0);
+        // Each answer leaves the opening's place as the engine's load, so
+        // each update shows the state it started from.
+        engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& s,
+                                     modDummy::HoleEvaluation& ev) {
+            asked.push_back(s.SlvID);
+            startedFrom.push_back(modWelkorCalc::Engine().W);
+            modWelkorCalc::Engine().W = s.HolePos;
+            ev = modDummy::HoleEvaluation{};
+            ev.HoleDia = s.Dia;
+            return 0;
+        };
+    }
+
+    ProgramCore core;
+    clsWELKORData store;
+    GirderRecord girder;
+    HoleEngine engine;
+    std::vector<int32_t> ids;
+    std::vector<int32_t> asked;
+    std::vector<double> startedFrom;
+};
+
+TEST_F(FloorReselectLeadIn, BringsTheLastOtherUpToDateAloneFromTheCheckedState)
+{
+    const struct {
+        const char* what;
+        bool leadIn;
+        std::size_t checked;             // index into ids
+        std::vector<std::size_t> asked;  // indices into ids, in turn
+    } cases[] = {
+        {"every other, the first checked", false, 0, {1, 2, 3}},
+        {"every other, the last checked", false, 3, {0, 1, 2}},
+        {"lead-in, the first checked", true, 0, {3}},
+        {"lead-in, the last checked", true, 3, {2}},
+        {"lead-in, one in between checked", true, 1, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FloorReselect::Pass::Remembered fresh{engine};
+        fresh.LeadingIn(c.leadIn);
+        asked.clear();
+        startedFrom.clear();
+        core.engine.W = 7.5;  // as the check left it
+        fresh.UpdateOthers(store, girder, ids[c.checked]);
+        std::vector<int32_t> want;
+        for (const std::size_t i : c.asked) want.push_back(ids[i]);
+        EXPECT_EQ(asked, want);
+        ASSERT_FALSE(startedFrom.empty());
+        EXPECT_EQ(startedFrom.front(), 7.5) << "from the state the check left";
+        SleeveRecord last;
+        store.GetSleeve(want.back(), last, 0);
+        EXPECT_EQ(core.engine.W, last.HolePos) << "as the last update left it";
+    }
 }
 
 } // namespace
