@@ -167,13 +167,7 @@ public:
         return s_;
     }
     // Each text the page shows, once.
-    std::vector<const PdfShaped*> Shown() const
-    {
-        std::vector<const PdfShaped*> out;
-        out.reserve(texts_.size());
-        for (const auto& t : texts_) out.push_back(t.get());
-        return out;
-    }
+    const std::vector<std::shared_ptr<const PdfShaped>>& Shown() const { return texts_; }
 
     void operator()(const PrintOps::Text& t)
     {

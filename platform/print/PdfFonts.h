@@ -74,8 +74,9 @@ public:
     static std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
     // The codes these texts show, into the document's fonts: each page's
-    // texts once, after the page is built.
-    void Note(const std::vector<const PdfShaped*>& texts);
+    // texts once, after the page is built. A text noted before is passed
+    // over (most of a page's texts are on the pages before it).
+    void Note(const std::vector<std::shared_ptr<const PdfShaped>>& texts);
     // The font object of a face, numbered when first asked.
     int Object(const PdfFace* face);
 
@@ -105,4 +106,7 @@ private:
     std::function<int()> newObject_;
     std::mutex facesMutex_;
     std::unordered_map<const PdfFace*, Face> faces_;
+    // The texts noted, kept so that no text laid out later takes the place
+    // of one of them.
+    std::unordered_map<const PdfShaped*, std::shared_ptr<const PdfShaped>> noted_;
 };

@@ -180,15 +180,19 @@ std::string Encode(const QPainterPath& path, double scale)
     return s + flags + xs + ys;
 }
 
+// A table's big-endian words summed, the last padded with zeros. Four
+// bytes a step: a face's whole file is megabytes.
 uint32_t Checksum(std::string_view data)
 {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    const size_t whole = data.size() & ~size_t(3);
     uint32_t sum = 0;
-    for (size_t i = 0; i < data.size(); i += 4) {
-        uint32_t v = 0;
-        for (size_t k = 0; k < 4; ++k) v = (v << 8) | (i + k < data.size() ? uint8_t(data[i + k]) : 0u);
-        sum += v;
-    }
-    return sum;
+    for (size_t i = 0; i < whole; i += 4)
+        sum += (uint32_t(bytes[i]) << 24) | (uint32_t(bytes[i + 1]) << 16) | (uint32_t(bytes[i + 2]) << 8) |
+               uint32_t(bytes[i + 3]);
+    uint32_t last = 0;
+    for (size_t k = 0; k < 4; ++k) last = (last << 8) | (whole + k < data.size() ? uint32_t(bytes[whole + k]) : 0u);
+    return sum + last;
 }
 
 // A font file of these tables, written straight into `out` (a face's whole

@@ -129,8 +129,9 @@ bool PdfWriter::Build(std::shared_ptr<const PrintPage> held)
     pending_.push_back(task->get_future());
     pool_->Run([task] { (*task)(); });
     ++count_;
-    // Enough pages in hand to keep every core busy, and no more.
-    Drain(pool_->Size() * 2);
+    // Enough pages in hand to keep every core busy, and no more: each is a
+    // recorded page held in memory.
+    Drain(pool_->Size());
     return !failed_;
 }
 

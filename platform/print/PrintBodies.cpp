@@ -38,9 +38,11 @@ PrintBodies::~PrintBodies()
     for (auto& body : pending_) body.wait();
 }
 
+// One body a thread keeps every thread busy; each more is a recorded page
+// held in memory.
 std::size_t PrintBodies::Ahead() const
 {
-    return 2 * std::max<std::size_t>(1, pool_->Size());
+    return std::max<std::size_t>(1, pool_->Size());
 }
 
 void PrintBodies::Add(const PrintRecorder::Look& look, bool landscape, Compose compose)

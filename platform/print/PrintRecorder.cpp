@@ -395,6 +395,10 @@ bool PrintRecorder::ExportPdf(const std::string& path) const
 namespace {
 
 constexpr size_t kRoomToClose = 32;
+// Texts a recorder composing bodies keeps from one document to the next,
+// with their widths; past these it starts afresh (the program's widths
+// stay), so a thread's recorder does not grow with every report.
+constexpr size_t kKeptTexts = 4096;
 
 } // namespace
 
@@ -405,6 +409,10 @@ void PrintRecorder::BeginBody(const Look& look, bool landscape)
     stream_.reset();
     streamNext_.clear();
     pageBreakHook_ = nullptr;
+    if (texts_.Size() > kKeptTexts) {
+        texts_.Clear();
+        fonts_.Clear();
+    }
     look_ = look;
     open_ = true;
     finished_ = false;

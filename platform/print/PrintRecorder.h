@@ -283,6 +283,9 @@ public:
     // left no table open; else nothing, and the body belongs composed in
     // turn where it stands.
     std::optional<Body> TakeBody();
+    // The distinct texts the recorder keeps shared with their widths: a
+    // recorder composing bodies lets them go past a few thousand.
+    std::size_t TextsKept() const { return texts_.Size(); }
     // The body's steps join the open page and its look becomes this one's.
     void JoinBody(Body body);
 

@@ -4,6 +4,7 @@
 // into a QString once, and every step that draws it shares that string
 // (implicitly shared, so a copy is a pointer). Entries stay until Clear.
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ public:
             .first->second;
     }
     void Clear() { texts_.clear(); }
+    std::size_t Size() const { return texts_.size(); }
 
 private:
     struct Hash {

@@ -53,7 +53,7 @@ ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(
         return;  // composed in turn, the fault met where it belongs
     }
     cuts_ = SharedRuns::CutsOf(count, length, [](std::size_t) { return std::size_t{1}; });
-    ahead_ = static_cast<std::size_t>(threads_) * 3;
+    ahead_ = static_cast<std::size_t>(threads_);
 }
 
 bool RunEnds::Before(std::size_t first, modWelkorCalc::State& engine)

@@ -359,6 +359,38 @@ TEST_F(PdfWriterPages, AWriterGivenUpWaitsForItsPages)
     EXPECT_STRICT_PDF(dir_.filePath("after.pdf"));
 }
 
+// The texts laid out for the program are let go once there are very many
+// and laid out again when met again; a text laid out after that, wherever
+// it is kept, still brings its glyphs into the document's fonts.
+TEST_F(PdfWriterPages, TextsLaidOutAfterManyOthersKeepTheirGlyphs)
+{
+    // More texts than the program keeps laid out, then one new glyph a text.
+    std::vector<PrintPage> pages(120);
+    int n = 0;
+    for (PrintPage& page : pages)
+        for (int row = 0; row < 500; ++row, ++n)
+            page.Ops.push_back(Text(QString::number(n), {"ＭＳ 明朝", 8, false, false},
+                                    {720.0 + (row % 10) * 1000, 720.0 + (row / 10) * 300}));
+    PrintPage last;
+    QStringList kanji;
+    for (int i = 0; i < 400; ++i) {
+        const QString one(QChar(char16_t(0x5000 + i * 7)));
+        kanji << one;
+        last.Ops.push_back(Text(one, {"ＭＳ 明朝", 10, false, false}, {720.0 + (i % 20) * 500, 720.0 + (i / 20) * 400}));
+    }
+    pages.push_back(last);
+    const QString pdf = dir_.filePath("many-texts.pdf");
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect(pages, pdf));
+    EXPECT_STRICT_PDF(pdf);
+    const std::vector<PdfPages::Page> read = PdfPages::ReadPages(pdf);
+    ASSERT_EQ(read.size(), pages.size());
+    QStringList words;
+    for (const auto& w : read.back().words) words << QString::fromStdString(w.text);
+    EXPECT_EQ(words.join(QString()), kanji.join(QString()));
+    ASSERT_FALSE(read.front().words.empty());
+    EXPECT_EQ(read.front().words.front().text, "0");
+}
+
 TEST_F(PdfWriterPages, NoPagesNoFile)
 {
     EXPECT_FALSE(PrintPageOut::WritePdfDirect({}, dir_.filePath("none.pdf")));

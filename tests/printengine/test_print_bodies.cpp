@@ -184,6 +184,32 @@ TEST_F(PrintBodiesTest, ABodyJoinsAfterWhatThePageHolds)
     EXPECT_EQ(PageSteps::Of(joined.Pages()), PageSteps::Of(inPlace.Pages()));
 }
 
+// A thread's recorder composes the bodies of every report of the program:
+// what it keeps of the texts it met does not grow with them, and a body
+// composed after it let them go records what drawing it in place records.
+TEST_F(PrintBodiesTest, ARecorderOfManyBodiesKeepsAFewThousandTextsAndRecordsAlike)
+{
+    PrintRecorder elsewhere;
+    VSPrinter doc;
+    SetUpLook(doc);
+    for (int i = 0; i < 12000; ++i) {
+        elsewhere.BeginBody(doc.CurrentLook(), false);
+        elsewhere.Paragraph(std::to_string(i) + "番");
+        ASSERT_TRUE(elsewhere.TakeBody().has_value());
+    }
+    EXPECT_LT(elsewhere.TextsKept(), 6000u);
+    VSPrinter inPlace, joined;
+    Document(inPlace, false, [&](VSPrinter& vs) { SpannedTable(vs); });
+    Document(joined, false, [&](VSPrinter& vs) {
+        elsewhere.BeginBody(vs.CurrentLook(), vs.PageLandscape());
+        SpannedTable(elsewhere);
+        auto body = elsewhere.TakeBody();
+        ASSERT_TRUE(body.has_value());
+        vs.JoinBody(std::move(*body));
+    });
+    EXPECT_EQ(PageSteps::Of(joined.Pages()), PageSteps::Of(inPlace.Pages()));
+}
+
 TEST_F(PrintBodiesTest, ABodyThatWouldNotStandOnItsOnePageComesBackEmpty)
 {
     const struct {
