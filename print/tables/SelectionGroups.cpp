@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "SelectionLoadTable.h"
+#include "data/FloorRecord.h"
 #include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
@@ -47,6 +50,41 @@ void AddBeamHolesToGroup(const clsWELKORData& store, const GirderRecord& girder,
 
 namespace {
 
+// The sections of beams alike in series, size and grade resolved once: a
+// building repeats its beams, and each look-up reads the catalogue's file
+// state. A size that cannot be resolved is asked again each time.
+class ResolvedSections {
+public:
+    void Resolve(GirderRecord& girder)
+    {
+        Key key{girder.Series, girder.SeriesLF, girder.Size, girder.SizeLF, girder.Zai, girder.ZaiLF,
+                girder.Sec, girder.SecLF};
+        const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.key == key; });
+        if (it != kept_.end()) {
+            girder.Sec = it->sec;
+            girder.SecLF = it->secLF;
+            return;
+        }
+        modMain::ResolveGirderSection(girder);
+        // Many unlike beams: no longer worth searching.
+        if (kept_.size() < kMost) kept_.push_back({std::move(key), girder.Sec, girder.SecLF});
+    }
+
+private:
+    static constexpr std::size_t kMost = 64;
+    struct Key {
+        int32_t series, seriesLF;
+        std::string size, sizeLF, grade, gradeLF;
+        SectionData sec, secLF;  // as given: an unknown size keeps them
+        bool operator==(const Key&) const = default;
+    };
+    struct Kept {
+        Key key;
+        SectionData sec, secLF;
+    };
+    std::vector<Kept> kept_;
+};
+
 // Room for the openings and beams a group will hold, so that long lists are
 // not copied over as they grow.
 void MakeRoom(SelGroup& group, int32_t openings, int32_t beams)
@@ -54,7 +92,30 @@ void MakeRoom(SelGroup& group, int32_t openings, int32_t beams)
     group.Sleeves.Reserve(openings);
     group.Beams.Reserve(openings);
     group.BeamRecords.Reserve(beams);
+    group.BeamNames.Reserve(beams);
 }
+
+// Each beam's names once, for all its rows.
+class BeamNaming {
+public:
+    explicit BeamNaming(const clsWELKORData& store) : store_(store), ordinals_(store) {}
+
+    SelBeamNames Of(const GirderRecord& girder)
+    {
+        auto floor = floors_.find(girder.FloorID);
+        if (floor == floors_.end()) {
+            FloorRecord f;
+            store_.GetFloor(girder.FloorID, f, 0);
+            floor = floors_.emplace(girder.FloorID, std::move(f.FloorName)).first;
+        }
+        return {floor->second, ordinals_.OnItsFloor(girder)};
+    }
+
+private:
+    const clsWELKORData& store_;
+    const BeamOrdinals ordinals_;
+    std::unordered_map<int32_t, std::string> floors_;
+};
 
 }  // namespace
 
@@ -75,13 +136,18 @@ std::array<SelGroup, kSelGroupCount + 1> CollectSelGroups(const clsWELKORData& s
     }
     std::array<SelGroup, kSelGroupCount + 1> groups;
     for (size_t g = 1; g <= kSelGroupCount; ++g) MakeRoom(groups[g], openings[g], beams[g]);
+    ResolvedSections sections;
+    BeamNaming naming(store);
     for (GirderRecord& girder : girders) {
         // A size that cannot be resolved still prints what the beam has.
         try {
-            modMain::ResolveGirderSection(girder);
+            sections.Resolve(girder);
         } catch (const std::exception&) {
         }
-        AddBeamHolesToGroup(store, girder, groups[static_cast<size_t>(SelGroupOf(girder))]);
+        SelGroup& group = groups[static_cast<size_t>(SelGroupOf(girder))];
+        const int32_t before = group.BeamCount;
+        AddBeamHolesToGroup(store, girder, group);
+        if (group.BeamCount > before) group.BeamNames.Add(naming.Of(girder));
     }
     return groups;
 }

@@ -163,6 +163,12 @@ BeamOrdinals::BeamOrdinals(const clsWELKORData& store) : store_(store)
     }
 }
 
+int32_t BeamOrdinals::OnItsFloor(const GirderRecord& beam) const
+{
+    const auto it = first_.find(beam.GirID);
+    return it != first_.end() && it->second.FloorID == beam.FloorID ? it->second.Ordinal : 0;
+}
+
 int32_t BeamOrdinals::Of(const GirderRecord& beam) const
 {
     const auto it = first_.find(beam.GirID);

@@ -42,6 +42,8 @@ public:
     explicit BeamOrdinals(const clsWELKORData& store);
     // As BeamOrdinalOnFloor.
     int32_t Of(const GirderRecord& beam) const;
+    // As Of where the store holds the beam on the floor given, else 0.
+    int32_t OnItsFloor(const GirderRecord& beam) const;
 
 private:
     struct Place {

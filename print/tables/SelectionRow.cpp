@@ -87,10 +87,11 @@ void AddNote(Work& w, const std::string& text)
 }  // namespace SelRowSteps
 
 SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& beam, const SleeveRecord& opening,
-                              const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group)
+                              const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group,
+                              const SelBeamNames* names)
 {
     using namespace SelRowSteps;
-    Work w{store, beam, opening, evaluation, settings, group, {}, {}, 0, {}, {}, {}, {}};
+    Work w{store, beam, opening, evaluation, settings, group, names, {}, {}, 0, {}, {}, {}, {}};
     FillBeamColumns(w);
     // Without an evaluation the row keeps the beam and opening columns only.
     if (evaluation.Failed) return std::move(w.Row);

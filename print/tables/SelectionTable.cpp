@@ -55,7 +55,8 @@ struct SelRun {
     int32_t LastBeam = 0;  // beam number within the group of the last row
 };
 
-SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam, const SleeveRecord& opening)
+SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam, const SleeveRecord& opening,
+                     const SelBeamNames* names)
 {
     SelEvaluation e;
     try {
@@ -63,7 +64,7 @@ SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam,
     } catch (const ArithmeticFault&) {
         e.Failed = true;
     }
-    return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group);
+    return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group, names);
 }
 
 // A table page as planned while its rows are taken, drawn where its body is
@@ -353,7 +354,7 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
         [&](std::size_t i) {
             const auto [g, k] = openings[i];
             const SelGroup& group = groups[static_cast<size_t>(g)];
-            return MakeRow(run, g, group.Girder(k), group.Sleeves[k]);
+            return MakeRow(run, g, group.Girder(k), group.Sleeves[k], group.NamesOf(k));
         },
         RunSharing{run.Threads, 0});
     SelPages pages(run);
