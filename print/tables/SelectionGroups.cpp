@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SelectionLoadTable.h"
+#include "calc/modDummy.h"
 #include "data/FloorRecord.h"
 #include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
@@ -92,15 +93,15 @@ void MakeRoom(SelGroup& group, int32_t openings, int32_t beams)
     group.Sleeves.Reserve(openings);
     group.Beams.Reserve(openings);
     group.BeamRecords.Reserve(beams);
-    group.BeamNames.Reserve(beams);
+    group.BeamFacts.Reserve(beams);
 }
 
-// Each beam's names once, for all its rows.
-class BeamNaming {
+// What each beam's rows share, once for all its rows.
+class FactsOfBeams {
 public:
-    explicit BeamNaming(const clsWELKORData& store) : store_(store), ordinals_(store) {}
+    explicit FactsOfBeams(const clsWELKORData& store) : store_(store), ordinals_(store) {}
 
-    SelBeamNames Of(const GirderRecord& girder)
+    SelBeamFacts Of(const GirderRecord& girder)
     {
         auto floor = floors_.find(girder.FloorID);
         if (floor == floors_.end()) {
@@ -108,7 +109,13 @@ public:
             store_.GetFloor(girder.FloorID, f, 0);
             floor = floors_.emplace(girder.FloorID, std::move(f.FloorName)).first;
         }
-        return {floor->second, ordinals_.OnItsFloor(girder)};
+        SelBeamFacts facts{floor->second, ordinals_.OnItsFloor(girder), {}};
+        try {
+            facts.Arrangement = modDummy::HoleArrangementOf(store_, girder);
+        } catch (const std::exception&) {
+            // Asked again for each opening, which meets the fault where its row does.
+        }
+        return facts;
     }
 
 private:
@@ -137,7 +144,7 @@ std::array<SelGroup, kSelGroupCount + 1> CollectSelGroups(const clsWELKORData& s
     std::array<SelGroup, kSelGroupCount + 1> groups;
     for (size_t g = 1; g <= kSelGroupCount; ++g) MakeRoom(groups[g], openings[g], beams[g]);
     ResolvedSections sections;
-    BeamNaming naming(store);
+    FactsOfBeams facts(store);
     for (GirderRecord& girder : girders) {
         // A size that cannot be resolved still prints what the beam has.
         try {
@@ -147,7 +154,7 @@ std::array<SelGroup, kSelGroupCount + 1> CollectSelGroups(const clsWELKORData& s
         SelGroup& group = groups[static_cast<size_t>(SelGroupOf(girder))];
         const int32_t before = group.BeamCount;
         AddBeamHolesToGroup(store, girder, group);
-        if (group.BeamCount > before) group.BeamNames.Add(naming.Of(girder));
+        if (group.BeamCount > before) group.BeamFacts.Add(facts.Of(girder));
     }
     return groups;
 }

@@ -27,14 +27,14 @@ struct SelGroup {
     List1<int32_t> Beams;
     int32_t BeamCount = 0;
     List1<GirderRecord> BeamRecords;  // by beam number
-    List1<SelBeamNames> BeamNames;    // by beam number, where collected
+    List1<SelBeamFacts> BeamFacts;    // by beam number, where collected
 
     // The beam of opening k.
     const GirderRecord& Girder(int32_t k) const { return BeamRecords[Beams[k]]; }
-    // What names its rows; null where not collected.
-    const SelBeamNames* NamesOf(int32_t k) const
+    // What its beam's rows share; null where not collected.
+    const SelBeamFacts* FactsOf(int32_t k) const
     {
-        return Beams[k] <= BeamNames.Count() ? &BeamNames[Beams[k]] : nullptr;
+        return Beams[k] <= BeamFacts.Count() ? &BeamFacts[Beams[k]] : nullptr;
     }
 };
 

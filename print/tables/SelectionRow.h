@@ -52,20 +52,22 @@ struct SelEvaluation {
     bool Failed = false;
 };
 
-// What names a beam's rows, worked out once for the beam: its floor's name
-// and its place among the store's beams of that floor (0: not known here,
-// the store is asked).
-struct SelBeamNames {
+// What a beam's rows share, worked out once for the beam: its floor's name,
+// its place among the store's beams of that floor (0: not known here, the
+// store is asked) and the pairs of its openings judged (none: asked for each
+// opening, where judging them failed).
+struct SelBeamFacts {
     std::string Floor;
     int32_t Ordinal = 0;
+    std::optional<modDummy::HoleArrangement> Arrangement;
 };
 
 // The row of one opening of a beam of the group (1 to 4). The store gives
-// the beam's floor and the opening's label where names is null, the project
-// options and the neighbours for the arrangement check.
+// the beam's floor, the opening's label and the arrangement check where
+// facts is null, the project options and the neighbours for the check.
 SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& beam, const SleeveRecord& opening,
                               const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group,
-                              const SelBeamNames* names = nullptr);
+                              const SelBeamFacts* facts = nullptr);
 
 // Adds the row to the open table as its row r.
 void WriteSelectionRow(PrintRecorder& vs, const SelectionRow& row, int32_t r);

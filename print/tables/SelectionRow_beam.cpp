@@ -52,7 +52,7 @@ void SetSized(SelCell& cell, const std::string& text, bool small)
 void SetLabel(Work& w)
 {
     SelectionRow& row = w.Row;
-    if (w.Names == nullptr || w.Names->Ordinal == 0) {
+    if (w.Facts == nullptr || w.Facts->Ordinal == 0) {
         int32_t girOrdinal = 0;
         row[1].Text = w.Store.GetSleeveLabel(w.Beam, w.Opening.SlvID, row.SlvOrdinal, girOrdinal);
         return;
@@ -61,7 +61,7 @@ void SetLabel(Work& w)
     for (int32_t k = 1; k <= ids.Count(); ++k) {
         if (ids[k] != w.Opening.SlvID) continue;
         row.SlvOrdinal = k;
-        row[1].Text = std::to_string(w.Names->Ordinal) + "-" + std::to_string(k);
+        row[1].Text = std::to_string(w.Facts->Ordinal) + "-" + std::to_string(k);
         return;
     }
 }
@@ -71,8 +71,8 @@ void FillNames(Work& w)
     SelectionRow& row = w.Row;
     SetLabel(w);
     FloorRecord floor;
-    if (w.Names == nullptr) w.Store.GetFloor(w.Beam.FloorID, floor, 0);
-    const std::string& floorName = w.Names ? w.Names->Floor : floor.FloorName;
+    if (w.Facts == nullptr) w.Store.GetFloor(w.Beam.FloorID, floor, 0);
+    const std::string& floorName = w.Facts ? w.Facts->Floor : floor.FloorName;
     const std::string* names[] = {&floorName, &w.Beam.Tori, &w.Beam.Name};
     for (int32_t c = 2; c <= 4; ++c) {
         const std::string& text = *names[c - 2];

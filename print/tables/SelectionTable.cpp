@@ -56,7 +56,7 @@ struct SelRun {
 };
 
 SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam, const SleeveRecord& opening,
-                     const SelBeamNames* names)
+                     const SelBeamFacts* facts)
 {
     SelEvaluation e;
     try {
@@ -64,7 +64,7 @@ SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam,
     } catch (const ArithmeticFault&) {
         e.Failed = true;
     }
-    return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group, names);
+    return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group, facts);
 }
 
 // A table page as planned while its rows are taken, drawn where its body is
@@ -354,7 +354,7 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
         [&](std::size_t i) {
             const auto [g, k] = openings[i];
             const SelGroup& group = groups[static_cast<size_t>(g)];
-            return MakeRow(run, g, group.Girder(k), group.Sleeves[k], group.NamesOf(k));
+            return MakeRow(run, g, group.Girder(k), group.Sleeves[k], group.FactsOf(k));
         },
         RunSharing{run.Threads, 0});
     SelPages pages(run);

@@ -293,6 +293,28 @@ TEST_F(SelectionTablePages, TheListingOfFailuresTakesEveryRowThatEndsNg)
     EXPECT_EQ(CountOf(1, "OK"), 0);
 }
 
+TEST_F(SelectionTablePages, EachBeamsOpeningsAreJudgedAgainstTheirOwnNeighbours)
+{
+    // Two beams of one floor: the first's openings too close, the second's
+    // apart; then the same two the other way round.
+    const int32_t floor = AddFloor("4FL");
+    const int32_t close = AddBeamWithOpenings(floor, "G7", 6000, {1500, 1600}, 150);
+    const int32_t apart = AddBeamWithOpenings(floor, "G8", 6000, {1500, 3000}, 150);
+    for (const auto& ids : {List1<int32_t>{close, apart}, List1<int32_t>{apart, close}}) {
+        Print(ids);
+        ASSERT_TRUE(vs.DocFinished());
+        EXPECT_EQ(CountOf(1, "P_NG↓"), 1);
+        EXPECT_EQ(CountOf(1, "P_NG↑"), 1);
+        const auto texts = Strings(1);
+        const auto at = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
+        // The pair's texts stand with the close beam's rows: after G7's mark,
+        // before or after G8's as the beams were given.
+        EXPECT_GT(at("P_NG↓"), at("G7"));
+        if (ids[1] == close) EXPECT_LT(at("P_NG↑"), at("G8"));
+        else EXPECT_GT(at("P_NG↓"), at("G8"));
+    }
+}
+
 TEST_F(SelectionTablePages, TheListingOfFailuresLeavesOkRowsOutAndKeepsEmptyGroups)
 {
     settings.SelOutput = 1;
