@@ -107,6 +107,8 @@ void ComposeTablePage(PrintRecorder& vs, const SelPage& page)
         if (step == kFontStep) vs.FontSize(10);
         else WriteSelectionRow(vs, *row++, step);
     }
+    // The rows stand in table rows 2 on.
+    AlignSelectionRows(vs, page.rows, 2);
     MergeBeamBlocks(vs, page.beamStarts);
     vs.EndTable();
 }

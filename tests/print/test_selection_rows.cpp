@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SelectionTableSupport.h"
+#include "common/zQJComProc.h"
 #include "data/FloorRecord.h"
 
 namespace {
@@ -99,6 +100,30 @@ TEST_F(SelectionTableRows, BeamColumnsOfTheReferenceOpening)
     EXPECT_EQ(row.Lines, 1);
     const int32_t aligns[] = {0, 8, 7, 7, 7, 6, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 6, 7};
     for (int32_t c = 1; c <= 17; ++c) EXPECT_EQ(row[c].Align, aligns[c]) << "column " << c;
+}
+
+TEST_F(SelectionTableRows, WrittenRowsKeepTheirAlignmentsCellByCell)
+{
+    // 35 rows from table row 2: column 5 of one row aligned apart, the
+    // others alike in every row.
+    std::vector<SelectionRow> rows(35, Row(G1, 1, OneJ()));
+    rows[20][5].Align = 8;
+    vs.StartDoc();
+    vs.StartTable();
+    vs.AddTable("400|400|400|400|400|400|400|400|400|400|400|400|400|400|400|400|400", "", "");
+    for (size_t i = 0; i < rows.size(); ++i) modPrint::WriteSelectionRow(vs, rows[i], static_cast<int32_t>(i) + 2);
+    modPrint::AlignSelectionRows(vs, rows, 2);
+    for (int32_t r = 2; r <= 36; ++r) {
+        for (int32_t c = 1; c <= 17; ++c) {
+            const int32_t expected = rows[static_cast<size_t>(r - 2)][c].Align;
+            EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(PrintRecorder::CellAlign, r, c).Value()), expected)
+                << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(PrintRecorder::CellAlign, 22, 5).Value()), 8);
+    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(PrintRecorder::CellAlign, 21, 5).Value()), 6);
+    vs.EndTable();
+    vs.EndDoc();
 }
 
 TEST_F(SelectionTableRows, StartEndJointGivesTwoLinesAndTheTallRow)
