@@ -139,9 +139,9 @@ int64_t ReportEvaluations::BeamOf(const clsWELKORData& store, const GirderRecord
     Beam key{0, modDummy::AnonymousBeam(girder), {}};
     key.holes.reserve(static_cast<std::size_t>(girder.SlvIDs.Count()));
     for (const int32_t id : girder.SlvIDs) {
-        SleeveRecord s;
+        SleeveRecord& s = key.holes.emplace_back();
         if (store.GetSleeve(id, s, 0) != 1) return -1;
-        key.holes.push_back(modDummy::WithoutIds(s));
+        modDummy::ClearIds(s);
     }
     const std::size_t id = Numbered(std::move(key));
     const std::unique_lock lock(asked.mutex);

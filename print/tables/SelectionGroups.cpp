@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "SelectionLoadTable.h"
 #include "calc/modDummy.h"
-#include "data/FloorRecord.h"
 #include "data/BeamKind.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain_catalogue.h"
@@ -41,9 +39,9 @@ void AddBeamHolesToGroup(const clsWELKORData& store, const GirderRecord& girder,
     group.BeamCount += 1;
     group.BeamRecords.Add(girder);
     for (const int32_t slvId : girder.SlvIDs) {
-        SleeveRecord sleeve;
-        if (store.GetSleeve(slvId, sleeve, 0) != 1) continue;
-        group.Sleeves.Add(sleeve);
+        const SleeveRecord* sleeve = store.FindSleeve(slvId);
+        if (sleeve == nullptr) continue;
+        group.Sleeves.Add(*sleeve);
         group.Beams.Add(group.BeamCount);
         group.Count += 1;
     }
@@ -103,13 +101,7 @@ public:
 
     SelBeamFacts Of(const GirderRecord& girder)
     {
-        auto floor = floors_.find(girder.FloorID);
-        if (floor == floors_.end()) {
-            FloorRecord f;
-            store_.GetFloor(girder.FloorID, f, 0);
-            floor = floors_.emplace(girder.FloorID, std::move(f.FloorName)).first;
-        }
-        SelBeamFacts facts{floor->second, ordinals_.OnItsFloor(girder), {}};
+        SelBeamFacts facts{ordinals_.FloorName(girder.FloorID), ordinals_.OnItsFloor(girder), {}};
         try {
             facts.Arrangement = modDummy::HoleArrangementOf(store_, girder);
         } catch (const std::exception&) {
@@ -121,7 +113,6 @@ public:
 private:
     const clsWELKORData& store_;
     const BeamOrdinals ordinals_;
-    std::unordered_map<int32_t, std::string> floors_;
 };
 
 }  // namespace
