@@ -70,10 +70,11 @@ SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& be
                               const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group,
                               const SelBeamFacts* facts = nullptr);
 
-// Adds the row to the open table as its row r, but for its alignments.
+// Adds the row's height and texts to the open table as its row r.
 void WriteSelectionRow(PrintRecorder& vs, const SelectionRow& row, int32_t r);
-// The alignments of rows written as table rows first, first + 1 …
-void AlignSelectionRows(PrintRecorder& vs, const std::vector<SelectionRow>& rows, int32_t first);
+// The alignments, fore colours and font sizes of the rows written as table
+// rows first, first + 1 …
+void FormatSelectionRows(PrintRecorder& vs, const std::vector<SelectionRow>& rows, int32_t first);
 
 // The E-range cell: a text longer than 7 characters gets the table's 8 pt
 // explicitly (a later rule may lower it).

@@ -108,7 +108,7 @@ void ComposeTablePage(PrintRecorder& vs, const SelPage& page)
         else WriteSelectionRow(vs, *row++, step);
     }
     // The rows stand in table rows 2 on.
-    AlignSelectionRows(vs, page.rows, 2);
+    FormatSelectionRows(vs, page.rows, 2);
     MergeBeamBlocks(vs, page.beamStarts);
     vs.EndTable();
 }

@@ -102,26 +102,48 @@ TEST_F(SelectionTableRows, BeamColumnsOfTheReferenceOpening)
     for (int32_t c = 1; c <= 17; ++c) EXPECT_EQ(row[c].Align, aligns[c]) << "column " << c;
 }
 
-TEST_F(SelectionTableRows, WrittenRowsKeepTheirAlignmentsCellByCell)
+TEST_F(SelectionTableRows, WrittenRowsKeepTheirFormatsCellByCell)
 {
-    // 35 rows from table row 2: column 5 of one row aligned apart, the
-    // others alike in every row.
+    // 35 rows from table row 2, alike but for one row's alignment of column
+    // 5, colour of column 12 and font size of column 13 (set in no other
+    // row); column 16 black in every row.
     std::vector<SelectionRow> rows(35, Row(G1, 1, OneJ()));
+    for (SelectionRow& row : rows) {
+        row[12].ForeColor = 0;
+        row[16].ForeColor = 0;
+        row[13].FontSize.reset();
+    }
     rows[20][5].Align = 8;
+    rows[20][12].ForeColor = 255;
+    rows[20][13].FontSize = 5;
     vs.StartDoc();
     vs.StartTable();
     vs.AddTable("400|400|400|400|400|400|400|400|400|400|400|400|400|400|400|400|400", "", "");
     for (size_t i = 0; i < rows.size(); ++i) modPrint::WriteSelectionRow(vs, rows[i], static_cast<int32_t>(i) + 2);
-    modPrint::AlignSelectionRows(vs, rows, 2);
+    modPrint::FormatSelectionRows(vs, rows, 2);
+    const auto value = [&](int32_t setting, int32_t r, int32_t c) { return vs.TableCell(setting, r, c).Value(); };
     for (int32_t r = 2; r <= 36; ++r) {
         for (int32_t c = 1; c <= 17; ++c) {
-            const int32_t expected = rows[static_cast<size_t>(r - 2)][c].Align;
-            EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(PrintRecorder::CellAlign, r, c).Value()), expected)
-                << "row " << r << " column " << c;
+            SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(c));
+            const modPrint::SelCell& cell = rows[static_cast<size_t>(r - 2)][c];
+            EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellAlign, r, c)), cell.Align);
+            const Variant fore = value(PrintRecorder::CellForeColor, r, c);
+            EXPECT_EQ(fore.IsEmpty(), !cell.ForeColor);
+            if (cell.ForeColor) {
+                EXPECT_EQ(zQJComProc::SafeCLng(fore), *cell.ForeColor);
+            }
+            const Variant size = value(PrintRecorder::CellFontSize, r, c);
+            EXPECT_EQ(size.IsEmpty(), !cell.FontSize);
+            if (cell.FontSize) {
+                EXPECT_EQ(zQJComProc::SafeCDbl(size), *cell.FontSize);
+            }
         }
     }
-    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(PrintRecorder::CellAlign, 22, 5).Value()), 8);
-    EXPECT_EQ(zQJComProc::SafeCLng(vs.TableCell(PrintRecorder::CellAlign, 21, 5).Value()), 6);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellAlign, 22, 5)), 8);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellAlign, 21, 5)), 6);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellForeColor, 22, 12)), 255);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellForeColor, 23, 12)), 0);
+    EXPECT_TRUE(value(PrintRecorder::CellFontSize, 21, 13).IsEmpty());
     vs.EndTable();
     vs.EndDoc();
 }
