@@ -104,7 +104,7 @@ public:
         SelBeamFacts facts{ordinals_.FloorName(girder.FloorID), ordinals_.OnItsFloor(girder), {}};
         try {
             facts.Arrangement = modDummy::HoleArrangementOf(store_, girder);
-        } catch (const std::exception&) {
+        } catch (...) {
             // Asked again for each opening, which meets the fault where its row does.
         }
         return facts;
