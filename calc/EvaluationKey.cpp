@@ -19,8 +19,13 @@ GirderRecord AnonymousBeam(const GirderRecord& g)
 SleeveRecord WithoutIds(const SleeveRecord& s)
 {
     SleeveRecord a = s;
-    a.FloorID = a.GirID = a.SlvID = 0;
+    ClearIds(a);
     return a;
+}
+
+void ClearIds(SleeveRecord& s)
+{
+    s.FloorID = s.GirID = s.SlvID = 0;
 }
 
 bool SameButIds(const SleeveRecord& a, const SleeveRecord& b)

@@ -17,6 +17,8 @@ namespace modDummy {
 GirderRecord AnonymousBeam(const GirderRecord& g);
 
 SleeveRecord WithoutIds(const SleeveRecord& s);
+// The same in place.
+void ClearIds(SleeveRecord& s);
 
 // Whether the two openings are alike but for their identifiers.
 bool SameButIds(const SleeveRecord& a, const SleeveRecord& b);

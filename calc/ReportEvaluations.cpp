@@ -14,6 +14,11 @@ struct ReportEvaluations::Beam {
     std::vector<SleeveRecord> holes;  // without identifiers, in the beam's order
 };
 
+struct ReportEvaluations::Asked {
+    std::shared_mutex mutex;
+    std::unordered_multimap<int32_t, std::pair<GirderRecord, std::size_t>> beams;
+};
+
 struct ReportEvaluations::Entry {
     std::size_t beam = 0, index = 0;
     SleeveRecord opening;
@@ -47,7 +52,10 @@ uint64_t KeyOf(std::size_t beam, std::size_t index, const SleeveRecord& s, const
 
 } // namespace
 
-ReportEvaluations::ReportEvaluations(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+ReportEvaluations::ReportEvaluations(std::size_t capacity)
+    : capacity_(std::max<std::size_t>(capacity, 1)), asked_(std::make_unique<Asked[]>(kAskedParts))
+{
+}
 
 ReportEvaluations::~ReportEvaluations() = default;
 
@@ -121,39 +129,54 @@ std::shared_ptr<const ReportEvaluations::Entry> ReportEvaluations::Find(uint64_t
 
 int64_t ReportEvaluations::BeamOf(const clsWELKORData& store, const GirderRecord& girder)
 {
+    Asked& asked = asked_[static_cast<std::size_t>(static_cast<uint32_t>(girder.GirID)) % kAskedParts];
     {
-        const std::shared_lock lock(mutex_);
-        const auto [first, last] = asked_.equal_range(girder.GirID);
+        const std::shared_lock lock(asked.mutex);
+        const auto [first, last] = asked.beams.equal_range(girder.GirID);
         for (auto it = first; it != last; ++it)
             if (it->second.first == girder) return static_cast<int64_t>(it->second.second);
     }
     Beam key{0, modDummy::AnonymousBeam(girder), {}};
     key.holes.reserve(static_cast<std::size_t>(girder.SlvIDs.Count()));
     for (const int32_t id : girder.SlvIDs) {
-        SleeveRecord s;
+        SleeveRecord& s = key.holes.emplace_back();
         if (store.GetSleeve(id, s, 0) != 1) return -1;
-        key.holes.push_back(modDummy::WithoutIds(s));
+        modDummy::ClearIds(s);
+    }
+    const std::size_t id = Numbered(std::move(key));
+    const std::unique_lock lock(asked.mutex);
+    // The same bound over the parts as over one whole.
+    if (asked.beams.size() >= (4 * capacity_ + kAskedParts - 1) / kAskedParts) asked.beams.clear();
+    asked.beams.emplace(girder.GirID, std::pair{girder, id});
+    return static_cast<int64_t>(id);
+}
+
+std::size_t ReportEvaluations::Numbered(Beam key)
+{
+    const auto alike = [&](const Beam& b) { return b.holes == key.holes && b.girder == key.girder; };
+    {
+        const std::shared_lock lock(mutex_);
+        const auto it = std::find_if(beams_.begin(), beams_.end(), alike);
+        if (it != beams_.end()) return it->id;
     }
     const std::unique_lock lock(mutex_);
-    std::size_t b = 0;
-    while (b < beams_.size() && !(beams_[b].holes == key.holes && beams_[b].girder == key.girder)) ++b;
-    if (b == beams_.size()) {
-        // A project of many unlike beams: start again rather than search
-        // and keep ever more.
-        if (beams_.size() >= capacity_) Forget();
-        b = beams_.size();
-        key.id = nextBeam_++;
-        beams_.push_back(std::move(key));
-    }
-    if (asked_.size() >= 4 * capacity_) asked_.clear();
-    asked_.emplace(girder.GirID, std::pair{girder, beams_[b].id});
-    return static_cast<int64_t>(beams_[b].id);
+    const auto it = std::find_if(beams_.begin(), beams_.end(), alike);
+    if (it != beams_.end()) return it->id;
+    // A project of many unlike beams: start again rather than search and
+    // keep ever more.
+    if (beams_.size() >= capacity_) Forget();
+    key.id = nextBeam_++;
+    beams_.push_back(std::move(key));
+    return beams_.back().id;
 }
 
 void ReportEvaluations::Forget()
 {
     beams_.clear();
-    asked_.clear();
+    for (std::size_t i = 0; i < kAskedParts; ++i) {
+        const std::unique_lock lock(asked_[i].mutex);
+        asked_[i].beams.clear();
+    }
     entries_.clear();
     index_.clear();
 }

@@ -39,11 +39,14 @@ public:
 private:
     struct Beam;
     struct Entry;
+    struct Asked;
     int32_t Evaluate(const HoleEngine::HoleFn& inner, const clsWELKORData& store, const GirderRecord& girder,
                      const SleeveRecord& sleeve, modDummy::HoleEvaluation& ev);
     // The beam's number among the beams met, -1 when its openings cannot
     // all be read.
     int64_t BeamOf(const clsWELKORData& store, const GirderRecord& girder);
+    // The number of a beam like this one met before, or of this one made new.
+    std::size_t Numbered(Beam key);
     // Nothing remembered any more; under the lock.
     void Forget();
     std::shared_ptr<const Entry> Find(uint64_t key, std::size_t beam, std::size_t index, const SleeveRecord& sleeve,
@@ -54,8 +57,11 @@ private:
     std::shared_mutex mutex_;
     std::vector<Beam> beams_;
     std::size_t nextBeam_ = 0;
-    // The beams as asked for, by identifier: the record given and its number.
-    std::unordered_multimap<int32_t, std::pair<GirderRecord, std::size_t>> asked_;
+    // The beams as asked for, by identifier: the record given and its
+    // number. Every opening asks; apart by identifier, so that threads asking
+    // for different beams do not wait on one lock.
+    static constexpr std::size_t kAskedParts = 16;
+    std::unique_ptr<Asked[]> asked_;
     std::vector<std::shared_ptr<const Entry>> entries_;
     std::unordered_multimap<uint64_t, std::size_t> index_;
     std::atomic<int64_t> hits_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SelectionRow.h"
 #include "common/List1.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -26,9 +27,15 @@ struct SelGroup {
     List1<int32_t> Beams;
     int32_t BeamCount = 0;
     List1<GirderRecord> BeamRecords;  // by beam number
+    List1<SelBeamFacts> BeamFacts;    // by beam number, where collected
 
     // The beam of opening k.
     const GirderRecord& Girder(int32_t k) const { return BeamRecords[Beams[k]]; }
+    // What its beam's rows share; null where not collected.
+    const SelBeamFacts* FactsOf(int32_t k) const
+    {
+        return Beams[k] <= BeamFacts.Count() ? &BeamFacts[Beams[k]] : nullptr;
+    }
 };
 
 // 1 to 4 by construction and kind.

@@ -161,6 +161,21 @@ BeamOrdinals::BeamOrdinals(const clsWELKORData& store) : store_(store)
         const int32_t ordinal = ++onFloor[g.FloorID];
         first_.try_emplace(g.GirID, Place{g.FloorID, ordinal});
     }
+    for (const auto& [floorId, count] : onFloor) floorNames_.emplace(floorId, FloorName(floorId));
+}
+
+std::string BeamOrdinals::FloorName(int32_t floorId) const
+{
+    if (const auto it = floorNames_.find(floorId); it != floorNames_.end()) return it->second;
+    FloorRecord floor;
+    store_.GetFloor(floorId, floor, 0);
+    return floor.FloorName;
+}
+
+int32_t BeamOrdinals::OnItsFloor(const GirderRecord& beam) const
+{
+    const auto it = first_.find(beam.GirID);
+    return it != first_.end() && it->second.FloorID == beam.FloorID ? it->second.Ordinal : 0;
 }
 
 int32_t BeamOrdinals::Of(const GirderRecord& beam) const
@@ -176,9 +191,7 @@ void WriteLoadRow(const clsWELKORData& store, LoadCells& cells, const GirderReco
                   std::vector<int32_t>& twoLineRows, const BeamOrdinals& ordinals)
 {
     const Row row{cells, r};
-    FloorRecord floor;
-    store.GetFloor(beam.FloorID, floor, 0);
-    const std::string label = floor.FloorName + "-" + NumText::FromDouble(ordinals.Of(beam));
+    const std::string label = ordinals.FloorName(beam.FloorID) + "-" + NumText::FromDouble(ordinals.Of(beam));
     row.Set(1, label, Text::LenB(label) > 10);
     row.Set(2, beam.Tori, Text::LenB(beam.Tori) > 10);
     const std::string kind = LoadKindText(beam);

@@ -35,13 +35,17 @@ void PrintSelectionLoadTable(const clsWELKORData& store, const FloorRecord& proj
                              int32_t count, const List1<int32_t>& ids, const HoleEngine& evaluate,
                              int32_t threads);
 
-// Every beam's place on its floor, counted once for a whole table: one
-// walk of the store instead of one for every row.
+// Every beam's place on its floor and the floors' names, found once for a
+// whole table: one walk of the store instead of one for every row.
 class BeamOrdinals {
 public:
     explicit BeamOrdinals(const clsWELKORData& store);
     // As BeamOrdinalOnFloor.
     int32_t Of(const GirderRecord& beam) const;
+    // As Of where the store holds the beam on the floor given, else 0.
+    int32_t OnItsFloor(const GirderRecord& beam) const;
+    // The name of the floor of that identifier, empty for one the store lacks.
+    std::string FloorName(int32_t floorId) const;
 
 private:
     struct Place {
@@ -51,6 +55,7 @@ private:
     const clsWELKORData& store_;
     // The first beam of each identifier, as a walk from the front meets it.
     std::unordered_map<int32_t, Place> first_;
+    std::unordered_map<int32_t, std::string> floorNames_;  // of the beams' floors
 };
 
 // A setting of one cell of the load table, kept to be set where the page is

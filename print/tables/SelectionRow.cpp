@@ -73,7 +73,11 @@ int32_t Work::FirstOfType(int32_t ringType) const
 
 uint8_t Work::Arrangement()
 {
-    if (!ArrCode) ArrCode = modDummy::GetHoleArrangementText(Store, Beam, Opening, ArrText);
+    if (ArrCode) return *ArrCode;
+    if (Facts != nullptr && Facts->Arrangement)
+        ArrCode = modDummy::HoleArrangementText(*Facts->Arrangement, Beam, Opening, ArrText);
+    else
+        ArrCode = modDummy::GetHoleArrangementText(Store, Beam, Opening, ArrText);
     return *ArrCode;
 }
 
@@ -87,10 +91,11 @@ void AddNote(Work& w, const std::string& text)
 }  // namespace SelRowSteps
 
 SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& beam, const SleeveRecord& opening,
-                              const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group)
+                              const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group,
+                              const SelBeamFacts* facts)
 {
     using namespace SelRowSteps;
-    Work w{store, beam, opening, evaluation, settings, group, {}, {}, 0, {}, {}, {}, {}};
+    Work w{store, beam, opening, evaluation, settings, group, facts, {}, {}, 0, {}, {}, {}, {}};
     FillBeamColumns(w);
     // Without an evaluation the row keeps the beam and opening columns only.
     if (evaluation.Failed) return std::move(w.Row);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/modDummy.h"
 
@@ -52,14 +53,28 @@ struct SelEvaluation {
     bool Failed = false;
 };
 
-// The row of one opening of a beam of the group (1 to 4). The store gives
-// the beam's floor, the opening's label, the project options and the
-// neighbours for the arrangement check.
-SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& beam, const SleeveRecord& opening,
-                              const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group);
+// What a beam's rows share, worked out once for the beam: its floor's name,
+// its place among the store's beams of that floor (0: not known here, the
+// store is asked) and the pairs of its openings judged (none: asked for each
+// opening, where judging them failed).
+struct SelBeamFacts {
+    std::string Floor;
+    int32_t Ordinal = 0;
+    std::optional<modDummy::HoleArrangement> Arrangement;
+};
 
-// Adds the row to the open table as its row r.
+// The row of one opening of a beam of the group (1 to 4). The store gives
+// the beam's floor, the opening's label and the arrangement check where
+// facts is null, the project options and the neighbours for the check.
+SelectionRow MakeSelectionRow(const clsWELKORData& store, const GirderRecord& beam, const SleeveRecord& opening,
+                              const SelEvaluation& evaluation, const PrintSettings& settings, int32_t group,
+                              const SelBeamFacts* facts = nullptr);
+
+// Adds the row's height and texts to the open table as its row r.
 void WriteSelectionRow(PrintRecorder& vs, const SelectionRow& row, int32_t r);
+// The alignments, fore colours and font sizes of the rows written as table
+// rows first, first + 1 …
+void FormatSelectionRows(PrintRecorder& vs, const std::vector<SelectionRow>& rows, int32_t first);
 
 // The E-range cell: a text longer than 7 characters gets the table's 8 pt
 // explicitly (a later rule may lower it).

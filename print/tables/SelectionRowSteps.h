@@ -21,6 +21,7 @@ struct Work {
     const SelEvaluation& Eval;
     const PrintSettings& Settings;
     int32_t Group;
+    const SelBeamFacts* Facts;  // null: asked of the store
 
     SelectionRow Row;
     std::string Judge;        // empty while undecided, then "OK" or "NG"

@@ -47,17 +47,35 @@ void SetSized(SelCell& cell, const std::string& text, bool small)
     cell.Text = text;
 }
 
+// "beam-opening" as the store labels it: the beam's place on its floor and
+// the opening's among the beam's; empty for an opening the beam lacks.
+void SetLabel(Work& w)
+{
+    SelectionRow& row = w.Row;
+    if (w.Facts == nullptr || w.Facts->Ordinal == 0) {
+        int32_t girOrdinal = 0;
+        row[1].Text = w.Store.GetSleeveLabel(w.Beam, w.Opening.SlvID, row.SlvOrdinal, girOrdinal);
+        return;
+    }
+    const auto& ids = w.Beam.SlvIDs;
+    for (int32_t k = 1; k <= ids.Count(); ++k) {
+        if (ids[k] != w.Opening.SlvID) continue;
+        row.SlvOrdinal = k;
+        row[1].Text = std::to_string(w.Facts->Ordinal) + "-" + std::to_string(k);
+        return;
+    }
+}
+
 void FillNames(Work& w)
 {
     SelectionRow& row = w.Row;
-    int32_t slvOrdinal = 0, girOrdinal = 0;
-    row[1].Text = w.Store.GetSleeveLabel(w.Beam, w.Opening.SlvID, slvOrdinal, girOrdinal);
-    row.SlvOrdinal = slvOrdinal;
+    SetLabel(w);
     FloorRecord floor;
-    w.Store.GetFloor(w.Beam.FloorID, floor, 0);
-    const std::string names[] = {floor.FloorName, w.Beam.Tori, w.Beam.Name};
+    if (w.Facts == nullptr) w.Store.GetFloor(w.Beam.FloorID, floor, 0);
+    const std::string& floorName = w.Facts ? w.Facts->Floor : floor.FloorName;
+    const std::string* names[] = {&floorName, &w.Beam.Tori, &w.Beam.Name};
     for (int32_t c = 2; c <= 4; ++c) {
-        const std::string& text = names[c - 2];
+        const std::string& text = *names[c - 2];
         SetSized(row[c], text, Text::LenB(text) >= 9);
     }
 }

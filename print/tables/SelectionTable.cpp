@@ -55,7 +55,8 @@ struct SelRun {
     int32_t LastBeam = 0;  // beam number within the group of the last row
 };
 
-SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam, const SleeveRecord& opening)
+SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam, const SleeveRecord& opening,
+                     const SelBeamFacts* facts)
 {
     SelEvaluation e;
     try {
@@ -63,7 +64,7 @@ SelectionRow MakeRow(const SelRun& run, int32_t group, const GirderRecord& beam,
     } catch (const ArithmeticFault&) {
         e.Failed = true;
     }
-    return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group);
+    return MakeSelectionRow(run.Store, beam, opening, e, run.Settings, group, facts);
 }
 
 // A table page as planned while its rows are taken, drawn where its body is
@@ -106,6 +107,8 @@ void ComposeTablePage(PrintRecorder& vs, const SelPage& page)
         if (step == kFontStep) vs.FontSize(10);
         else WriteSelectionRow(vs, *row++, step);
     }
+    // The rows stand in table rows 2 on.
+    FormatSelectionRows(vs, page.rows, 2);
     MergeBeamBlocks(vs, page.beamStarts);
     vs.EndTable();
 }
@@ -353,7 +356,7 @@ void PrintGroups(SelRun& run, const std::array<SelGroup, kSelGroupCount + 1>& gr
         [&](std::size_t i) {
             const auto [g, k] = openings[i];
             const SelGroup& group = groups[static_cast<size_t>(g)];
-            return MakeRow(run, g, group.Girder(k), group.Sleeves[k]);
+            return MakeRow(run, g, group.Girder(k), group.Sleeves[k], group.FactsOf(k));
         },
         RunSharing{run.Threads, 0});
     SelPages pages(run);

@@ -258,6 +258,17 @@ TEST_F(SelectionTableLoad, BeamOrdinalCountsTheBeamsOfItsFloor)
     EXPECT_TRUE(Has(LoadPage(), "2FL-3"));
 }
 
+TEST_F(SelectionTableLoad, FloorNamesOfBeamsAndOfFloorsWithoutBeams)
+{
+    const int32_t empty = AddFloor("9FL");
+    const modPrint::BeamOrdinals ordinals(store());
+    const struct {
+        int32_t floorId;
+        std::string name;
+    } cases[] = {{FloorOf(G1), "2FL"}, {FloorOf(C1), "3FL"}, {empty, "9FL"}, {99999, ""}};
+    for (const auto& c : cases) EXPECT_EQ(ordinals.FloorName(c.floorId), c.name) << c.floorId;
+}
+
 TEST_F(SelectionTableLoad, BeamOrdinalsOfInterleavedFloors)
 {
     // Floors met in turn: each floor counts only its own beams, in the

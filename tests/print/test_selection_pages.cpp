@@ -8,7 +8,9 @@
 #include "SelectionTableSupport.h"
 #include "calc/HoleEngine.h"
 #include "common/Fault.h"
+#include "data/modMain.h"
 #include "print/kit/modPrint_page.h"
+#include "print/tables/SelectionGroups.h"
 
 namespace {
 
@@ -192,6 +194,41 @@ TEST_F(SelectionTablePages, AnUnknownSizePrintsWhatItHas)
     EXPECT_TRUE(Has(2, "H-999x999x9x9"));
 }
 
+TEST_F(SelectionTablePages, LabelsCountEachBeamOnItsOwnFloorAsGiven)
+{
+    // Floors met in turn; the beams given out of the store's order.
+    const int32_t c2 = AddBeamWithOpenings(FloorOf(C1), "C2", 6000, {1500});
+    const int32_t g3 = AddBeamWithOpenings(FloorOf(G1), "G3", 6000, {1500, 3000});
+    const int32_t c4 = AddBeamWithOpenings(FloorOf(C1), "C4", 6000, {1500});
+    Print(List1<int32_t>{c4, g3, c2});
+    ASSERT_TRUE(vs.DocFinished());
+    EXPECT_EQ(Labels(1), (std::vector<std::string>{"3-1", "3-1", "3-2", "2-1"}));
+    // A floor's name once a beam block: C4's and C2's, G3's.
+    EXPECT_EQ(CountOf(1, "3FL"), 2);
+    EXPECT_EQ(CountOf(1, "2FL"), 1);
+}
+
+TEST_F(SelectionTablePages, BeamsAlikeButForTheirGradeKeepTheirOwnSteel)
+{
+    const int32_t a = AddBeam(FloorOf(G1), "GA", "X9", 1, 0, "400", 6000, 1);
+    const int32_t b = AddBeam(FloorOf(G1), "GB", "X9", 1, 0, "490", 6000, 1);
+    const int32_t c = AddBeam(FloorOf(G1), "GC", "X9", 1, 0, "400", 6000, 1);
+    for (const int32_t id : {a, b, c}) AddOpening(id, 100, 1500, 100, 0);
+    const auto groups = modPrint::CollectSelGroups(store(), 3, List1<int32_t>{a, b, c});
+    const modPrint::SelGroup& girders = groups[1];
+    ASSERT_EQ(girders.BeamCount, 3);
+    const int32_t m400 = modMain::App().gobjMaterial.GetMaterialNo("400");
+    const int32_t m490 = modMain::App().gobjMaterial.GetMaterialNo("490");
+    ASSERT_NE(m400, m490);
+    const int32_t expected[] = {m400, m490, m400};
+    for (int32_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(girders.BeamRecords[i].Name);
+        EXPECT_EQ(girders.BeamRecords[i].Sec.FlangeMat, expected[i - 1]);
+        EXPECT_EQ(girders.BeamRecords[i].SecLF.WebMat, expected[i - 1]);
+        EXPECT_GT(girders.BeamRecords[i].Sec.D, 0);
+    }
+}
+
 TEST_F(SelectionTablePages, AnArithmeticFaultLeavesThatRowWithItsBeamColumns)
 {
     const SleeveRecord second = Opening(G1, 2);
@@ -254,6 +291,28 @@ TEST_F(SelectionTablePages, TheListingOfFailuresTakesEveryRowThatEndsNg)
     EXPECT_EQ(Labels(1), (std::vector<std::string>{"1-1", "1-2"}));
     EXPECT_EQ(CountOf(1, "NG"), 2);
     EXPECT_EQ(CountOf(1, "OK"), 0);
+}
+
+TEST_F(SelectionTablePages, EachBeamsOpeningsAreJudgedAgainstTheirOwnNeighbours)
+{
+    // Two beams of one floor: the first's openings too close, the second's
+    // apart; then the same two the other way round.
+    const int32_t floor = AddFloor("4FL");
+    const int32_t close = AddBeamWithOpenings(floor, "G7", 6000, {1500, 1600}, 150);
+    const int32_t apart = AddBeamWithOpenings(floor, "G8", 6000, {1500, 3000}, 150);
+    for (const auto& ids : {List1<int32_t>{close, apart}, List1<int32_t>{apart, close}}) {
+        Print(ids);
+        ASSERT_TRUE(vs.DocFinished());
+        EXPECT_EQ(CountOf(1, "P_NG↓"), 1);
+        EXPECT_EQ(CountOf(1, "P_NG↑"), 1);
+        const auto texts = Strings(1);
+        const auto at = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
+        // The pair's texts stand with the close beam's rows: after G7's mark,
+        // before or after G8's as the beams were given.
+        EXPECT_GT(at("P_NG↓"), at("G7"));
+        if (ids[1] == close) EXPECT_LT(at("P_NG↑"), at("G8"));
+        else EXPECT_GT(at("P_NG↓"), at("G8"));
+    }
 }
 
 TEST_F(SelectionTablePages, TheListingOfFailuresLeavesOkRowsOutAndKeepsEmptyGroups)

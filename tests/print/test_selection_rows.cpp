@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SelectionTableSupport.h"
+#include "common/zQJComProc.h"
 #include "data/FloorRecord.h"
 
 namespace {
@@ -99,6 +100,52 @@ TEST_F(SelectionTableRows, BeamColumnsOfTheReferenceOpening)
     EXPECT_EQ(row.Lines, 1);
     const int32_t aligns[] = {0, 8, 7, 7, 7, 6, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 6, 7};
     for (int32_t c = 1; c <= 17; ++c) EXPECT_EQ(row[c].Align, aligns[c]) << "column " << c;
+}
+
+TEST_F(SelectionTableRows, WrittenRowsKeepTheirFormatsCellByCell)
+{
+    // 35 rows from table row 2, alike but for one row's alignment of column
+    // 5, colour of column 12 and font size of column 13 (set in no other
+    // row); column 16 black in every row.
+    std::vector<SelectionRow> rows(35, Row(G1, 1, OneJ()));
+    for (SelectionRow& row : rows) {
+        row[12].ForeColor = 0;
+        row[16].ForeColor = 0;
+        row[13].FontSize.reset();
+    }
+    rows[20][5].Align = 8;
+    rows[20][12].ForeColor = 255;
+    rows[20][13].FontSize = 5;
+    vs.StartDoc();
+    vs.StartTable();
+    vs.AddTable("400|400|400|400|400|400|400|400|400|400|400|400|400|400|400|400|400", "", "");
+    for (size_t i = 0; i < rows.size(); ++i) modPrint::WriteSelectionRow(vs, rows[i], static_cast<int32_t>(i) + 2);
+    modPrint::FormatSelectionRows(vs, rows, 2);
+    const auto value = [&](int32_t setting, int32_t r, int32_t c) { return vs.TableCell(setting, r, c).Value(); };
+    for (int32_t r = 2; r <= 36; ++r) {
+        for (int32_t c = 1; c <= 17; ++c) {
+            SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(c));
+            const modPrint::SelCell& cell = rows[static_cast<size_t>(r - 2)][c];
+            EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellAlign, r, c)), cell.Align);
+            const Variant fore = value(PrintRecorder::CellForeColor, r, c);
+            EXPECT_EQ(fore.IsEmpty(), !cell.ForeColor);
+            if (cell.ForeColor) {
+                EXPECT_EQ(zQJComProc::SafeCLng(fore), *cell.ForeColor);
+            }
+            const Variant size = value(PrintRecorder::CellFontSize, r, c);
+            EXPECT_EQ(size.IsEmpty(), !cell.FontSize);
+            if (cell.FontSize) {
+                EXPECT_EQ(zQJComProc::SafeCDbl(size), *cell.FontSize);
+            }
+        }
+    }
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellAlign, 22, 5)), 8);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellAlign, 21, 5)), 6);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellForeColor, 22, 12)), 255);
+    EXPECT_EQ(zQJComProc::SafeCLng(value(PrintRecorder::CellForeColor, 23, 12)), 0);
+    EXPECT_TRUE(value(PrintRecorder::CellFontSize, 21, 13).IsEmpty());
+    vs.EndTable();
+    vs.EndDoc();
 }
 
 TEST_F(SelectionTableRows, StartEndJointGivesTwoLinesAndTheTallRow)
