@@ -30,6 +30,10 @@ std::size_t RunLengthFor(const RunSharing& sharing, std::size_t count, int32_t t
 // The workers' heaps keep what they freed; the pages still to come need
 // it. Given back beside the pages rather than before them: it takes longer
 // than many pages do.
+// Below this many items the heaps hold a few megabytes that the next
+// report takes again; giving them back and faulting them in anew costs more.
+constexpr std::size_t kGiveBackFrom = 5000;
+
 void GiveBackHeaps()
 {
 #ifdef __GLIBC__
@@ -43,7 +47,7 @@ void GiveBackHeaps()
 
 } // namespace
 
-ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(ThreadsFor(sharing))
+ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(ThreadsFor(sharing)), count_(count)
 {
     const std::size_t length = RunLengthFor(sharing, count, threads_);
     if (threads_ <= 1 || count < 2 * length || !modWelkorCalc::HasEngine() || !modDummy::HasEvaluation()) return;
@@ -81,7 +85,7 @@ PassWorkers& ReportRuns::Workers(std::optional<PassWorkers>& own) const
 void ReportRuns::Done(const modWelkorCalc::State& engine, const SharedRuns::Report& told)
 {
     again_ = told.startedAgain;
-    GiveBackHeaps();
+    if (count_ >= kGiveBackFrom) GiveBackHeaps();
     try {
         modWelkorCalc::Engine() = engine;
     } catch (...) {
