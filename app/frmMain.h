@@ -77,7 +77,10 @@ class QPushButton;
 class QTimer;
 class QWidget;
 class StatusBar;
+class PrintCommands;
+class ServiceCommands;
 class TabStrip;
+class UndoCommands;
 class ToolBarHost;
 class VSFlexGrid;
 class ZonePanel;
@@ -178,8 +181,6 @@ public:
     void ShowCurrentItem(int32_t vlngRow);
     void ShowStrengthModeInputs();
     void ShowZoneModeInputs();
-    // The value and the text's number differ by less than 0.001.
-    static bool IsSameNumber(double value, const std::string& text);
 
     // ---- commands, tool bar and project files ------------------------------------
     // The undo history is the editor's (Editor.UndoList …).
@@ -204,19 +205,16 @@ public:
     void NewProject();
     // Reads another project file and offers its floors for insertion.
     void InsertFromFile();
-    // Empties the undo history and disables its tools.
-    void ClearUndo();
-    // Drops the undo entries of deleted openings; the tools follow.
-    void DropDeletedUndo();
     // Makes the beam's row current and scrolls it into view.
     void SelectRowById(int32_t girId);
+    // Undo and redo of an opening's Lh and E, the editor's commands, and
+    // their tools (UndoCommands.h).
+    std::unique_ptr<UndoCommands> Undos;
+    // The service outputs of the current opening (ServiceCommands.h), the
+    // print dialog and the range-table preview (PrintCommands.h).
+    std::unique_ptr<ServiceCommands> Service;
+    std::unique_ptr<PrintCommands> Printing;
 
-    // Undo and redo (frmMain_undo.cpp) of an opening's Lh and E, the
-    // editor's commands: ApplyUndo makes the entry's opening current and
-    // shows the old (true) or new value the editor applied.
-    void Undo();
-    void Redo();
-    void ApplyUndo(bool vblnOld);
     // Floors (frmMain_floors.cpp); MoveFloor: true one place to the right.
     void AddFloor();
     void CopyFloor();
@@ -227,15 +225,7 @@ public:
     void DeleteGirders();
     void AddSleeve(bool copy);
     void DeleteSleeves();
-    // Service outputs of the current opening and the range-table preview of
-    // the current beam (frmMain_service.cpp).
-    void WriteCalcText();
-    void PrintDetailCalc();
-    void cmdPreview_Click();
 
-    // Targets of commands whose windows come later; until then they do
-    // nothing.
-    void ShowPrintDialog();
     // The list of failed checks beside the window (check/frmMain_windows.cpp).
     void ShowNGList();
 
@@ -314,13 +304,12 @@ private:
     void ReduceFloorTabs();
     void SetFloorArrows();
     void SelectFloorRow(int32_t row);
-    int32_t ChosenCandidate();
-    int32_t ServiceCandidate();
     void ShowOpenedProject();
     void ShowProjectDialog(bool save);
 
     std::string commandLine_;
     DialogFolder dialogFolder_;
+
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
 
@@ -357,20 +346,6 @@ public:
     // The zone view of the installation-zone study: the engine asked, the
     // zone panel handed what to show.
     void ShowZoneResult();
-    static std::string FormatOneDecimal(double value);
-
-    // Colours of a box (check/PanelTones.h).
-    static void SetJudgeColor(QWidget* box, uint8_t state);
-    static void SetInputEnabled(QWidget* control, bool enabled);
-    static void SetInputLocked(QWidget* box, bool editable);
-    double GetHoleLimitSteel() const;
-    double GetHoleLimitSteelEnd() const;
-    double GetHoleLimitRC() const;
-    double GetHoleLimitRCEnd() const;
-    bool ChkHoleFitsSteel() const;
-    bool ChkHoleFitsSteelEnd() const;
-    bool ChkHoleFitsRC() const;
-    bool ChkHoleFitsRCEnd() const;
 
     void cboPMinWelkor_Click();
     void ShowPitchToNeighbour();
@@ -422,7 +397,6 @@ private:
     void ShowChecked(const EditorView& view);
     void ShowEdit(const EditorView& view);
     void ShowNeighbourRings(const EditorView& view);
-    void ShowUndoTools(const EditorView& view);
     // The guide figure's Lh and E, as the opening page's boxes show them.
     void ShowGuideMirrors();
 

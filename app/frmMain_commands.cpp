@@ -5,6 +5,9 @@
 #include <unordered_map>
 
 #include "FlagScope.h"
+#include "PrintCommands.h"
+#include "ServiceCommands.h"
+#include "UndoCommands.h"
 #include "dlgVersion.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
@@ -22,6 +25,8 @@
 #include "texts/modPrint_text.h"
 
 namespace {
+
+constexpr const char* kZoneStudy = "設置可否ゾーンによる検討";
 
 using Command = void (*)(frmMain&);
 
@@ -42,7 +47,7 @@ void frmMain::SetUpCommands()
             });
     connect(t, &ToolBarHost::ToolComboChanged, this,
             [this](const std::string& id) { Guard::Run([&] { tbrMain_ToolComboChanged(id); }); });
-    ClearUndo();
+    Undos->ClearUndo();
 }
 
 void frmMain::ExecToolCommand(const std::string& id)
@@ -53,14 +58,14 @@ void frmMain::ExecToolCommand(const std::string& id)
     if (Services* s = Svc()) s->PumpEvents();
 
     static const std::unordered_map<std::string, Command> kCommands = {
-        {"Undo", [](frmMain& f) { f.Undo(); }},
-        {"Redo", [](frmMain& f) { f.Redo(); }},
+        {"Undo", [](frmMain& f) { f.Undos->Undo(); }},
+        {"Redo", [](frmMain& f) { f.Undos->Redo(); }},
         {"mnuFileNew", [](frmMain& f) { f.FileNew(); }},
         {"mnuFileOpen", [](frmMain& f) { f.FileOpen(); }},
         {"mnuFileSave", [](frmMain& f) { f.FileSave(true); }},
         {"mnuFileSaveReName", [](frmMain& f) { f.FileSave(false); }},
         {"mnuFileInsert", [](frmMain& f) { f.InsertFromFile(); }},
-        {"mnuFilePrint", [](frmMain& f) { f.ShowPrintDialog(); }},
+        {"mnuFilePrint", [](frmMain& f) { f.Printing->ShowPrintDialog(); }},
         {"mnuFilePara", [](frmMain& f) { f.DesignConditions(); }},
         {"mnuFileExit", [](frmMain& f) { f.Unload(); }},
         {"mnuEditAddFloor", [](frmMain& f) { f.AddFloor(); }},
@@ -91,7 +96,7 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"P1Select", [](frmMain& f) { f.SelectHoles(true); }},
         {"P1UnSelect", [](frmMain& f) { f.SelectHoles(false); }},
         {"mnuServiceOutput", [](frmMain& f) { f.ServiceOutput(); }},
-        {"mnuServicePrint", [](frmMain& f) { f.PrintDetailCalc(); }},
+        {"mnuServicePrint", [](frmMain& f) { f.Service->PrintDetailCalc(); }},
     };
     if (const auto it = kCommands.find(id); it != kCommands.end()) it->second(*this);
 }
@@ -119,6 +124,22 @@ void frmMain::tbrMain_ToolKeyDown(const std::string& id, int& keyCode, int)
 
 void frmMain::ToggleIme(QWidget*) {}
 
+// The study-mode switch of the tool bar's combo.
+void frmMain::tbrMain_ToolComboChanged(const std::string& id)
+{
+    // The ring-type combo of the original has no tool here: only the study mode.
+    if (id != "cboMode") return;
+    const int32_t mode = tbrMain->Tools("cboMode").Text() == kZoneStudy ? 2 : 1;
+    if (mode == CalcMode) return;
+    CalcMode = mode;
+    Edit().SetStudyMode(mode);
+    const int32_t girId = Editor.Girder().GirID;
+    if (mode == 1) ShowStrengthModeInputs();
+    else ShowZoneModeInputs();
+    RefreshGirList("");
+    SelectRowById(girId);
+}
+
 // ---- file and dialog commands ------------------------------------------------------------
 
 void frmMain::FileNew()
@@ -127,7 +148,7 @@ void frmMain::FileNew()
         && modMain::MsgQuestion("データが保存されていません。新規作成してよろしいですか？\n"
                                 "（「はい」を選んだ場合、保存されていないデータは失われます。）") == 7)
         return;
-    ClearUndo();
+    Undos->ClearUndo();
     NewProject();
 }
 
@@ -141,16 +162,10 @@ void frmMain::FileOpen()
     OpenProjectFile("", result);
     // A cancelled dialog or a file that could not be read leaves the project,
     // its history and its modified flag; an old file declined leaves a new one.
-    if (result == 0 || result == -1) ClearUndo();
+    if (result == 0 || result == -1) Undos->ClearUndo();
     if (result == -1) NewProject();
 }
 
-void frmMain::ClearUndo()
-{
-    Editor.ClearUndo();
-    tbrMain->Tools("Undo").SetEnabled(false);
-    tbrMain->Tools("Redo").SetEnabled(false);
-}
 
 void frmMain::DesignConditions()
 {

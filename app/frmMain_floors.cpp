@@ -5,6 +5,7 @@
 
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "UndoCommands.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
 #include "platform/widgets/TabStrip.h"
@@ -47,7 +48,7 @@ void frmMain::DeleteFloor()
         return;
     }
     if (modMain::MsgQuestion("階名「" + Editor.Floor().FloorName + "」 を削除してもよろしいですか？") == 7) return;
-    ShowUndoTools(Edit().DeleteFloor());
+    Undos->ShowUndoTools(Edit().DeleteFloor());
     ActiveTabsMain->Remove(ActiveTabsMain->SelectedTab());
     ActiveTabsMain_FloorSelected(ActiveTabsMain->SelectedTab());
     BuildFloorTabs();

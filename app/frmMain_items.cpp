@@ -9,6 +9,7 @@
 
 #include "FlagScope.h"
 #include "frmMain.h"
+#include "UndoCommands.h"
 #include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
 #include "app/pages/OpeningPage.h"
@@ -117,7 +118,7 @@ void frmMain::DeleteGirders()
             return;
     }
     const int32_t top = g.TopRow();
-    ShowUndoTools(Edit().DeleteBeams(ids));
+    Undos->ShowUndoTools(Edit().DeleteBeams(ids));
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -159,7 +160,7 @@ void frmMain::DeleteSleeves()
             return;
     }
     const int32_t top = g.TopRow();
-    ShowUndoTools(Edit().DeleteOpenings(ids));
+    Undos->ShowUndoTools(Edit().DeleteOpenings(ids));
     RefreshGirList("");
     RestoreTopRow(g, top);
 }

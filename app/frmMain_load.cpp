@@ -6,6 +6,9 @@
 
 #include "Centre.h"
 #include "FlagScope.h"
+#include "PrintCommands.h"
+#include "ServiceCommands.h"
+#include "UndoCommands.h"
 #include "frmMain.h"
 #include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
@@ -35,6 +38,10 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
 {
     Editor.AttachOpenProject();
     DesignWindow();
+    Undos = std::make_unique<UndoCommands>(Session, *GirList, *opening_, *tbrMain, [this] { ShowGuideMirrors(); });
+    Service = std::make_unique<ServiceCommands>(ServiceCommands::Parts{
+        Session, this, [this] { return ServiceMode(); }, [this] { JudgeSleeve(false, false, true); }});
+    Printing = std::make_unique<PrintCommands>(Session, this);
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
