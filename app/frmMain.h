@@ -64,6 +64,7 @@ class CheckPanel;
 class CommonDialog;
 struct DesignConditionsHost;
 struct NGListHost;
+class FloorTabs;
 class InputTabs;
 class MQChartBox;
 class OpeningPage;
@@ -173,9 +174,8 @@ public:
     void grdGirList_BeforeRowColChange(int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel);
 
     // ---- floor tabs ------------------------------------------------------------------
-    int32_t BuildFloorTabs();
-    void ShowFloorName(const std::string& tabKey);
-    void ActiveTabsMain_FloorSelected(int32_t tabIndex);
+    // The tabs and the floor commands (FloorTabs.h).
+    std::unique_ptr<FloorTabs> Floors;
 
     // ---- pages and check -----------------------------------------------------------
     void ShowCurrentItem(int32_t vlngRow);
@@ -215,11 +215,6 @@ public:
     std::unique_ptr<ServiceCommands> Service;
     std::unique_ptr<PrintCommands> Printing;
 
-    // Floors (frmMain_floors.cpp); MoveFloor: true one place to the right.
-    void AddFloor();
-    void CopyFloor();
-    void DeleteFloor();
-    void MoveFloor(bool right);
     // Beams and openings (frmMain_items.cpp); copy: of the current one.
     void AddGirder(bool copy);
     void DeleteGirders();
@@ -301,9 +296,6 @@ private:
     void SelectHoles(bool select);
     void ServiceOutput();
     void SetProjectCaption();
-    void ReduceFloorTabs();
-    void SetFloorArrows();
-    void SelectFloorRow(int32_t row);
     void ShowOpenedProject();
     void ShowProjectDialog(bool save);
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "FlagScope.h"
+#include "FloorTabs.h"
 #include "PrintCommands.h"
 #include "ServiceCommands.h"
 #include "UndoCommands.h"
@@ -68,9 +69,9 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuFilePrint", [](frmMain& f) { f.Printing->ShowPrintDialog(); }},
         {"mnuFilePara", [](frmMain& f) { f.DesignConditions(); }},
         {"mnuFileExit", [](frmMain& f) { f.Unload(); }},
-        {"mnuEditAddFloor", [](frmMain& f) { f.AddFloor(); }},
-        {"mnuEditCopyFloor", [](frmMain& f) { f.CopyFloor(); }},
-        {"mnuEditDeleteFloor", [](frmMain& f) { f.DeleteFloor(); }},
+        {"mnuEditAddFloor", [](frmMain& f) { f.Floors->AddFloor(); }},
+        {"mnuEditCopyFloor", [](frmMain& f) { f.Floors->CopyFloor(); }},
+        {"mnuEditDeleteFloor", [](frmMain& f) { f.Floors->DeleteFloor(); }},
         {"mnuEditAddGir", [](frmMain& f) { f.AddGirder(false); }},
         {"mnuEditCopyGir", [](frmMain& f) { f.AddGirder(true); }},
         {"mnuEditDeleteGir", [](frmMain& f) { f.DeleteGirders(); }},
@@ -91,8 +92,8 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuHelpVersion", [](frmMain& f) { f.ShowVersion(); }},
         {"cmd物件", [](frmMain& f) { f.ProjectDetail(); }},
         {"cmd階", [](frmMain& f) { f.FloorDetail(); }},
-        {"cmdFloorLeft", [](frmMain& f) { f.MoveFloor(false); }},
-        {"cmdFloorRight", [](frmMain& f) { f.MoveFloor(true); }},
+        {"cmdFloorLeft", [](frmMain& f) { f.Floors->MoveFloor(false); }},
+        {"cmdFloorRight", [](frmMain& f) { f.Floors->MoveFloor(true); }},
         {"P1Select", [](frmMain& f) { f.SelectHoles(true); }},
         {"P1UnSelect", [](frmMain& f) { f.SelectHoles(false); }},
         {"mnuServiceOutput", [](frmMain& f) { f.ServiceOutput(); }},

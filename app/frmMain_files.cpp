@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "FlagScope.h"
+#include "FloorTabs.h"
 #include "dlgMes.h"
 #include "frmMain.h"
 #include "calc/modMain_convert.h"
@@ -153,9 +154,9 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 // The window rebuilt around the project just opened.
 void frmMain::ShowOpenedProject()
 {
-    ReduceFloorTabs();
-    Editor.SelectFloor(BuildFloorTabs());
-    SetFloorArrows();
+    Floors->ReduceFloorTabs();
+    Editor.SelectFloor(Floors->BuildFloorTabs());
+    Floors->SetFloorArrows();
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -171,8 +172,8 @@ void frmMain::NewProject()
     Editor.NewProject();
     modMain::App().gstrProjectFile.clear();
     SetCaption(std::string("無題 - ") + modMain::kTitle);
-    ReduceFloorTabs();
-    Editor.SelectFloor(BuildFloorTabs());
+    Floors->ReduceFloorTabs();
+    Editor.SelectFloor(Floors->BuildFloorTabs());
     {
         FlagScope selecting(RowSelecting, true);
         RefreshGirList("");
@@ -210,7 +211,7 @@ void frmMain::InsertFromFile()
         busy.Set(false);
         modMain::ConvertOldData(*file.store, file.version);
         if (CallInsertDialog(*file.store, Editor.Floor().FloorID) != 1) return;
-        BuildFloorTabs();
+        Floors->BuildFloorTabs();
         RefreshGirList("");
         FlagScope selecting(RowSelecting, true);
         grdGirList->SetRow(2);
@@ -280,21 +281,4 @@ void frmMain::OpenCommandLineFile()
 void frmMain::SetProjectCaption()
 {
     SetCaption(zQJFile::GetFileName(modMain::App().gstrProjectFile) + " - " + modMain::kTitle);
-}
-
-// One tab left, the selected one, in the first place.
-void frmMain::ReduceFloorTabs()
-{
-    TabStrip& tabs = *ActiveTabsMain;
-    if (const int32_t selected = tabs.SelectedTab(); selected > 1) tabs.Move(selected, 1);
-    for (int32_t i = tabs.Count(); i >= 2; --i) tabs.Remove(i);
-    if (tabs.Count() >= 1) tabs.SetSelectedTab(1);
-}
-
-void frmMain::SetFloorArrows()
-{
-    const int32_t n = Editor.Project().GetFloorCount();
-    const int32_t p = Editor.Floor().DispOrder;
-    tbrMain->Tools("cmdFloorLeft").SetEnabled(n > 1 && p != 1);
-    tbrMain->Tools("cmdFloorRight").SetEnabled(n > 1 && p != n);
 }

@@ -6,6 +6,7 @@
 
 #include "Centre.h"
 #include "FlagScope.h"
+#include "FloorTabs.h"
 #include "PrintCommands.h"
 #include "ServiceCommands.h"
 #include "UndoCommands.h"
@@ -42,6 +43,9 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
     Service = std::make_unique<ServiceCommands>(ServiceCommands::Parts{
         Session, this, [this] { return ServiceMode(); }, [this] { JudgeSleeve(false, false, true); }});
     Printing = std::make_unique<PrintCommands>(Session, this);
+    Floors = std::make_unique<FloorTabs>(FloorTabs::Parts{Session, *ActiveTabsMain, *tbrMain, *grdGirList, *Undos,
+                                                          RowSelecting,
+                                                          [this](const std::string& key) { RefreshGirList(key); }});
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
@@ -53,7 +57,7 @@ void frmMain::ConnectEvents()
 {
     ConnectList();
     connect(ActiveTabsMain, &TabStrip::Click, this,
-            [this](int32_t index) { Guard::Run([&] { ActiveTabsMain_FloorSelected(index); }); });
+            [this](int32_t index) { Guard::Run([&] { Floors->ActiveTabsMain_FloorSelected(index); }); });
     connect(StatusBar1, &StatusBar::Click, this, [this] { Guard::Run([&] { StatusBar1_OpenDebug(); }); });
     connect(tmr利用規約, &QTimer::timeout, this, [this] { Guard::Run([&] { tmr利用規約_Timer(); }); });
 }
@@ -74,7 +78,7 @@ void frmMain::Form_Load()
     ApplyTrackLimits(frameY);
     RegisterEnterOrder();
     CreateEditBoxes();
-    BuildFloorTabs();
+    Floors->BuildFloorTabs();
 
     Editor.AttachOpenProject();
     Editor.SelectFloor(Editor.Project().GetProjectFloor().FloorID);

@@ -18,6 +18,7 @@
 #include "tests/support/WhenShown.h"
 #include "app/ProgramContext.h"
 #include "app/frmMain.h"
+#include "app/FloorTabs.h"
 #include "app/pages/BeamPage.h"
 #include "app/check/CheckPanel.h"
 #include "app/pages/OpeningPage.h"
