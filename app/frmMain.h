@@ -62,7 +62,6 @@ class BeamList;
 class BeamPage;
 class CheckPanel;
 class CommonDialog;
-struct DesignConditionsHost;
 struct NGListHost;
 class FloorTabs;
 class InputTabs;
@@ -79,6 +78,7 @@ class QTimer;
 class QWidget;
 class StatusBar;
 class PrintCommands;
+class ProjectCommands;
 class ServiceCommands;
 class TabStrip;
 class UndoCommands;
@@ -214,6 +214,8 @@ public:
     // print dialog and the range-table preview (PrintCommands.h).
     std::unique_ptr<ServiceCommands> Service;
     std::unique_ptr<PrintCommands> Printing;
+    // The project commands and their dialogs (ProjectCommands.h).
+    std::unique_ptr<ProjectCommands> ProjectDialogs;
 
     // Beams and openings (frmMain_items.cpp); copy: of the current one.
     void AddGirder(bool copy);
@@ -224,16 +226,8 @@ public:
     // The list of failed checks beside the window (check/frmMain_windows.cpp).
     void ShowNGList();
 
-    // The project dialogs over the window (frmMain_dialogs.cpp); each
-    // answers 1 for OK, 2 for Cancel or closing.
-    int32_t CallDesignConditions();
-    // What dlg設計条件 and dlgNGリスト ask of the window.
-    DesignConditionsHost ConditionsHost();
+    // What dlgNGリスト asks of the window.
     NGListHost NGHost();
-    int32_t CallProjectDetail(FloorRecord& project);
-    int32_t CallFloorDetail(FloorRecord& floor);
-    int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
-    int32_t CallInsertDialog(const clsWELKORData& source, int32_t floorId);
     // Re-selects the ring of every opening of the list under a progress
     // meter centred on form, the window that asked
     // (check/frmMain_welkorrun.cpp).
@@ -283,10 +277,6 @@ private:
     void FileNew();
     void FileOpen();
     void FileSave(bool keepName);
-    void DesignConditions();
-    void ProjectDetail();
-    void FloorDetail();
-    void RenameAllGirders();
     void MoveCurrentGirder(uint8_t direction);
     void SetAllCollapsed(uint8_t state);
     void SortAllFloors(uint8_t key);

@@ -7,6 +7,7 @@
 #include "FlagScope.h"
 #include "FloorTabs.h"
 #include "PrintCommands.h"
+#include "ProjectCommands.h"
 #include "ServiceCommands.h"
 #include "UndoCommands.h"
 #include "dlgVersion.h"
@@ -67,7 +68,7 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuFileSaveReName", [](frmMain& f) { f.FileSave(false); }},
         {"mnuFileInsert", [](frmMain& f) { f.InsertFromFile(); }},
         {"mnuFilePrint", [](frmMain& f) { f.Printing->ShowPrintDialog(); }},
-        {"mnuFilePara", [](frmMain& f) { f.DesignConditions(); }},
+        {"mnuFilePara", [](frmMain& f) { f.ProjectDialogs->DesignConditions(); }},
         {"mnuFileExit", [](frmMain& f) { f.Unload(); }},
         {"mnuEditAddFloor", [](frmMain& f) { f.Floors->AddFloor(); }},
         {"mnuEditCopyFloor", [](frmMain& f) { f.Floors->CopyFloor(); }},
@@ -80,7 +81,7 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuEditDeleteWK", [](frmMain& f) { f.DeleteSleeves(); }},
         {"mnuEditMoveLeft", [](frmMain& f) { f.MoveCurrentGirder(1); }},
         {"mnuEditMoveRight", [](frmMain& f) { f.MoveCurrentGirder(2); }},
-        {"mnuEditNameAll", [](frmMain& f) { f.RenameAllGirders(); }},
+        {"mnuEditNameAll", [](frmMain& f) { f.ProjectDialogs->RenameAllGirders(); }},
         {"mnuEditNGList", [](frmMain& f) { f.ShowNGList(); }},
         {"mnuViewOpen", [](frmMain& f) { f.SetAllCollapsed(0); }},
         {"mnuViewClose", [](frmMain& f) { f.SetAllCollapsed(2); }},
@@ -90,8 +91,8 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuHelpPDF", [](frmMain& f) { f.OpenHelp("Welkor3.pdf"); }},
         {"mnuHelpKiyaku", [](frmMain& f) { f.ShowTerms(); }},
         {"mnuHelpVersion", [](frmMain& f) { f.ShowVersion(); }},
-        {"cmd物件", [](frmMain& f) { f.ProjectDetail(); }},
-        {"cmd階", [](frmMain& f) { f.FloorDetail(); }},
+        {"cmd物件", [](frmMain& f) { f.ProjectDialogs->ProjectDetail(); }},
+        {"cmd階", [](frmMain& f) { f.ProjectDialogs->FloorDetail(); }},
         {"cmdFloorLeft", [](frmMain& f) { f.Floors->MoveFloor(false); }},
         {"cmdFloorRight", [](frmMain& f) { f.Floors->MoveFloor(true); }},
         {"P1Select", [](frmMain& f) { f.SelectHoles(true); }},
@@ -167,51 +168,6 @@ void frmMain::FileOpen()
     if (result == -1) NewProject();
 }
 
-
-void frmMain::DesignConditions()
-{
-    if (CallDesignConditions() != 1) return;
-    Edit().ReselectAllRings();
-    const int32_t top = grdGirList->TopRow();
-    RefreshGirList(ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()));
-    grdGirList->SetTopRow(top);
-}
-
-void frmMain::ProjectDetail()
-{
-    FloorRecord project;
-    if (Editor.Project().GetFloor(1, project, 1) != 1) return;
-    if (CallProjectDetail(project) != 1) return;
-    Edit().SetProjectDetail(project);
-    tbrMain->Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
-}
-
-void frmMain::FloorDetail()
-{
-    FloorRecord floor = Editor.Floor();
-    if (CallFloorDetail(floor) != 1) return;
-    Edit().SetFloorDetail(floor);
-    tbrMain->Tools("txtFloor").SetText(floor.FloorName);
-    if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, floor.FloorName);
-    ShowCurrentItem(grdGirList->Row());
-}
-
-// The beam marks of the current floor, in list order, renamed in one go.
-void frmMain::RenameAllGirders()
-{
-    const clsWELKORData& store = Editor.Project();
-    List1<std::string> marks;
-    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
-        GirderRecord g;
-        store.GetGirderByIndex(i, g);
-        if (g.FloorID == Editor.Floor().FloorID) marks.Add(g.Name);
-    }
-    if (CallNameAllEdit(marks, marks.Count()) != 1) return;
-    Edit().RenameBeams(marks);
-    RefreshGirList("");
-    FlagScope selecting(RowSelecting, true);
-    grdGirList->SetRow(2);
-}
 
 // ---- order and view ----------------------------------------------------------------------
 

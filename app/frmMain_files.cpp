@@ -7,6 +7,7 @@
 
 #include "FlagScope.h"
 #include "FloorTabs.h"
+#include "ProjectCommands.h"
 #include "dlgMes.h"
 #include "frmMain.h"
 #include "calc/modMain_convert.h"
@@ -210,7 +211,7 @@ void frmMain::InsertFromFile()
         }
         busy.Set(false);
         modMain::ConvertOldData(*file.store, file.version);
-        if (CallInsertDialog(*file.store, Editor.Floor().FloorID) != 1) return;
+        if (ProjectDialogs->CallInsertDialog(*file.store, Editor.Floor().FloorID) != 1) return;
         Floors->BuildFloorTabs();
         RefreshGirList("");
         FlagScope selecting(RowSelecting, true);

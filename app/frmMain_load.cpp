@@ -8,6 +8,7 @@
 #include "FlagScope.h"
 #include "FloorTabs.h"
 #include "PrintCommands.h"
+#include "ProjectCommands.h"
 #include "ServiceCommands.h"
 #include "UndoCommands.h"
 #include "frmMain.h"
@@ -46,6 +47,10 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
     Floors = std::make_unique<FloorTabs>(FloorTabs::Parts{Session, *ActiveTabsMain, *tbrMain, *grdGirList, *Undos,
                                                           RowSelecting,
                                                           [this](const std::string& key) { RefreshGirList(key); }});
+    ProjectDialogs = std::make_unique<ProjectCommands>(ProjectCommands::Parts{
+        Session, this, *ActiveTabsMain, *tbrMain, *GirList, RowSelecting,
+        [this](const std::string& key) { RefreshGirList(key); }, [this](int32_t row) { ShowCurrentItem(row); },
+        [this] { return ServiceMode(); }, [this](QWidget* form) { WelkorRun(form); }});
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
