@@ -65,6 +65,7 @@ class CommonDialog;
 struct NGListHost;
 class FloorTabs;
 class InputTabs;
+class ItemCommands;
 class MQChartBox;
 class OpeningPage;
 class QCheckBox;
@@ -205,8 +206,6 @@ public:
     void NewProject();
     // Reads another project file and offers its floors for insertion.
     void InsertFromFile();
-    // Makes the beam's row current and scrolls it into view.
-    void SelectRowById(int32_t girId);
     // Undo and redo of an opening's Lh and E, the editor's commands, and
     // their tools (UndoCommands.h).
     std::unique_ptr<UndoCommands> Undos;
@@ -216,12 +215,9 @@ public:
     std::unique_ptr<PrintCommands> Printing;
     // The project commands and their dialogs (ProjectCommands.h).
     std::unique_ptr<ProjectCommands> ProjectDialogs;
+    // The beam and opening commands, the list's order and view (ItemCommands.h).
+    std::unique_ptr<ItemCommands> Items;
 
-    // Beams and openings (frmMain_items.cpp); copy: of the current one.
-    void AddGirder(bool copy);
-    void DeleteGirders();
-    void AddSleeve(bool copy);
-    void DeleteSleeves();
 
     // The list of failed checks beside the window (check/frmMain_windows.cpp).
     void ShowNGList();
@@ -277,13 +273,9 @@ private:
     void FileNew();
     void FileOpen();
     void FileSave(bool keepName);
-    void MoveCurrentGirder(uint8_t direction);
-    void SetAllCollapsed(uint8_t state);
-    void SortAllFloors(uint8_t key);
     void OpenHelp(const char* file);
     void ShowTerms();
     void ShowVersion();
-    void SelectHoles(bool select);
     void ServiceOutput();
     void SetProjectCaption();
     void ShowOpenedProject();

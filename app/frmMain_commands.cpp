@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "FlagScope.h"
+#include "ItemCommands.h"
 #include "FloorTabs.h"
 #include "PrintCommands.h"
 #include "ProjectCommands.h"
@@ -73,20 +74,20 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuEditAddFloor", [](frmMain& f) { f.Floors->AddFloor(); }},
         {"mnuEditCopyFloor", [](frmMain& f) { f.Floors->CopyFloor(); }},
         {"mnuEditDeleteFloor", [](frmMain& f) { f.Floors->DeleteFloor(); }},
-        {"mnuEditAddGir", [](frmMain& f) { f.AddGirder(false); }},
-        {"mnuEditCopyGir", [](frmMain& f) { f.AddGirder(true); }},
-        {"mnuEditDeleteGir", [](frmMain& f) { f.DeleteGirders(); }},
-        {"mnuEditAddWK", [](frmMain& f) { f.AddSleeve(false); }},
-        {"mnuEditCopyWK", [](frmMain& f) { f.AddSleeve(true); }},
-        {"mnuEditDeleteWK", [](frmMain& f) { f.DeleteSleeves(); }},
-        {"mnuEditMoveLeft", [](frmMain& f) { f.MoveCurrentGirder(1); }},
-        {"mnuEditMoveRight", [](frmMain& f) { f.MoveCurrentGirder(2); }},
+        {"mnuEditAddGir", [](frmMain& f) { f.Items->AddGirder(false); }},
+        {"mnuEditCopyGir", [](frmMain& f) { f.Items->AddGirder(true); }},
+        {"mnuEditDeleteGir", [](frmMain& f) { f.Items->DeleteGirders(); }},
+        {"mnuEditAddWK", [](frmMain& f) { f.Items->AddSleeve(false); }},
+        {"mnuEditCopyWK", [](frmMain& f) { f.Items->AddSleeve(true); }},
+        {"mnuEditDeleteWK", [](frmMain& f) { f.Items->DeleteSleeves(); }},
+        {"mnuEditMoveLeft", [](frmMain& f) { f.Items->MoveCurrentGirder(1); }},
+        {"mnuEditMoveRight", [](frmMain& f) { f.Items->MoveCurrentGirder(2); }},
         {"mnuEditNameAll", [](frmMain& f) { f.ProjectDialogs->RenameAllGirders(); }},
         {"mnuEditNGList", [](frmMain& f) { f.ShowNGList(); }},
-        {"mnuViewOpen", [](frmMain& f) { f.SetAllCollapsed(0); }},
-        {"mnuViewClose", [](frmMain& f) { f.SetAllCollapsed(2); }},
-        {"mnuViewSortName", [](frmMain& f) { f.SortAllFloors(0); }},
-        {"mnuViewSortTori", [](frmMain& f) { f.SortAllFloors(1); }},
+        {"mnuViewOpen", [](frmMain& f) { f.Items->SetAllCollapsed(0); }},
+        {"mnuViewClose", [](frmMain& f) { f.Items->SetAllCollapsed(2); }},
+        {"mnuViewSortName", [](frmMain& f) { f.Items->SortAllFloors(0); }},
+        {"mnuViewSortTori", [](frmMain& f) { f.Items->SortAllFloors(1); }},
         {"mnuHelpOpen", [](frmMain& f) { f.OpenHelp("Welkor3.html"); }},
         {"mnuHelpPDF", [](frmMain& f) { f.OpenHelp("Welkor3.pdf"); }},
         {"mnuHelpKiyaku", [](frmMain& f) { f.ShowTerms(); }},
@@ -95,8 +96,8 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"cmd階", [](frmMain& f) { f.ProjectDialogs->FloorDetail(); }},
         {"cmdFloorLeft", [](frmMain& f) { f.Floors->MoveFloor(false); }},
         {"cmdFloorRight", [](frmMain& f) { f.Floors->MoveFloor(true); }},
-        {"P1Select", [](frmMain& f) { f.SelectHoles(true); }},
-        {"P1UnSelect", [](frmMain& f) { f.SelectHoles(false); }},
+        {"P1Select", [](frmMain& f) { f.Zone().SelectHoles(true); }},
+        {"P1UnSelect", [](frmMain& f) { f.Zone().SelectHoles(false); }},
         {"mnuServiceOutput", [](frmMain& f) { f.ServiceOutput(); }},
         {"mnuServicePrint", [](frmMain& f) { f.Service->PrintDetailCalc(); }},
     };
@@ -139,7 +140,7 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
     if (mode == 1) ShowStrengthModeInputs();
     else ShowZoneModeInputs();
     RefreshGirList("");
-    SelectRowById(girId);
+    Items->SelectRowById(girId);
 }
 
 // ---- file and dialog commands ------------------------------------------------------------
@@ -169,52 +170,6 @@ void frmMain::FileOpen()
 }
 
 
-// ---- order and view ----------------------------------------------------------------------
-
-// The current beam one place up (1) or down (2) in the store's order; its
-// opening's row (in the zone study, where the list has none, its own row)
-// is current again and in view.
-void frmMain::MoveCurrentGirder(uint8_t direction)
-{
-    if (Edit().MoveBeam(direction).idle) return;
-    // Each place in the store keeps its identifier: the beam took its partner's.
-    const int32_t movedId = Editor.Girder().GirID;
-    const int32_t slvId = Editor.Sleeve().SlvID;
-    RefreshGirList("");
-    int32_t row = slvId > 0 ? FindSleeveRow(slvId) : 0;
-    if (row <= 0) row = FindGirderRow(movedId);
-    if (row <= 0) return;
-    {
-        FlagScope selecting(RowSelecting, true);
-        grdGirList->SetRow(row);
-    }
-    if (row < grdGirList->TopRow() || row > grdGirList->BottomRow()) grdGirList->SetTopRow(row);
-}
-
-void frmMain::SetAllCollapsed(uint8_t state)
-{
-    Edit().SetAllCollapsed(state);
-    grdGirList->Outline(state == 0 ? 1 : 0);
-    SelectRowById(Editor.Girder().GirID);
-}
-
-void frmMain::SortAllFloors(uint8_t key)
-{
-    Edit().SortBeams(key);
-    RefreshGirList("");
-}
-
-void frmMain::SelectRowById(int32_t girId)
-{
-    {
-        FlagScope selecting(RowSelecting, true);
-        grdGirList->SetRow(FindGirderRow(girId));
-    }
-    RowSelecting = false;
-    const int32_t row = grdGirList->Row();
-    if (row < grdGirList->TopRow() || row > grdGirList->BottomRow()) grdGirList->SetTopRow(row);
-}
-
 // ---- help ---------------------------------------------------------------------------------
 
 void frmMain::OpenHelp(const char* file)
@@ -238,8 +193,6 @@ void frmMain::ShowVersion()
 }
 
 // ---- zone study and service mode -------------------------------------------------------------
-
-void frmMain::SelectHoles(bool select) { zone_->SelectHoles(select); }
 
 void frmMain::ServiceOutput()
 {

@@ -7,6 +7,7 @@
 #include "Centre.h"
 #include "FlagScope.h"
 #include "FloorTabs.h"
+#include "ItemCommands.h"
 #include "PrintCommands.h"
 #include "ProjectCommands.h"
 #include "ServiceCommands.h"
@@ -51,6 +52,8 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
         Session, this, *ActiveTabsMain, *tbrMain, *GirList, RowSelecting,
         [this](const std::string& key) { RefreshGirList(key); }, [this](int32_t row) { ShowCurrentItem(row); },
         [this] { return ServiceMode(); }, [this](QWidget* form) { WelkorRun(form); }});
+    Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, *GirList, *beam_, *opening_, *Undos, RowSelecting,
+                                                               [this](const std::string& key) { RefreshGirList(key); }});
     ConnectEvents();
     SetUpCommands();
     designed_ = true;

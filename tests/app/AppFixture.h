@@ -19,6 +19,7 @@
 #include "app/ProgramContext.h"
 #include "app/frmMain.h"
 #include "app/FloorTabs.h"
+#include "app/ItemCommands.h"
 #include "app/ProjectCommands.h"
 #include "app/pages/BeamPage.h"
 #include "app/check/CheckPanel.h"
