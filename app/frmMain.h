@@ -64,6 +64,7 @@ class CheckPanel;
 class CommonDialog;
 struct NGListHost;
 class FloorTabs;
+class HelpCommands;
 class InputTabs;
 class ItemCommands;
 class MQChartBox;
@@ -217,6 +218,8 @@ public:
     std::unique_ptr<ProjectCommands> ProjectDialogs;
     // The beam and opening commands, the list's order and view (ItemCommands.h).
     std::unique_ptr<ItemCommands> Items;
+    // The help menu (HelpCommands.h).
+    std::unique_ptr<HelpCommands> Help;
 
 
     // The list of failed checks beside the window (check/frmMain_windows.cpp).
@@ -273,9 +276,6 @@ private:
     void FileNew();
     void FileOpen();
     void FileSave(bool keepName);
-    void OpenHelp(const char* file);
-    void ShowTerms();
-    void ShowVersion();
     void ServiceOutput();
     void SetProjectCaption();
     void ShowOpenedProject();

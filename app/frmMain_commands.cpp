@@ -1,31 +1,24 @@
 // The tool commands: one click event for every menu item, tool-bar button
-// and pop-up item, dispatched on the tool's id; the tool bar's text and key
-// events; the view, order, help and zone-list commands.
+// and pop-up item, dispatched on the tool's id to the window's command sets;
+// the tool bar's text, key and combo events; the new and open commands.
 #include <QApplication>
 #include <unordered_map>
 
-#include "FlagScope.h"
-#include "ItemCommands.h"
 #include "FloorTabs.h"
+#include "HelpCommands.h"
+#include "ItemCommands.h"
 #include "PrintCommands.h"
 #include "ProjectCommands.h"
 #include "ServiceCommands.h"
 #include "UndoCommands.h"
-#include "dlgVersion.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
-#include "frmTerms.h"
-#include "Centre.h"
-#include "modMain_open.h"
-#include "common/AppFolder.h"
-#include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
 #include "data/modMain.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
-#include "texts/modPrint_text.h"
 
 namespace {
 
@@ -88,10 +81,10 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"mnuViewClose", [](frmMain& f) { f.Items->SetAllCollapsed(2); }},
         {"mnuViewSortName", [](frmMain& f) { f.Items->SortAllFloors(0); }},
         {"mnuViewSortTori", [](frmMain& f) { f.Items->SortAllFloors(1); }},
-        {"mnuHelpOpen", [](frmMain& f) { f.OpenHelp("Welkor3.html"); }},
-        {"mnuHelpPDF", [](frmMain& f) { f.OpenHelp("Welkor3.pdf"); }},
-        {"mnuHelpKiyaku", [](frmMain& f) { f.ShowTerms(); }},
-        {"mnuHelpVersion", [](frmMain& f) { f.ShowVersion(); }},
+        {"mnuHelpOpen", [](frmMain& f) { f.Help->OpenHelp("Welkor3.html"); }},
+        {"mnuHelpPDF", [](frmMain& f) { f.Help->OpenHelp("Welkor3.pdf"); }},
+        {"mnuHelpKiyaku", [](frmMain& f) { f.Help->ShowTerms(); }},
+        {"mnuHelpVersion", [](frmMain& f) { f.Help->ShowVersion(); }},
         {"cmd物件", [](frmMain& f) { f.ProjectDialogs->ProjectDetail(); }},
         {"cmd階", [](frmMain& f) { f.ProjectDialogs->FloorDetail(); }},
         {"cmdFloorLeft", [](frmMain& f) { f.Floors->MoveFloor(false); }},
@@ -167,29 +160,6 @@ void frmMain::FileOpen()
     // its history and its modified flag; an old file declined leaves a new one.
     if (result == 0 || result == -1) Undos->ClearUndo();
     if (result == -1) NewProject();
-}
-
-
-// ---- help ---------------------------------------------------------------------------------
-
-void frmMain::OpenHelp(const char* file)
-{
-    modMain::OpenDocument(file, AppFolder::ReadOnlyDir());
-}
-
-void frmMain::ShowTerms()
-{
-    frm利用規約 terms;
-    CentreOver(terms, this);
-    terms.Show(1, this);
-    if (!modMain::App().gblnKiyakuOK) Unload();
-}
-
-void frmMain::ShowVersion()
-{
-    dlgバージョン version;
-    CentreOver(version, this);
-    version.Show(1, this);
 }
 
 // ---- zone study and service mode -------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Centre.h"
 #include "FlagScope.h"
 #include "FloorTabs.h"
+#include "HelpCommands.h"
 #include "ItemCommands.h"
 #include "PrintCommands.h"
 #include "ProjectCommands.h"
@@ -54,6 +55,7 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
         [this] { return ServiceMode(); }, [this](QWidget* form) { WelkorRun(form); }});
     Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, *GirList, *beam_, *opening_, *Undos, RowSelecting,
                                                                [this](const std::string& key) { RefreshGirList(key); }});
+    Help = std::make_unique<HelpCommands>(this, [this] { Unload(); });
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
