@@ -46,7 +46,6 @@
 
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
-#include "DialogFolder.h"
 #include "EditSession.h"
 #include "WindowCommands.h"
 #include "calc/HoleEngine.h"
@@ -63,6 +62,7 @@ class BeamPage;
 class CheckPanel;
 class CommonDialog;
 struct NGListHost;
+class FileCommands;
 class FloorTabs;
 class HelpCommands;
 class InputTabs;
@@ -197,19 +197,11 @@ public:
     // it on Linux, so nothing is done here.
     void ToggleIme(QWidget* control);
 
-    // Opens a project file (the path may be quoted; "" asks with the open
-    // dialog). rResult: 0 opened; 1 a cancelled dialog or a file that could
-    // not be read (the user is told why, naming it); -1 an old file
-    // declined; -2 a ring missing. Only 0 changes the open project, its file
-    // name and the caption.
-    void OpenProjectFile(const std::string& vstrPath, int32_t& rResult);
-    // Replaces the open project by a new one.
-    void NewProject();
-    // Reads another project file and offers its floors for insertion.
-    void InsertFromFile();
     // Undo and redo of an opening's Lh and E, the editor's commands, and
     // their tools (UndoCommands.h).
     std::unique_ptr<UndoCommands> Undos;
+    // New, open, insert and save (FileCommands.h).
+    std::unique_ptr<FileCommands> Files;
     // The service outputs of the current opening (ServiceCommands.h), the
     // print dialog and the range-table preview (PrintCommands.h).
     std::unique_ptr<ServiceCommands> Service;
@@ -272,17 +264,9 @@ private:
 
     // Commands (frmMain_commands.cpp, frmMain_files.cpp).
     void SetUpCommands();
-    void OpenCommandLineFile();
-    void FileNew();
-    void FileOpen();
-    void FileSave(bool keepName);
     void ServiceOutput();
-    void SetProjectCaption();
-    void ShowOpenedProject();
-    void ShowProjectDialog(bool save);
 
     std::string commandLine_;
-    DialogFolder dialogFolder_;
 
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar

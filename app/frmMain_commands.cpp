@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <unordered_map>
 
+#include "FileCommands.h"
 #include "FloorTabs.h"
 #include "HelpCommands.h"
 #include "ItemCommands.h"
@@ -56,11 +57,11 @@ void frmMain::ExecToolCommand(const std::string& id)
     static const std::unordered_map<std::string, Command> kCommands = {
         {"Undo", [](frmMain& f) { f.Undos->Undo(); }},
         {"Redo", [](frmMain& f) { f.Undos->Redo(); }},
-        {"mnuFileNew", [](frmMain& f) { f.FileNew(); }},
-        {"mnuFileOpen", [](frmMain& f) { f.FileOpen(); }},
-        {"mnuFileSave", [](frmMain& f) { f.FileSave(true); }},
-        {"mnuFileSaveReName", [](frmMain& f) { f.FileSave(false); }},
-        {"mnuFileInsert", [](frmMain& f) { f.InsertFromFile(); }},
+        {"mnuFileNew", [](frmMain& f) { f.Files->FileNew(); }},
+        {"mnuFileOpen", [](frmMain& f) { f.Files->FileOpen(); }},
+        {"mnuFileSave", [](frmMain& f) { f.Files->FileSave(true); }},
+        {"mnuFileSaveReName", [](frmMain& f) { f.Files->FileSave(false); }},
+        {"mnuFileInsert", [](frmMain& f) { f.Files->InsertFromFile(); }},
         {"mnuFilePrint", [](frmMain& f) { f.Printing->ShowPrintDialog(); }},
         {"mnuFilePara", [](frmMain& f) { f.ProjectDialogs->DesignConditions(); }},
         {"mnuFileExit", [](frmMain& f) { f.Unload(); }},
@@ -134,32 +135,6 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
     else ShowZoneModeInputs();
     RefreshGirList("");
     Items->SelectRowById(girId);
-}
-
-// ---- file and dialog commands ------------------------------------------------------------
-
-void frmMain::FileNew()
-{
-    if (Editor.Project().GetModified()
-        && modMain::MsgQuestion("データが保存されていません。新規作成してよろしいですか？\n"
-                                "（「はい」を選んだ場合、保存されていないデータは失われます。）") == 7)
-        return;
-    Undos->ClearUndo();
-    NewProject();
-}
-
-void frmMain::FileOpen()
-{
-    if (Editor.Project().GetModified()
-        && modMain::MsgQuestion("データが保存されていません。ファイルを開いてよろしいですか？\n"
-                                "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）") == 7)
-        return;
-    int32_t result = 1;
-    OpenProjectFile("", result);
-    // A cancelled dialog or a file that could not be read leaves the project,
-    // its history and its modified flag; an old file declined leaves a new one.
-    if (result == 0 || result == -1) Undos->ClearUndo();
-    if (result == -1) NewProject();
 }
 
 // ---- zone study and service mode -------------------------------------------------------------

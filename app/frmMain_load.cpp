@@ -6,6 +6,7 @@
 
 #include "Centre.h"
 #include "FlagScope.h"
+#include "FileCommands.h"
 #include "FloorTabs.h"
 #include "HelpCommands.h"
 #include "ItemCommands.h"
@@ -56,6 +57,9 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
     Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, *GirList, *beam_, *opening_, *Undos, RowSelecting,
                                                                [this](const std::string& key) { RefreshGirList(key); }});
     Help = std::make_unique<HelpCommands>(this, [this] { Unload(); });
+    Files = std::make_unique<FileCommands>(FileCommands::Parts{
+        Session, *this, *cdgCommon, *tbrMain, *GirList, *Floors, *Undos, *ProjectDialogs, RowSelecting,
+        [this](const std::string& key) { RefreshGirList(key); }, [this](int32_t row) { ShowCurrentItem(row); }});
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
@@ -100,7 +104,7 @@ void frmMain::Form_Load()
     Editor.SelectBeam(1);
     ShowCurrentItem(1);
     Editor.MarkSaved();
-    OpenCommandLineFile();
+    Files->OpenCommandLineFile(commandLine_);
     Form_Resize();
     tmr利用規約->start();
 }

@@ -18,6 +18,7 @@
 #include "tests/support/WhenShown.h"
 #include "app/ProgramContext.h"
 #include "app/frmMain.h"
+#include "app/FileCommands.h"
 #include "app/FloorTabs.h"
 #include "app/ItemCommands.h"
 #include "app/ProjectCommands.h"
