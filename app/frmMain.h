@@ -1,25 +1,25 @@
 #pragma once
-// frmMain: the program's main window. One class whose members live in
-// several files by concern:
+// frmMain: the program's main window, a shell that builds its views and
+// command sets and wires them. Its own members live in files by concern:
 //   frmMain_design.cpp   the controls as designed (menus, tabs, list, pages)
-//   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
-//                        (the developer test form, dlgDebug1.h)
+//   frmMain_load.cpp     construction (the command sets made and handed what
+//                        they use), load, unload, the terms timer and the
+//                        status-bar hook (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
 //   frmMain_list.cpp     what the beam list's events mean to the window; the
 //                        list itself is a view (list/BeamList.h)
-//   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
 //   frmMain_pages.cpp    helpers the input pages share
-//   frmMain_commands.cpp the tool commands and the tool bar's text and key events
-//   frmMain_files.cpp    opening, inserting, starting and saving projects
-//   frmMain_floors.cpp   adding, copying, deleting and moving floors
-//   frmMain_items.cpp    adding, copying and deleting beams and openings
-//   frmMain_undo.cpp     undo and redo of an opening's Lh and E
-//   frmMain_service.cpp  the study-mode switch, the service outputs, the
-//                        range-table preview
-//   frmMain_print.cpp    the print command
-//   frmMain_dialogs.cpp  the project dialogs as the commands open them
+//   frmMain_commands.cpp the tool commands dispatched to the command sets, the
+//                        tool bar's text, key and combo events
+// The commands are small classes the window owns, each handed what it uses:
+// the floor tabs and floor commands (Floors, FloorTabs.h), beams and
+// openings (Items, ItemCommands.h), files (Files, FileCommands.h), the
+// project dialogs (ProjectDialogs, ProjectCommands.h), undo and redo (Undos,
+// UndoCommands.h), the service outputs (Service, ServiceCommands.h), the
+// print dialog and range table (Printing, PrintCommands.h) and the help
+// menu (Help, HelpCommands.h).
 // The current floor, beam and opening, the last check of the opening and
 // the undo history are the editor's (check/ProjectEditor.h): the window
 // shows what it holds and hands it the user's edits.
