@@ -166,8 +166,8 @@ void FileCommands::ShowOpenedProject()
     p_.session.Edit().SelectFloor(p_.floors.BuildFloorTabs());
     p_.floors.SetFloorArrows();
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.refreshList("");
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
         FloorRecord project;
         const bool stored = p_.session.Editor().Project().GetFloor(1, project, 1) == 1;
         if (stored && p_.session.studyMode != project.Mode + 1)
@@ -184,9 +184,9 @@ void FileCommands::NewProject()
     p_.floors.ReduceFloorTabs();
     p_.session.Edit().SelectFloor(p_.floors.BuildFloorTabs());
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.refreshList("");
-        p_.list.Grid()->SetRow(2);
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+        p_.list.view.Grid()->SetRow(2);
     }
     p_.session.Edit().SelectBeam(1);
     p_.showItem(1);
@@ -221,9 +221,9 @@ void FileCommands::InsertFromFile()
         modMain::ConvertOldData(*file.store, file.version);
         if (p_.project.CallInsertDialog(*file.store, p_.session.Editor().Floor().FloorID) != 1) return;
         p_.floors.BuildFloorTabs();
-        p_.refreshList("");
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.list.Grid()->SetRow(2);
+        p_.list.refill("");
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.view.Grid()->SetRow(2);
     } catch (...) {
         // Nothing is inserted.
     }

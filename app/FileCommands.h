@@ -10,8 +10,8 @@
 #include <string>
 
 #include "DialogFolder.h"
+#include "ListAccess.h"
 
-class BeamList;
 class CommonDialog;
 class EditSession;
 class FloorTabs;
@@ -27,14 +27,10 @@ public:
         FormBase& window;      // its caption; the owner of the old-file notice
         CommonDialog& dialog;  // cdgCommon
         ToolBarHost& tools;    // the study-mode tool follows the project
-        BeamList& list;
+        ListAccess list;
         FloorTabs& floors;
         UndoCommands& undo;
         ProjectCommands& project;  // the insertion dialog
-        // Code moves the list's current row: no entry checks.
-        bool& rowSelecting;
-        // The list refilled with the current floor.
-        std::function<void(const std::string& tabKey)> refreshList;
         // The item of the list's row shown on the pages.
         std::function<void(int32_t row)> showItem;
     };

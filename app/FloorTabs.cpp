@@ -7,6 +7,7 @@
 #include "EditSession.h"
 #include "FlagScope.h"
 #include "UndoCommands.h"
+#include "app/list/BeamList.h"
 #include "check/ProjectEditor.h"
 #include "common/zQJComProc.h"
 #include "data/modMain.h"
@@ -75,7 +76,7 @@ void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
     const std::string key = p_.tabs.Key(tabIndex);
     const int32_t floorId = FloorIdOf(key);
     if (floorId <= 0) return;
-    FlagScope selecting(p_.rowSelecting, true);
+    FlagScope selecting(p_.list.rowSelecting, true);
     auto step = [this](auto&& f) {
         try {
             f();
@@ -84,8 +85,8 @@ void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
     };
     step([&] { p_.session.Edit().SelectFloor(floorId); });
     step([&] { BuildFloorTabs(); });
-    step([&] { p_.refreshList(key); });
-    step([&] { p_.grid.SetRow(2); });
+    step([&] { p_.list.refill(key); });
+    step([&] { p_.list.view.Grid()->SetRow(2); });
     step([&] { ShowFloorName(key); });
 }
 
@@ -94,8 +95,8 @@ void FloorTabs::AddFloor()
     p_.session.Edit().AddFloor();
     BuildFloorTabs();
     p_.tabs.SetSelectedTab(p_.tabs.Count());
-    p_.refreshList("");
-    SelectFloorRow(p_.grid.Rows() - 2);
+    p_.list.refill("");
+    SelectFloorRow(p_.list.view.Grid()->Rows() - 2);
 }
 
 void FloorTabs::CopyFloor()
@@ -109,8 +110,8 @@ void FloorTabs::CopyFloor()
     p_.session.Edit().CopyFloor(*answer);
     BuildFloorTabs();
     p_.tabs.SetSelectedTab(p_.tabs.Count());
-    p_.refreshList("");
-    SelectFloorRow(p_.grid.Rows() - 2);
+    p_.list.refill("");
+    SelectFloorRow(p_.list.view.Grid()->Rows() - 2);
 }
 
 void FloorTabs::DeleteFloor()
@@ -125,8 +126,8 @@ void FloorTabs::DeleteFloor()
     p_.tabs.Remove(p_.tabs.SelectedTab());
     ActiveTabsMain_FloorSelected(p_.tabs.SelectedTab());
     BuildFloorTabs();
-    p_.refreshList("");
-    SelectFloorRow(p_.grid.Rows() - 1);
+    p_.list.refill("");
+    SelectFloorRow(p_.list.view.Grid()->Rows() - 1);
 }
 
 void FloorTabs::MoveFloor(bool right)
@@ -150,9 +151,9 @@ void FloorTabs::MoveFloor(bool right)
 // row is taken, so that the floor's own beam is the current one.
 void FloorTabs::SelectFloorRow(int32_t row)
 {
-    VSFlexGrid& g = p_.grid;
+    VSFlexGrid& g = *p_.list.view.Grid();
     {
-        FlagScope selecting(p_.rowSelecting, true);
+        FlagScope selecting(p_.list.rowSelecting, true);
         g.SetRow(-1);
         g.SetRow(std::max(row, 2));
     }

@@ -4,14 +4,14 @@
 // position 1; adding, copying, deleting and moving a floor. The tabs follow
 // the store's display order; the list shows the floor chosen.
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "ListAccess.h"
 
 class EditSession;
 class TabStrip;
 class ToolBarHost;
 class UndoCommands;
-class VSFlexGrid;
 
 class FloorTabs {
 public:
@@ -19,13 +19,8 @@ public:
         EditSession& session;
         TabStrip& tabs;      // ActiveTabsMain
         ToolBarHost& tools;  // the floor's name and arrows
-        VSFlexGrid& grid;    // the beam list's grid
         UndoCommands& undo;
-        // Code moves the list's current row: no entry checks.
-        bool& rowSelecting;
-        // The list refilled with the current floor and the floor's name
-        // shown (the tab's key; "" the selected tab's).
-        std::function<void(const std::string& tabKey)> refreshList;
+        ListAccess list;
     };
 
     explicit FloorTabs(Parts parts) : p_(std::move(parts)) {}

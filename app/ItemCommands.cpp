@@ -62,39 +62,39 @@ void ItemCommands::AddGirder(bool copy)
     p_.session.Edit().AddBeam(copy);
     const int32_t girId = p_.session.Editor().Girder().GirID;  // refilling the list loads the row it keeps
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.refreshList("");
-        p_.list.Grid()->SetRow(p_.list.BeamRow(girId));
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+        p_.list.view.Grid()->SetRow(p_.list.view.BeamRow(girId));
     }
-    BringIntoView(*p_.list.Grid());
+    BringIntoView(*p_.list.view.Grid());
 }
 
 void ItemCommands::AddSleeve(bool copy)
 {
-    VSFlexGrid& g = *p_.list.Grid();
+    VSFlexGrid& g = *p_.list.view.Grid();
     const int32_t top = g.TopRow();
     p_.session.Show(p_.session.Edit().AddOpening(copy, p_.beam.chk端部->isChecked()));
     // Refilling the list loads the row it keeps: the new ids are taken first.
     const int32_t slvId = p_.session.Editor().Sleeve().SlvID;
     const int32_t girId = p_.session.Editor().Girder().GirID;
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.refreshList("");
-        if (const int32_t row = p_.list.OpeningRow(slvId); row > 0) g.SetRow(row);
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+        if (const int32_t row = p_.list.view.OpeningRow(slvId); row > 0) g.SetRow(row);
     }
-    if (const int32_t beamRow = p_.list.BeamRow(girId); beamRow > 0)
+    if (const int32_t beamRow = p_.list.view.BeamRow(girId); beamRow > 0)
         g.SetIsCollapsed(beamRow, VSFlexGrid::flexOutlineExpanded);
     RestoreTopRow(g, top);
     const int32_t row = g.Row();
     if (row < 0) return;
-    if (p_.list.BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.beam.cboGirType);
-    else if (p_.list.OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.opening.txtHolePos);
+    if (p_.list.view.BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.beam.cboGirType);
+    else if (p_.list.view.OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.opening.txtHolePos);
 }
 
 void ItemCommands::DeleteGirders()
 {
     const clsWELKORData& store = p_.session.Editor().Project();
-    VSFlexGrid& g = *p_.list.Grid();
+    VSFlexGrid& g = *p_.list.view.Grid();
     List1<int32_t> ids;
     if (g.SelectedRows() < 2) {
         const std::string& name = p_.session.Editor().Girder().Name;
@@ -103,9 +103,9 @@ void ItemCommands::DeleteGirders()
     } else {
         for (int32_t i = 0; i < g.SelectedRows(); ++i) {
             const int32_t row = g.SelectedRow(i);
-            int32_t girId = p_.list.BeamAt(row);
+            int32_t girId = p_.list.view.BeamAt(row);
             SleeveRecord sleeve;
-            if (girId == 0 && store.GetSleeve(p_.list.OpeningAt(row), sleeve, 0) == 1) girId = sleeve.GirID;
+            if (girId == 0 && store.GetSleeve(p_.list.view.OpeningAt(row), sleeve, 0) == 1) girId = sleeve.GirID;
             ids.Add(girId);
         }
         zQJComProc::SortUniqueLng(ids);
@@ -125,8 +125,8 @@ void ItemCommands::DeleteGirders()
     const int32_t top = g.TopRow();
     p_.undo.ShowUndoTools(p_.session.Edit().DeleteBeams(ids));
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.refreshList("");
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
     }
     RestoreTopRow(g, top);
 }
@@ -134,7 +134,7 @@ void ItemCommands::DeleteGirders()
 void ItemCommands::DeleteSleeves()
 {
     const clsWELKORData& store = p_.session.Editor().Project();
-    VSFlexGrid& g = *p_.list.Grid();
+    VSFlexGrid& g = *p_.list.view.Grid();
     List1<int32_t> ids;
     if (g.SelectedRows() <= 1) {
         if (modMain::MsgQuestion("現在選択しているウェルコルを削除してもよろしいですか？") == 7) return;
@@ -142,7 +142,7 @@ void ItemCommands::DeleteSleeves()
     } else {
         SleeveGroups groups;
         for (int32_t i = 0; i < g.SelectedRows(); ++i) {
-            const int32_t slvId = p_.list.OpeningAt(g.SelectedRow(i));
+            const int32_t slvId = p_.list.view.OpeningAt(g.SelectedRow(i));
             if (slvId == 0) {
                 modMain::MsgError("ウェルコル削除のコマンドで梁は削除できません。");
                 return;
@@ -166,7 +166,7 @@ void ItemCommands::DeleteSleeves()
     }
     const int32_t top = g.TopRow();
     p_.undo.ShowUndoTools(p_.session.Edit().DeleteOpenings(ids));
-    p_.refreshList("");
+    p_.list.refill("");
     RestoreTopRow(g, top);
 }
 
@@ -181,38 +181,38 @@ void ItemCommands::MoveCurrentGirder(uint8_t direction)
     // Each place in the store keeps its identifier: the beam took its partner's.
     const int32_t movedId = p_.session.Editor().Girder().GirID;
     const int32_t slvId = p_.session.Editor().Sleeve().SlvID;
-    p_.refreshList("");
-    int32_t row = slvId > 0 ? p_.list.OpeningRow(slvId) : 0;
-    if (row <= 0) row = p_.list.BeamRow(movedId);
+    p_.list.refill("");
+    int32_t row = slvId > 0 ? p_.list.view.OpeningRow(slvId) : 0;
+    if (row <= 0) row = p_.list.view.BeamRow(movedId);
     if (row <= 0) return;
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.list.Grid()->SetRow(row);
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.view.Grid()->SetRow(row);
     }
-    if (row < p_.list.Grid()->TopRow() || row > p_.list.Grid()->BottomRow()) p_.list.Grid()->SetTopRow(row);
+    if (row < p_.list.view.Grid()->TopRow() || row > p_.list.view.Grid()->BottomRow()) p_.list.view.Grid()->SetTopRow(row);
 }
 
 void ItemCommands::SetAllCollapsed(uint8_t state)
 {
     p_.session.Edit().SetAllCollapsed(state);
-    p_.list.Grid()->Outline(state == 0 ? 1 : 0);
+    p_.list.view.Grid()->Outline(state == 0 ? 1 : 0);
     SelectRowById(p_.session.Editor().Girder().GirID);
 }
 
 void ItemCommands::SortAllFloors(uint8_t key)
 {
     p_.session.Edit().SortBeams(key);
-    p_.refreshList("");
+    p_.list.refill("");
 }
 
 void ItemCommands::SelectRowById(int32_t girId)
 {
     {
-        FlagScope selecting(p_.rowSelecting, true);
-        p_.list.Grid()->SetRow(p_.list.BeamRow(girId));
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.view.Grid()->SetRow(p_.list.view.BeamRow(girId));
     }
-    p_.rowSelecting = false;
-    const int32_t row = p_.list.Grid()->Row();
-    if (row < p_.list.Grid()->TopRow() || row > p_.list.Grid()->BottomRow()) p_.list.Grid()->SetTopRow(row);
+    p_.list.rowSelecting = false;
+    const int32_t row = p_.list.view.Grid()->Row();
+    if (row < p_.list.view.Grid()->TopRow() || row > p_.list.view.Grid()->BottomRow()) p_.list.view.Grid()->SetTopRow(row);
 }
 

@@ -3,10 +3,9 @@
 // deleting beams and openings of the floor shown; the current beam moved in
 // the store's order, every node opened or closed, the floors sorted.
 #include <cstdint>
-#include <functional>
-#include <string>
 
-class BeamList;
+#include "ListAccess.h"
+
 class BeamPage;
 class EditSession;
 class OpeningPage;
@@ -16,14 +15,10 @@ class ItemCommands {
 public:
     struct Parts {
         EditSession& session;
-        BeamList& list;
+        ListAccess list;
         BeamPage& beam;        // the end switch of a new opening, the first input
         OpeningPage& opening;  // the first input of a new opening
         UndoCommands& undo;
-        // Code moves the list's current row: no entry checks.
-        bool& rowSelecting;
-        // The list refilled with the current floor.
-        std::function<void(const std::string& tabKey)> refreshList;
     };
 
     explicit ItemCommands(Parts parts) : p_(std::move(parts)) {}

@@ -19,9 +19,9 @@ void ProjectCommands::DesignConditions()
 {
     if (CallDesignConditions() != 1) return;
     p_.session.Edit().ReselectAllRings();
-    VSFlexGrid& grid = *p_.list.Grid();
+    VSFlexGrid& grid = *p_.list.view.Grid();
     const int32_t top = grid.TopRow();
-    p_.refreshList(p_.tabs.Key(p_.tabs.SelectedTab()));
+    p_.list.refill(p_.tabs.Key(p_.tabs.SelectedTab()));
     grid.SetTopRow(top);
 }
 
@@ -41,7 +41,7 @@ void ProjectCommands::FloorDetail()
     p_.session.Edit().SetFloorDetail(floor);
     p_.tools.Tools("txtFloor").SetText(floor.FloorName);
     if (const int32_t tab = p_.tabs.SelectedTab(); tab > 0) p_.tabs.SetCaption(tab, floor.FloorName);
-    p_.showItem(p_.list.Grid()->Row());
+    p_.showItem(p_.list.view.Grid()->Row());
 }
 
 void ProjectCommands::RenameAllGirders()
@@ -56,9 +56,9 @@ void ProjectCommands::RenameAllGirders()
     }
     if (CallNameAllEdit(marks, marks.Count()) != 1) return;
     p_.session.Edit().RenameBeams(marks);
-    p_.refreshList("");
-    FlagScope selecting(p_.rowSelecting, true);
-    p_.list.Grid()->SetRow(2);
+    p_.list.refill("");
+    FlagScope selecting(p_.list.rowSelecting, true);
+    p_.list.view.Grid()->SetRow(2);
 }
 
 int32_t ProjectCommands::CallDesignConditions()

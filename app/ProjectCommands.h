@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "ListAccess.h"
 #include "common/List1.h"
 
 struct DesignConditionsHost;
 struct FloorRecord;
-class BeamList;
 class EditSession;
 class QWidget;
 class TabStrip;
@@ -25,12 +25,7 @@ public:
         QWidget* window = nullptr;  // the dialogs' owner
         TabStrip& tabs;             // ActiveTabsMain
         ToolBarHost& tools;         // the project's and the floor's names
-        BeamList& list;
-        // Code moves the list's current row: no entry checks.
-        bool& rowSelecting;
-        // The list refilled with the current floor (the tab's key; "" the
-        // selected tab's).
-        std::function<void(const std::string& tabKey)> refreshList;
+        ListAccess list;
         // The item of the list's row shown on the pages.
         std::function<void(int32_t row)> showItem;
         // Whether the service mode is on.

@@ -184,8 +184,9 @@ public:
     void ShowStrengthModeInputs();
     void ShowZoneModeInputs();
 
-    // ---- commands, tool bar and project files ------------------------------------
-    // The undo history is the editor's (Editor.UndoList …).
+    // ---- commands and tool bar ---------------------------------------------------
+    // The undo history is the editor's (Editor.UndoList …). The commands are
+    // the command sets below, which the tool bar's click dispatches to.
 
     // The tool bar's events: a click on any tool, typing in a text tool, a
     // key in a tool, a change of the mode tool's choice.
@@ -213,7 +214,6 @@ public:
     // The help menu (HelpCommands.h).
     std::unique_ptr<HelpCommands> Help;
 
-
     // The list of failed checks beside the window (check/frmMain_windows.cpp).
     void ShowNGList();
 
@@ -232,8 +232,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // Design (frmMain_design.cpp).
+    // Design (frmMain_design.cpp); the command sets (frmMain_load.cpp).
     void DesignWindow();
+    void MakeCommandSets();
     void DesignList();
     QWidget* DesignBeamPage();
     void DesignZoneFrames(QWidget* page);

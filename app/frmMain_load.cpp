@@ -43,29 +43,33 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
 {
     Editor.AttachOpenProject();
     DesignWindow();
-    Undos = std::make_unique<UndoCommands>(Session, *GirList, *opening_, *tbrMain, [this] { ShowGuideMirrors(); });
-    Service = std::make_unique<ServiceCommands>(ServiceCommands::Parts{
-        Session, this, [this] { return ServiceMode(); }, [this] { JudgeSleeve(false, false, true); }});
-    Printing = std::make_unique<PrintCommands>(Session, this);
-    Floors = std::make_unique<FloorTabs>(FloorTabs::Parts{Session, *ActiveTabsMain, *tbrMain, *grdGirList, *Undos,
-                                                          RowSelecting,
-                                                          [this](const std::string& key) { RefreshGirList(key); }});
-    ProjectDialogs = std::make_unique<ProjectCommands>(ProjectCommands::Parts{
-        Session, this, *ActiveTabsMain, *tbrMain, *GirList, RowSelecting,
-        [this](const std::string& key) { RefreshGirList(key); }, [this](int32_t row) { ShowCurrentItem(row); },
-        [this] { return ServiceMode(); }, [this](QWidget* form) { WelkorRun(form); }});
-    Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, *GirList, *beam_, *opening_, *Undos, RowSelecting,
-                                                               [this](const std::string& key) { RefreshGirList(key); }});
-    Help = std::make_unique<HelpCommands>(this, [this] { Unload(); });
-    Files = std::make_unique<FileCommands>(FileCommands::Parts{
-        Session, *this, *cdgCommon, *tbrMain, *GirList, *Floors, *Undos, *ProjectDialogs, RowSelecting,
-        [this](const std::string& key) { RefreshGirList(key); }, [this](int32_t row) { ShowCurrentItem(row); }});
+    MakeCommandSets();
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
 }
 
 frmMain::~frmMain() = default;
+
+// The command sets, each handed what it uses; the later ones use the earlier.
+void frmMain::MakeCommandSets()
+{
+    const ListAccess list{*GirList, RowSelecting, [this](const std::string& key) { RefreshGirList(key); }};
+    const auto showItem = [this](int32_t row) { ShowCurrentItem(row); };
+    const auto serviceMode = [this] { return ServiceMode(); };
+    Undos = std::make_unique<UndoCommands>(Session, *GirList, *opening_, *tbrMain, [this] { ShowGuideMirrors(); });
+    Service = std::make_unique<ServiceCommands>(
+        ServiceCommands::Parts{Session, this, serviceMode, [this] { JudgeSleeve(false, false, true); }});
+    Printing = std::make_unique<PrintCommands>(Session, this);
+    Floors = std::make_unique<FloorTabs>(FloorTabs::Parts{Session, *ActiveTabsMain, *tbrMain, *Undos, list});
+    ProjectDialogs = std::make_unique<ProjectCommands>(
+        ProjectCommands::Parts{Session, this, *ActiveTabsMain, *tbrMain, list, showItem, serviceMode,
+                               [this](QWidget* form) { WelkorRun(form); }});
+    Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, list, *beam_, *opening_, *Undos});
+    Help = std::make_unique<HelpCommands>(this, [this] { Unload(); });
+    Files = std::make_unique<FileCommands>(FileCommands::Parts{Session, *this, *cdgCommon, *tbrMain, list, *Floors,
+                                                               *Undos, *ProjectDialogs, showItem});
+}
 
 void frmMain::ConnectEvents()
 {
