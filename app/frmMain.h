@@ -263,12 +263,12 @@ private:
 
     void ApplyTrackLimits(float frameY);
 
-    // Commands (frmMain_commands.cpp, frmMain_files.cpp).
+    // Commands (frmMain_commands.cpp): the tool bar's events connected; the
+    // service output as the hot key gives it.
     void SetUpCommands();
     void ServiceOutput();
 
     std::string commandLine_;
-
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
 
