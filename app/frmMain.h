@@ -1,25 +1,25 @@
 #pragma once
-// frmMain: the program's main window. One class whose members live in
-// several files by concern:
+// frmMain: the program's main window, a shell that builds its views and
+// command sets and wires them. Its own members live in files by concern:
 //   frmMain_design.cpp   the controls as designed (menus, tabs, list, pages)
-//   frmMain_load.cpp     load, unload, the terms timer and the status-bar hook
-//                        (the developer test form, dlgDebug1.h)
+//   frmMain_load.cpp     construction (the command sets made and handed what
+//                        they use), load, unload, the terms timer and the
+//                        status-bar hook (the developer test form, dlgDebug1.h)
 //   frmMain_layout.cpp   layout on resize and the list's layout memory
 //   frmMain_inputs.cpp   fixed lists, Enter order and the validated boxes
 //   frmMain_list.cpp     what the beam list's events mean to the window; the
 //                        list itself is a view (list/BeamList.h)
-//   frmMain_tabs.cpp     the floor tabs
 //   frmMain_keys.cpp     keys and the service hot key
 //   frmMain_pages.cpp    helpers the input pages share
-//   frmMain_commands.cpp the tool commands and the tool bar's text and key events
-//   frmMain_files.cpp    opening, inserting, starting and saving projects
-//   frmMain_floors.cpp   adding, copying, deleting and moving floors
-//   frmMain_items.cpp    adding, copying and deleting beams and openings
-//   frmMain_undo.cpp     undo and redo of an opening's Lh and E
-//   frmMain_service.cpp  the study-mode switch, the service outputs, the
-//                        range-table preview
-//   frmMain_print.cpp    the print command
-//   frmMain_dialogs.cpp  the project dialogs as the commands open them
+//   frmMain_commands.cpp the tool commands dispatched to the command sets, the
+//                        tool bar's text, key and combo events
+// The commands are small classes the window owns, each handed what it uses:
+// the floor tabs and floor commands (Floors, FloorTabs.h), beams and
+// openings (Items, ItemCommands.h), files (Files, FileCommands.h), the
+// project dialogs (ProjectDialogs, ProjectCommands.h), undo and redo (Undos,
+// UndoCommands.h), the service outputs (Service, ServiceCommands.h), the
+// print dialog and range table (Printing, PrintCommands.h) and the help
+// menu (Help, HelpCommands.h).
 // The current floor, beam and opening, the last check of the opening and
 // the undo history are the editor's (check/ProjectEditor.h): the window
 // shows what it holds and hands it the user's edits.
@@ -46,7 +46,6 @@
 
 #include "calc/CalcResult.h"
 #include "calc/ZoneTable.h"
-#include "DialogFolder.h"
 #include "EditSession.h"
 #include "WindowCommands.h"
 #include "calc/HoleEngine.h"
@@ -62,9 +61,12 @@ class BeamList;
 class BeamPage;
 class CheckPanel;
 class CommonDialog;
-struct DesignConditionsHost;
 struct NGListHost;
+class FileCommands;
+class FloorTabs;
+class HelpCommands;
 class InputTabs;
+class ItemCommands;
 class MQChartBox;
 class OpeningPage;
 class QCheckBox;
@@ -77,7 +79,11 @@ class QPushButton;
 class QTimer;
 class QWidget;
 class StatusBar;
+class PrintCommands;
+class ProjectCommands;
+class ServiceCommands;
 class TabStrip;
+class UndoCommands;
 class ToolBarHost;
 class VSFlexGrid;
 class ZonePanel;
@@ -170,19 +176,17 @@ public:
     void grdGirList_BeforeRowColChange(int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel);
 
     // ---- floor tabs ------------------------------------------------------------------
-    int32_t BuildFloorTabs();
-    void ShowFloorName(const std::string& tabKey);
-    void ActiveTabsMain_FloorSelected(int32_t tabIndex);
+    // The tabs and the floor commands (FloorTabs.h).
+    std::unique_ptr<FloorTabs> Floors;
 
     // ---- pages and check -----------------------------------------------------------
     void ShowCurrentItem(int32_t vlngRow);
     void ShowStrengthModeInputs();
     void ShowZoneModeInputs();
-    // The value and the text's number differ by less than 0.001.
-    static bool IsSameNumber(double value, const std::string& text);
 
-    // ---- commands, tool bar and project files ------------------------------------
-    // The undo history is the editor's (Editor.UndoList …).
+    // ---- commands and tool bar ---------------------------------------------------
+    // The undo history is the editor's (Editor.UndoList …). The commands are
+    // the command sets below, which the tool bar's click dispatches to.
 
     // The tool bar's events: a click on any tool, typing in a text tool, a
     // key in a tool, a change of the mode tool's choice.
@@ -194,61 +198,27 @@ public:
     // it on Linux, so nothing is done here.
     void ToggleIme(QWidget* control);
 
-    // Opens a project file (the path may be quoted; "" asks with the open
-    // dialog). rResult: 0 opened; 1 a cancelled dialog or a file that could
-    // not be read (the user is told why, naming it); -1 an old file
-    // declined; -2 a ring missing. Only 0 changes the open project, its file
-    // name and the caption.
-    void OpenProjectFile(const std::string& vstrPath, int32_t& rResult);
-    // Replaces the open project by a new one.
-    void NewProject();
-    // Reads another project file and offers its floors for insertion.
-    void InsertFromFile();
-    // Empties the undo history and disables its tools.
-    void ClearUndo();
-    // Drops the undo entries of deleted openings; the tools follow.
-    void DropDeletedUndo();
-    // Makes the beam's row current and scrolls it into view.
-    void SelectRowById(int32_t girId);
+    // Undo and redo of an opening's Lh and E, the editor's commands, and
+    // their tools (UndoCommands.h).
+    std::unique_ptr<UndoCommands> Undos;
+    // New, open, insert and save (FileCommands.h).
+    std::unique_ptr<FileCommands> Files;
+    // The service outputs of the current opening (ServiceCommands.h), the
+    // print dialog and the range-table preview (PrintCommands.h).
+    std::unique_ptr<ServiceCommands> Service;
+    std::unique_ptr<PrintCommands> Printing;
+    // The project commands and their dialogs (ProjectCommands.h).
+    std::unique_ptr<ProjectCommands> ProjectDialogs;
+    // The beam and opening commands, the list's order and view (ItemCommands.h).
+    std::unique_ptr<ItemCommands> Items;
+    // The help menu (HelpCommands.h).
+    std::unique_ptr<HelpCommands> Help;
 
-    // Undo and redo (frmMain_undo.cpp) of an opening's Lh and E, the
-    // editor's commands: ApplyUndo makes the entry's opening current and
-    // shows the old (true) or new value the editor applied.
-    void Undo();
-    void Redo();
-    void ApplyUndo(bool vblnOld);
-    // Floors (frmMain_floors.cpp); MoveFloor: true one place to the right.
-    void AddFloor();
-    void CopyFloor();
-    void DeleteFloor();
-    void MoveFloor(bool right);
-    // Beams and openings (frmMain_items.cpp); copy: of the current one.
-    void AddGirder(bool copy);
-    void DeleteGirders();
-    void AddSleeve(bool copy);
-    void DeleteSleeves();
-    // Service outputs of the current opening and the range-table preview of
-    // the current beam (frmMain_service.cpp).
-    void WriteCalcText();
-    void PrintDetailCalc();
-    void cmdPreview_Click();
-
-    // Targets of commands whose windows come later; until then they do
-    // nothing.
-    void ShowPrintDialog();
     // The list of failed checks beside the window (check/frmMain_windows.cpp).
     void ShowNGList();
 
-    // The project dialogs over the window (frmMain_dialogs.cpp); each
-    // answers 1 for OK, 2 for Cancel or closing.
-    int32_t CallDesignConditions();
-    // What dlg設計条件 and dlgNGリスト ask of the window.
-    DesignConditionsHost ConditionsHost();
+    // What dlgNGリスト asks of the window.
     NGListHost NGHost();
-    int32_t CallProjectDetail(FloorRecord& project);
-    int32_t CallFloorDetail(FloorRecord& floor);
-    int32_t CallNameAllEdit(List1<std::string>& marks, int32_t count);
-    int32_t CallInsertDialog(const clsWELKORData& source, int32_t floorId);
     // Re-selects the ring of every opening of the list under a progress
     // meter centred on form, the window that asked
     // (check/frmMain_welkorrun.cpp).
@@ -262,8 +232,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // Design (frmMain_design.cpp).
+    // Design (frmMain_design.cpp); the command sets (frmMain_load.cpp).
     void DesignWindow();
+    void MakeCommandSets();
     void DesignList();
     QWidget* DesignBeamPage();
     void DesignZoneFrames(QWidget* page);
@@ -292,35 +263,12 @@ private:
 
     void ApplyTrackLimits(float frameY);
 
-    // Commands (frmMain_commands.cpp, frmMain_files.cpp).
+    // Commands (frmMain_commands.cpp): the tool bar's events connected; the
+    // service output as the hot key gives it.
     void SetUpCommands();
-    void OpenCommandLineFile();
-    void FileNew();
-    void FileOpen();
-    void FileSave(bool keepName);
-    void DesignConditions();
-    void ProjectDetail();
-    void FloorDetail();
-    void RenameAllGirders();
-    void MoveCurrentGirder(uint8_t direction);
-    void SetAllCollapsed(uint8_t state);
-    void SortAllFloors(uint8_t key);
-    void OpenHelp(const char* file);
-    void ShowTerms();
-    void ShowVersion();
-    void SelectHoles(bool select);
     void ServiceOutput();
-    void SetProjectCaption();
-    void ReduceFloorTabs();
-    void SetFloorArrows();
-    void SelectFloorRow(int32_t row);
-    int32_t ChosenCandidate();
-    int32_t ServiceCandidate();
-    void ShowOpenedProject();
-    void ShowProjectDialog(bool save);
 
     std::string commandLine_;
-    DialogFolder dialogFolder_;
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
 
@@ -357,20 +305,6 @@ public:
     // The zone view of the installation-zone study: the engine asked, the
     // zone panel handed what to show.
     void ShowZoneResult();
-    static std::string FormatOneDecimal(double value);
-
-    // Colours of a box (check/PanelTones.h).
-    static void SetJudgeColor(QWidget* box, uint8_t state);
-    static void SetInputEnabled(QWidget* control, bool enabled);
-    static void SetInputLocked(QWidget* box, bool editable);
-    double GetHoleLimitSteel() const;
-    double GetHoleLimitSteelEnd() const;
-    double GetHoleLimitRC() const;
-    double GetHoleLimitRCEnd() const;
-    bool ChkHoleFitsSteel() const;
-    bool ChkHoleFitsSteelEnd() const;
-    bool ChkHoleFitsRC() const;
-    bool ChkHoleFitsRCEnd() const;
 
     void cboPMinWelkor_Click();
     void ShowPitchToNeighbour();
@@ -422,7 +356,6 @@ private:
     void ShowChecked(const EditorView& view);
     void ShowEdit(const EditorView& view);
     void ShowNeighbourRings(const EditorView& view);
-    void ShowUndoTools(const EditorView& view);
     // The guide figure's Lh and E, as the opening page's boxes show them.
     void ShowGuideMirrors();
 

@@ -1,27 +1,29 @@
 // The tool commands: one click event for every menu item, tool-bar button
-// and pop-up item, dispatched on the tool's id; the tool bar's text and key
-// events; the view, order, help and zone-list commands.
+// and pop-up item, dispatched on the tool's id to the window's command sets;
+// the tool bar's text, key and combo events; the new and open commands.
 #include <QApplication>
 #include <unordered_map>
 
-#include "FlagScope.h"
-#include "dlgVersion.h"
+#include "FileCommands.h"
+#include "FloorTabs.h"
+#include "HelpCommands.h"
+#include "ItemCommands.h"
+#include "PrintCommands.h"
+#include "ProjectCommands.h"
+#include "ServiceCommands.h"
+#include "UndoCommands.h"
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
-#include "frmTerms.h"
-#include "Centre.h"
-#include "modMain_open.h"
-#include "common/AppFolder.h"
-#include "common/zQJComProc.h"
 #include "controls/zQJCtlProc.h"
 #include "data/modMain.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
-#include "texts/modPrint_text.h"
 
 namespace {
+
+constexpr const char* kZoneStudy = "設置可否ゾーンによる検討";
 
 using Command = void (*)(frmMain&);
 
@@ -42,7 +44,7 @@ void frmMain::SetUpCommands()
             });
     connect(t, &ToolBarHost::ToolComboChanged, this,
             [this](const std::string& id) { Guard::Run([&] { tbrMain_ToolComboChanged(id); }); });
-    ClearUndo();
+    Undos->ClearUndo();
 }
 
 void frmMain::ExecToolCommand(const std::string& id)
@@ -53,45 +55,45 @@ void frmMain::ExecToolCommand(const std::string& id)
     if (Services* s = Svc()) s->PumpEvents();
 
     static const std::unordered_map<std::string, Command> kCommands = {
-        {"Undo", [](frmMain& f) { f.Undo(); }},
-        {"Redo", [](frmMain& f) { f.Redo(); }},
-        {"mnuFileNew", [](frmMain& f) { f.FileNew(); }},
-        {"mnuFileOpen", [](frmMain& f) { f.FileOpen(); }},
-        {"mnuFileSave", [](frmMain& f) { f.FileSave(true); }},
-        {"mnuFileSaveReName", [](frmMain& f) { f.FileSave(false); }},
-        {"mnuFileInsert", [](frmMain& f) { f.InsertFromFile(); }},
-        {"mnuFilePrint", [](frmMain& f) { f.ShowPrintDialog(); }},
-        {"mnuFilePara", [](frmMain& f) { f.DesignConditions(); }},
+        {"Undo", [](frmMain& f) { f.Undos->Undo(); }},
+        {"Redo", [](frmMain& f) { f.Undos->Redo(); }},
+        {"mnuFileNew", [](frmMain& f) { f.Files->FileNew(); }},
+        {"mnuFileOpen", [](frmMain& f) { f.Files->FileOpen(); }},
+        {"mnuFileSave", [](frmMain& f) { f.Files->FileSave(true); }},
+        {"mnuFileSaveReName", [](frmMain& f) { f.Files->FileSave(false); }},
+        {"mnuFileInsert", [](frmMain& f) { f.Files->InsertFromFile(); }},
+        {"mnuFilePrint", [](frmMain& f) { f.Printing->ShowPrintDialog(); }},
+        {"mnuFilePara", [](frmMain& f) { f.ProjectDialogs->DesignConditions(); }},
         {"mnuFileExit", [](frmMain& f) { f.Unload(); }},
-        {"mnuEditAddFloor", [](frmMain& f) { f.AddFloor(); }},
-        {"mnuEditCopyFloor", [](frmMain& f) { f.CopyFloor(); }},
-        {"mnuEditDeleteFloor", [](frmMain& f) { f.DeleteFloor(); }},
-        {"mnuEditAddGir", [](frmMain& f) { f.AddGirder(false); }},
-        {"mnuEditCopyGir", [](frmMain& f) { f.AddGirder(true); }},
-        {"mnuEditDeleteGir", [](frmMain& f) { f.DeleteGirders(); }},
-        {"mnuEditAddWK", [](frmMain& f) { f.AddSleeve(false); }},
-        {"mnuEditCopyWK", [](frmMain& f) { f.AddSleeve(true); }},
-        {"mnuEditDeleteWK", [](frmMain& f) { f.DeleteSleeves(); }},
-        {"mnuEditMoveLeft", [](frmMain& f) { f.MoveCurrentGirder(1); }},
-        {"mnuEditMoveRight", [](frmMain& f) { f.MoveCurrentGirder(2); }},
-        {"mnuEditNameAll", [](frmMain& f) { f.RenameAllGirders(); }},
+        {"mnuEditAddFloor", [](frmMain& f) { f.Floors->AddFloor(); }},
+        {"mnuEditCopyFloor", [](frmMain& f) { f.Floors->CopyFloor(); }},
+        {"mnuEditDeleteFloor", [](frmMain& f) { f.Floors->DeleteFloor(); }},
+        {"mnuEditAddGir", [](frmMain& f) { f.Items->AddGirder(false); }},
+        {"mnuEditCopyGir", [](frmMain& f) { f.Items->AddGirder(true); }},
+        {"mnuEditDeleteGir", [](frmMain& f) { f.Items->DeleteGirders(); }},
+        {"mnuEditAddWK", [](frmMain& f) { f.Items->AddSleeve(false); }},
+        {"mnuEditCopyWK", [](frmMain& f) { f.Items->AddSleeve(true); }},
+        {"mnuEditDeleteWK", [](frmMain& f) { f.Items->DeleteSleeves(); }},
+        {"mnuEditMoveLeft", [](frmMain& f) { f.Items->MoveCurrentGirder(1); }},
+        {"mnuEditMoveRight", [](frmMain& f) { f.Items->MoveCurrentGirder(2); }},
+        {"mnuEditNameAll", [](frmMain& f) { f.ProjectDialogs->RenameAllGirders(); }},
         {"mnuEditNGList", [](frmMain& f) { f.ShowNGList(); }},
-        {"mnuViewOpen", [](frmMain& f) { f.SetAllCollapsed(0); }},
-        {"mnuViewClose", [](frmMain& f) { f.SetAllCollapsed(2); }},
-        {"mnuViewSortName", [](frmMain& f) { f.SortAllFloors(0); }},
-        {"mnuViewSortTori", [](frmMain& f) { f.SortAllFloors(1); }},
-        {"mnuHelpOpen", [](frmMain& f) { f.OpenHelp("Welkor3.html"); }},
-        {"mnuHelpPDF", [](frmMain& f) { f.OpenHelp("Welkor3.pdf"); }},
-        {"mnuHelpKiyaku", [](frmMain& f) { f.ShowTerms(); }},
-        {"mnuHelpVersion", [](frmMain& f) { f.ShowVersion(); }},
-        {"cmd物件", [](frmMain& f) { f.ProjectDetail(); }},
-        {"cmd階", [](frmMain& f) { f.FloorDetail(); }},
-        {"cmdFloorLeft", [](frmMain& f) { f.MoveFloor(false); }},
-        {"cmdFloorRight", [](frmMain& f) { f.MoveFloor(true); }},
-        {"P1Select", [](frmMain& f) { f.SelectHoles(true); }},
-        {"P1UnSelect", [](frmMain& f) { f.SelectHoles(false); }},
+        {"mnuViewOpen", [](frmMain& f) { f.Items->SetAllCollapsed(0); }},
+        {"mnuViewClose", [](frmMain& f) { f.Items->SetAllCollapsed(2); }},
+        {"mnuViewSortName", [](frmMain& f) { f.Items->SortAllFloors(0); }},
+        {"mnuViewSortTori", [](frmMain& f) { f.Items->SortAllFloors(1); }},
+        {"mnuHelpOpen", [](frmMain& f) { f.Help->OpenHelp("Welkor3.html"); }},
+        {"mnuHelpPDF", [](frmMain& f) { f.Help->OpenHelp("Welkor3.pdf"); }},
+        {"mnuHelpKiyaku", [](frmMain& f) { f.Help->ShowTerms(); }},
+        {"mnuHelpVersion", [](frmMain& f) { f.Help->ShowVersion(); }},
+        {"cmd物件", [](frmMain& f) { f.ProjectDialogs->ProjectDetail(); }},
+        {"cmd階", [](frmMain& f) { f.ProjectDialogs->FloorDetail(); }},
+        {"cmdFloorLeft", [](frmMain& f) { f.Floors->MoveFloor(false); }},
+        {"cmdFloorRight", [](frmMain& f) { f.Floors->MoveFloor(true); }},
+        {"P1Select", [](frmMain& f) { f.Zone().SelectHoles(true); }},
+        {"P1UnSelect", [](frmMain& f) { f.Zone().SelectHoles(false); }},
         {"mnuServiceOutput", [](frmMain& f) { f.ServiceOutput(); }},
-        {"mnuServicePrint", [](frmMain& f) { f.PrintDetailCalc(); }},
+        {"mnuServicePrint", [](frmMain& f) { f.Service->PrintDetailCalc(); }},
     };
     if (const auto it = kCommands.find(id); it != kCommands.end()) it->second(*this);
 }
@@ -119,155 +121,23 @@ void frmMain::tbrMain_ToolKeyDown(const std::string& id, int& keyCode, int)
 
 void frmMain::ToggleIme(QWidget*) {}
 
-// ---- file and dialog commands ------------------------------------------------------------
-
-void frmMain::FileNew()
+// The study-mode switch of the tool bar's combo.
+void frmMain::tbrMain_ToolComboChanged(const std::string& id)
 {
-    if (Editor.Project().GetModified()
-        && modMain::MsgQuestion("データが保存されていません。新規作成してよろしいですか？\n"
-                                "（「はい」を選んだ場合、保存されていないデータは失われます。）") == 7)
-        return;
-    ClearUndo();
-    NewProject();
-}
-
-void frmMain::FileOpen()
-{
-    if (Editor.Project().GetModified()
-        && modMain::MsgQuestion("データが保存されていません。ファイルを開いてよろしいですか？\n"
-                                "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）") == 7)
-        return;
-    int32_t result = 1;
-    OpenProjectFile("", result);
-    // A cancelled dialog or a file that could not be read leaves the project,
-    // its history and its modified flag; an old file declined leaves a new one.
-    if (result == 0 || result == -1) ClearUndo();
-    if (result == -1) NewProject();
-}
-
-void frmMain::ClearUndo()
-{
-    Editor.ClearUndo();
-    tbrMain->Tools("Undo").SetEnabled(false);
-    tbrMain->Tools("Redo").SetEnabled(false);
-}
-
-void frmMain::DesignConditions()
-{
-    if (CallDesignConditions() != 1) return;
-    Edit().ReselectAllRings();
-    const int32_t top = grdGirList->TopRow();
-    RefreshGirList(ActiveTabsMain->Key(ActiveTabsMain->SelectedTab()));
-    grdGirList->SetTopRow(top);
-}
-
-void frmMain::ProjectDetail()
-{
-    FloorRecord project;
-    if (Editor.Project().GetFloor(1, project, 1) != 1) return;
-    if (CallProjectDetail(project) != 1) return;
-    Edit().SetProjectDetail(project);
-    tbrMain->Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
-}
-
-void frmMain::FloorDetail()
-{
-    FloorRecord floor = Editor.Floor();
-    if (CallFloorDetail(floor) != 1) return;
-    Edit().SetFloorDetail(floor);
-    tbrMain->Tools("txtFloor").SetText(floor.FloorName);
-    if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, floor.FloorName);
-    ShowCurrentItem(grdGirList->Row());
-}
-
-// The beam marks of the current floor, in list order, renamed in one go.
-void frmMain::RenameAllGirders()
-{
-    const clsWELKORData& store = Editor.Project();
-    List1<std::string> marks;
-    for (int32_t i = 1; i <= store.GetGirderCount(); ++i) {
-        GirderRecord g;
-        store.GetGirderByIndex(i, g);
-        if (g.FloorID == Editor.Floor().FloorID) marks.Add(g.Name);
-    }
-    if (CallNameAllEdit(marks, marks.Count()) != 1) return;
-    Edit().RenameBeams(marks);
+    // The ring-type combo of the original has no tool here: only the study mode.
+    if (id != "cboMode") return;
+    const int32_t mode = tbrMain->Tools("cboMode").Text() == kZoneStudy ? 2 : 1;
+    if (mode == CalcMode) return;
+    CalcMode = mode;
+    Edit().SetStudyMode(mode);
+    const int32_t girId = Editor.Girder().GirID;
+    if (mode == 1) ShowStrengthModeInputs();
+    else ShowZoneModeInputs();
     RefreshGirList("");
-    FlagScope selecting(RowSelecting, true);
-    grdGirList->SetRow(2);
-}
-
-// ---- order and view ----------------------------------------------------------------------
-
-// The current beam one place up (1) or down (2) in the store's order; its
-// opening's row (in the zone study, where the list has none, its own row)
-// is current again and in view.
-void frmMain::MoveCurrentGirder(uint8_t direction)
-{
-    if (Edit().MoveBeam(direction).idle) return;
-    // Each place in the store keeps its identifier: the beam took its partner's.
-    const int32_t movedId = Editor.Girder().GirID;
-    const int32_t slvId = Editor.Sleeve().SlvID;
-    RefreshGirList("");
-    int32_t row = slvId > 0 ? FindSleeveRow(slvId) : 0;
-    if (row <= 0) row = FindGirderRow(movedId);
-    if (row <= 0) return;
-    {
-        FlagScope selecting(RowSelecting, true);
-        grdGirList->SetRow(row);
-    }
-    if (row < grdGirList->TopRow() || row > grdGirList->BottomRow()) grdGirList->SetTopRow(row);
-}
-
-void frmMain::SetAllCollapsed(uint8_t state)
-{
-    Edit().SetAllCollapsed(state);
-    grdGirList->Outline(state == 0 ? 1 : 0);
-    SelectRowById(Editor.Girder().GirID);
-}
-
-void frmMain::SortAllFloors(uint8_t key)
-{
-    Edit().SortBeams(key);
-    RefreshGirList("");
-}
-
-void frmMain::SelectRowById(int32_t girId)
-{
-    {
-        FlagScope selecting(RowSelecting, true);
-        grdGirList->SetRow(FindGirderRow(girId));
-    }
-    RowSelecting = false;
-    const int32_t row = grdGirList->Row();
-    if (row < grdGirList->TopRow() || row > grdGirList->BottomRow()) grdGirList->SetTopRow(row);
-}
-
-// ---- help ---------------------------------------------------------------------------------
-
-void frmMain::OpenHelp(const char* file)
-{
-    modMain::OpenDocument(file, AppFolder::ReadOnlyDir());
-}
-
-void frmMain::ShowTerms()
-{
-    frm利用規約 terms;
-    CentreOver(terms, this);
-    terms.Show(1, this);
-    if (!modMain::App().gblnKiyakuOK) Unload();
-}
-
-void frmMain::ShowVersion()
-{
-    dlgバージョン version;
-    CentreOver(version, this);
-    version.Show(1, this);
+    Items->SelectRowById(girId);
 }
 
 // ---- zone study and service mode -------------------------------------------------------------
-
-void frmMain::SelectHoles(bool select) { zone_->SelectHoles(select); }
 
 void frmMain::ServiceOutput()
 {

@@ -1,6 +1,7 @@
 // Keys of the main window: the service hot key Ctrl+F7, then Enter walking
 // through the inputs.
 #include "frmMain.h"
+#include "ServiceCommands.h"
 #include "controls/zQJCRInput.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/ToolBarHost.h"
@@ -15,7 +16,7 @@ void frmMain::Form_KeyDown(int& keyCode, int shift)
             // The second and later presses write the calculation trace, with
             // the service outputs. The key goes on to the control either way.
             if (ServiceMode()) {
-                WriteCalcText();
+                Service->WriteCalcText();
                 return;
             }
             grdGirList->SetColHidden(5, false);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "FlagScope.h"
+#include "FloorTabs.h"
 #include "frmMain.h"
 #include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
@@ -49,7 +50,7 @@ void frmMain::RefreshGirList(const std::string& tabKey)
 {
     FlagScope selecting(RowSelecting, true);
     GirList->Fill(Editor.Floor().FloorID, CalcMode);
-    ShowFloorName(tabKey);
+    Floors->ShowFloorName(tabKey);
 }
 
 int32_t frmMain::FindGirderRow(int32_t girId) const { return GirList->BeamRow(girId); }

@@ -6,6 +6,14 @@
 
 #include "Centre.h"
 #include "FlagScope.h"
+#include "FileCommands.h"
+#include "FloorTabs.h"
+#include "HelpCommands.h"
+#include "ItemCommands.h"
+#include "PrintCommands.h"
+#include "ProjectCommands.h"
+#include "ServiceCommands.h"
+#include "UndoCommands.h"
 #include "frmMain.h"
 #include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
@@ -35,6 +43,7 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
 {
     Editor.AttachOpenProject();
     DesignWindow();
+    MakeCommandSets();
     ConnectEvents();
     SetUpCommands();
     designed_ = true;
@@ -42,11 +51,31 @@ frmMain::frmMain(std::string commandLine, QWidget* parent) : FormBase("frmMain",
 
 frmMain::~frmMain() = default;
 
+// The command sets, each handed what it uses; the later ones use the earlier.
+void frmMain::MakeCommandSets()
+{
+    const ListAccess list{*GirList, RowSelecting, [this](const std::string& key) { RefreshGirList(key); }};
+    const auto showItem = [this](int32_t row) { ShowCurrentItem(row); };
+    const auto serviceMode = [this] { return ServiceMode(); };
+    Undos = std::make_unique<UndoCommands>(Session, *GirList, *opening_, *tbrMain, [this] { ShowGuideMirrors(); });
+    Service = std::make_unique<ServiceCommands>(
+        ServiceCommands::Parts{Session, this, serviceMode, [this] { JudgeSleeve(false, false, true); }});
+    Printing = std::make_unique<PrintCommands>(Session, this);
+    Floors = std::make_unique<FloorTabs>(FloorTabs::Parts{Session, *ActiveTabsMain, *tbrMain, *Undos, list});
+    ProjectDialogs = std::make_unique<ProjectCommands>(
+        ProjectCommands::Parts{Session, this, *ActiveTabsMain, *tbrMain, list, showItem, serviceMode,
+                               [this](QWidget* form) { WelkorRun(form); }});
+    Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, list, *beam_, *opening_, *Undos});
+    Help = std::make_unique<HelpCommands>(this, [this] { Unload(); });
+    Files = std::make_unique<FileCommands>(FileCommands::Parts{Session, *this, *cdgCommon, *tbrMain, list, *Floors,
+                                                               *Undos, *ProjectDialogs, showItem});
+}
+
 void frmMain::ConnectEvents()
 {
     ConnectList();
     connect(ActiveTabsMain, &TabStrip::Click, this,
-            [this](int32_t index) { Guard::Run([&] { ActiveTabsMain_FloorSelected(index); }); });
+            [this](int32_t index) { Guard::Run([&] { Floors->ActiveTabsMain_FloorSelected(index); }); });
     connect(StatusBar1, &StatusBar::Click, this, [this] { Guard::Run([&] { StatusBar1_OpenDebug(); }); });
     connect(tmr利用規約, &QTimer::timeout, this, [this] { Guard::Run([&] { tmr利用規約_Timer(); }); });
 }
@@ -67,7 +96,7 @@ void frmMain::Form_Load()
     ApplyTrackLimits(frameY);
     RegisterEnterOrder();
     CreateEditBoxes();
-    BuildFloorTabs();
+    Floors->BuildFloorTabs();
 
     Editor.AttachOpenProject();
     Editor.SelectFloor(Editor.Project().GetProjectFloor().FloorID);
@@ -79,7 +108,7 @@ void frmMain::Form_Load()
     Editor.SelectBeam(1);
     ShowCurrentItem(1);
     Editor.MarkSaved();
-    OpenCommandLineFile();
+    Files->OpenCommandLineFile(commandLine_);
     Form_Resize();
     tmr利用規約->start();
 }

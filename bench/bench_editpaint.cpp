@@ -32,6 +32,7 @@
 #include "LargeProject.h"
 #include "SilentServices.h"
 #include "app/frmMain.h"
+#include "app/FileCommands.h"
 #include "app/check/CheckPanel.h"
 #include "app/pages/OpeningPage.h"
 #include "check/MQChartBox.h"
@@ -109,7 +110,7 @@ bool OpenLarge(CheckBench::Window& bench, int64_t openings)
     const bool written = LargeProject::Write(path);
     std::swap(bench.p.state.gobjWelkorData, fresh);
     int32_t result = 1;
-    if (written) bench.w->OpenProjectFile(path, result);
+    if (written) bench.w->Files->OpenProjectFile(path, result);
     return result == 0 && bench.Store().GetSleeveCount() == openings;
 }
 

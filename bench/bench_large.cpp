@@ -30,6 +30,7 @@
 #include "SilentServices.h"
 #include "app/ProgramContext.h"
 #include "app/frmMain.h"
+#include "app/FileCommands.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
 #include "calc/modMain_project.h"
@@ -222,7 +223,7 @@ void BM_OpenInWindow(benchmark::State& st)
     w->tmr利用規約->stop();
     int32_t result = 1;
     for (auto _ : st) {
-        w->OpenProjectFile(path, result);
+        w->Files->OpenProjectFile(path, result);
         if (result != 0) break;
     }
     const int32_t openings = program->Store().GetSleeveCount();
@@ -244,7 +245,7 @@ public:
         w_->InputRules = &program->rules;
         w_->Show(0);
         w_->tmr利用規約->stop();
-        if (!path.empty()) w_->OpenProjectFile(path, result_);
+        if (!path.empty()) w_->Files->OpenProjectFile(path, result_);
     }
     ~OpenedWindow()
     {

@@ -61,6 +61,20 @@ public:
     void ShowForceCheck(int row, bool run, bool passed);
     static void ShowTone(QWidget* box, OpeningCheck::Tone tone);
     static void ShowBox(QLineEdit* box, const OpeningCheck::Box& shown);
+    // A number as the panel shows it: one decimal.
+    static std::string FormatOneDecimal(double value);
+
+    // The largest hole diameter of the current opening's beam for the
+    // ratio boxes: by the steel depth and by the RC depth, mid-span or at
+    // the start end; the Chk* forms compare the opening's diameter.
+    double GetHoleLimitSteel() const;
+    double GetHoleLimitSteelEnd() const;
+    double GetHoleLimitRC() const;
+    double GetHoleLimitRCEnd() const;
+    bool ChkHoleFitsSteel() const;
+    bool ChkHoleFitsSteelEnd() const;
+    bool ChkHoleFitsRC() const;
+    bool ChkHoleFitsRCEnd() const;
 
     // The panel of an opening that was not checked.
     void Clear();

@@ -61,5 +61,5 @@ void frmMain::ShowZoneRing(const ZoneRingShown& ring)
 
 void frmMain::ShowZoneLoad()
 {
-    beam_->ShowDesignLoad(FormatOneDecimal(Editor.Girder().W1), Editor.Girder().WCode1);
+    beam_->ShowDesignLoad(CheckPanel::FormatOneDecimal(Editor.Girder().W1), Editor.Girder().WCode1);
 }

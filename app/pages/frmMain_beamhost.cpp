@@ -12,8 +12,10 @@
 
 #include "BeamPage.h"
 #include "app/check/CheckPanel.h"
+#include "app/check/PanelTones.h"
 #include "app/check/ZonePanel.h"
 #include "app/frmMain.h"
+#include "app/UndoCommands.h"
 #include "app/pages/OpeningPage.h"
 #include "check/PanelColor.h"
 #include "check/TextLines.h"
@@ -26,7 +28,7 @@ void frmMain::FollowEditor()
     follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
     follower.answer = [this](const EditorView& view) { ShowEdit(view); };
     follower.recorded = [this](const EditorView& view) {
-        ShowUndoTools(view);
+        Undos->ShowUndoTools(view);
         if (!view.refused) ShowGuideMirrors();  // a refused Lh leaves the box's stored text
     };
     follower.zoneRing = [this](const ZoneRingShown& ring) { ShowZoneRing(ring); };
@@ -75,7 +77,7 @@ void frmMain::ShowForcesComputed(bool computed)
     panel_->lbl仮型式->setVisible(computed);
     panel_->txt仮型式->setVisible(computed);
     for (QLineEdit* box : opening_->ForceBoxes())
-        SetInputLocked(box, !computed);
+        PanelTones::SetInputLocked(box, !computed);
 }
 
 // The current opening's switch shows the joint its beam took; the minimum

@@ -8,6 +8,7 @@
 
 #include "OpeningPage.h"
 #include "app/frmMain.h"
+#include "app/PrintCommands.h"
 #include "app/list/BeamList.h"
 #include "app/pages/BeamPage.h"
 #include "controls/zQJCtlProc.h"
@@ -18,7 +19,7 @@ WindowCommands frmMain::MakeCommands()
 {
     WindowCommands c;
     c.popUp = [this](const std::string& menu) { tbrMain->PopupMenu(menu); };
-    c.preview = [this] { cmdPreview_Click(); };
+    c.preview = [this] { Printing->cmdPreview_Click(); };
     c.openChart = [this] { OpenEnlargedChart(); };
     c.toBeam = [this](int32_t girId) { BackToBeam(girId); };
     c.focusPage = [this](bool opening) {

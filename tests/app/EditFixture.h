@@ -84,7 +84,7 @@ protected:
     void ChooseTab(int32_t index)
     {
         tabs().SetSelectedTab(index);
-        w->ActiveTabsMain_FloorSelected(index);
+        w->Floors->ActiveTabsMain_FloorSelected(index);
     }
 
     // The rows from..to selected, as a drag over them does (by code, so

@@ -422,7 +422,7 @@ TEST_F(Commands, TypingTheNamesMarksTheProjectModifiedAndATabClickDoesNot)
 {
     Open();
     modDummy::MakeNewProject();
-    w->BuildFloorTabs();
+    w->Floors->BuildFloorTabs();
     store().SetModified(false);
     QTabBar* bar = w->ActiveTabsMain->Bar();
     ASSERT_EQ(bar->count(), 2);

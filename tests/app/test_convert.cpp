@@ -23,7 +23,7 @@ protected:
     void OpenFile(const std::string& path)
     {
         int32_t result = 9;
-        w->OpenProjectFile(path, result);
+        w->Files->OpenProjectFile(path, result);
         ASSERT_EQ(result, 0);
     }
     // The store read from the file and completed, before any window shows

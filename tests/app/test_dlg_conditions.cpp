@@ -70,7 +70,7 @@ protected:
     int32_t Run(std::function<void(dlg設計条件&)> body)
     {
         Answer<dlg設計条件>("dlg設計条件", std::move(body));
-        dlg設計条件 d(w.get(), w->ConditionsHost());
+        dlg設計条件 d(w.get(), w->ProjectDialogs->ConditionsHost());
         return d.pmtd_CallMain();
     }
 };

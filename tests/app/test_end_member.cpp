@@ -216,7 +216,7 @@ TEST_F(EndMember, FarEndFixedShowsTheSectionOfTheCheck)
             {w->Panel().txtMuh, r.Muh},   {w->Panel().txtMuhf, r.Muhf},   {w->Panel().txtQuh, r.Quh},
         };
         for (const auto& [box, v] : boxes)
-            EXPECT_EQ(box->text().toStdString(), frmMain::FormatOneDecimal(v)) << box->objectName().toStdString();
+            EXPECT_EQ(box->text().toStdString(), CheckPanel::FormatOneDecimal(v)) << box->objectName().toStdString();
         EXPECT_EQ(w->Panel().txteMax->text().toStdString(), ev.ERangesOut[k]);
     }
 }

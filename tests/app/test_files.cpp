@@ -335,7 +335,7 @@ TEST_F(Files, AnOldFormatShowsTheNoticeAndTheHotKeyLetsItBeRead)
     seen = false;
     int32_t result = 9;
     fake.fileNames = {path};
-    w->OpenProjectFile("", result);
+    w->Files->OpenProjectFile("", result);
     EXPECT_TRUE(seen);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(app.gstrProjectFile, "");
@@ -360,7 +360,7 @@ TEST_F(Files, AFileOfAnOlderCatalogueAsksAsWell)
     bool seen = false;
     AnswerPrompt(false, false, &seen);
     int32_t result = 9;
-    w->OpenProjectFile(path, result);
+    w->Files->OpenProjectFile(path, result);
     EXPECT_TRUE(seen);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(FirstMark(), "G1");  // the open project stays: start-up keeps it

@@ -33,7 +33,7 @@ protected:
             f.FloorName = name;
             store().SetFloor(f, true);
         }
-        w->BuildFloorTabs();
+        w->Floors->BuildFloorTabs();
         ChooseTab(1);
     }
 };
@@ -312,7 +312,7 @@ TEST_F(Floors, DeletingTheHeaderFloorAfterMovesKeepsTheProjectSettings)
     project.CalcMode = 1;
     project.UseType.fill(2);
     store().SetFloor(project, true);
-    w->BuildFloorTabs();
+    w->Floors->BuildFloorTabs();
     ChooseTab(1);
     fake.inputs = {std::string("2F")};
     Click("mnuEditCopyFloor");  // a copy: zeros for the options

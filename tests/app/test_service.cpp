@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QFile>
 
+#include "app/PrintCommands.h"
 #include "app/check/ZonePanel.h"
 #include "EditFixture.h"
 #include "ProjectFiles.h"
@@ -319,7 +320,7 @@ TEST_F(Service, TheRangeTablePreviewReadsThePrintOptions)
         ini.prpSecName("dlg印刷");
         for (const auto& [key, value] : c.keys) ini.Write_Value(key, Variant(std::string(value)));
         calls.clear();
-        w->cmdPreview_Click();
+        w->Printing->cmdPreview_Click();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].first, c.expected);
         EXPECT_EQ(calls[0].second, std::vector<int32_t>{w->Editor.Girder().GirID});

@@ -190,7 +190,7 @@ TEST_F(Window, FloorTabsFollowTheDisplayOrder)
     f.DispOrder = 2;
     store().SetFloor(f, true);
 
-    EXPECT_EQ(w->BuildFloorTabs(), 1);
+    EXPECT_EQ(w->Floors->BuildFloorTabs(), 1);
     ASSERT_EQ(w->ActiveTabsMain->Count(), 3);
     const struct {
         const char* caption;
@@ -216,11 +216,11 @@ TEST_F(Window, FloorTabsFollowTheDisplayOrder)
     // While the check is locked a click loads nothing.
     const std::string before = grid().TextMatrix(2, 2);
     w->JudgeLock = true;
-    w->ActiveTabsMain_FloorSelected(3);
+    w->Floors->ActiveTabsMain_FloorSelected(3);
     EXPECT_EQ(w->Editor.Floor().FloorID, third);
     EXPECT_EQ(grid().TextMatrix(2, 2), before);
     w->JudgeLock = false;
-    w->ActiveTabsMain_FloorSelected(3);
+    w->Floors->ActiveTabsMain_FloorSelected(3);
     EXPECT_EQ(w->Editor.Floor().FloorID, second);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CheckFixture.h"
+#include "app/check/PanelTones.h"
 #include "calc/modWelkorCalc_state.h"
 #include "check/MQChartBox.h"
 #include "common/NumText.h"
@@ -162,21 +163,21 @@ TEST_F(CheckPanelTest, JudgeColours)
         int32_t back, fore;
     } cases[] = {{1, 0xFFFFC0, 0}, {2, 0xFF, 0xFFFFFF}, {0, 0xC0FFC0, 0}, {3, 0xC0FFC0, 0}, {255, 0xC0FFC0, 0}};
     for (const auto& c : cases) {
-        frmMain::SetJudgeColor(w->Panel().txtdD, c.state);
+        PanelTones::SetJudgeColor(w->Panel().txtdD, c.state);
         EXPECT_EQ(Back(w->Panel().txtdD), c.back) << int(c.state);
         EXPECT_EQ(Fore(w->Panel().txtdD), c.fore) << int(c.state);
         EXPECT_EQ(w->Panel().txtdD->palette().color(QPalette::Base), VbColor::ToQColor(c.back)) << int(c.state);
     }
-    frmMain::SetInputEnabled(w->Opening().chkJoint, false);
+    PanelTones::SetInputEnabled(w->Opening().chkJoint, false);
     EXPECT_FALSE(w->Opening().chkJoint->isEnabled());
     EXPECT_EQ(Back(w->Opening().chkJoint), PanelColor::kButtonFace);
-    frmMain::SetInputEnabled(w->Opening().chkJoint, true);
+    PanelTones::SetInputEnabled(w->Opening().chkJoint, true);
     EXPECT_EQ(Back(w->Opening().chkJoint), PanelColor::kWindow);
-    frmMain::SetInputLocked(w->Opening().txtMDL, false);
+    PanelTones::SetInputLocked(w->Opening().txtMDL, false);
     EXPECT_TRUE(w->Opening().txtMDL->isReadOnly());
     EXPECT_EQ(Back(w->Opening().txtMDL), PanelColor::kButtonFace);
     EXPECT_EQ(w->Opening().txtMDL->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
-    frmMain::SetInputLocked(w->Opening().txtMDL, true);
+    PanelTones::SetInputLocked(w->Opening().txtMDL, true);
     EXPECT_FALSE(w->Opening().txtMDL->isReadOnly());
     EXPECT_EQ(Back(w->Opening().txtMDL), PanelColor::kWindow);
 }
@@ -230,12 +231,12 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSrcBeam)
         EXPECT_EQ(Tip(w->Panel().txtdDrc), c.rcText);
     }
     EditorAccess::Sleeve(w->Editor).HolePos = 1000;
-    EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
+    EXPECT_DOUBLE_EQ(w->Panel().GetHoleLimitRC(), 168);
     EditorAccess::Sleeve(w->Editor).HolePos = 5000;
-    EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 168);
+    EXPECT_DOUBLE_EQ(w->Panel().GetHoleLimitRC(), 168);
     EditorAccess::Sleeve(w->Editor).HolePos = 3000;
-    EXPECT_DOUBLE_EQ(w->GetHoleLimitRC(), 240);
-    EXPECT_DOUBLE_EQ(w->GetHoleLimitSteel(), 280);
+    EXPECT_DOUBLE_EQ(w->Panel().GetHoleLimitRC(), 240);
+    EXPECT_DOUBLE_EQ(w->Panel().GetHoleLimitSteel(), 280);
 
     // No RC depth: the ratio reads 0.
     EditBeam([](GirderRecord& g) { g.RCHarisei = 0; });
@@ -436,7 +437,7 @@ TEST_F(CheckPanelTest, OneDecimal)
         double v;
         const char* text;
     } cases[] = {{12.34, "12.3"}, {0, "0.0"}, {-3, "-3.0"}, {0.05, "0.1"}, {-2.25, "-2.3"}, {1234567.25, "1234567.3"}};
-    for (const auto& c : cases) EXPECT_EQ(frmMain::FormatOneDecimal(c.v), c.text) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(CheckPanel::FormatOneDecimal(c.v), c.text) << c.v;
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(CheckPanelTest, ReferenceBeamWithTheRealEngine)
         {w->Panel().txtMalh, r.Malh}, {w->Panel().txtMalhf, r.Malhf}, {w->Panel().txtQalh, r.Qalh}, {w->Panel().txtMash, r.Mash}, {w->Panel().txtMashf, r.Mashf},
         {w->Panel().txtQash, r.Qash}, {w->Panel().txtMuh, r.Muh},     {w->Panel().txtMuhf, r.Muhf}, {w->Panel().txtQuh, r.Quh},
     };
-    for (const auto& [box, v] : boxes) EXPECT_EQ(Text(box), frmMain::FormatOneDecimal(v)) << box->objectName().toStdString();
+    for (const auto& [box, v] : boxes) EXPECT_EQ(Text(box), CheckPanel::FormatOneDecimal(v)) << box->objectName().toStdString();
     EXPECT_GT(r.Malh, 0);
     EXPECT_EQ(Text(w->Panel().txt判定), "OK");
     EXPECT_EQ(Text(w->Panel().txt収まり), "OK");

@@ -195,7 +195,7 @@ TEST_F(ShownAsStored, AKindRoundTripShowsTheJointAsStored)
 // the opening page and the guide figure show the stored height at once.
 TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
 {
-    w->AddGirder(false);
+    w->Items->AddGirder(false);
     const GirderRecord fresh = w->Editor.Girder();
     ASSERT_EQ(fresh.SlvCount(), 1);
     const int32_t slvId = fresh.SlvIDs[1];

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "CheckFixture.h"
+#include "app/UndoCommands.h"
 #include "data/modMain_catalogue.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
@@ -166,7 +167,7 @@ TEST_F(OpeningPageTest, AnEEditAndItsUndo)
     EXPECT_EQ(w->Opening().lbl偏心量->text().toStdString(), "偏心量e=50mm");  // |400 / 2 - 150|
     EXPECT_TRUE(Marked(row)) << "the order does not depend on E";
 
-    w->Undo();
+    w->Undos->Undo();
     EXPECT_EQ(StoredOpening(id).Henshin, 200);
     EXPECT_EQ(w->Editor.Sleeve().Henshin, 200);
     EXPECT_EQ(w->Editor.UndoCount, 1);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "CheckFixture.h"
+#include "app/UndoCommands.h"
 #include "check/WholeNumberBox.h"
 #include "common/NumText.h"
 #include "data/modMain_catalogue.h"
@@ -270,7 +271,7 @@ TEST_F(ShownIsChecked, CellEditsObeyTheBoxesRules)
             s.WelkorDia = 150;
         });
         ShowList();
-        w->ClearUndo();
+        w->Undos->ClearUndo();
         const bool refused = c.refused;
         const int beeps = fake.beeps;
         const int32_t row = c.field == Lo ? w->FindGirderRow(StoredBeam().GirID) : OpeningRow();
@@ -290,7 +291,7 @@ TEST_F(ShownIsChecked, CellEditsObeyTheBoxesRules)
         }
         EXPECT_EQ(w->Editor.UndoCount, c.undoable ? 1 : 0);
         if (c.undoable) {
-            w->Undo();
+            w->Undos->Undo();
             const SleeveRecord back = StoredOpening(OpeningId());
             EXPECT_EQ(c.field == Lh ? back.HolePos : back.Henshin, c.field == Lh ? 1500 : 200);
         }
@@ -378,7 +379,7 @@ TEST_F(ShownIsChecked, ForcesShowWholeWithTheirSign)
 {
     const double values[] = {-134997.2, 134997.2, -99999.9, -0.1, 12.3};
     for (double v : values) {
-        const std::string text = frmMain::FormatOneDecimal(v);
+        const std::string text = CheckPanel::FormatOneDecimal(v);
         SCOPED_TRACE(text);
         script.Results[2].Mdl = v;
         script.Results[2].Malh = v;
@@ -458,7 +459,7 @@ TEST_F(ShownIsChecked, LhBeyondTheBeamIsRefused)
         });
         EditOpening([](SleeveRecord& s) { s.HolePos = 1500; });
         ShowList();
-        w->ClearUndo();
+        w->Undos->ClearUndo();
         fake.messages.clear();
         if (c.cell) {
             TypeIntoCell(OpeningRow(), 8, c.typed);

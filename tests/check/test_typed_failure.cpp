@@ -119,7 +119,7 @@ protected:
     // 設計条件 → 一括再引当て → はい.
     void RunBatch()
     {
-        dlg設計条件 dialog(w.get(), w->ConditionsHost());
+        dlg設計条件 dialog(w.get(), w->ProjectDialogs->ConditionsHost());
         dialog.Show(0);
         fake.answers.push_back(Services::Answer::Yes);
         dialog.cmdWelkorRun_Click();

@@ -180,7 +180,7 @@ TEST_F(WelkorRun, OneOpeningFromTheDesignConditions)
     Refill();
     ASSERT_EQ(grid().Rows(), 4);
     ASSERT_EQ(StoredOpening(OpeningId()).WelkorName, "150C");
-    dlg設計条件 dialog(w.get(), w->ConditionsHost());
+    dlg設計条件 dialog(w.get(), w->ProjectDialogs->ConditionsHost());
     dialog.Show(0);
     services.answers.push_back(Services::Answer::Yes);
     dialog.cmdWelkorRun_Click();

@@ -3,11 +3,20 @@
 // its own and completed there; only then does it replace the open project,
 // so every failure leaves the open project, its file name and the caption
 // as they were.
+#include "FileCommands.h"
+
 #include <optional>
 
+#include "EditSession.h"
 #include "FlagScope.h"
+#include "FloorTabs.h"
+#include "ProjectCommands.h"
+#include "UndoCommands.h"
 #include "dlgMes.h"
-#include "frmMain.h"
+#include "app/list/BeamList.h"
+#include "check/ProjectEditor.h"
+#include "controls/FormBase.h"
+#include "controls/Guarded.h"
 #include "calc/modMain_convert.h"
 #include "calc/modMain_project.h"
 #include "common/zQJFile.h"
@@ -100,7 +109,7 @@ bool IsOld(const modMain::OpenedProject& file)
 
 } // namespace
 
-void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
+void FileCommands::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 {
     BusyPointer busy;
     rResult = 1;
@@ -110,10 +119,10 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
         if (!vstrPath.empty()) {
             name = WithoutQuotes(vstrPath);
         } else {
-            cdgCommon->DialogTitle = kOpenTitle;
+            p_.dialog.DialogTitle = kOpenTitle;
             ShowProjectDialog(false);
             busy.Set(true);
-            name = cdgCommon->FileName;
+            name = p_.dialog.FileName;
         }
         if (name.empty()) return;  // cancelled
 
@@ -126,7 +135,7 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
             return;
         }
         if (IsOld(file)) {
-            dlgMes prompt(this);
+            dlgMes prompt(&p_.window);
             int16_t answer = 2;
             prompt.pmtd_CallMain(answer);  // it puts the default pointer back
             if (answer == 2) {
@@ -136,7 +145,7 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
             if (vstrPath.empty()) busy.Set(true);
         }
         if (Services* s = modMain::App().services) s->PumpEvents();
-        Editor.OpenProject(std::move(file.store), file.version);
+        p_.session.Edit().OpenProject(std::move(file.store), file.version);
     } catch (...) {
         // Nothing has changed yet: the open project stays.
         return;
@@ -144,54 +153,55 @@ void frmMain::OpenProjectFile(const std::string& vstrPath, int32_t& rResult)
 
     modMain::State& app = modMain::App();
     app.gstrProjectFile = name;
-    dialogFolder_.Note(name);
+    folder_.Note(name);
     rResult = 0;
     SetProjectCaption();
     ShowOpenedProject();
 }
 
 // The window rebuilt around the project just opened.
-void frmMain::ShowOpenedProject()
+void FileCommands::ShowOpenedProject()
 {
-    ReduceFloorTabs();
-    Editor.SelectFloor(BuildFloorTabs());
-    SetFloorArrows();
+    p_.floors.ReduceFloorTabs();
+    p_.session.Edit().SelectFloor(p_.floors.BuildFloorTabs());
+    p_.floors.SetFloorArrows();
     {
-        FlagScope selecting(RowSelecting, true);
-        RefreshGirList("");
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
         FloorRecord project;
-        if (Editor.Project().GetFloor(1, project, 1) == 1 && CalcMode != project.Mode + 1)
-            tbrMain->Tools("cboMode").SetListIndex(project.Mode);
+        const bool stored = p_.session.Editor().Project().GetFloor(1, project, 1) == 1;
+        if (stored && p_.session.studyMode != project.Mode + 1)
+            p_.tools.Tools("cboMode").SetListIndex(project.Mode);
     }
-    Editor.MarkSaved();
+    p_.session.Edit().MarkSaved();
 }
 
-void frmMain::NewProject()
+void FileCommands::NewProject()
 {
-    Editor.NewProject();
+    p_.session.Edit().NewProject();
     modMain::App().gstrProjectFile.clear();
-    SetCaption(std::string("無題 - ") + modMain::kTitle);
-    ReduceFloorTabs();
-    Editor.SelectFloor(BuildFloorTabs());
+    p_.window.SetCaption(std::string("無題 - ") + modMain::kTitle);
+    p_.floors.ReduceFloorTabs();
+    p_.session.Edit().SelectFloor(p_.floors.BuildFloorTabs());
     {
-        FlagScope selecting(RowSelecting, true);
-        RefreshGirList("");
-        grdGirList->SetRow(2);
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+        p_.list.view.Grid()->SetRow(2);
     }
-    Editor.SelectBeam(1);
-    ShowCurrentItem(1);
+    p_.session.Edit().SelectBeam(1);
+    p_.showItem(1);
     // The new project stores the strength-diagram study: the window follows.
-    tbrMain->Tools("cboMode").SetListIndex(0);
-    Editor.MarkSaved();
+    p_.tools.Tools("cboMode").SetListIndex(0);
+    p_.session.Edit().MarkSaved();
 }
 
-void frmMain::InsertFromFile()
+void FileCommands::InsertFromFile()
 {
     BusyPointer busy;
     try {
-        cdgCommon->DialogTitle = kInsertTitle;
+        p_.dialog.DialogTitle = kInsertTitle;
         ShowProjectDialog(false);
-        const std::string name = cdgCommon->FileName;
+        const std::string name = p_.dialog.FileName;
         if (name.empty()) return;
         busy.Set(true);
 
@@ -202,32 +212,32 @@ void frmMain::InsertFromFile()
             return;
         }
         if (IsOld(file)) {
-            dlgMes prompt(this);
+            dlgMes prompt(&p_.window);
             int16_t answer = 2;
             prompt.pmtd_CallMain(answer);
             if (answer == 2) return;
         }
         busy.Set(false);
         modMain::ConvertOldData(*file.store, file.version);
-        if (CallInsertDialog(*file.store, Editor.Floor().FloorID) != 1) return;
-        BuildFloorTabs();
-        RefreshGirList("");
-        FlagScope selecting(RowSelecting, true);
-        grdGirList->SetRow(2);
+        if (p_.project.CallInsertDialog(*file.store, p_.session.Editor().Floor().FloorID) != 1) return;
+        p_.floors.BuildFloorTabs();
+        p_.list.refill("");
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.view.Grid()->SetRow(2);
     } catch (...) {
         // Nothing is inserted.
     }
 }
 
-void frmMain::FileSave(bool keepName)
+void FileCommands::FileSave(bool keepName)
 {
     // The window's save dialog: a name typed without an extension gets ".WKR",
     // so that the open dialog lists the file.
     const auto chooseName = [this](const std::string& current) -> std::optional<std::string> {
-        cdgCommon->DialogTitle = modMain::kSaveDialogTitle;
-        cdgCommon->FileName = current;
+        p_.dialog.DialogTitle = modMain::kSaveDialogTitle;
+        p_.dialog.FileName = current;
         ShowProjectDialog(true);
-        return cdgCommon->FileName;
+        return p_.dialog.FileName;
     };
     modMain::SaveReport report;
     if (modMain::SaveProjectFile(keepName, &report, chooseName)) {
@@ -254,47 +264,54 @@ void frmMain::FileSave(bool keepName)
 
 // The open, insert and save dialogs start where the project is; the folder
 // of the file chosen is the last used.
-void frmMain::ShowProjectDialog(bool save)
+void FileCommands::ShowProjectDialog(bool save)
 {
-    cdgCommon->Filter = modMain::kProjectFileFilter;
-    cdgCommon->InitDir = dialogFolder_.StartIn(modMain::App().gstrProjectFile);
-    cdgCommon->DefaultExt = save ? "WKR" : "";
-    if (save) cdgCommon->ShowSave();
-    else cdgCommon->ShowOpen();
-    cdgCommon->DefaultExt.clear();
-    dialogFolder_.Note(cdgCommon->FileName);
+    p_.dialog.Filter = modMain::kProjectFileFilter;
+    p_.dialog.InitDir = folder_.StartIn(modMain::App().gstrProjectFile);
+    p_.dialog.DefaultExt = save ? "WKR" : "";
+    if (save) p_.dialog.ShowSave();
+    else p_.dialog.ShowOpen();
+    p_.dialog.DefaultExt.clear();
+    folder_.Note(p_.dialog.FileName);
 }
 
 // The file named on the command line, opened as the window loads; when it
 // cannot be opened the new project stays and the user is told why.
-void frmMain::OpenCommandLineFile()
+void FileCommands::OpenCommandLineFile(const std::string& commandLine)
 {
-    if (commandLine_.empty()) return;
-    Guard::Run([this] {
+    if (commandLine.empty()) return;
+    Guard::Run([&] {
         int32_t result = 1;
-        OpenProjectFile(commandLine_, result);
-        Editor.MarkSaved();
+        OpenProjectFile(commandLine, result);
+        p_.session.Edit().MarkSaved();
     });
 }
 
-void frmMain::SetProjectCaption()
+void FileCommands::SetProjectCaption()
 {
-    SetCaption(zQJFile::GetFileName(modMain::App().gstrProjectFile) + " - " + modMain::kTitle);
+    p_.window.SetCaption(zQJFile::GetFileName(modMain::App().gstrProjectFile) + " - " + modMain::kTitle);
 }
 
-// One tab left, the selected one, in the first place.
-void frmMain::ReduceFloorTabs()
+void FileCommands::FileNew()
 {
-    TabStrip& tabs = *ActiveTabsMain;
-    if (const int32_t selected = tabs.SelectedTab(); selected > 1) tabs.Move(selected, 1);
-    for (int32_t i = tabs.Count(); i >= 2; --i) tabs.Remove(i);
-    if (tabs.Count() >= 1) tabs.SetSelectedTab(1);
+    if (p_.session.Editor().Project().GetModified()
+        && modMain::MsgQuestion("データが保存されていません。新規作成してよろしいですか？\n"
+                                "（「はい」を選んだ場合、保存されていないデータは失われます。）") == 7)
+        return;
+    p_.undo.ClearUndo();
+    NewProject();
 }
 
-void frmMain::SetFloorArrows()
+void FileCommands::FileOpen()
 {
-    const int32_t n = Editor.Project().GetFloorCount();
-    const int32_t p = Editor.Floor().DispOrder;
-    tbrMain->Tools("cmdFloorLeft").SetEnabled(n > 1 && p != 1);
-    tbrMain->Tools("cmdFloorRight").SetEnabled(n > 1 && p != n);
+    if (p_.session.Editor().Project().GetModified()
+        && modMain::MsgQuestion("データが保存されていません。ファイルを開いてよろしいですか？\n"
+                                "（「はい」を選んだ場合、保存されていない現在のデータは失われます。）") == 7)
+        return;
+    int32_t result = 1;
+    OpenProjectFile("", result);
+    // A cancelled dialog or a file that could not be read leaves the project,
+    // its history and its modified flag; an old file declined leaves a new one.
+    if (result == 0 || result == -1) p_.undo.ClearUndo();
+    if (result == -1) NewProject();
 }

@@ -1,0 +1,218 @@
+// The beam and opening commands: adding, copying and deleting beams and
+// openings of the floor shown, singly or as the rows selected in the list
+// (every floor keeps one beam and every beam one opening); the order and
+// the view of the list.
+#include "ItemCommands.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <utility>
+#include <vector>
+
+#include "EditSession.h"
+#include "FlagScope.h"
+#include "UndoCommands.h"
+#include "check/ProjectEditor.h"
+#include "app/pages/BeamPage.h"
+#include "app/list/BeamList.h"
+#include "app/pages/OpeningPage.h"
+#include "common/NumText.h"
+#include "common/zQJComProc.h"
+#include "controls/zQJCtlProc.h"
+#include "data/modMain.h"
+#include "platform/widgets/VSFlexGrid.h"
+
+namespace {
+
+// Puts the first visible row back; a failure leaves the list where it is.
+void RestoreTopRow(VSFlexGrid& g, int32_t top)
+{
+    try {
+        g.SetTopRow(top);
+    } catch (...) {
+    }
+}
+
+void BringIntoView(VSFlexGrid& g)
+{
+    const int32_t row = g.Row();
+    if (row < g.TopRow() || row > g.BottomRow()) g.SetTopRow(row);
+}
+
+// The selected openings grouped by their beam, beams in the order first met.
+using SleeveGroups = std::vector<std::pair<int32_t, List1<int32_t>>>;
+
+void AddToGroup(SleeveGroups& groups, int32_t girId, int32_t slvId)
+{
+    for (auto& [id, sleeves] : groups) {
+        if (id != girId) continue;
+        sleeves.Add(slvId);
+        return;
+    }
+    List1<int32_t> sleeves;
+    sleeves.Add(slvId);
+    groups.emplace_back(girId, std::move(sleeves));
+}
+
+} // namespace
+
+void ItemCommands::AddGirder(bool copy)
+{
+    p_.session.Edit().AddBeam(copy);
+    const int32_t girId = p_.session.Editor().Girder().GirID;  // refilling the list loads the row it keeps
+    {
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+        p_.list.view.Grid()->SetRow(p_.list.view.BeamRow(girId));
+    }
+    BringIntoView(*p_.list.view.Grid());
+}
+
+void ItemCommands::AddSleeve(bool copy)
+{
+    VSFlexGrid& g = *p_.list.view.Grid();
+    const int32_t top = g.TopRow();
+    p_.session.Show(p_.session.Edit().AddOpening(copy, p_.beam.chk端部->isChecked()));
+    // Refilling the list loads the row it keeps: the new ids are taken first.
+    const int32_t slvId = p_.session.Editor().Sleeve().SlvID;
+    const int32_t girId = p_.session.Editor().Girder().GirID;
+    {
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+        if (const int32_t row = p_.list.view.OpeningRow(slvId); row > 0) g.SetRow(row);
+    }
+    if (const int32_t beamRow = p_.list.view.BeamRow(girId); beamRow > 0)
+        g.SetIsCollapsed(beamRow, VSFlexGrid::flexOutlineExpanded);
+    RestoreTopRow(g, top);
+    const int32_t row = g.Row();
+    if (row < 0) return;
+    if (p_.list.view.BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.beam.cboGirType);
+    else if (p_.list.view.OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.opening.txtHolePos);
+}
+
+void ItemCommands::DeleteGirders()
+{
+    const clsWELKORData& store = p_.session.Editor().Project();
+    VSFlexGrid& g = *p_.list.view.Grid();
+    List1<int32_t> ids;
+    if (g.SelectedRows() < 2) {
+        const std::string& name = p_.session.Editor().Girder().Name;
+        if (modMain::MsgQuestion("梁 「" + name + "」 を削除してもよろしいですか？") == 7) return;
+        ids.Add(p_.session.Editor().Girder().GirID);
+    } else {
+        for (int32_t i = 0; i < g.SelectedRows(); ++i) {
+            const int32_t row = g.SelectedRow(i);
+            int32_t girId = p_.list.view.BeamAt(row);
+            SleeveRecord sleeve;
+            if (girId == 0 && store.GetSleeve(p_.list.view.OpeningAt(row), sleeve, 0) == 1) girId = sleeve.GirID;
+            ids.Add(girId);
+        }
+        zQJComProc::SortUniqueLng(ids);
+        List1<int32_t> none;
+        none.Add(0);
+        zQJComProc::RemoveLngList(ids, none);
+        FloorRecord floor;
+        store.GetFloor(p_.session.Editor().Floor().FloorID, floor, 0);
+        if (ids.Count() == floor.GirCount()) {
+            modMain::MsgError("すべての梁は削除できません。");
+            return;
+        }
+        if (modMain::MsgQuestion("現在選択している梁 " + NumText::FromDouble(ids.Count()) + " 本を削除してもよろしいですか？") ==
+            7)
+            return;
+    }
+    const int32_t top = g.TopRow();
+    p_.undo.ShowUndoTools(p_.session.Edit().DeleteBeams(ids));
+    {
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.refill("");
+    }
+    RestoreTopRow(g, top);
+}
+
+void ItemCommands::DeleteSleeves()
+{
+    const clsWELKORData& store = p_.session.Editor().Project();
+    VSFlexGrid& g = *p_.list.view.Grid();
+    List1<int32_t> ids;
+    if (g.SelectedRows() <= 1) {
+        if (modMain::MsgQuestion("現在選択しているウェルコルを削除してもよろしいですか？") == 7) return;
+        ids.Add(p_.session.Editor().Sleeve().SlvID);
+    } else {
+        SleeveGroups groups;
+        for (int32_t i = 0; i < g.SelectedRows(); ++i) {
+            const int32_t slvId = p_.list.view.OpeningAt(g.SelectedRow(i));
+            if (slvId == 0) {
+                modMain::MsgError("ウェルコル削除のコマンドで梁は削除できません。");
+                return;
+            }
+            SleeveRecord sleeve;
+            store.GetSleeve(slvId, sleeve, 0);
+            AddToGroup(groups, sleeve.GirID, slvId);
+        }
+        for (const auto& [girId, sleeves] : groups) {
+            GirderRecord girder;
+            store.GetGirder(girId, girder, 0);
+            if (sleeves.Count() == girder.SlvCount()) {
+                modMain::MsgError("梁のすべてのウェルコルを削除することはできません。");
+                return;
+            }
+            for (int32_t slvId : sleeves) ids.Add(slvId);
+        }
+        if (modMain::MsgQuestion("現在選択している " + NumText::FromDouble(ids.Count()) +
+                                 " 個のウェルコルを削除してもよろしいですか？") == 7)
+            return;
+    }
+    const int32_t top = g.TopRow();
+    p_.undo.ShowUndoTools(p_.session.Edit().DeleteOpenings(ids));
+    p_.list.refill("");
+    RestoreTopRow(g, top);
+}
+
+// ---- order and view ----------------------------------------------------------------
+
+// The current beam one place up (1) or down (2) in the store's order; its
+// opening's row (in the zone study, where the list has none, its own row)
+// is current again and in view.
+void ItemCommands::MoveCurrentGirder(uint8_t direction)
+{
+    if (p_.session.Edit().MoveBeam(direction).idle) return;
+    // Each place in the store keeps its identifier: the beam took its partner's.
+    const int32_t movedId = p_.session.Editor().Girder().GirID;
+    const int32_t slvId = p_.session.Editor().Sleeve().SlvID;
+    p_.list.refill("");
+    int32_t row = slvId > 0 ? p_.list.view.OpeningRow(slvId) : 0;
+    if (row <= 0) row = p_.list.view.BeamRow(movedId);
+    if (row <= 0) return;
+    {
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.view.Grid()->SetRow(row);
+    }
+    if (row < p_.list.view.Grid()->TopRow() || row > p_.list.view.Grid()->BottomRow()) p_.list.view.Grid()->SetTopRow(row);
+}
+
+void ItemCommands::SetAllCollapsed(uint8_t state)
+{
+    p_.session.Edit().SetAllCollapsed(state);
+    p_.list.view.Grid()->Outline(state == 0 ? 1 : 0);
+    SelectRowById(p_.session.Editor().Girder().GirID);
+}
+
+void ItemCommands::SortAllFloors(uint8_t key)
+{
+    p_.session.Edit().SortBeams(key);
+    p_.list.refill("");
+}
+
+void ItemCommands::SelectRowById(int32_t girId)
+{
+    {
+        FlagScope selecting(p_.list.rowSelecting, true);
+        p_.list.view.Grid()->SetRow(p_.list.view.BeamRow(girId));
+    }
+    p_.list.rowSelecting = false;
+    const int32_t row = p_.list.view.Grid()->Row();
+    if (row < p_.list.view.Grid()->TopRow() || row > p_.list.view.Grid()->BottomRow()) p_.list.view.Grid()->SetTopRow(row);
+}
+
