@@ -153,21 +153,25 @@ PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line
 
 double PrintFontCache::Made::Width(const QString& line)
 {
+    // A shared line keeps its width in its entry alone: a second table of
+    // the same widths would only be filled again after every clearing.
     Measured* shared = Shared(line);
-    if (shared && shared->width) return *shared->width;
-    const auto it = widths_.constFind(line);
-    double w = 0;
-    if (it != widths_.constEnd()) {
-        w = it.value();
-    } else if (const std::optional<double> known = program_.Find(program_.widths, line)) {
-        w = *known;
-        widths_.insert(line, w);
-    } else {
-        w = PrintFontMap::Width(font_, line);
-        widths_.insert(line, w);
-        program_.Keep(program_.widths, line, w);
+    if (shared) {
+        if (!shared->width) shared->width = ProgramWidth(line);
+        return *shared->width;
     }
-    if (shared) shared->width = w;
+    const auto it = widths_.constFind(line);
+    if (it != widths_.constEnd()) return it.value();
+    const double w = ProgramWidth(line);
+    widths_.insert(line, w);
+    return w;
+}
+
+double PrintFontCache::Made::ProgramWidth(const QString& line)
+{
+    if (const std::optional<double> known = program_.Find(program_.widths, line)) return *known;
+    const double w = PrintFontMap::Width(font_, line);
+    program_.Keep(program_.widths, line, w);
     return w;
 }
 
@@ -199,28 +203,29 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 QRectF PrintFontCache::Made::Ink(const QString& line)
 {
     Measured* shared = Shared(line);
-    if (shared && shared->ink) return *shared->ink;
+    if (shared) {
+        if (!shared->ink) shared->ink = ProgramInk(line);
+        return *shared->ink;
+    }
     const auto it = inks_.constFind(line);
-    if (it != inks_.constEnd()) {
-        if (shared) shared->ink = it.value();
-        return it.value();
-    }
-    std::optional<QRectF> known = program_.Find(program_.inks, line);
-    if (!known) {
-        QRectF ink = GlyphInk(font_, line);
-        // A face made bold by thickening or slanted by shearing (the IPA
-        // fonts have neither) reaches further by a part of the em: an eighth
-        // and a quarter are far more than any engine adds.
-        const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
-        const double grow = font_.bold() ? em / 8.0 : 0.0;
-        const double lean = font_.italic() ? em / 4.0 : 0.0;
-        ink.adjust(-grow - lean, -grow, grow + lean, grow);
-        program_.Keep(program_.inks, line, ink);
-        known = ink;
-    }
-    const QRectF ink = *known;
+    if (it != inks_.constEnd()) return it.value();
+    const QRectF ink = ProgramInk(line);
     inks_.insert(line, ink);
-    if (shared) shared->ink = ink;
+    return ink;
+}
+
+QRectF PrintFontCache::Made::ProgramInk(const QString& line)
+{
+    if (const std::optional<QRectF> known = program_.Find(program_.inks, line)) return *known;
+    QRectF ink = GlyphInk(font_, line);
+    // A face made bold by thickening or slanted by shearing (the IPA
+    // fonts have neither) reaches further by a part of the em: an eighth
+    // and a quarter are far more than any engine adds.
+    const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
+    const double grow = font_.bold() ? em / 8.0 : 0.0;
+    const double lean = font_.italic() ? em / 4.0 : 0.0;
+    ink.adjust(-grow - lean, -grow, grow + lean, grow);
+    program_.Keep(program_.inks, line, ink);
     return ink;
 }
 

@@ -78,6 +78,9 @@ public:
             std::optional<QRectF> ink;
         };
         Measured* Shared(const QString& line);
+        // From the program's measures, measured there first where new.
+        double ProgramWidth(const QString& line);
+        QRectF ProgramInk(const QString& line);
 
         QFont font_;
         double lineHeight_;
