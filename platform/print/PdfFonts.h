@@ -89,9 +89,6 @@ public:
     bool WriteAll(const Sink& sink, const Runner& run = {});
 
 private:
-    // From the program's texts, laid out there first where new.
-    static std::shared_ptr<const PdfShaped> ProgramShape(const std::pair<int, QString>& key, const QFont& font);
-
     struct Face {
         const PdfFace* face = nullptr;
         int object = 0;

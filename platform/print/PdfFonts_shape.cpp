@@ -51,20 +51,6 @@ Texts& Laid()
     return texts;
 }
 
-// The texts this thread asked for lately: a thread meets the same labels and
-// numbers page after page, and even a shard's reading lock, taken by every
-// thread for every text, passes between the cores. Cleared this large, so
-// a thread keeps little.
-constexpr qsizetype kRecentLimit = 2048;
-
-using Recent = QHash<std::pair<int, QString>, std::shared_ptr<const PdfShaped>>;
-
-Recent& ThreadRecent()
-{
-    thread_local Recent recent;
-    return recent;
-}
-
 // Fonts of this thread made from a font's description: a QFont's engine
 // belongs to the thread that first used it.
 const QFont& ThreadFont(const QFont& font, int id)
@@ -327,17 +313,6 @@ int PdfFontSet::FontId(const QFont& font)
 std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
 {
     const std::pair<int, QString> key(fontId, text);
-    Recent& recent = ThreadRecent();
-    if (const auto mine = recent.constFind(key); mine != recent.constEnd()) return mine.value();
-    if (recent.size() >= kRecentLimit) recent.clear();
-    std::shared_ptr<const PdfShaped> shaped = ProgramShape(key, font);
-    recent.insert(key, shaped);
-    return shaped;
-}
-
-std::shared_ptr<const PdfShaped> PdfFontSet::ProgramShape(const std::pair<int, QString>& key, const QFont& font)
-{
-    const auto& [fontId, text] = key;
     // The shard is picked by a few characters; the table hashes the whole text.
     const qsizetype n = text.size();
     const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
