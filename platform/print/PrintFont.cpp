@@ -151,20 +151,27 @@ PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line
     return &shared_.emplace(line.constData(), Measured{line, {}, {}}).first->second;
 }
 
+// A shared line keeps its numbers in its entry alone: a second table of
+// the same numbers would only be filled again after every clearing.
+template <class T, class Measure>
+T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line,
+                             Measure measure)
+{
+    if (Measured* shared = Shared(line)) {
+        std::optional<T>& kept = shared->*slot;
+        if (!kept) kept = measure(line);
+        return *kept;
+    }
+    const auto it = mine.constFind(line);
+    if (it != mine.constEnd()) return it.value();
+    const T value = measure(line);
+    mine.insert(line, value);
+    return value;
+}
+
 double PrintFontCache::Made::Width(const QString& line)
 {
-    // A shared line keeps its width in its entry alone: a second table of
-    // the same widths would only be filled again after every clearing.
-    Measured* shared = Shared(line);
-    if (shared) {
-        if (!shared->width) shared->width = ProgramWidth(line);
-        return *shared->width;
-    }
-    const auto it = widths_.constFind(line);
-    if (it != widths_.constEnd()) return it.value();
-    const double w = ProgramWidth(line);
-    widths_.insert(line, w);
-    return w;
+    return Kept(&Measured::width, widths_, line, [this](const QString& l) { return ProgramWidth(l); });
 }
 
 double PrintFontCache::Made::ProgramWidth(const QString& line)
@@ -202,16 +209,7 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 
 QRectF PrintFontCache::Made::Ink(const QString& line)
 {
-    Measured* shared = Shared(line);
-    if (shared) {
-        if (!shared->ink) shared->ink = ProgramInk(line);
-        return *shared->ink;
-    }
-    const auto it = inks_.constFind(line);
-    if (it != inks_.constEnd()) return it.value();
-    const QRectF ink = ProgramInk(line);
-    inks_.insert(line, ink);
-    return ink;
+    return Kept(&Measured::ink, inks_, line, [this](const QString& l) { return ProgramInk(l); });
 }
 
 QRectF PrintFontCache::Made::ProgramInk(const QString& line)
