@@ -151,23 +151,34 @@ PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line
     return &shared_.emplace(line.constData(), Measured{line, {}, {}}).first->second;
 }
 
+// A shared line keeps its numbers in its entry alone: a second table of
+// the same numbers would only be filled again after every clearing.
+template <class T, class Measure>
+T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line,
+                             Measure measure)
+{
+    if (Measured* shared = Shared(line)) {
+        std::optional<T>& kept = shared->*slot;
+        if (!kept) kept = measure(line);
+        return *kept;
+    }
+    const auto it = mine.constFind(line);
+    if (it != mine.constEnd()) return it.value();
+    const T value = measure(line);
+    mine.insert(line, value);
+    return value;
+}
+
 double PrintFontCache::Made::Width(const QString& line)
 {
-    Measured* shared = Shared(line);
-    if (shared && shared->width) return *shared->width;
-    const auto it = widths_.constFind(line);
-    double w = 0;
-    if (it != widths_.constEnd()) {
-        w = it.value();
-    } else if (const std::optional<double> known = program_.Find(program_.widths, line)) {
-        w = *known;
-        widths_.insert(line, w);
-    } else {
-        w = PrintFontMap::Width(font_, line);
-        widths_.insert(line, w);
-        program_.Keep(program_.widths, line, w);
-    }
-    if (shared) shared->width = w;
+    return Kept(&Measured::width, widths_, line, [this](const QString& l) { return ProgramWidth(l); });
+}
+
+double PrintFontCache::Made::ProgramWidth(const QString& line)
+{
+    if (const std::optional<double> known = program_.Find(program_.widths, line)) return *known;
+    const double w = PrintFontMap::Width(font_, line);
+    program_.Keep(program_.widths, line, w);
     return w;
 }
 
@@ -198,29 +209,21 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 
 QRectF PrintFontCache::Made::Ink(const QString& line)
 {
-    Measured* shared = Shared(line);
-    if (shared && shared->ink) return *shared->ink;
-    const auto it = inks_.constFind(line);
-    if (it != inks_.constEnd()) {
-        if (shared) shared->ink = it.value();
-        return it.value();
-    }
-    std::optional<QRectF> known = program_.Find(program_.inks, line);
-    if (!known) {
-        QRectF ink = GlyphInk(font_, line);
-        // A face made bold by thickening or slanted by shearing (the IPA
-        // fonts have neither) reaches further by a part of the em: an eighth
-        // and a quarter are far more than any engine adds.
-        const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
-        const double grow = font_.bold() ? em / 8.0 : 0.0;
-        const double lean = font_.italic() ? em / 4.0 : 0.0;
-        ink.adjust(-grow - lean, -grow, grow + lean, grow);
-        program_.Keep(program_.inks, line, ink);
-        known = ink;
-    }
-    const QRectF ink = *known;
-    inks_.insert(line, ink);
-    if (shared) shared->ink = ink;
+    return Kept(&Measured::ink, inks_, line, [this](const QString& l) { return ProgramInk(l); });
+}
+
+QRectF PrintFontCache::Made::ProgramInk(const QString& line)
+{
+    if (const std::optional<QRectF> known = program_.Find(program_.inks, line)) return *known;
+    QRectF ink = GlyphInk(font_, line);
+    // A face made bold by thickening or slanted by shearing (the IPA
+    // fonts have neither) reaches further by a part of the em: an eighth
+    // and a quarter are far more than any engine adds.
+    const double em = font_.pixelSize() > 0 ? font_.pixelSize() : font_.pointSizeF() * 20.0;
+    const double grow = font_.bold() ? em / 8.0 : 0.0;
+    const double lean = font_.italic() ? em / 4.0 : 0.0;
+    ink.adjust(-grow - lean, -grow, grow + lean, grow);
+    program_.Keep(program_.inks, line, ink);
     return ink;
 }
 

@@ -78,6 +78,11 @@ public:
             std::optional<QRectF> ink;
         };
         Measured* Shared(const QString& line);
+        template <class T, class Measure>
+        T Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line, Measure measure);
+        // From the program's measures, measured there first where new.
+        double ProgramWidth(const QString& line);
+        QRectF ProgramInk(const QString& line);
 
         QFont font_;
         double lineHeight_;

@@ -51,6 +51,27 @@ TEST_F(PrintFontCacheTest, AStringChangedAfterItWasMeasuredIsMeasuredAgain)
     EXPECT_EQ(Font().Width(one), w1);
 }
 
+TEST_F(PrintFontCacheTest, AStringOfItsOwnMeasuresAsTheSharedStringOfItsText)
+{
+    // One text held by pages (shared) and again made afresh (its own
+    // string): both kinds of string give the width and ink measured
+    // directly, whichever is asked first.
+    const QFont made = PrintFontMap::MakeFont({"ＭＳ Ｐゴシック", 10, false, false});
+    for (const bool sharedFirst : {true, false}) {
+        const QString text = sharedFirst ? QStringLiteral("W1.5 測") : QStringLiteral("i2.5 定");
+        const QString held = text;
+        QString own = text;
+        own.detach();
+        const double expected = PrintFontMap::Width(made, text);
+        const double first = Font().Width(sharedFirst ? held : own);
+        const double second = Font().Width(sharedFirst ? own : held);
+        EXPECT_EQ(first, expected) << sharedFirst;
+        EXPECT_EQ(second, expected) << sharedFirst;
+        EXPECT_EQ(Font().Ink(held), Font().Ink(own)) << sharedFirst;
+        EXPECT_GT(Font().Ink(own).width(), 0) << sharedFirst;
+    }
+}
+
 } // namespace
 
 namespace {
