@@ -124,8 +124,13 @@ bool PdfWriter::Build(std::shared_ptr<const PrintPage> held)
 {
     if (failed_ || ended_) return false;
     PdfFontSet* fonts = fonts_.get();
+    // The recorded page goes as soon as its content is built, on the
+    // building thread: the built page may wait for the pages before it.
     auto task = std::make_shared<std::packaged_task<PdfContent::Page()>>(
-        [held = std::move(held), fonts] { return PdfContent::Build(*held, *fonts); });
+        [held = std::move(held), fonts]() mutable {
+            const std::shared_ptr<const PrintPage> page = std::move(held);
+            return PdfContent::Build(*page, *fonts);
+        });
     pending_.push_back(task->get_future());
     pool_->Run([task] { (*task)(); });
     ++count_;

@@ -11,12 +11,15 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <future>
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "PrintTestSupport.h"
+#include "platform/print/PdfBuilders.h"
 #include "platform/print/PdfContent.h"
 #include "platform/print/PdfSyntax.h"
 #include "platform/print/PdfOut.h"
@@ -389,6 +392,38 @@ TEST_F(PdfWriterPages, TextsLaidOutAfterManyOthersKeepTheirGlyphs)
     EXPECT_EQ(words.join(QString()), kanji.join(QString()));
     ASSERT_FALSE(read.front().words.empty());
     EXPECT_EQ(read.front().words.front().text, "0");
+}
+
+// A page's recorded steps go once its content is built, though the built
+// page still waits to be written: a long report holds only the pages being
+// built. Every building thread held at once in a later task of the same
+// queue means the page before them is built.
+TEST_F(PdfWriterPages, APageBuiltLetsGoOfItsSteps)
+{
+    const std::shared_ptr<PdfBuilders> pool = PdfBuilders::Shared();
+    if (pool->Size() == 0) GTEST_SKIP() << "no building threads";
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor(30, 90, 200));
+    PdfWriter writer(dir_.filePath("let-go.pdf"));
+    PrintPage page;
+    page.Ops.push_back(PrintOps::Picture{QRectF(1440, 1440, 480, 480), image});
+    ASSERT_FALSE(image.isDetached());
+    ASSERT_TRUE(writer.Add(std::move(page)));
+
+    std::latch held(static_cast<std::ptrdiff_t>(pool->Size()));
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (std::size_t i = 0; i < pool->Size(); ++i)
+        pool->Run([&held, released] {
+            held.count_down();
+            released.wait();
+        });
+    held.wait();
+    const bool letGo = image.isDetached();
+    release.set_value();
+    EXPECT_TRUE(letGo);
+    EXPECT_TRUE(writer.End());
+    EXPECT_STRICT_PDF(dir_.filePath("let-go.pdf"));
 }
 
 TEST_F(PdfWriterPages, NoPagesNoFile)
