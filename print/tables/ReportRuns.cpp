@@ -27,13 +27,13 @@ std::size_t RunLengthFor(const RunSharing& sharing, std::size_t count, int32_t t
     return std::clamp<std::size_t>(count / (static_cast<std::size_t>(threads) * 8), 8, 32);
 }
 
-// The workers' heaps keep what they freed; the pages still to come need
-// it. Given back beside the pages rather than before them: it takes longer
-// than many pages do.
 // Below this many items the heaps hold a few megabytes that the next
 // report takes again; giving them back and faulting them in anew costs more.
 constexpr std::size_t kGiveBackFrom = 5000;
 
+// The workers' heaps keep what they freed; the pages still to come need
+// it. Given back beside the pages rather than before them: it takes longer
+// than many pages do.
 void GiveBackHeaps()
 {
 #ifdef __GLIBC__
