@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ pkg-config
   cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libxkbcommon-dev
+  libxkbcommon-dev libfontconfig-dev
   qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation fonts-urw-base35

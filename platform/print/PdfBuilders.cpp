@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "PrintFaceFiles.h"
+
 namespace {
 
 struct Kept {
@@ -70,6 +72,9 @@ std::shared_ptr<PdfBuilders> PdfBuilders::Shared()
     Kept& kept = Program();
     const std::lock_guard lock(kept.mutex);
     if (!kept.builders) {
+        // Before the threads lay out text, so that they read the fonts from
+        // the program's one mapping instead of each mapping the files again.
+        PrintFaceFiles::Share();
         kept.builders = std::make_shared<PdfBuilders>(Cores());
         qAddPostRoutine(LetGo);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PdfBuilders.h"
+#include "PrintFaceFiles.h"
 
 namespace {
 
@@ -83,10 +84,14 @@ std::shared_ptr<const PdfFace> PdfFace::Of(const QRawFont& raw)
     return face;
 }
 
+// A face whose file the program shares reads its tables there, and its
+// outlines from that file as it stands; any other gets copies of its tables
+// from Qt, bound into a file of their own.
 PdfFace::PdfFace(const QRawFont& raw)
 {
+    const QByteArray file = PrintFaceFiles::FileOf(raw.fontTable("head"), raw.fontTable("name"));
     for (const char* t : kTables) {
-        const QByteArray data = raw.fontTable(t);
+        const QByteArray data = file.isEmpty() ? raw.fontTable(t) : PrintFaceFiles::TableOf(file, Tag(t));
         if (!data.isEmpty()) tables_[Tag(t)] = data;
     }
     outlines_ = tables_.count(Tag("glyf")) != 0 || tables_.count(Tag("CFF ")) != 0;
@@ -110,7 +115,8 @@ PdfFace::PdfFace(const QRawFont& raw)
         weightClass = U16(os2->second, 4);
         italic = (U16(os2->second, 62) & 1) != 0;
     }
-    if (outlines_) BindTables();
+    if (outlines_ && !file.isEmpty()) whole_ = file;
+    else if (outlines_) BindTables();
     psName = PostScriptName(tables_.count(Tag("name")) ? tables_.at(Tag("name")) : QByteArray(), raw.familyName());
     const auto maxp = tables_.find(Tag("maxp"));
     if (maxp != tables_.end() && U16(maxp->second, 4) > 0) glyphCount_ = U16(maxp->second, 4);

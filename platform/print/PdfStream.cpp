@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "PdfWriter.h"
+#include "PrintFaceFiles.h"
 
 PdfStream::PdfStream(std::string path, PdfInfo info)
     : path_(std::move(path)), target_(QFile::encodeName(QString::fromStdString(path_)).toStdString()),
       info_(std::move(info))
 {
+    // The fonts are shared from the application's thread; the writer's
+    // thread is the first to make the building threads.
+    PrintFaceFiles::Share();
     writer_ = std::thread([this] { Write(); });
 }
 

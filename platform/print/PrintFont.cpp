@@ -14,26 +14,39 @@
 
 namespace PrintFontMap {
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, const char*>, 13> kMap{{
+    {"ＭＳ 明朝", "IPAMincho"},
+    {"MS Mincho", "IPAMincho"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"MS PMincho", "IPAPMincho"},
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"MS Gothic", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"MS PGothic", "IPAPGothic"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Century", "Liberation Serif"},
+    {"Tahoma", "Liberation Sans"},
+}};
+
+} // namespace
+
 QString Family(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, const char*>, 13> kMap{{
-        {"ＭＳ 明朝", "IPAMincho"},
-        {"MS Mincho", "IPAMincho"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},
-        {"MS PMincho", "IPAPMincho"},
-        {"ＭＳ ゴシック", "IPAGothic"},
-        {"MS Gothic", "IPAGothic"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"MS PGothic", "IPAPGothic"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Arial", "Liberation Sans"},
-        {"Courier New", "Liberation Mono"},
-        {"Century", "Liberation Serif"},
-        {"Tahoma", "Liberation Sans"},
-    }};
     for (const auto& [from, to] : kMap)
         if (name == from) return QString::fromLatin1(to);
     return QString::fromStdString(std::string(name));
+}
+
+QStringList Installed()
+{
+    QStringList out;
+    for (const auto& entry : kMap)
+        if (!out.contains(QLatin1String(entry.second))) out << QString::fromLatin1(entry.second);
+    return out;
 }
 
 QFont MakeFont(const PrintFont& font)

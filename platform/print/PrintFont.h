@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -27,6 +28,8 @@ namespace PrintFontMap {
 
 // The installed family for a family the reports ask for; others unchanged.
 QString Family(std::string_view name);
+// Every installed family Family names, once each.
+QStringList Installed();
 
 QFont MakeFont(const PrintFont& font);
 
