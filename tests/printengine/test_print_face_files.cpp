@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -112,6 +114,29 @@ TEST_F(PrintFaceFilesShared, ADocumentBuiltOnEveryCoreMapsTheFontFileOnce)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(PrintPageOut::WritePdf(pages, dir.filePath("many.pdf")));
     EXPECT_LE(Mappings("ipam.ttf"), std::max(before, 1));
+}
+
+// The window's texts, drawn on screen with hinting and smoothing as the
+// desktop sets them, look the same once the fonts are the program's own.
+TEST_F(PrintFaceFilesShared, TextDrawnOnScreenLooksTheSameOnceTheFilesAreShared)
+{
+    const auto draw = [] {
+        QImage image(360, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        int y = 20;
+        for (const char* family : {"IPAGothic", "IPAMincho", "IPAPGothic", "Liberation Serif"}) {
+            QFont font(QString::fromLatin1(family));
+            font.setPixelSize(13);
+            painter.setFont(font);
+            painter.drawText(4, y, QStringLiteral("梁の開孔 150J Mh 181.8 ｢ｳｪﾙｺﾙ｣"));
+            y += 26;
+        }
+        return image;
+    };
+    const QImage before = draw();
+    PrintFaceFiles::Share();
+    EXPECT_EQ(draw(), before);
 }
 
 TEST_F(PrintFaceFilesShared, TheTablesReadFromTheSharedFileAreTheOnesQtGives)
