@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "PdfBuilders.h"
+#include "PrintSteps.h"
 #include "PdfFonts.h"
 #include "PdfObject.h"
 #include "PdfSyntax.h"
@@ -111,25 +112,28 @@ void PdfWriter::Object(int number, const std::string& body)
 
 bool PdfWriter::Add(PrintPage page)
 {
-    return Build(std::make_shared<const PrintPage>(std::move(page)));
+    return Build(std::make_shared<PrintPage>(std::move(page)), true);
 }
 
 bool PdfWriter::AddKept(const PrintPage& page)
 {
     // Not owned: the writer waits for every page it was given before it goes.
-    return Build(std::shared_ptr<const PrintPage>(&page, [](const PrintPage*) {}));
+    return Build(std::shared_ptr<const PrintPage>(&page, [](const PrintPage*) {}), false);
 }
 
-bool PdfWriter::Build(std::shared_ptr<const PrintPage> held)
+bool PdfWriter::Build(std::shared_ptr<const PrintPage> held, bool owned)
 {
     if (failed_ || ended_) return false;
     PdfFontSet* fonts = fonts_.get();
     // The recorded page goes as soon as its content is built, on the
-    // building thread: the built page may wait for the pages before it.
+    // building thread: the built page may wait for the pages before it. A
+    // page the writer owns hands its list of steps on to pages to come.
     auto task = std::make_shared<std::packaged_task<PdfContent::Page()>>(
-        [held = std::move(held), fonts]() mutable {
+        [held = std::move(held), owned, fonts]() mutable {
             const std::shared_ptr<const PrintPage> page = std::move(held);
-            return PdfContent::Build(*page, *fonts);
+            PdfContent::Page built = PdfContent::Build(*page, *fonts);
+            if (owned) PrintSteps::Give(std::move(std::const_pointer_cast<PrintPage>(page)->Ops));
+            return built;
         });
     pending_.push_back(task->get_future());
     pool_->Run([task] { (*task)(); });

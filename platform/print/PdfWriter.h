@@ -43,7 +43,7 @@ public:
 
 private:
     int NewObject();
-    bool Build(std::shared_ptr<const PrintPage> page);
+    bool Build(std::shared_ptr<const PrintPage> page, bool owned);
     void Object(int number, const std::string& body);
     void WriteImages(const PdfContent::Page& page, Pdf::Dict& images);
     void WriteTrailer();

@@ -8,6 +8,7 @@
 #include "PdfStream.h"
 #include "PdfWriter.h"
 #include "PrintRecorderTable.h"
+#include "PrintSteps.h"
 #include "common/NumText.h"
 
 QColor VSColor(int32_t bgr)
@@ -111,7 +112,7 @@ void PrintRecorder::OpenPage()
     // Pages of a report are much alike: room for as many steps as the last
     // one took, so the steps are not copied over as the page fills (a text
     // step cannot be moved without copying).
-    page.Ops.reserve(lastOps_);
+    page.Ops = PrintSteps::Take(lastOps_);
     pages_.push_back(std::move(page));
     look_.x = LeftLimit();
     look_.y = TopLimit();
@@ -420,7 +421,7 @@ void PrintRecorder::BeginBody(const Look& look, bool landscape)
     page.Landscape = landscape;
     // Room for the header and footer too, drawn as the document closes the
     // page: the steps are not copied over then.
-    page.Ops.reserve(lastOps_ + kRoomToClose);
+    page.Ops = PrintSteps::Take(lastOps_ + kRoomToClose);
     pages_.push_back(std::move(page));
 }
 
@@ -444,9 +445,11 @@ void PrintRecorder::JoinBody(Body body)
     if (!Drawing()) return;
     std::vector<PrintOps::Op>& ops = Page().Ops;
     if (ops.empty()) {
+        PrintSteps::Give(std::move(ops));
         ops = std::move(body.Ops);
         return;
     }
     ops.reserve(ops.size() + body.Ops.size());
     for (PrintOps::Op& op : body.Ops) ops.push_back(std::move(op));
+    PrintSteps::Give(std::move(body.Ops));
 }
