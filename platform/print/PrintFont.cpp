@@ -101,27 +101,30 @@ double Width(const QFont& font, const QString& line)
 } // namespace PrintFontMap
 
 // Kept for the program, shared by every thread; a table this large is
-// cleared, so memory stays flat on any run of documents.
+// cleared, so memory stays flat on any run of documents. A line's width and
+// ink stand in one entry: a line met anew is mostly asked for both, and one
+// look finds both.
 struct PrintFontCache::Measures {
     static constexpr qsizetype kLimit = 200000;
+    struct Both {
+        std::optional<double> width;
+        std::optional<QRectF> ink;
+    };
     std::shared_mutex mutex;
-    QHash<QString, double> widths;
-    QHash<QString, QRectF> inks;
+    QHash<QString, Both> lines;
 
-    template <class T>
-    std::optional<T> Find(const QHash<QString, T>& table, const QString& line)
+    Both Find(const QString& line)
     {
         const std::shared_lock lock(mutex);
-        const auto it = table.constFind(line);
-        if (it == table.constEnd()) return std::nullopt;
-        return it.value();
+        const auto it = lines.constFind(line);
+        return it == lines.constEnd() ? Both{} : it.value();
     }
     template <class T>
-    void Keep(QHash<QString, T>& table, const QString& line, const T& value)
+    void Keep(std::optional<T> Both::*slot, const QString& line, const T& value)
     {
         const std::unique_lock lock(mutex);
-        if (table.size() >= kLimit) table.clear();
-        table.insert(line, value);
+        if (lines.size() >= kLimit) lines.clear();
+        lines[line].*slot = value;
     }
 };
 
@@ -161,18 +164,27 @@ PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line
     const auto it = shared_.find(line.constData());
     if (it != shared_.end()) return it->second.line.size() == line.size() ? &it->second : nullptr;
     if (shared_.size() >= kLimit) return nullptr;
-    return &shared_.emplace(line.constData(), Measured{line, {}, {}}).first->second;
+    return &shared_.emplace(line.constData(), Measured{line, {}, {}, false}).first->second;
 }
 
 // A shared line keeps its numbers in its entry alone: a second table of
-// the same numbers would only be filled again after every clearing.
+// the same numbers would only be filled again after every clearing. What
+// the program knows of the line is taken whole the first time.
 template <class T, class Measure>
 T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line,
                              Measure measure)
 {
     if (Measured* shared = Shared(line)) {
         std::optional<T>& kept = shared->*slot;
-        if (!kept) kept = measure(line);
+        if (kept) return *kept;
+        if (!shared->asked) {
+            shared->asked = true;
+            const Measures::Both known = program_.Find(line);
+            if (!shared->width) shared->width = known.width;
+            if (!shared->ink) shared->ink = known.ink;
+            if (kept) return *kept;
+        }
+        kept = measure(line);
         return *kept;
     }
     const auto it = mine.constFind(line);
@@ -189,9 +201,9 @@ double PrintFontCache::Made::Width(const QString& line)
 
 double PrintFontCache::Made::ProgramWidth(const QString& line)
 {
-    if (const std::optional<double> known = program_.Find(program_.widths, line)) return *known;
+    if (const std::optional<double> known = program_.Find(line).width) return *known;
     const double w = PrintFontMap::Width(font_, line);
-    program_.Keep(program_.widths, line, w);
+    program_.Keep(&Measures::Both::width, line, w);
     return w;
 }
 
@@ -227,7 +239,7 @@ QRectF PrintFontCache::Made::Ink(const QString& line)
 
 QRectF PrintFontCache::Made::ProgramInk(const QString& line)
 {
-    if (const std::optional<QRectF> known = program_.Find(program_.inks, line)) return *known;
+    if (const std::optional<QRectF> known = program_.Find(line).ink) return *known;
     QRectF ink = GlyphInk(font_, line);
     // A face made bold by thickening or slanted by shearing (the IPA
     // fonts have neither) reaches further by a part of the em: an eighth
@@ -236,7 +248,7 @@ QRectF PrintFontCache::Made::ProgramInk(const QString& line)
     const double grow = font_.bold() ? em / 8.0 : 0.0;
     const double lean = font_.italic() ? em / 4.0 : 0.0;
     ink.adjust(-grow - lean, -grow, grow + lean, grow);
-    program_.Keep(program_.inks, line, ink);
+    program_.Keep(&Measures::Both::ink, line, ink);
     return ink;
 }
 

@@ -79,6 +79,7 @@ public:
             QString line;
             std::optional<double> width;
             std::optional<QRectF> ink;
+            bool asked = false;  // of the program's measures
         };
         Measured* Shared(const QString& line);
         template <class T, class Measure>
