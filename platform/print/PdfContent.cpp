@@ -152,13 +152,9 @@ struct State {
 
 class Builder {
 public:
-    // Writes into `out`, emptied first; looks texts up in `texts`, emptied
-    // first.
-    Builder(Page& page, std::string& out, PdfPageTexts& texts) : page_(page), s_(out), texts_(texts)
-    {
-        s_.clear();
-        texts_.Clear();
-    }
+    // Writes into `out`, emptied first; finds texts in `texts`, which
+    // lists those the page shows.
+    Builder(Page& page, std::string& out, PdfPageTexts& texts) : page_(page), s_(out), texts_(texts) { s_.clear(); }
 
     void Begin(double heightPoints)
     {
@@ -171,7 +167,7 @@ public:
         return s_;
     }
     // Each text the page shows, once.
-    const std::vector<std::shared_ptr<const PdfShaped>>& Shown() const { return texts_.Shown(); }
+    const std::vector<const PdfPageTexts::Held*>& Shown() const { return texts_.Shown(); }
 
     void operator()(const PrintOps::Text& t)
     {
@@ -406,19 +402,14 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
-    // A page draws the same few texts (one string shared by every step that
-    // draws it) over and over: each is asked for once a page, by where the
-    // string lies, which stays put while the page is built. The page's
-    // list of shown texts holds each; the rest only point at it.
+    // The pages draw the same texts (one string shared by every step that
+    // draws it) over and over: each is asked of the program once a thread,
+    // by where the string lies (PdfPageTexts).
     const PdfShaped& Shaped(const PrintOps::Text& t)
     {
         const int font = FontId(t.font);
-        const PdfPageTexts::Key key{t.text.constData(), t.text.size(), font};
-        if (const PdfShaped* known = texts_.Find(key)) return *known;
-        std::shared_ptr<const PdfShaped> shaped = PdfFontSet::Shape(font, t.font, t.text);
-        const PdfShaped& at = *shaped;
-        texts_.Add(key, std::move(shaped));
-        return at;
+        if (const PdfShaped* known = texts_.Show(t.text, font)) return *known;
+        return texts_.Add(t.text, font, PdfFontSet::Shape(font, t.font, t.text));
     }
 
     // The page's few fonts are told apart by comparing them (mostly copies
@@ -617,7 +608,7 @@ Page Build(const PrintPage& page, PdfFontSet& fonts)
     out.stream = PdfSyntax::Deflate(b.End());
     fonts.Note(b.Shown());
     if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
-    texts.Clear();
+    texts.EndPage();
     return out;
 }
 

@@ -169,42 +169,41 @@ PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line
 
 // A shared line keeps its numbers in its entry alone: a second table of
 // the same numbers would only be filled again after every clearing. What
-// the program knows of the line is taken whole the first time.
-template <class T, class Measure>
-T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line,
-                             Measure measure)
+// the program knows of the line is asked once and taken whole; what it
+// does not know is measured here and kept for it.
+template <class T, class ProgramSlot, class Measure>
+T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, ProgramSlot programSlot, QHash<QString, T>& mine,
+                             const QString& line, Measure measure)
 {
-    if (Measured* shared = Shared(line)) {
-        std::optional<T>& kept = shared->*slot;
-        if (kept) return *kept;
-        if (!shared->asked) {
+    Measured* shared = Shared(line);
+    if (shared) {
+        if (const std::optional<T>& kept = shared->*slot) return *kept;
+    } else if (const auto it = mine.constFind(line); it != mine.constEnd()) {
+        return it.value();
+    }
+    if (!shared || !shared->asked) {
+        const Measures::Both known = program_.Find(line);
+        if (shared) {
             shared->asked = true;
-            const Measures::Both known = program_.Find(line);
             if (!shared->width) shared->width = known.width;
             if (!shared->ink) shared->ink = known.ink;
-            if (kept) return *kept;
         }
-        kept = measure(line);
-        return *kept;
+        if (const std::optional<T>& value = known.*programSlot) {
+            if (!shared) mine.insert(line, *value);
+            return *value;
+        }
     }
-    const auto it = mine.constFind(line);
-    if (it != mine.constEnd()) return it.value();
     const T value = measure(line);
-    mine.insert(line, value);
+    program_.Keep(programSlot, line, value);
+    if (shared) shared->*slot = value;
+    else mine.insert(line, value);
     return value;
 }
 
 double PrintFontCache::Made::Width(const QString& line)
 {
-    return Kept(&Measured::width, widths_, line, [this](const QString& l) { return ProgramWidth(l); });
-}
-
-double PrintFontCache::Made::ProgramWidth(const QString& line)
-{
-    if (const std::optional<double> known = program_.Find(line).width) return *known;
-    const double w = PrintFontMap::Width(font_, line);
-    program_.Keep(&Measures::Both::width, line, w);
-    return w;
+    return Kept(&Measured::width, &Measures::Both::width, widths_, line,
+                [this](const QString& l) { return PrintFontMap::Width(font_, l); });
 }
 
 namespace {
@@ -234,12 +233,11 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 
 QRectF PrintFontCache::Made::Ink(const QString& line)
 {
-    return Kept(&Measured::ink, inks_, line, [this](const QString& l) { return ProgramInk(l); });
+    return Kept(&Measured::ink, &Measures::Both::ink, inks_, line, [this](const QString& l) { return InkOf(l); });
 }
 
-QRectF PrintFontCache::Made::ProgramInk(const QString& line)
+QRectF PrintFontCache::Made::InkOf(const QString& line) const
 {
-    if (const std::optional<QRectF> known = program_.Find(line).ink) return *known;
     QRectF ink = GlyphInk(font_, line);
     // A face made bold by thickening or slanted by shearing (the IPA
     // fonts have neither) reaches further by a part of the em: an eighth
@@ -248,7 +246,6 @@ QRectF PrintFontCache::Made::ProgramInk(const QString& line)
     const double grow = font_.bold() ? em / 8.0 : 0.0;
     const double lean = font_.italic() ? em / 4.0 : 0.0;
     ink.adjust(-grow - lean, -grow, grow + lean, grow);
-    program_.Keep(&Measures::Both::ink, line, ink);
     return ink;
 }
 

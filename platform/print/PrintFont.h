@@ -82,11 +82,11 @@ public:
             bool asked = false;  // of the program's measures
         };
         Measured* Shared(const QString& line);
-        template <class T, class Measure>
-        T Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line, Measure measure);
-        // From the program's measures, measured there first where new.
-        double ProgramWidth(const QString& line);
-        QRectF ProgramInk(const QString& line);
+        // programSlot: the same number among the program's Measures.
+        template <class T, class ProgramSlot, class Measure>
+        T Kept(std::optional<T> Measured::*slot, ProgramSlot programSlot, QHash<QString, T>& mine, const QString& line,
+               Measure measure);
+        QRectF InkOf(const QString& line) const;
 
         QFont font_;
         double lineHeight_;
