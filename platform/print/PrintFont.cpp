@@ -231,6 +231,12 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 
 } // namespace
 
+std::pair<double, QRectF> PrintFontCache::Made::WidthAndInk(const QString& line)
+{
+    if (const Measured* shared = Shared(line); shared && shared->width && shared->ink) return {*shared->width, *shared->ink};
+    return {Width(line), Ink(line)};
+}
+
 QRectF PrintFontCache::Made::Ink(const QString& line)
 {
     return Kept(&Measured::ink, &Measures::Both::ink, inks_, line, [this](const QString& l) { return InkOf(l); });

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 struct PrintFont {
     std::string Name = "ＭＳ 明朝";
@@ -67,6 +68,8 @@ public:
         double Ascent() const { return ascent_; }
         // As PrintFontMap::Width.
         double Width(const QString& line);
+        // Both numbers of a line drawn in a clip: one look where known.
+        std::pair<double, QRectF> WidthAndInk(const QString& line);
         // The box of the line's ink about its baseline's start, widened by
         // what a made-up bold face adds.
         QRectF Ink(const QString& line);

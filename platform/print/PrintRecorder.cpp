@@ -228,12 +228,13 @@ void PrintRecorder::FontSize(double points)
 }
 
 void PrintRecorder::AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
-                        double angle, std::optional<QRectF> clip)
+                        double angle, std::optional<QRectF> clip, const QRectF* knownInk)
 {
     if (!Drawing() || line.isEmpty()) return;
     // Made in its place on the page: a text step is dear to move.
     std::optional<QRectF> ink;
-    if (clip && angle == 0) ink = font.Ink(line).translated(pivot + offset + QPointF(0, font.Ascent()));
+    if (clip && angle == 0)
+        ink = (knownInk ? *knownInk : font.Ink(line)).translated(pivot + offset + QPointF(0, font.Ascent()));
     Page().Ops.emplace_back(std::in_place_type<PrintOps::Text>, PrintOps::Text{.topLeft = pivot,
                                                                                  .offset = offset,
                                                                                  .text = line,
