@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 #include "PdfFace.h"
 #include "PdfFonts.h"
@@ -37,38 +36,11 @@ FontIds& Ids()
 // The texts laid out so far, cut in shards by the text, each with its own
 // lock: every thread asks for every text, and one lock would pass between
 // the cores.
-// A text is looked for by a view of the page's string, not a copy: a copy
-// would count a reference on a string other threads count on too.
-struct TextKey {
-    int font = 0;
-    QString text;
-};
-struct TextView {
-    int font = 0;
-    QStringView text;
-};
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(const TextView& k) const { return qHash(k.text, size_t(k.font)); }
-    size_t operator()(const TextKey& k) const { return (*this)(TextView{k.font, k.text}); }
-};
-struct TextEqual {
-    using is_transparent = void;
-    static TextView View(const TextKey& k) { return {k.font, k.text}; }
-    static TextView View(const TextView& k) { return k; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const
-    {
-        const TextView x = View(a), y = View(b);
-        return x.font == y.font && x.text == y.text;
-    }
-};
-
 struct Texts {
     static constexpr size_t kShards = 16;
     struct alignas(64) Shard {
         std::shared_mutex mutex;
-        std::unordered_map<TextKey, std::shared_ptr<const PdfShaped>, TextHash, TextEqual> texts;
+        QHash<std::pair<int, QString>, std::shared_ptr<const PdfShaped>> texts;
     };
     std::array<Shard, kShards> shards;
 };
@@ -340,7 +312,7 @@ int PdfFontSet::FontId(const QFont& font)
 
 std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
 {
-    const TextView key{fontId, text};
+    const std::pair<int, QString> key(fontId, text);
     // The shard is picked by a few characters; the table hashes the whole text.
     const qsizetype n = text.size();
     const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
@@ -348,12 +320,12 @@ std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font
     Texts::Shard& shard = Laid().shards[pick % Texts::kShards];
     {
         std::shared_lock lock(shard.mutex);
-        const auto it = shard.texts.find(key);
-        if (it != shard.texts.end()) return it->second;
+        const auto it = shard.texts.constFind(key);
+        if (it != shard.texts.constEnd()) return it.value();
     }
     std::shared_ptr<const PdfShaped> shaped = Lay(fontId, font, text);
     std::unique_lock lock(shard.mutex);
-    if (shard.texts.size() >= size_t(kCacheLimit) / Texts::kShards) shard.texts.clear();
-    shard.texts.insert_or_assign(TextKey{fontId, text}, shaped);
+    if (shard.texts.size() >= kCacheLimit / qsizetype(Texts::kShards)) shard.texts.clear();
+    shard.texts.insert(key, shaped);
     return shaped;
 }
