@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    static constexpr size_t kLimit = 1024;
+    static constexpr size_t kLimit = 2048;
     struct Entry {
         QString text;  // holds the characters where they lie
         Held shaped;

@@ -420,8 +420,9 @@ void PrintRecorder::BeginBody(const Look& look, bool landscape)
     PrintPage page;
     page.Landscape = landscape;
     // Room for the header and footer too, drawn as the document closes the
-    // page: the steps are not copied over then.
-    page.Ops.reserve(lastOps_ + kRoomToClose);
+    // page, and for a body somewhat longer than the last: the steps are not
+    // copied over then (the copy would double the page's room as well).
+    page.Ops.reserve(lastOps_ + lastOps_ / 8 + kRoomToClose);
     pages_.push_back(std::move(page));
 }
 
