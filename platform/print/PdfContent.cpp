@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "PdfFonts.h"
 #include "PdfObject.h"
+#include "PdfPageTexts.h"
 #include "PdfSyntax.h"
 
 namespace PdfContent {
@@ -153,8 +152,9 @@ struct State {
 
 class Builder {
 public:
-    // Writes into `out`, emptied first.
-    Builder(Page& page, std::string& out) : page_(page), s_(out) { s_.clear(); }
+    // Writes into `out`, emptied first; finds texts in `texts`, which
+    // lists those the page shows.
+    Builder(Page& page, std::string& out, PdfPageTexts& texts) : page_(page), s_(out), texts_(texts) { s_.clear(); }
 
     void Begin(double heightPoints)
     {
@@ -167,19 +167,19 @@ public:
         return s_;
     }
     // Each text the page shows, once.
-    const std::vector<std::shared_ptr<const PdfShaped>>& Shown() const { return texts_; }
+    const std::vector<const PdfPageTexts::Held*>& Shown() const { return texts_.Shown(); }
 
     void operator()(const PrintOps::Text& t)
     {
         if (t.text.isEmpty()) return;
-        const std::shared_ptr<const PdfShaped> shaped = Shaped(t);
-        if (shaped->runs.empty()) return;
+        const PdfShaped& shaped = Shaped(t);
+        if (shaped.runs.empty()) return;
         if (t.angle != 0) {
             Base();
             Push();
             if (t.clip) ClipPath(*t.clip);
             Matrix(s_, QTransform::fromTranslate(t.topLeft.x(), t.topLeft.y()).rotate(-t.angle));
-            Glyphs(t, *shaped);
+            Glyphs(t, shaped);
             Pop();
             return;
         }
@@ -191,14 +191,14 @@ public:
         // renderer as a group of its own (the row's move leaves the page's
         // across-move as it was, and the text's across-move is the corner's).
         const double cx = t.topLeft.x();
-        const bool onCorner = OnCorner(t, *shaped) && Printable(cx);
+        const bool onCorner = OnCorner(t, shaped) && Printable(cx);
         const QPointF group = onCorner ? QPointF(0, t.topLeft.y()) : t.topLeft;
         if (shift_ && *shift_ != group) Unshift();
         // Colour and font are set where the groups open, so that the next
         // group has them too.
         if (!shift_) {
             Fill(t.color);
-            Font(shaped->runs.front());
+            Font(shaped.runs.front());
         }
         if (clipped && !clip_) {
             Push();
@@ -210,7 +210,7 @@ public:
             Matrix(s_, QTransform::fromTranslate(group.x(), group.y()));
             shift_ = group;
         }
-        Glyphs(t, *shaped, onCorner ? cx : 0);
+        Glyphs(t, shaped, onCorner ? cx : 0);
     }
     void operator()(const PrintOps::Line& l)
     {
@@ -402,19 +402,14 @@ private:
         s_ += PathOperator(path, filled, stroked);
     }
 
-    // A page draws the same few texts (one string shared by every step that
-    // draws it) over and over: each is asked for once a page, by where the
-    // string lies, which stays put while the page is built.
-    std::shared_ptr<const PdfShaped> Shaped(const PrintOps::Text& t)
+    // The pages draw the same texts (one string shared by every step that
+    // draws it) over and over: each is asked of the program once a thread,
+    // by where the string lies (PdfPageTexts).
+    const PdfShaped& Shaped(const PrintOps::Text& t)
     {
         const int font = FontId(t.font);
-        const Known key{t.text.constData(), t.text.size(), font};
-        const auto it = known_.find(key);
-        if (it != known_.end()) return it->second;
-        std::shared_ptr<const PdfShaped> shaped = PdfFontSet::Shape(font, t.font, t.text);
-        known_.emplace(key, shaped);
-        if (shown_.insert(shaped.get()).second) texts_.push_back(shaped);
-        return shaped;
+        if (const PdfShaped* known = texts_.Show(t.text, font)) return *known;
+        return texts_.Add(t.text, font, PdfFontSet::Shape(font, t.font, t.text));
     }
 
     // The page's few fonts are told apart by comparing them (mostly copies
@@ -591,21 +586,7 @@ private:
     QPen rulePen_;
     std::optional<QPointF> line_;  // where the text object's line starts, written exactly
     // The texts the page shows, each once, for the document's fonts.
-    std::vector<std::shared_ptr<const PdfShaped>> texts_;
-    std::unordered_set<const PdfShaped*> shown_;
-    struct Known {
-        const QChar* at;
-        qsizetype size;
-        int font;
-        bool operator==(const Known&) const = default;
-    };
-    struct KnownHash {
-        size_t operator()(const Known& k) const
-        {
-            return std::hash<const void*>{}(k.at) ^ (size_t(k.size) << 20) ^ (size_t(k.font) << 40);
-        }
-    };
-    std::unordered_map<Known, std::shared_ptr<const PdfShaped>, KnownHash> known_;
+    PdfPageTexts& texts_;
     std::vector<std::pair<QFont, int>> fontIds_;
     std::optional<std::pair<QColor, std::string>> written_;  // the last colour formatted
 };
@@ -618,14 +599,16 @@ Page Build(const PrintPage& page, PdfFontSet& fonts)
     // (a page's stream grows to hundreds of kilobytes); a rare huge one
     // does not keep its memory.
     thread_local std::string buffer;
+    thread_local PdfPageTexts texts;
     Page out;
     out.landscape = page.Landscape;
-    Builder b(out, buffer);
+    Builder b(out, buffer, texts);
     b.Begin(page.Landscape ? 595 : 842);
     for (const PrintOps::Op& op : page.Ops) std::visit(b, op);
     out.stream = PdfSyntax::Deflate(b.End());
     fonts.Note(b.Shown());
     if (buffer.capacity() > (size_t{16} << 20)) std::string().swap(buffer);
+    texts.EndPage();
     return out;
 }
 

@@ -25,12 +25,13 @@ int PdfFontSet::Object(const PdfFace* face)
 // Where two texts name a code no character of the font's map gives (a glyph
 // chosen by shaping) differently, the least is kept, whichever page came
 // first; such glyphs say their own text on the page besides.
-void PdfFontSet::Note(const std::vector<std::shared_ptr<const PdfShaped>>& texts)
+void PdfFontSet::Note(const std::vector<const std::shared_ptr<const PdfShaped>*>& texts)
 {
     std::lock_guard lock(facesMutex_);
     const PdfFace* last = nullptr;
     Face* f = nullptr;
-    for (const std::shared_ptr<const PdfShaped>& shaped : texts) {
+    for (const std::shared_ptr<const PdfShaped>* held : texts) {
+        const std::shared_ptr<const PdfShaped>& shaped = *held;
         if (!noted_.try_emplace(shaped.get(), shaped).second) continue;
         for (const PdfRun& run : shaped->runs) {
             if (run.face != last) {

@@ -74,9 +74,10 @@ public:
     static std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
 
     // The codes these texts show, into the document's fonts: each page's
-    // texts once, after the page is built. A text noted before is passed
-    // over (most of a page's texts are on the pages before it).
-    void Note(const std::vector<std::shared_ptr<const PdfShaped>>& texts);
+    // texts once, after the page is built, given by what holds them. A
+    // text noted before is passed over (most of a page's texts are on the
+    // pages before it).
+    void Note(const std::vector<const std::shared_ptr<const PdfShaped>*>& texts);
     // The font object of a face, numbered when first asked.
     int Object(const PdfFace* face);
 

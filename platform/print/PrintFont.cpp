@@ -101,27 +101,30 @@ double Width(const QFont& font, const QString& line)
 } // namespace PrintFontMap
 
 // Kept for the program, shared by every thread; a table this large is
-// cleared, so memory stays flat on any run of documents.
+// cleared, so memory stays flat on any run of documents. A line's width and
+// ink stand in one entry: a line met anew is mostly asked for both, and one
+// look finds both.
 struct PrintFontCache::Measures {
     static constexpr qsizetype kLimit = 200000;
+    struct Both {
+        std::optional<double> width;
+        std::optional<QRectF> ink;
+    };
     std::shared_mutex mutex;
-    QHash<QString, double> widths;
-    QHash<QString, QRectF> inks;
+    QHash<QString, Both> lines;
 
-    template <class T>
-    std::optional<T> Find(const QHash<QString, T>& table, const QString& line)
+    Both Find(const QString& line)
     {
         const std::shared_lock lock(mutex);
-        const auto it = table.constFind(line);
-        if (it == table.constEnd()) return std::nullopt;
-        return it.value();
+        const auto it = lines.constFind(line);
+        return it == lines.constEnd() ? Both{} : it.value();
     }
     template <class T>
-    void Keep(QHash<QString, T>& table, const QString& line, const T& value)
+    void Keep(std::optional<T> Both::*slot, const QString& line, const T& value)
     {
         const std::unique_lock lock(mutex);
-        if (table.size() >= kLimit) table.clear();
-        table.insert(line, value);
+        if (lines.size() >= kLimit) lines.clear();
+        lines[line].*slot = value;
     }
 };
 
@@ -161,38 +164,46 @@ PrintFontCache::Made::Measured* PrintFontCache::Made::Shared(const QString& line
     const auto it = shared_.find(line.constData());
     if (it != shared_.end()) return it->second.line.size() == line.size() ? &it->second : nullptr;
     if (shared_.size() >= kLimit) return nullptr;
-    return &shared_.emplace(line.constData(), Measured{line, {}, {}}).first->second;
+    return &shared_.emplace(line.constData(), Measured{line, {}, {}, false}).first->second;
 }
 
 // A shared line keeps its numbers in its entry alone: a second table of
-// the same numbers would only be filled again after every clearing.
-template <class T, class Measure>
-T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line,
-                             Measure measure)
+// the same numbers would only be filled again after every clearing. What
+// the program knows of the line is asked once and taken whole; what it
+// does not know is measured here and kept for it.
+template <class T, class ProgramSlot, class Measure>
+T PrintFontCache::Made::Kept(std::optional<T> Measured::*slot, ProgramSlot programSlot, QHash<QString, T>& mine,
+                             const QString& line, Measure measure)
 {
-    if (Measured* shared = Shared(line)) {
-        std::optional<T>& kept = shared->*slot;
-        if (!kept) kept = measure(line);
-        return *kept;
+    Measured* shared = Shared(line);
+    if (shared) {
+        if (const std::optional<T>& kept = shared->*slot) return *kept;
+    } else if (const auto it = mine.constFind(line); it != mine.constEnd()) {
+        return it.value();
     }
-    const auto it = mine.constFind(line);
-    if (it != mine.constEnd()) return it.value();
+    if (!shared || !shared->asked) {
+        const Measures::Both known = program_.Find(line);
+        if (shared) {
+            shared->asked = true;
+            if (!shared->width) shared->width = known.width;
+            if (!shared->ink) shared->ink = known.ink;
+        }
+        if (const std::optional<T>& value = known.*programSlot) {
+            if (!shared) mine.insert(line, *value);
+            return *value;
+        }
+    }
     const T value = measure(line);
-    mine.insert(line, value);
+    program_.Keep(programSlot, line, value);
+    if (shared) shared->*slot = value;
+    else mine.insert(line, value);
     return value;
 }
 
 double PrintFontCache::Made::Width(const QString& line)
 {
-    return Kept(&Measured::width, widths_, line, [this](const QString& l) { return ProgramWidth(l); });
-}
-
-double PrintFontCache::Made::ProgramWidth(const QString& line)
-{
-    if (const std::optional<double> known = program_.Find(program_.widths, line)) return *known;
-    const double w = PrintFontMap::Width(font_, line);
-    program_.Keep(program_.widths, line, w);
-    return w;
+    return Kept(&Measured::width, &Measures::Both::width, widths_, line,
+                [this](const QString& l) { return PrintFontMap::Width(font_, l); });
 }
 
 namespace {
@@ -220,14 +231,19 @@ QRectF GlyphInk(const QFont& font, const QString& line)
 
 } // namespace
 
-QRectF PrintFontCache::Made::Ink(const QString& line)
+std::pair<double, QRectF> PrintFontCache::Made::WidthAndInk(const QString& line)
 {
-    return Kept(&Measured::ink, inks_, line, [this](const QString& l) { return ProgramInk(l); });
+    if (const Measured* shared = Shared(line); shared && shared->width && shared->ink) return {*shared->width, *shared->ink};
+    return {Width(line), Ink(line)};
 }
 
-QRectF PrintFontCache::Made::ProgramInk(const QString& line)
+QRectF PrintFontCache::Made::Ink(const QString& line)
 {
-    if (const std::optional<QRectF> known = program_.Find(program_.inks, line)) return *known;
+    return Kept(&Measured::ink, &Measures::Both::ink, inks_, line, [this](const QString& l) { return InkOf(l); });
+}
+
+QRectF PrintFontCache::Made::InkOf(const QString& line) const
+{
     QRectF ink = GlyphInk(font_, line);
     // A face made bold by thickening or slanted by shearing (the IPA
     // fonts have neither) reaches further by a part of the em: an eighth
@@ -236,7 +252,6 @@ QRectF PrintFontCache::Made::ProgramInk(const QString& line)
     const double grow = font_.bold() ? em / 8.0 : 0.0;
     const double lean = font_.italic() ? em / 4.0 : 0.0;
     ink.adjust(-grow - lean, -grow, grow + lean, grow);
-    program_.Keep(program_.inks, line, ink);
     return ink;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 struct PrintFont {
     std::string Name = "ＭＳ 明朝";
@@ -67,6 +68,8 @@ public:
         double Ascent() const { return ascent_; }
         // As PrintFontMap::Width.
         double Width(const QString& line);
+        // Both numbers of a line drawn in a clip: one look where known.
+        std::pair<double, QRectF> WidthAndInk(const QString& line);
         // The box of the line's ink about its baseline's start, widened by
         // what a made-up bold face adds.
         QRectF Ink(const QString& line);
@@ -79,13 +82,14 @@ public:
             QString line;
             std::optional<double> width;
             std::optional<QRectF> ink;
+            bool asked = false;  // of the program's measures
         };
         Measured* Shared(const QString& line);
-        template <class T, class Measure>
-        T Kept(std::optional<T> Measured::*slot, QHash<QString, T>& mine, const QString& line, Measure measure);
-        // From the program's measures, measured there first where new.
-        double ProgramWidth(const QString& line);
-        QRectF ProgramInk(const QString& line);
+        // programSlot: the same number among the program's Measures.
+        template <class T, class ProgramSlot, class Measure>
+        T Kept(std::optional<T> Measured::*slot, ProgramSlot programSlot, QHash<QString, T>& mine, const QString& line,
+               Measure measure);
+        QRectF InkOf(const QString& line) const;
 
         QFont font_;
         double lineHeight_;

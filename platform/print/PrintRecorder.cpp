@@ -229,12 +229,13 @@ void PrintRecorder::FontSize(double points)
 }
 
 void PrintRecorder::AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
-                        double angle, std::optional<QRectF> clip)
+                        double angle, std::optional<QRectF> clip, const QRectF* knownInk)
 {
     if (!Drawing() || line.isEmpty()) return;
     // Made in its place on the page: a text step is dear to move.
     std::optional<QRectF> ink;
-    if (clip && angle == 0) ink = font.Ink(line).translated(pivot + offset + QPointF(0, font.Ascent()));
+    if (clip && angle == 0)
+        ink = (knownInk ? *knownInk : font.Ink(line)).translated(pivot + offset + QPointF(0, font.Ascent()));
     Page().Ops.emplace_back(std::in_place_type<PrintOps::Text>, PrintOps::Text{.topLeft = pivot,
                                                                                  .offset = offset,
                                                                                  .text = line,
@@ -420,8 +421,9 @@ void PrintRecorder::BeginBody(const Look& look, bool landscape)
     PrintPage page;
     page.Landscape = landscape;
     // Room for the header and footer too, drawn as the document closes the
-    // page: the steps are not copied over then.
-    page.Ops = PrintSteps::Take(lastOps_ + kRoomToClose);
+    // page, and for a body somewhat longer than the last: the steps are not
+    // copied over then (the copy would double the page's room as well).
+    page.Ops = PrintSteps::Take(lastOps_ + lastOps_ / 8 + kRoomToClose);
     pages_.push_back(std::move(page));
 }
 

@@ -310,8 +310,9 @@ private:
     double BottomLimit() const;
     QPen MakePen() const;
     QBrush MakeBrush() const;
+    // ink: the line's ink box where the caller has it (Made::Ink).
     void AddText(PrintFontCache::Made& font, const QColor& color, QPointF pivot, QPointF offset, const QString& line,
-                 double angle, std::optional<QRectF> clip = {});
+                 double angle, std::optional<QRectF> clip = {}, const QRectF* ink = nullptr);
     void DrawHeaderFooter(const Parts& parts, bool top);
 
     void SetTableCell(int32_t setting, TableIndex r1, TableIndex c1, TableIndex r2, TableIndex c2, Variant v);

@@ -138,9 +138,11 @@ struct PrintRecorder::TableLayout {
         int32_t rowSpan = 1, colSpan = 1;
         int32_t align = 0;  // as set: 6 left, 7 centred, 8 right
         std::optional<int32_t> back, fore;  // colours where set
-        // Most cells hold one line: kept in place, with its width.
+        // Most cells hold one line: kept in place, with its width and the
+        // box of its ink (a cell's text is drawn in the cell's clip).
         QVarLengthArray<QString, 1> lines;
         QVarLengthArray<double, 1> widths;
+        QVarLengthArray<QRectF, 1> inks;
         PrintFontCache::Made* font = nullptr;
         double lineHeight = 0;
     };

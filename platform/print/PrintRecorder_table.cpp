@@ -365,15 +365,18 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
     const auto place = [&](const QString& line) {
-        const double w = cell.font->Width(line);
+        const auto [w, ink] = cell.font->WidthAndInk(line);
         if (inner <= 0 || w <= room + 0.5) {
             cell.lines.append(line);
             cell.widths.append(w);
+            cell.inks.append(ink);
             return;
         }
         for (const QString& part : WrapLine(*cell.font, line, inner)) {
+            const auto [partW, partInk] = cell.font->WidthAndInk(part);
             cell.lines.append(part);
-            cell.widths.append(cell.font->Width(part));
+            cell.widths.append(partW);
+            cell.inks.append(partInk);
         }
     };
     // A text without a line break is the one line it is, shared with every
@@ -511,7 +514,7 @@ void PrintRecorder::DrawTableCell(const TableState& t, const TableLayout& lay, i
                           : align == 1 ? rect.left() + (rect.width() - w) / 2.0
                                        : rect.left() + kPadX;
         AddText(*cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight), QPointF(0, 0),
-                cell.lines[k], 0, rect);
+                cell.lines[k], 0, rect, &cell.inks[k]);
     }
 }
 

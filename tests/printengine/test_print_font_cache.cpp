@@ -113,3 +113,53 @@ TEST(PrintFontMeasures, EveryEngineFindsTheNumbersOfItsOwnFont)
 }
 
 } // namespace
+
+namespace {
+
+// The program keeps a text's width and ink together, each measured when
+// first asked: an engine that finds only one of them measures the other
+// itself, and every later engine finds both, whichever it asks first.
+TEST(PrintFontMeasures, OneOfAWidthAndAnInkKnownLeavesTheOtherToBeMeasured)
+{
+    ASSERT_TRUE(PrintTest::FontsInstalled());
+    const PrintFont font{"ＭＳ Ｐゴシック", 10, false, false};
+    const QFont made = PrintFontMap::MakeFont(font);
+    struct Case {
+        const char* text;
+        bool widthFirst;  // what the first engine asks for, the only thing it asks
+    };
+    for (const Case& c : {Case{"WW 7.25 幅が先", true}, Case{"ii 3.75 墨が先", false}}) {
+        // Each text is new to the program: no other test writes it.
+        const QString text = QString::fromUtf8(c.text);
+        const double width = PrintFontMap::Width(made, text);
+        QRectF ink;
+        {
+            PrintFontCache first;
+            if (c.widthFirst) EXPECT_EQ(first.Get(font).Width(text), width) << c.text;
+            else ink = first.Get(font).Ink(text);
+        }
+        // The second engine asks for both, the unknown one first.
+        PrintFontCache second;
+        if (c.widthFirst) {
+            ink = second.Get(font).Ink(text);
+            EXPECT_EQ(second.Get(font).Width(text), width) << c.text;
+        } else {
+            EXPECT_EQ(second.Get(font).Width(text), width) << c.text;
+            EXPECT_EQ(second.Get(font).Ink(text), ink) << c.text;
+        }
+        // The glyphs' ink lies within the advance, give or take a bearing.
+        EXPECT_GT(ink.width(), width / 2) << c.text;
+        EXPECT_LT(ink.width(), width + 40) << c.text;
+        for (const bool inkFirst : {false, true}) {
+            PrintFontCache later;
+            const QRectF laterInk = inkFirst ? later.Get(font).Ink(text) : QRectF();
+            EXPECT_EQ(later.Get(font).Width(text), width) << c.text << inkFirst;
+            EXPECT_EQ(later.Get(font).Ink(text), ink) << c.text << inkFirst;
+            if (inkFirst) {
+                EXPECT_EQ(laterInk, ink) << c.text;
+            }
+        }
+    }
+}
+
+} // namespace

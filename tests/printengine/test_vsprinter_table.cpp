@@ -410,6 +410,27 @@ TEST_F(PrintTable, ATextWiderThanItsCellGoesOnOverFurtherLines)
     }
 }
 
+// Each line of a cell is drawn with the ink of its own glyphs, about the
+// line's own place: a line wrapped off a longer text, or a text that fits.
+TEST_F(PrintTable, EachLineOfACellCarriesTheInkOfItsOwnText)
+{
+    Start("1000|1000", 2);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "H-600x200x11x17";  // two lines
+    vs.TableCell(VSPrinter::CellText, 1, 2) = "漢";
+    vs.TableCell(VSPrinter::CellText, 2, 1) = "1";
+    vs.EndTable();
+    PrintFontCache fresh;
+    PrintFontCache::Made& font = fresh.Get({"ＭＳ 明朝", 10, false, false});
+    const auto texts = Texts(vs, 1);
+    ASSERT_EQ(texts.size(), 4u);
+    for (const auto& t : texts) {
+        ASSERT_TRUE(t.op->ink.has_value()) << t.text;
+        const QRectF expected = font.Ink(QString::fromStdString(t.text)).translated(t.x, t.y + font.Ascent());
+        EXPECT_EQ(*t.op->ink, expected) << t.text;
+    }
+    EXPECT_NE(texts[0].op->ink->width(), texts[1].op->ink->width());
+}
+
 // A cell cuts what of its text would show outside it, whether the text
 // overflows its width or its row's height; a text well inside shows whole.
 TEST_F(PrintTable, PaintedCellTextsNeverShowOutsideTheCell)
