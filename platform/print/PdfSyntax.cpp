@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "PdfAdler.h"
+
 namespace PdfSyntax {
 
 namespace {
@@ -99,7 +101,9 @@ namespace {
 // bytes a new one would.
 class Compressor {
 public:
-    Compressor() { ready_ = deflateInit(&z_, Z_BEST_SPEED) == Z_OK; }
+    // Raw deflate, the zlib header and sum written here (PdfAdler): the
+    // bytes compress2 writes at the same level.
+    Compressor() { ready_ = deflateInit2(&z_, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
     ~Compressor()
     {
         if (ready_) deflateEnd(&z_);
@@ -113,14 +117,19 @@ public:
     bool Deflate(std::string_view data, std::string& out)
     {
         if (!ready_ || deflateReset(&z_) != Z_OK) return false;
-        const size_t bound = deflateBound(&z_, static_cast<uLong>(data.size()));
+        const size_t bound = deflateBound(&z_, static_cast<uLong>(data.size())) + kHeader + kSum;
         if (buffer_.size() < bound) buffer_.resize(bound);
+        buffer_[0] = '\x78';  // deflate, 32 kB window
+        buffer_[1] = '\x01';  // the fastest level; a multiple of 31 with the byte before
         z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
         z_.avail_in = static_cast<uInt>(data.size());
-        z_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
-        z_.avail_out = static_cast<uInt>(bound);
+        z_.next_out = reinterpret_cast<Bytef*>(buffer_.data() + kHeader);
+        z_.avail_out = static_cast<uInt>(bound - kHeader - kSum);
         if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return false;
-        out.assign(buffer_.data(), static_cast<size_t>(z_.total_out));
+        const size_t end = kHeader + static_cast<size_t>(z_.total_out);
+        const uint32_t sum = PdfAdler::Sum(data);
+        for (size_t i = 0; i < kSum; ++i) buffer_[end + i] = static_cast<char>((sum >> (24 - 8 * i)) & 0xff);
+        out.assign(buffer_.data(), end + kSum);
         // A rare huge stream does not hold its memory for the thread's life.
         if (buffer_.size() > kKept) std::string().swap(buffer_);
         return true;
@@ -128,6 +137,7 @@ public:
 
 private:
     static constexpr size_t kKept = size_t{16} << 20;
+    static constexpr size_t kHeader = 2, kSum = 4;
     z_stream z_{};
     bool ready_ = false;
     std::string buffer_;

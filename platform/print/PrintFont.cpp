@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -140,6 +141,12 @@ PrintFontCache::Measures& ProgramMeasures(const PrintFontCache::Key& key)
     return *m;
 }
 
+uint64_t NextSerial()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 } // namespace
 
 PrintFontCache::Key PrintFontCache::KeyOf(const PrintFont& font)
@@ -152,6 +159,7 @@ PrintFontCache::Made::Made(const PrintFont& font)
     : font_(PrintFontMap::MakeFont(font)),
       lineHeight_(PrintFontMap::LineHeight(font_)),
       ascent_(PrintFontMap::Ascent(font_)),
+      serial_(NextSerial()),
       program_(ProgramMeasures(KeyOf(font)))
 {
 }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -66,6 +67,9 @@ public:
         const QFont& Font() const { return font_; }
         double LineHeight() const { return lineHeight_; }
         double Ascent() const { return ascent_; }
+        // Tells this made font from every other the program makes, however
+        // many are made and let go (never 0).
+        uint64_t Serial() const { return serial_; }
         // As PrintFontMap::Width.
         double Width(const QString& line);
         // Both numbers of a line drawn in a clip: one look where known.
@@ -94,6 +98,7 @@ public:
         QFont font_;
         double lineHeight_;
         double ascent_;
+        uint64_t serial_;
         Measures& program_;
         QHash<QString, double> widths_;
         QHash<QString, QRectF> inks_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -364,8 +365,7 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
     const bool centred = cell.align % 3 == 1;
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
-    const auto place = [&](const QString& line) {
-        const auto [w, ink] = cell.font->WidthAndInk(line);
+    const auto place = [&](const QString& line, double w, const QRectF& ink) {
         if (inner <= 0 || w <= room + 0.5) {
             cell.lines.append(line);
             cell.widths.append(w);
@@ -380,10 +380,20 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
         }
     };
     // A text without a line break is the one line it is, shared with every
-    // other cell of the same text.
-    if (text.find_first_of("\r\n") == std::string_view::npos) place(texts.Get(text));
-    else
-        for (const QString& line : SplitCellLines(text)) place(line);
+    // other cell of the same text, and measured once a font.
+    if (text.find_first_of("\r\n") == std::string_view::npos) {
+        PrintTexts::Entry& one = texts.Find(text);
+        if (one.measuredIn != cell.font->Serial()) {
+            std::tie(one.width, one.ink) = cell.font->WidthAndInk(one.text);
+            one.measuredIn = cell.font->Serial();
+        }
+        place(one.text, one.width, one.ink);
+        return;
+    }
+    for (const QString& line : SplitCellLines(text)) {
+        const auto [w, ink] = cell.font->WidthAndInk(line);
+        place(line, w, ink);
+    }
 }
 
 // A row's height is the one set for it, else the tallest text among its

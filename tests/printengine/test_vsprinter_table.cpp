@@ -410,6 +410,34 @@ TEST_F(PrintTable, ATextWiderThanItsCellGoesOnOverFurtherLines)
     }
 }
 
+// One text in cells of two sizes is measured in each cell's own size: it
+// fits at 5 pt (300 wide in the 460 a right-aligned cell of 500 gives) and
+// goes on over two lines at 10 pt (600 wide; 420 inside), however the
+// cells take turns.
+TEST_F(PrintTable, OneTextInTwoSizesIsMeasuredInEach)
+{
+    Start("500|1000", 3);
+    vs.TableCell(VSPrinter::CellAlign, 1, 1, 3, 1) = 8;
+    for (int r = 1; r <= 3; ++r) vs.TableCell(VSPrinter::CellText, r, 1) = "右右右";
+    vs.TableCell(VSPrinter::CellFontSize, 1, 1) = 5;
+    vs.TableCell(VSPrinter::CellFontSize, 3, 1) = 5;
+    vs.EndTable();
+    PrintFontCache fresh;
+    PrintFontCache::Made& small = fresh.Get({"ＭＳ 明朝", 5, false, false});
+    PrintFontCache::Made& normal = fresh.Get({"ＭＳ 明朝", 10, false, false});
+    std::vector<std::pair<std::string, double>> drawn;
+    for (const auto& t : Texts(vs, 1)) {
+        drawn.emplace_back(t.text, t.x);
+        PrintFontCache::Made& font = t.op->font.pixelSize() == 100 ? small : normal;
+        ASSERT_TRUE(t.op->ink.has_value()) << t.text;
+        EXPECT_EQ(*t.op->ink, font.Ink(QString::fromStdString(t.text)).translated(t.x, t.y + font.Ascent())) << t.text;
+    }
+    // Right-aligned: the cell's right edge (1300) less 40, less the width.
+    const std::vector<std::pair<std::string, double>> expected{
+        {"右右右", 1300 - 40 - 300}, {"右右", 1300 - 40 - 400}, {"右", 1300 - 40 - 200}, {"右右右", 1300 - 40 - 300}};
+    EXPECT_EQ(drawn, expected);
+}
+
 // Each line of a cell is drawn with the ink of its own glyphs, about the
 // line's own place: a line wrapped off a longer text, or a text that fits.
 TEST_F(PrintTable, EachLineOfACellCarriesTheInkOfItsOwnText)
