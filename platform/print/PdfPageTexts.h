@@ -4,7 +4,8 @@
 // one string per text, so most texts of a page were found on the thread's
 // pages before, without hashing or comparing their characters. An entry
 // holds its string, so no other string comes to lie where it lies; a table
-// this large is emptied between pages, so memory stays flat.
+// grown large is thinned between pages to the texts met again, so memory
+// stays flat.
 //
 // Each page lists the texts it shows, for the document's fonts.
 #include <QString>
