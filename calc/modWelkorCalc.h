@@ -168,6 +168,11 @@ double CalcLhCantilever(RangeUse& rbytRangeUse, RangeBounds& rdblRangeFrom, Rang
 // Parts without exactly one "～", "-" among them, stay as they are.
 void MirrorRangeText(double L, std::string& text);
 
+// A range whose end lies below its start ("5953～5825", "175～-14") admits no
+// position: it is left out, and a text left without a range reads "-".
+// Open ranges ("1001～") and parts without one "～" stay as they are.
+void DropReversedRanges(std::string& text);
+
 // ---- single-ring check -----------------------------------------------------
 
 // The values of one opening that the check of every candidate ring shares.

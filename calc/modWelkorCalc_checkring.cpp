@@ -330,6 +330,9 @@ std::string GirderRangeText(const CheckRingArgs& a, Prepared& p, bool jointShift
     std::string t = GirderRangeWords(a, p, jointShift, o);
     if (a.vbytPinMode == 2) MirrorRangeText(Engine().In.Lo, t);
     if (!a.vintMultiHole) LeavePlasticZone(a, o, t);
+    // The end appended with a pinned end (Lo − Lh0, or Lt in the joint zone)
+    // may lie below the start the position rules found.
+    DropReversedRanges(t);
     return t;
 }
 

@@ -1,5 +1,5 @@
-// Range texts: mirrored to the other end of the beam, raised and clipped at
-// the joint distance. Numbers are read back with SafeCDbl (a missing end
+// Range texts: mirrored to the other end of the beam, rid of reversed
+// ranges, raised and clipped at the joint distance. Numbers are read back with SafeCDbl (a missing end
 // reads 0) and written with NumText, since later code compares the texts.
 #include <string>
 #include <vector>
@@ -42,6 +42,23 @@ void MirrorRangeText(double L, std::string& text)
         part = NumText::FromDouble(L - Num(ends[1])) + kTilde + NumText::FromDouble(L - Num(ends[0]));
     }
     text = parts.size() > 1 ? parts[0] + " or " + parts[1] : parts[0];
+}
+
+void DropReversedRanges(std::string& text)
+{
+    std::vector<std::string> parts;
+    modNale::SplitStr(text, " or ", parts);
+    std::string kept;
+    bool dropped = false;
+    for (const std::string& part : parts) {
+        std::vector<std::string> ends;
+        if (modNale::SplitStr(part, kTilde, ends) == 1 && !Trim(ends[1]).empty() && Num(ends[1]) < Num(ends[0])) {
+            dropped = true;
+            continue;
+        }
+        kept = kept.empty() ? part : kept + " or " + part;
+    }
+    if (dropped) text = kept.empty() ? "-" : kept;
 }
 
 } // namespace modWelkorCalc

@@ -624,6 +624,12 @@ class Check:
                         s[1] = rlh
                     e[1], u[2] = LoX, 0
                     t = txt(rlh) + "～"
+            # A range whose end lies below its start admits no position.
+            kept = [p for p in t.split(" or ")
+                    if not (p.count("～") == 1 and p.split("～")[1] != ""
+                            and float(p.split("～")[1]) < float(p.split("～")[0]))]
+            if t and len(kept) < len(t.split(" or ")):
+                t = " or ".join(kept) if kept else "-"
         elif kind == 1:
             if u[1] == 1 and u[2] == 0:
                 if L0 * 0.5 == self.raw_to[1]:

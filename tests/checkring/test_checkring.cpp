@@ -139,18 +139,19 @@ const Row kRows[] = {
     // One end pinned doubles the span (L0 20000, half 10000). The ultimate
     // roots of method 1 are not held within the half span as the other
     // checks' roots are, so the lower bound is root G, 12998.52 (derive_checks),
-    // and range 2 starts at 12999, past its end 10000. Nothing drops such a
-    // range; the pinned end then closes it at Lo - Lh0 = 9800.
+    // and range 2 starts at 12999, past its end 10000; the pinned end then
+    // closes it at Lo - Lh0 = 9800. A range ending below its start admits no
+    // position: the text leaves it out (the lists keep it).
     {"fixed S m1 start fixed", 0, 0, 0, 0, 10000, 2500, 200, 0, 0, 1, 0, 0, 1, 6000, 3000, 0, false, 0, 2,
-     0, 0, 4662, 6, 200, 1, 4662, 6172, 1, 12999, 9800, "4662～6172 or 12999～9800", 18.0, 292.42272, 180.16956735955657, 269.03506880000003},
+     0, 0, 4662, 6, 200, 1, 4662, 6172, 1, 12999, 9800, "4662～6172", 18.0, 292.42272, 180.16956735955657, 269.03506880000003},
     // The far end fixed: the opening sits on the far half of the doubled span.
     // The plastic-zone search puts the lower bound at 9972, so range 2 runs
     // from 9972 to the half span 10000, which the pinned end cuts back to
     // Lo - Lh0 = 9800: "1777～6849 or 9972～9800". Mirrored about Lo = 10000
     // (a～b becomes Lo-b～Lo-a) that reads "3151～8223 or 200～28"; the
-    // empty second range keeps its start past its end.
+    // second range, ending below its start, is left out.
     {"fixed S m2 far end fixed", 0, 0, 0, 1, 10000, 2500, 200, 0, 0, 2, 0, 0, 1, 3000, 3000, 0, false, 0, 2,
-     0, 0, 1777, 6, 200, 1, 1777, 6849, 1, 9972, 9800, "3151～8223 or 200～28", 9.0, 292.28672, 263.73360296582104, 265.8516021333333},
+     0, 0, 1777, 6, 200, 1, 1777, 6849, 1, 9972, 9800, "3151～8223", 9.0, 292.28672, 263.73360296582104, 265.8516021333333},
     {"fixed S m1 no position", 0, 0, 0, 0, 6000, 2500, 200, 0, 0, 0, 0, 0, 1, 80000, 3000, 0, false, 0, 2,
      17, 0, 3000, 6, 200, 0, 0, 0, 0, 3000, 3000, "-", 240.0, 292.42272, 180.16956735955657, 269.03506880000003},
     {"fixed S m1 no position, pinned", 0, 0, 0, 0, 6000, 2500, 200, 0, 0, 1, 0, 0, 1, 80000, 3000, 0, false, 0, 2,
@@ -351,6 +352,48 @@ TEST(CheckRing, TypedForcesAnswerTheApplicabilityCode)
     }
 }
 
+// The range text of a fixed-end girder whose position rules found no range,
+// by pin mode and joint distance. With typed forces the admissible position
+// is the base end distance Lh0 = CeilUp(d/2 + max(D/12, 100)) = CeilUp(100 +
+// 100) = 200 (H-400, d 200); a further opening skips the plastic-zone move.
+// Both ends fixed: "200～", or "-" where 200 is half the span. A pinned end
+// closes the range at Lo − Lh0, or at Lt inside an end zone; with the far end
+// fixed the text is mirrored about Lo (a～b reads Lo−b～Lo−a). Where that end
+// lies below 200 the range admits no position and reads "-".
+TEST(CheckRing, RangeEndingBelowItsStartReadsNone)
+{
+    struct Case {
+        uint8_t pin;
+        double Lo, Lh, Lt;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 6000, 1500, 0, "200～"},
+        {0, 400, 100, 0, "-"},          // half of L0 = 400 is 200
+        {1, 6000, 1500, 0, "200～5800"},  // Lo − Lh0
+        {1, 6000, 1000, 1500, "200～1500"},
+        {1, 6000, 100, 200, "200～200"},  // one place left
+        {1, 6000, 100, 150, "-"},         // 200～150
+        {1, 300, 100, 0, "-"},            // 200～100
+        {1, 200, 100, 0, "-"},            // half of L0 = 400 is 200
+        {2, 6000, 3000, 0, "200～5800"},  // mirrored onto itself
+        {2, 6000, 5000, 1500, "4500～5800"},
+        {2, 6000, 5900, 150, "-"},  // 200～150 mirrored: 5850～5800
+        {2, 300, 200, 0, "-"},      // 200～100 mirrored onto itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pin " << int(c.pin) << " Lo " << c.Lo << " Lh " << c.Lh << " Lt " << c.Lt);
+        Fresh fresh;
+        CalcInput in = Girder(c.Lo, c.Lh);
+        in.PinMode = c.pin;
+        in.Lt = c.Lt;
+        in.StressGiven = in.StressTypedFlag = true;
+        const Outcome r = Check(in, TableRing(0), false, true);
+        EXPECT_EQ(r.out.rdblLh0, 200);
+        EXPECT_EQ(r.result.RangeText, c.text);
+    }
+}
+
 TEST(CheckRing, CodesOfPositionRulesAndSecondCodes)
 {
     // An applicability fault shown as "NG" stays; any other gives way.
@@ -436,6 +479,23 @@ TEST(RangeText, Mirror)
                          Case{"500～1200 or -", "4800～5500 or -"}}) {
         std::string t = c.in;
         MirrorRangeText(6000, t);
+        EXPECT_EQ(t, c.out) << c.in;
+    }
+}
+
+TEST(RangeText, ReversedRangesAdmitNoPosition)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case c : {Case{"5953～5825", "-"}, Case{"175～47", "-"}, Case{"175～-14", "-"},
+                         Case{"4662～6172 or 12999～9800", "4662～6172"}, Case{"12999～9800 or 4662～", "4662～"},
+                         Case{"5953～5825 or 6014～5825", "-"}, Case{"200～200", "200～200"},
+                         Case{"175～1500", "175～1500"}, Case{"1883～", "1883～"},
+                         Case{"1797～2691 or 4614～", "1797～2691 or 4614～"}, Case{"-", "-"}, Case{"", ""}}) {
+        std::string t = c.in;
+        DropReversedRanges(t);
         EXPECT_EQ(t, c.out) << c.in;
     }
 }
