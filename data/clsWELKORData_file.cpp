@@ -172,6 +172,10 @@ void ReadGirderPlan(DataFileReader& in, Version ver, GirderRecord& g)
         g.GirType = g.PlanKind == 5 ? BeamKind::kSmallBeam : BeamKind::kGirder;
     in.Input(g.Span);
     if (ver.From(1006)) in.Input(g.Kata);
+    // Only 0 to 2 name an end condition. Any other value reads as none, as
+    // the beam page stores it and the end zones take it, so that the ring
+    // check, the list, the pages, the figures and the reports read one beam.
+    if (g.Kata > 2) g.Kata = 0;
     in.Input(g.JointDisLF);
     in.Input(g.JointDisRG);
     for (double& d : g.PlanLine) in.Input(d);

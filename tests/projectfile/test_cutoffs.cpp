@@ -92,7 +92,7 @@ private:
         o.L(1000, "6");  // PlanID
         o.L(1002, "2");  // GirType
         o.L(1000, "7000");
-        o.L(1006, "8");  // Kata
+        o.L(1006, "2");  // Kata (終端固定: any other value reads as 0)
         o.L(1000, "900");
         o.L(1000, "1000");
         for (int k = 11; k <= 22; ++k) o.L(1000, N(k));  // plan line and outline
@@ -244,7 +244,7 @@ const std::vector<Cut> kCuts = {
             {"KeyPlan2", FLOOR(1, f.KeyPlan2), "8.5", "0"},
             {"GirIDs", FLOOR(1, f.GirIDs), "1,2", "1,2"}}},
     {1005, {{"SpareByte3", OPENING(1, s.SpareByte3), "14", "1"}, {"next opening", kOpening2Beam, "2", "2"}}},
-    {1006, {{"Kata", BEAM(1, g.Kata), "8", "0"}, {"JointDisLF", BEAM(1, g.JointDisLF), "900", "900"}}},
+    {1006, {{"Kata", BEAM(1, g.Kata), "2", "0"}, {"JointDisLF", BEAM(1, g.JointDisLF), "900", "900"}}},
     {1200, {{"AuxLineIDs", FLOOR(1, f.AuxLineIDs), "9", ""},
             {"HoleRatio", FLOOR(1, f.HoleRatio), "0.5", "0"},
             {"DispOrder", FLOOR(2, f.DispOrder), "2", "0"},

@@ -1,8 +1,11 @@
 // Files of every format version, written line by line in their own layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fixture.h"
 #include "Layout.h"
+#include "calc/modWelkorCalc.h"
 
 namespace {
 
@@ -171,6 +174,47 @@ TEST_F(VersionRules, OldFilesTakeTheParameterFilesFloorLoad)
         GirderRecord g;
         r.store.GetGirder(1, g, 0);
         EXPECT_EQ(g.YukaKajyu, 12000) << v;
+    }
+}
+
+// Only 0 to 2 name a pin mode (none, 始端固定, 終端固定); a file's other
+// value reads as none. The ring check then works on the span as entered
+// (a doubled one with a pinned end) and finds its end zones where the
+// section rule does: G1, Lo 6000.4, Lt 300.6, an opening at 5900 lies in the
+// far end zone (5900 ≥ 5699.8) unless the far end is pinned (始端固定).
+// Read as it stood, 3 left the check no span at all while the section rule
+// took it for none.
+TEST_F(VersionRules, PinModeOutsideItsValuesReadsAsNone)
+{
+    const std::vector<std::string> lines = SplitLines(Layout::Sample(1240));
+    const std::size_t span = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "6000.4") - lines.begin());
+    ASSERT_LT(span + 1, lines.size());
+    ASSERT_EQ(lines[span + 1], "1");  // G1's pin mode follows its span
+    const struct {
+        const char* text;
+        uint8_t kata;
+        double spans;  // L0 in spans Lo
+        bool zone;
+    } cases[] = {{"0", 0, 1, true}, {"1", 1, 2, false}, {"2", 2, 2, true}, {"3", 0, 1, true}, {"255", 0, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReadOutcome r = ReadBytes(Replaced(lines, span + 1, c.text));
+        ASSERT_EQ(r.result, 0);
+        EXPECT_FALSE(r.store.GetModified());
+        GirderRecord g;
+        r.store.GetGirder(1, g, 0);
+        EXPECT_EQ(g.Kata, c.kata);
+
+        CalcInput in;
+        in.PinMode = g.Kata;
+        in.Lo = g.Span;
+        in.Lh = 5900;
+        in.Lt = g.JointDisLF;
+        in.Center.D = in.EndSec.D = 400;
+        double x = 0, lhEnd = 0, drc = 0;
+        const RingCheckInput ri = modWelkorCalc::MakeRingCheckInput(in, x, lhEnd, drc);
+        EXPECT_EQ(ri.L0, c.spans * g.Span);
+        EXPECT_EQ(ri.InJointZone, c.zone);
     }
 }
 
