@@ -287,4 +287,76 @@ TEST_F(EngineSections, OneSectionForEveryPinModeJointAndEndMember)
     }
 }
 
+// An opening between the joints (Lh 3000) gets a second list: every
+// candidate with the opening moved to the joint of the end zone, the 継手内
+// list of the panel, the zone view and the reports. That joint lies at Lt =
+// 1500 from the start end, or with only the far end fixed (終端固定) at Lo −
+// Lt = 4500. There the end member 500×200×10×16 is the section, so each
+// candidate shows, by hand:
+//   D 500; Lp = max(0.1·6000, 2·500) = 1000; e = |500/2 − 200| = 50 at E
+//   200, 0 in the zone view (its opening sits at the end member's mid-depth);
+//   the entered place Lh_Real2 = the joint; from the nearer end Lh_Real =
+//   1500 (4500 is mirrored: 6000 − 4500); no joint distance added back.
+//   x, where the forces are taken: the span doubles with a pinned end (L0
+//   6000, 12000, 12000) and, in the end zone, is not cut to the joints;
+//   pin 0: min(6000 − 1500, 1500) = 1500; pin 1: min(12000 − 1500, 1500) =
+//   1500; pin 2: the place on the doubled span 4500 + 6000 = 10500, so
+//   min(12000 − 10500, 10500) = 1500.
+// Taken at the pinned start instead, 終端固定's joint list would lie between
+// the joints: the centre H-400 (Lp 800), x = 1500 + 6000 (− 1500 with the
+// joint considered).
+TEST_F(EvaluateTest, MovedListTakesTheJointOfTheFixedEnd)
+{
+    Reference();
+    GirderRecord stored = Beam();
+    stored.SeriesLF = 3;
+    stored.SizeLF = "500*200*10*16";
+    stored.JointLF = 1;
+    stored.MemberLF = 1;
+    stored.JointDisLF = 1500;
+    store().SetGirder(stored, true);
+
+    struct Row {
+        uint8_t pin, jointUse;
+        bool zoneView;
+        double joint, ecc;
+    };
+    const Row rows[] = {
+        {0, 0, false, 1500, 50}, {1, 0, false, 1500, 50}, {2, 0, false, 4500, 50},
+        {0, 1, false, 1500, 50}, {1, 1, false, 1500, 50}, {2, 1, false, 4500, 50},
+        {0, 0, true, 1500, 0},   {1, 0, true, 1500, 0},   {2, 0, true, 4500, 0},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(testing::Message() << "pin " << int(c.pin) << " joint used " << int(c.jointUse) << " zone view "
+                                        << c.zoneView);
+        GirderRecord b = Beam();
+        b.Kata = c.pin;
+        b.JointUse = c.jointUse;
+        SleeveRecord s = Opening(b.SlvIDs[1]);
+        s.HolePos = 3000;
+        s.Henshin = 200;
+
+        modDummy::HoleEvaluation ev;
+        const int32_t n = modDummy::EvaluateHole(store(), b, s, c.zoneView, c.zoneView ? 1 : 0, ev);
+        ASSERT_GT(n, 0);
+        const auto& e = std::as_const(ev);
+        EXPECT_FALSE(e.EndZone);
+        EXPECT_TRUE(e.OutsideFlag);
+        for (int32_t i = 1; i <= n; ++i) {
+            SCOPED_TRACE(e.Marks[i]);
+            const CalcResult& moved = e.ResultsIn[i];
+            EXPECT_EQ(moved.Lh_Real2, c.joint);
+            EXPECT_EQ(moved.Lh_Real, 1500);
+            EXPECT_EQ(moved.Lh, 1500);
+            EXPECT_EQ(moved.Center.D, 500);
+            EXPECT_EQ(moved.Lp, 1000);
+            EXPECT_EQ(moved.Ecc, c.ecc);
+            EXPECT_FALSE(moved.JointShift);
+            // The list at the opening's own place stays between the joints.
+            EXPECT_EQ(e.ResultsOut[i].Lh_Real2, 3000);
+            EXPECT_EQ(e.ResultsOut[i].Center.D, 400);
+        }
+    }
+}
+
 } // namespace
