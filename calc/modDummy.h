@@ -119,6 +119,10 @@ bool ChkHoleEndZone(const GirderRecord& girder, const SleeveRecord& sleeve);
 bool ChkRingFit(const SectionData& section, const RingRecord& ring);
 // False for code 14, or for a web too slender under the project's web option.
 bool ChkResultValid(const clsWELKORData& store, const CalcResult& result, uint8_t code);
+// Whether the opening can be checked at all: it has a diameter and its beam
+// a span. The empty opening a new floor starts with has neither; the check
+// panel judges nothing there, and no report may say it passed.
+bool ChkHoleCheckable(const GirderRecord& girder, const SleeveRecord& sleeve);
 
 // Installation zones of every hole diameter the beam admits (synthetic
 // opening at mid-span, hole centre at mid-depth). dias receives the admitted

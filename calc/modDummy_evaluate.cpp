@@ -446,6 +446,11 @@ bool ChkHoleEndZone(const GirderRecord& girder, const SleeveRecord& sleeve)
     return ChkEndZone(sleeve.HolePos, girder.JointDisLF, girder.Span, girder.Kata);
 }
 
+bool ChkHoleCheckable(const GirderRecord& girder, const SleeveRecord& sleeve)
+{
+    return sleeve.Dia > 0.0 && girder.Span > 0.0;
+}
+
 bool ChkRingFit(const SectionData& section, const RingRecord& ring)
 {
     const RingFamily::TypeInfo* type = RingFamily::Find(ring.RingType);

@@ -1,5 +1,6 @@
 #include "SheetData.h"
 
+#include "calc/modDummy.h"
 #include "data/BeamKind.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -17,6 +18,7 @@ SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve)
     s.NGCode = sleeve.NGCode;
     s.FigView = sleeve.FigView;
     s.Dia = sleeve.Dia;
+    s.Checked = modDummy::ChkHoleCheckable(girder, sleeve);
     s.NewFamily = RingFamily::PowerForm(sleeve.WelkorKind);
     return s;
 }
@@ -65,7 +67,10 @@ int32_t SheetGroup(const SheetData& sheet)
     return -1;
 }
 
-bool IsRepresentative(const SheetData& sheet) { return sheet.NGCode == 0 && sheet.Arrangement.empty(); }
+bool IsRepresentative(const SheetData& sheet)
+{
+    return sheet.Checked && sheet.NGCode == 0 && sheet.Arrangement.empty();
+}
 
 bool BatchSheetChoice::Take(const SheetData& sheet)
 {

@@ -37,6 +37,9 @@ struct SheetData {
     uint8_t NGCode = 0;       // stored check code of the opening
     uint8_t FigView = 0;      // 1: show the chart of an NG opening
     double Dia = 0.0;         // hole diameter (mm)
+    // False for an opening never checked (no diameter, or a beam without a
+    // span): the sheet then reports no judgement and no load.
+    bool Checked = true;
     // The opening's fault among its neighbours ("P_NG↑", "塑性化_NG", …),
     // "" when in order or when the sheet has no result to judge.
     std::string Arrangement;
@@ -51,7 +54,8 @@ struct SheetData {
 };
 
 // The beam's and opening's part of the sheet data: kind, structure, force
-// mode, ring type, code, FigView, diameter and the new-family flag; no
+// mode, ring type, code, FigView, diameter, whether it can be checked and
+// the new-family flag; no
 // result, design values cleared, no arrangement text, point flags False.
 SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve);
 // Takes the sheet result and its design values: the result's forces when
@@ -71,8 +75,8 @@ int32_t ForceCandidate(int32_t proposed, int32_t listed);
 // 大梁, other S beams, SRC 大梁, other SRC beams (0 to 3); -1 for a beam of
 // neither structure, which has no group.
 int32_t SheetGroup(const SheetData& sheet);
-// An opening may stand for its group when its stored code is 0 and it has
-// no arrangement fault.
+// An opening may stand for its group when it was checked, its stored code
+// is 0 and it has no arrangement fault.
 bool IsRepresentative(const SheetData& sheet);
 
 // The sheets of one batch call: the first representative opening of each

@@ -93,10 +93,23 @@ std::string RingFault(const GirderRecord& g, const SleeveRecord& s, const modDum
     return text;
 }
 
+// The evaluation's verdict on an opening without a ring, with the eccentric
+// candidates of a position fault.
+std::string RinglessFault(const SleeveRecord& s, const modDummy::HoleEvaluation& ev, int32_t n)
+{
+    std::string fault = modWelkorCalc::GetNGText(ev.Code);
+    if (modWelkorCalc::GetNGText(s.NGCode) == "Lh_NG") {
+        const int32_t reported = ev.Index >= 1 && ev.Index <= n ? ev.Types[ev.Index] : -1;
+        for (int32_t k = EccentricCount(ev, n, reported); k > 0; --k) fault += " , e_NG";
+    }
+    return fault;
+}
+
 // Diameter and ring, the faults of the opening and of its arrangement.
 std::vector<TextRun> RingRuns(const GirderRecord& g, const SleeveRecord& s, const modDummy::HoleEvaluation& ev,
-                              int32_t n, const std::string& arrangement)
+                              int32_t n, const SheetData& sheet)
 {
+    const std::string& arrangement = sheet.Arrangement;
     std::vector<TextRun> runs;
     const std::string dia = GetRound1Text(s.Dia);
     if (s.WelkorKind > 0) {
@@ -105,12 +118,8 @@ std::vector<TextRun> RingRuns(const GirderRecord& g, const SleeveRecord& s, cons
         if (s.NGCode != 0) runs.push_back({RingFault(g, s, ev, n, mark), true});
     } else if (g.Sekkei == 1) {
         runs.push_back({dia + "φ ｜ "});
-        std::string fault = modWelkorCalc::GetNGText(ev.Code);
-        if (modWelkorCalc::GetNGText(s.NGCode) == "Lh_NG") {
-            const int32_t reported = ev.Index >= 1 && ev.Index <= n ? ev.Types[ev.Index] : -1;
-            for (int32_t k = EccentricCount(ev, n, reported); k > 0; --k) fault += " , e_NG";
-        }
-        runs.push_back({fault, true});
+        // An opening never checked has no verdict, not even "なし".
+        if (sheet.Checked) runs.push_back({RinglessFault(s, ev, n), true});
     } else {
         runs.push_back({"φ" + dia});
         // Typed forces no ring carries leave the opening without a ring but failed.
@@ -138,10 +147,13 @@ void SizeRows(BeamBlock& b, const GirderRecord& g)
     if (ends.joint) b.JointDistance = GetRound1Text(ends.Lt);
 }
 
-void Conditions(BeamBlock& b, const GirderRecord& g, const SleeveRecord& s, const PrintSettings& settings)
+// The beam's load as the checks of its openings left it; an opening never
+// checked shows the boxes empty.
+void Conditions(BeamBlock& b, const GirderRecord& g, const SleeveRecord& s, const SheetData& sheet,
+                const PrintSettings& settings)
 {
     b.Conditions = g.Sekkei == 1 && settings.SekkeiPrint;
-    if (!b.Conditions) return;
+    if (!b.Conditions || !sheet.Checked) return;
     const bool endZone = SectionAt(g, s).inEndZone;
     const int16_t code = endZone ? g.WCode3 : g.WCode2;
     b.Load = GetRound1Text(endZone ? g.W3 : g.W2);
@@ -168,11 +180,11 @@ BeamBlock FormBeamBlock(const clsWELKORData& store, const GirderRecord& g, const
     b.Structure = StructureText(g);
     b.Row3 = Row3Text(store, g, floor, s.SlvID);
     SizeRows(b, g);
-    b.Ring = RingRuns(g, s, ev, n, sheet.Arrangement);
+    b.Ring = RingRuns(g, s, ev, n, sheet);
     b.Span = GetRound1Text(g.Span);
     b.Lh = GetRound1Text(s.HolePos);
     b.E = GetRound1Text(s.Henshin);
-    Conditions(b, g, s, settings);
+    Conditions(b, g, s, sheet, settings);
     b.WebRatio = WebRatio(store, g, ev, sheet);
     b.Note = !sheet.Arrangement.empty() && sheet.Arrangement != modWelkorCalc::GetNGText(kCodePlastic);
     return b;

@@ -40,7 +40,8 @@ struct SelectionRow {
 
     SelCell& operator[](int32_t col) { return Cells[static_cast<size_t>(col)]; }
     const SelCell& operator[](int32_t col) const { return Cells[static_cast<size_t>(col)]; }
-    // "OK" or "NG"; empty when the evaluation failed before a judgement.
+    // "OK" or "NG"; empty when the evaluation failed before a judgement or
+    // the opening was never checked (no diameter, or a beam without a span).
     const std::string& Judge() const { return Cells[kSelColumns].Text; }
 };
 

@@ -1,6 +1,7 @@
 // The judgement of an opening before its row is placed: from its stored
 // code, the validity of the chosen candidate's result and the arrangement
-// of its neighbours; then its NG text and the colour of its NG cells.
+// of its neighbours, none for an opening never checked; then its NG text
+// and the colour of its NG cells.
 #include "SelectionRowSteps.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
@@ -53,7 +54,9 @@ void JudgeFirst(Work& w)
     if (!w.Judge.empty()) {
         w.NGColor = w.Red();
     } else {
-        w.Judge = "OK";
+        // An opening never checked passed nothing: its judgement stays
+        // empty, as on the check panel.
+        if (modDummy::ChkHoleCheckable(w.Beam, w.Opening)) w.Judge = "OK";
         w.NGColor = 0;
     }
 }

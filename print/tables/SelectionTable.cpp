@@ -336,7 +336,8 @@ void PrintGroup(SelRun& run, SelPages& pages, int32_t g, const SelGroup& group, 
         // Setting the font again changes nothing.
         if (steps.empty() || steps.back() != kFontStep) steps.push_back(kFontStep);
         SelectionRow row = rows.Take(first + static_cast<std::size_t>(k - 1));
-        // The listing of failures takes every row that ends "NG".
+        // The listing of failures takes every row that does not end "OK":
+        // those that end "NG", and openings nobody judged.
         if (run.Settings.SelOutput == 1 && row.Judge() == "OK") continue;
         PlaceRow(run, pages, g, std::move(row), group.Beams[k]);
     }
