@@ -1,6 +1,7 @@
 // Range texts: mirrored to the other end of the beam, rid of reversed
-// ranges, raised and clipped at the joint distance. Numbers are read back with SafeCDbl (a missing end
-// reads 0) and written with NumText, since later code compares the texts.
+// ranges, raised and clipped at the joint distance. Numbers are read back
+// with SafeCDbl (a missing end reads 0) and written with NumText, since
+// later code compares the texts.
 #include <string>
 #include <vector>
 

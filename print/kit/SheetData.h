@@ -55,8 +55,8 @@ struct SheetData {
 
 // The beam's and opening's part of the sheet data: kind, structure, force
 // mode, ring type, code, FigView, diameter, whether it can be checked and
-// the new-family flag; no
-// result, design values cleared, no arrangement text, point flags False.
+// the new-family flag; no result, design values cleared, no arrangement
+// text, point flags False.
 SheetData StartSheetData(const GirderRecord& girder, const SleeveRecord& sleeve);
 // Takes the sheet result and its design values: the result's forces when
 // the beam's forces are computed (Sekkei 1), else the opening's typed ones.

@@ -24,7 +24,7 @@ struct Work {
     const SelBeamFacts* Facts;  // null: asked of the store
 
     SelectionRow Row;
-    std::string Judge;        // empty while undecided, then "OK" or "NG"; stays empty unchecked
+    std::string Judge;        // empty while undecided, then "OK" or "NG"; never checked: empty
     int32_t NGColor = 0;      // of the NG cells of this row
     std::string NGText;       // of the stored code
     std::string ArrText;      // of the arrangement check
