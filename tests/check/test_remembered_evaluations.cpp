@@ -1,0 +1,434 @@
+// Every memo of evaluations gives the fresh answer when any one input of an
+// opening's evaluation changes: the opening's own record, the beam's other
+// openings as the store holds them, the beam, the project's options, the web
+// ranks the record brings and the engine's working state. Each memo first
+// answers the question as it was (twice: the batch re-selection's updates
+// reach their records' last form by the second), then the question with one
+// input changed; that answer must be the real engine's own, asked without a
+// memo from the same state and store.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/HoleEngine.h"
+#include "calc/HoleEngineMemo.h"
+#include "calc/ReportEvaluations.h"
+#include "calc/SelectionMemo.h"
+#include "check/FloorReselect_remembered.h"
+#include "check/OpeningCheck.h"
+#include "evaluate/EvaluateFixture.h"
+#include "support/SampleProject.h"
+
+namespace {
+
+// The question: the store holds the beam's openings and the project's
+// options; the opening asked is the beam's first.
+struct Question {
+    GirderRecord girder;
+    SleeveRecord sleeve;
+    modWelkorCalc::State engine;
+    modDummy::WebRanks ranks;
+};
+
+// What an answer shows: its figures and texts, and the engine's state after.
+struct Answer {
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+    modWelkorCalc::State engine;
+};
+
+template <class List>
+void AddAll(std::vector<double>& to, const List& list)
+{
+    for (const auto v : list) to.push_back(static_cast<double>(v));
+}
+
+void AddResults(Answer& a, const SharedList1<CalcResult>& results)
+{
+    for (int32_t k = 1; k <= results.Count(); ++k) {
+        const CalcResult& r = std::as_const(results)[k];
+        for (const double v : {r.Mdl, r.Qdl, r.Mds, r.Mdu, r.Malh, r.Qalh, r.Mash, r.Qash, r.Muh, r.Quh, r.W, r.MQRatioL})
+            a.numbers.push_back(v);
+        a.texts.push_back(r.RangeText);
+    }
+}
+
+Answer AnswerOf(const modDummy::HoleEvaluation& ev, int32_t n)
+{
+    Answer a;
+    a.numbers = {static_cast<double>(n), static_cast<double>(ev.Code), static_cast<double>(ev.Index),
+                 static_cast<double>(ev.WebRank), static_cast<double>(ev.WebRankOut), static_cast<double>(ev.WebRankIn),
+                 ev.HoleDia, static_cast<double>(ev.OutsideFlag), static_cast<double>(ev.EndZone)};
+    for (const auto* codes : {&ev.Types, &ev.Codes, &ev.Codes2, &ev.CodesOut, &ev.CodesIn}) AddAll(a.numbers, *codes);
+    a.texts.push_back(ev.NGText);
+    for (const auto* texts : {&ev.Marks, &ev.ERangesOut, &ev.ERangesIn})
+        a.texts.insert(a.texts.end(), texts->begin(), texts->end());
+    for (const auto* results : {&ev.Results, &ev.ResultsOut, &ev.ResultsIn}) AddResults(a, *results);
+    a.engine = modWelkorCalc::Engine();
+    return a;
+}
+
+void AddOpening(Answer& a, const SleeveRecord& s)
+{
+    a.numbers.insert(a.numbers.end(), {static_cast<double>(s.WelkorKind), s.WelkorDia, static_cast<double>(s.NGCode),
+                                       static_cast<double>(s.TempKind), s.MDL, s.QDL, s.MDS, s.QDS, s.MDU, s.QDU});
+    a.texts.push_back(s.WelkorName);
+}
+
+modDummy::HoleEvaluation Brought(const modDummy::WebRanks& ranks)
+{
+    modDummy::HoleEvaluation ev;
+    ev.WebRank = ranks.rank;
+    ev.WebRankOut = ranks.out;
+    ev.WebRankIn = ranks.in;
+    return ev;
+}
+
+// One memo under test: Ask answers through it, Fresh through the engine
+// alone; both from the question's engine state.
+class Memo {
+public:
+    virtual ~Memo() = default;
+    virtual Answer Ask(clsWELKORData& store, const Question& q) = 0;
+    virtual Answer Fresh(clsWELKORData& store, const Question& q) = 0;
+
+protected:
+    const HoleEngine real_ = HoleEngine::Real();
+};
+
+// HoleEngineMemo over the engine (the raw answer, web ranks brought in).
+class HoleMemoOver : public Memo {
+public:
+    Answer Ask(clsWELKORData& store, const Question& q) override { return Evaluate(over_, store, q); }
+    Answer Fresh(clsWELKORData& store, const Question& q) override { return Evaluate(real_, store, q); }
+
+private:
+    static Answer Evaluate(const HoleEngine& e, clsWELKORData& store, const Question& q)
+    {
+        modWelkorCalc::Engine() = q.engine;
+        modDummy::HoleEvaluation ev = Brought(q.ranks);
+        const int32_t n = e.EvaluateHole(store, q.girder, q.sleeve, ev);
+        return AnswerOf(ev, n);
+    }
+    HoleEngineMemo memo_;
+    const HoleEngine over_ = memo_.Over(real_);
+};
+
+// HoleEngineMemo::Evaluate: the answer as HoleEngine::Evaluate gives it.
+class HoleMemoEvaluate : public Memo {
+public:
+    Answer Ask(clsWELKORData& store, const Question& q) override
+    {
+        modWelkorCalc::Engine() = q.engine;
+        const HoleEngineMemo::Answer answer = memo_.Evaluate(real_, store, q.girder, q.sleeve);
+        return AnswerOf(*answer.ev, answer.n);
+    }
+    Answer Fresh(clsWELKORData& store, const Question& q) override
+    {
+        modWelkorCalc::Engine() = q.engine;
+        modDummy::HoleEvaluation ev;
+        const int32_t n = real_.Evaluate(store, q.girder, q.sleeve, ev);
+        return AnswerOf(ev, n);
+    }
+
+private:
+    HoleEngineMemo memo_;
+};
+
+class Report : public Memo {
+public:
+    Answer Ask(clsWELKORData& store, const Question& q) override { return Evaluate(over_, store, q); }
+    Answer Fresh(clsWELKORData& store, const Question& q) override { return Evaluate(real_, store, q); }
+
+private:
+    static Answer Evaluate(const HoleEngine& e, clsWELKORData& store, const Question& q)
+    {
+        modWelkorCalc::Engine() = q.engine;
+        modDummy::HoleEvaluation ev = Brought(q.ranks);
+        const int32_t n = e.EvaluateHole(store, q.girder, q.sleeve, ev);
+        return AnswerOf(ev, n);
+    }
+    ReportEvaluations memo_;
+    const HoleEngine over_ = memo_.Over(real_);
+};
+
+// SelectionMemo as the pass over every opening asks it: the beam's openings
+// as read, the one asked among them.
+class Selections : public Memo {
+public:
+    Answer Ask(clsWELKORData& store, const Question& q) override
+    {
+        std::vector<SleeveRecord> openings;
+        std::size_t index = 0;
+        for (const int32_t id : q.girder.SlvIDs) {
+            if (id == q.sleeve.SlvID) index = openings.size();
+            openings.push_back(id == q.sleeve.SlvID ? q.sleeve : *store.FindSleeve(id));
+        }
+        memo_.Beam(store, q.girder, openings);
+        modWelkorCalc::State& engine = modWelkorCalc::Engine();
+        engine = q.engine;
+        modDummy::WebRanks ranks = q.ranks;
+        if (const modDummy::Selection* known = memo_.Find(index, q.sleeve, ranks, engine)) return Of(*known, ranks);
+        modDummy::HoleEvaluation ev = Brought(q.ranks);
+        real_.EvaluateHole(store, q.girder, q.sleeve, ev);
+        const modDummy::WebRanks after{ev.WebRank, ev.WebRankOut, ev.WebRankIn};
+        memo_.Remember(index, q.sleeve, q.ranks, q.engine, SelectionOf(ev), after, engine);
+        return Of(SelectionOf(ev), after);
+    }
+    Answer Fresh(clsWELKORData& store, const Question& q) override
+    {
+        modWelkorCalc::Engine() = q.engine;
+        modDummy::HoleEvaluation ev = Brought(q.ranks);
+        real_.EvaluateHole(store, q.girder, q.sleeve, ev);
+        return Of(SelectionOf(ev), {ev.WebRank, ev.WebRankOut, ev.WebRankIn});
+    }
+
+private:
+    // What a pass keeps of an evaluation: its code and its first passing candidate.
+    static modDummy::Selection SelectionOf(const modDummy::HoleEvaluation& ev)
+    {
+        modDummy::Selection s;
+        s.code = ev.Code;
+        for (int32_t j = 1; j <= ev.Codes.Count(); ++j) {
+            if (ev.Codes[j] != 0) continue;
+            s = {ev.Code, true, ev.Types[j], ev.HoleDia, ev.Marks[j]};
+            break;
+        }
+        return s;
+    }
+    static Answer Of(const modDummy::Selection& s, const modDummy::WebRanks& r)
+    {
+        Answer a;
+        a.numbers = {static_cast<double>(s.code), static_cast<double>(s.passing), static_cast<double>(s.kind), s.dia,
+                     static_cast<double>(r.rank), static_cast<double>(r.out), static_cast<double>(r.in)};
+        a.texts = {s.name};
+        a.engine = modWelkorCalc::Engine();
+        return a;
+    }
+    modDummy::SelectionMemo memo_;
+};
+
+// The batch re-selection's own evaluation of the opening checked.
+class ReselectEvaluation : public Memo {
+public:
+    Answer Ask(clsWELKORData& store, const Question& q) override
+    {
+        modWelkorCalc::Engine() = q.engine;
+        const HoleEngineMemo::Answer answer = remembered_.Evaluate(store, q.girder, q.sleeve);
+        return AnswerOf(*answer.ev, answer.n);
+    }
+    Answer Fresh(clsWELKORData& store, const Question& q) override
+    {
+        modWelkorCalc::Engine() = q.engine;
+        modDummy::HoleEvaluation ev;
+        const int32_t n = real_.Evaluate(store, q.girder, q.sleeve, ev);
+        return AnswerOf(ev, n);
+    }
+
+private:
+    FloorReselect::Pass::Remembered remembered_{real_};
+};
+
+// The batch re-selection's update of the beam's other openings after the
+// check of its last: the opening asked (stored first) and the one after it
+// brought up to date in turn, and stored.
+class ReselectUpdates : public Memo {
+public:
+    Answer Ask(clsWELKORData& store, const Question& q) override
+    {
+        store.SetSleeve(q.sleeve, nullptr, false);
+        modWelkorCalc::Engine() = q.engine;
+        GirderRecord girder = q.girder;
+        remembered_.UpdateOthers(store, girder, girder.SlvIDs[girder.SlvCount()]);
+        Answer a;
+        for (int32_t i = 1; i < girder.SlvCount(); ++i) AddOpening(a, *store.FindSleeve(girder.SlvIDs[i]));
+        a.engine = modWelkorCalc::Engine();
+        return a;
+    }
+    Answer Fresh(clsWELKORData& store, const Question& q) override
+    {
+        store.SetSleeve(q.sleeve, nullptr, false);
+        modWelkorCalc::State& engine = modWelkorCalc::Engine();
+        engine = q.engine;
+        Answer a;
+        for (int32_t i = 1; i < q.girder.SlvCount(); ++i) {
+            engine.ForgetCheckedOpening();
+            AddOpening(a, OpeningCheck::UpdatedOther(real_, store, q.girder, *store.FindSleeve(q.girder.SlvIDs[i]), false));
+        }
+        a.engine = engine;
+        return a;
+    }
+
+private:
+    FloorReselect::Pass::Remembered remembered_{real_};
+};
+
+struct MemoKind {
+    const char* name;
+    std::function<std::unique_ptr<Memo>()> make;
+};
+
+template <class M>
+MemoKind Kind(const char* name)
+{
+    return {name, [] { return std::unique_ptr<Memo>(std::make_unique<M>()); }};
+}
+
+class RememberedEvaluations : public EvaluateTest {
+public:
+    void SetUp() override
+    {
+        EvaluateTest::SetUp();
+        Reference(150, 1500);
+        store().prpExamineSys(true);
+        GirderRecord g = Beam();
+        for (const double lh : {2400.0, 4500.0}) {
+            SleeveRecord s = SampleProject::Opening(g, 150, lh);
+            SampleProject::Add(store(), s);
+        }
+        base_.girder = Beam();
+        ASSERT_EQ(base_.girder.SlvCount(), 3);
+        base_.sleeve = Opening(base_.girder.SlvIDs[1]);
+        base_.engine = engine;
+        saved_ = store();
+    }
+
+    // The question as it was, the forces typed where asked.
+    Question Base(bool typed)
+    {
+        store() = saved_;
+        Question q = base_;
+        if (!typed) return q;
+        q.girder.Sekkei = 0;
+        SleeveRecord& s = q.sleeve;
+        s.MDLManual = 40, s.QDLManual = 60, s.MDSManual = 60, s.QDSManual = 90, s.MDS2Manual = 50;
+        s.QDS2Manual = 80, s.MDUManual = 90, s.QDUManual = 130, s.MDU2Manual = 80, s.QDU2Manual = 120;
+        return q;
+    }
+
+    // The beam's second opening, as the store holds it, changed.
+    void ChangeNeighbour(const std::function<void(SleeveRecord&)>& change)
+    {
+        SleeveRecord s = Opening(base_.girder.SlvIDs[2]);
+        change(s);
+        store().SetSleeve(s, nullptr, false);
+    }
+
+    void ChangeProject(const std::function<void(FloorRecord&)>& change)
+    {
+        FloorRecord f;
+        store().GetFloor(1, f, 1);
+        change(f);
+        store().SetFloor(f, false);
+    }
+
+private:
+    Question base_;
+    clsWELKORData saved_;
+};
+
+struct Input {
+    const char* what;
+    bool typed;  // the beam's forces typed
+    std::function<void(RememberedEvaluations&, Question&)> change;
+};
+
+TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMemo)
+{
+    using T = RememberedEvaluations;
+    using Q = Question;
+    const Input inputs[] = {
+        // The opening.
+        {"the diameter", false, [](T&, Q& q) { q.sleeve.Dia = 200; }},
+        {"the position", false, [](T&, Q& q) { q.sleeve.HolePos = 1800; }},
+        {"the eccentricity", false, [](T&, Q& q) { q.sleeve.Henshin = 170; }},
+        {"the ring's kind", true, [](T&, Q& q) { q.sleeve.WelkorKind = 5; }},
+        {"MDL typed", true, [](T&, Q& q) { q.sleeve.MDLManual = 70; }},
+        {"QDL typed", true, [](T&, Q& q) { q.sleeve.QDLManual = 140; }},
+        {"MDS typed", true, [](T&, Q& q) { q.sleeve.MDSManual = 120; }},
+        {"QDS typed", true, [](T&, Q& q) { q.sleeve.QDSManual = 200; }},
+        {"MDS2 typed", true, [](T&, Q& q) { q.sleeve.MDS2Manual = 120; }},
+        {"QDS2 typed", true, [](T&, Q& q) { q.sleeve.QDS2Manual = 200; }},
+        {"MDU typed", true, [](T&, Q& q) { q.sleeve.MDUManual = 200; }},
+        {"QDU typed", true, [](T&, Q& q) { q.sleeve.QDUManual = 300; }},
+        {"MDU2 typed", true, [](T&, Q& q) { q.sleeve.MDU2Manual = 200; }},
+        {"QDU2 typed", true, [](T&, Q& q) { q.sleeve.QDU2Manual = 300; }},
+        // The beam's other openings in the store.
+        {"a neighbour's diameter", false, [](T& t, Q&) { t.ChangeNeighbour([](SleeveRecord& s) { s.Dia = 300; }); }},
+        {"a neighbour's position", false,
+         [](T& t, Q&) { t.ChangeNeighbour([](SleeveRecord& s) { s.HolePos = 1900; }); }},
+        // The beam.
+        {"the span", false, [](T&, Q& q) { q.girder.Span = 7000; }},
+        {"the beam's kind", false, [](T&, Q& q) { q.girder.GirType = 1; }},
+        {"the fixed ends", false, [](T&, Q& q) { q.girder.Kata = 1; }},
+        {"the section", false, [](T&, Q& q) { q.girder.Sec.Tw = 9; }},
+        {"the joint", false,
+         [](T&, Q& q) {
+             q.girder.JointLF = 1;
+             q.girder.JointDisLF = 1000;
+         }},
+        {"the uniform load typed", false,
+         [](T&, Q& q) {
+             q.girder.ToubunOn = 1;
+             q.girder.Toubun = 40;
+         }},
+        {"the floor load", false, [](T&, Q& q) { q.girder.YukaKajyu = q.girder.YukaKajyu * 2 + 5000; }},
+        {"the hole ratio", false, [](T&, Q& q) { q.girder.HoleRatio = 0.6; }},
+        {"the plastic-zone length", false, [](T&, Q& q) { q.girder.Lp = 800; }},
+        {"forces typed", true, [](T&, Q& q) { q.girder.Sekkei = 1; }},
+        // The project's options.
+        {"the web ratio's check", false, [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.WebRatioChk = 0; }); }},
+        {"the depth's check", false, [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.HariseiChk = 0; }); }},
+        {"the plastic zone's check", false,
+         [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.SoseikaChk = 0; }); }},
+        {"the ring family of the size", false,
+         [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.UseType[2] = 2; }); }},
+        // What the record brings and the engine's state.
+        {"a web rank brought", false, [](T&, Q& q) { q.ranks.rank = 4; }},
+        {"the governing load carried", false, [](T&, Q& q) { q.engine.W = 30; }},
+        {"X1 carried", false, [](T&, Q& q) { q.engine.X1 = 1200; }},
+        {"the load's case carried", false, [](T&, Q& q) { q.engine.LhCase = 3; }},
+        {"a load flag carried", false, [](T&, Q& q) { q.engine.gintLoadUse[5] = true; }},
+    };
+    const MemoKind kinds[] = {
+        Kind<HoleMemoOver>("HoleEngineMemo::Over"),
+        Kind<HoleMemoEvaluate>("HoleEngineMemo::Evaluate"),
+        Kind<Report>("ReportEvaluations"),
+        Kind<Selections>("SelectionMemo"),
+        Kind<ReselectEvaluation>("the re-selection's evaluation"),
+        Kind<ReselectUpdates>("the re-selection's updates"),
+    };
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.what);
+        {
+            // The change tells in the engine's own answer.
+            HoleMemoOver engineAlone;
+            const Answer before = engineAlone.Fresh(store(), Base(input.typed));
+            Question q = Base(input.typed);
+            input.change(*this, q);
+            const Answer after = engineAlone.Fresh(store(), q);
+            EXPECT_FALSE(before.numbers == after.numbers && before.texts == after.texts && before.engine == after.engine)
+                << "the change does not tell";
+        }
+        for (const MemoKind& kind : kinds) {
+            SCOPED_TRACE(kind.name);
+            const std::unique_ptr<Memo> memo = kind.make();
+            const Question q = Base(input.typed);
+            memo->Ask(store(), q);
+            memo->Ask(store(), q);
+            Question changed = q;
+            input.change(*this, changed);
+            const Answer fresh = memo->Fresh(store(), changed);
+            const Answer asked = memo->Ask(store(), changed);
+            EXPECT_EQ(asked.numbers, fresh.numbers);
+            EXPECT_EQ(asked.texts, fresh.texts);
+            EXPECT_TRUE(asked.engine == fresh.engine) << "the engine left as the evaluation leaves it";
+        }
+    }
+}
+
+} // namespace
