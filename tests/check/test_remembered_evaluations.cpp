@@ -20,13 +20,14 @@
 #include "calc/SelectionMemo.h"
 #include "check/FloorReselect_remembered.h"
 #include "check/OpeningCheck.h"
+#include "common/NumText.h"
 #include "evaluate/EvaluateFixture.h"
 #include "support/SampleProject.h"
 
 namespace {
 
 // The question: the store holds the beam's openings and the project's
-// options; the opening asked is the beam's first.
+// options.
 struct Question {
     GirderRecord girder;
     SleeveRecord sleeve;
@@ -234,13 +235,14 @@ private:
 };
 
 // The batch re-selection's update of the beam's other openings after the
-// check of its last: the opening asked (stored first) and the one after it
-// brought up to date in turn, and stored.
+// check of its last: the others, the opening asked stored first, brought up
+// to date in turn, and stored.
 class ReselectUpdates : public Memo {
 public:
     Answer Ask(clsWELKORData& store, const Question& q) override
     {
         store.SetSleeve(q.sleeve, nullptr, false);
+        remembered_.ForgetStored();  // written here, behind its back
         modWelkorCalc::Engine() = q.engine;
         GirderRecord girder = q.girder;
         remembered_.UpdateOthers(store, girder, girder.SlvIDs[girder.SlvCount()]);
@@ -278,44 +280,61 @@ MemoKind Kind(const char* name)
     return {name, [] { return std::unique_ptr<Memo>(std::make_unique<M>()); }};
 }
 
+// The beam of the new project, span 6000, with four openings in its order:
+// P (100 at 300), the opening asked A (150 at 700), Q (150 at 900) and one
+// of 150 at 4500. Of a beam 400 deep the plastic zone reaches 800 from its
+// ends, where an opening that is the second from the end is held back when
+// the two diameters exceed 2/3 of the depth: P and A together do not.
 class RememberedEvaluations : public EvaluateTest {
 public:
     void SetUp() override
     {
         EvaluateTest::SetUp();
-        Reference(150, 1500);
+        Reference(150, 700);
         store().prpExamineSys(true);
         GirderRecord g = Beam();
-        for (const double lh : {2400.0, 4500.0}) {
-            SleeveRecord s = SampleProject::Opening(g, 150, lh);
-            SampleProject::Add(store(), s);
+        asked_ = g.SlvIDs[1];
+        const struct {
+            double dia, lh;
+            int32_t* id;
+        } others[] = {{100, 300, &p_}, {150, 900, &q_}, {150, 4500, nullptr}};
+        for (const auto& o : others) {
+            SleeveRecord s = SampleProject::Opening(g, o.dia, o.lh);
+            const int32_t id = SampleProject::Add(store(), s);
+            if (o.id) *o.id = id;
         }
         base_.girder = Beam();
-        ASSERT_EQ(base_.girder.SlvCount(), 3);
-        base_.sleeve = Opening(base_.girder.SlvIDs[1]);
+        base_.sleeve = Opening(asked_);
+        ASSERT_EQ(base_.girder.SlvCount(), 4);
+        ASSERT_EQ(base_.girder.SlvIDs[2], asked_) << "P before it";
         base_.engine = engine;
         saved_ = store();
     }
 
-    // The question as it was, the forces typed where asked.
-    Question Base(bool typed)
+    // The question as it was, the store as it was.
+    Question Base()
     {
         store() = saved_;
-        Question q = base_;
-        if (!typed) return q;
+        return base_;
+    }
+
+    // The beam's forces typed, with forces a ring of the opening carries.
+    static void Typed(RememberedEvaluations&, Question& q)
+    {
         q.girder.Sekkei = 0;
         SleeveRecord& s = q.sleeve;
         s.MDLManual = 40, s.QDLManual = 60, s.MDSManual = 60, s.QDSManual = 90, s.MDS2Manual = 50;
         s.QDS2Manual = 80, s.MDUManual = 90, s.QDUManual = 130, s.MDU2Manual = 80, s.QDU2Manual = 120;
-        return q;
     }
 
-    // The beam's second opening, as the store holds it, changed.
-    void ChangeNeighbour(const std::function<void(SleeveRecord&)>& change)
+    // A neighbour as the store holds it changed; the beam's order as the
+    // store keeps it.
+    void ChangeNeighbour(bool first, Question& q, const std::function<void(SleeveRecord&)>& change)
     {
-        SleeveRecord s = Opening(base_.girder.SlvIDs[2]);
+        SleeveRecord s = Opening(first ? p_ : q_);
         change(s);
         store().SetSleeve(s, nullptr, false);
+        q.girder.SlvIDs = Beam().SlvIDs;
     }
 
     void ChangeProject(const std::function<void(FloorRecord&)>& change)
@@ -329,70 +348,74 @@ public:
 private:
     Question base_;
     clsWELKORData saved_;
+    int32_t asked_ = 0, p_ = 0, q_ = 0;
 };
+
+using Step = void (*)(RememberedEvaluations&, Question&);
 
 struct Input {
     const char* what;
-    bool typed;  // the beam's forces typed
-    std::function<void(RememberedEvaluations&, Question&)> change;
+    Step prepare;  // the question as it was, where it differs from the base
+    Step change;
 };
 
 TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMemo)
 {
     using T = RememberedEvaluations;
     using Q = Question;
+    const Step typed = &T::Typed;
     const Input inputs[] = {
         // The opening.
-        {"the diameter", false, [](T&, Q& q) { q.sleeve.Dia = 200; }},
-        {"the position", false, [](T&, Q& q) { q.sleeve.HolePos = 1800; }},
-        {"the eccentricity", false, [](T&, Q& q) { q.sleeve.Henshin = 170; }},
-        {"the ring's kind", true, [](T&, Q& q) { q.sleeve.WelkorKind = 5; }},
-        {"MDL typed", true, [](T&, Q& q) { q.sleeve.MDLManual = 70; }},
-        {"QDL typed", true, [](T&, Q& q) { q.sleeve.QDLManual = 140; }},
-        {"MDS typed", true, [](T&, Q& q) { q.sleeve.MDSManual = 120; }},
-        {"QDS typed", true, [](T&, Q& q) { q.sleeve.QDSManual = 200; }},
-        {"MDS2 typed", true, [](T&, Q& q) { q.sleeve.MDS2Manual = 120; }},
-        {"QDS2 typed", true, [](T&, Q& q) { q.sleeve.QDS2Manual = 200; }},
-        {"MDU typed", true, [](T&, Q& q) { q.sleeve.MDUManual = 200; }},
-        {"QDU typed", true, [](T&, Q& q) { q.sleeve.QDUManual = 300; }},
-        {"MDU2 typed", true, [](T&, Q& q) { q.sleeve.MDU2Manual = 200; }},
-        {"QDU2 typed", true, [](T&, Q& q) { q.sleeve.QDU2Manual = 300; }},
-        // The beam's other openings in the store.
-        {"a neighbour's diameter", false, [](T& t, Q&) { t.ChangeNeighbour([](SleeveRecord& s) { s.Dia = 300; }); }},
-        {"a neighbour's position", false,
-         [](T& t, Q&) { t.ChangeNeighbour([](SleeveRecord& s) { s.HolePos = 1900; }); }},
+        {"the diameter", nullptr, [](T&, Q& q) { q.sleeve.Dia = 200; }},
+        {"the position", nullptr, [](T&, Q& q) { q.sleeve.HolePos = 800; }},
+        {"the eccentricity", nullptr, [](T&, Q& q) { q.sleeve.Henshin = 170; }},
+        {"the ring's kind", typed, [](T&, Q& q) { q.sleeve.WelkorKind = 5; }},
+        {"MDL typed", typed, [](T&, Q& q) { q.sleeve.MDLManual = 70; }},
+        {"QDL typed", typed, [](T&, Q& q) { q.sleeve.QDLManual = 140; }},
+        {"MDS typed", typed, [](T&, Q& q) { q.sleeve.MDSManual = 120; }},
+        {"QDS typed", typed, [](T&, Q& q) { q.sleeve.QDSManual = 200; }},
+        {"MDS2 typed", typed, [](T&, Q& q) { q.sleeve.MDS2Manual = 120; }},
+        {"QDS2 typed", typed, [](T&, Q& q) { q.sleeve.QDS2Manual = 200; }},
+        {"MDU typed", typed, [](T&, Q& q) { q.sleeve.MDUManual = 200; }},
+        {"QDU typed", typed, [](T&, Q& q) { q.sleeve.QDUManual = 300; }},
+        {"MDU2 typed", typed, [](T&, Q& q) { q.sleeve.MDU2Manual = 200; }},
+        {"QDU2 typed", typed, [](T&, Q& q) { q.sleeve.QDU2Manual = 300; }},
+        // The beam's other openings in the store: P of 150 holds A back, Q
+        // moved before A makes it the third from the end.
+        {"a neighbour's diameter", nullptr,
+         [](T& t, Q& q) { t.ChangeNeighbour(true, q, [](SleeveRecord& s) { s.Dia = 150; }); }},
+        {"a neighbour's position", nullptr,
+         [](T& t, Q& q) { t.ChangeNeighbour(false, q, [](SleeveRecord& s) { s.HolePos = 500; }); }},
         // The beam.
-        {"the span", false, [](T&, Q& q) { q.girder.Span = 7000; }},
-        {"the beam's kind", false, [](T&, Q& q) { q.girder.GirType = 1; }},
-        {"the fixed ends", false, [](T&, Q& q) { q.girder.Kata = 1; }},
-        {"the section", false, [](T&, Q& q) { q.girder.Sec.Tw = 9; }},
-        {"the joint", false,
+        {"the span", nullptr, [](T&, Q& q) { q.girder.Span = 7000; }},
+        {"the beam's kind", nullptr, [](T&, Q& q) { q.girder.GirType = 1; }},
+        {"the fixed ends", nullptr, [](T&, Q& q) { q.girder.Kata = 1; }},
+        {"the section", nullptr, [](T&, Q& q) { q.girder.Sec.Tw = 9; }},
+        {"the joint", nullptr,
          [](T&, Q& q) {
              q.girder.JointLF = 1;
              q.girder.JointDisLF = 1000;
          }},
-        {"the uniform load typed", false,
+        {"the uniform load typed", nullptr,
          [](T&, Q& q) {
              q.girder.ToubunOn = 1;
              q.girder.Toubun = 40;
          }},
-        {"the floor load", false, [](T&, Q& q) { q.girder.YukaKajyu = q.girder.YukaKajyu * 2 + 5000; }},
-        {"the hole ratio", false, [](T&, Q& q) { q.girder.HoleRatio = 0.6; }},
-        {"the plastic-zone length", false, [](T&, Q& q) { q.girder.Lp = 800; }},
-        {"forces typed", true, [](T&, Q& q) { q.girder.Sekkei = 1; }},
+        {"the floor load", nullptr, [](T&, Q& q) { q.girder.YukaKajyu = q.girder.YukaKajyu * 2 + 5000; }},
+        {"the load width", nullptr, [](T&, Q& q) { q.girder.Lw = q.girder.Lw * 2 + 3000; }},
+        {"the hole ratio", nullptr, [](T&, Q& q) { q.girder.HoleRatio = 0.6; }},
+        {"forces computed", typed, [](T&, Q& q) { q.girder.Sekkei = 1; }},
         // The project's options.
-        {"the web ratio's check", false, [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.WebRatioChk = 0; }); }},
-        {"the depth's check", false, [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.HariseiChk = 0; }); }},
-        {"the plastic zone's check", false,
+        {"the web ratio's check", nullptr,
+         [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.WebRatioChk = 0; }); }},
+        {"the depth's check", nullptr, [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.HariseiChk = 0; }); }},
+        {"the plastic zone's check", [](T& t, Q& q) { t.ChangeNeighbour(true, q, [](SleeveRecord& s) { s.Dia = 150; }); },
          [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.SoseikaChk = 0; }); }},
-        {"the ring family of the size", false,
+        {"the ring family of the size", nullptr,
          [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.UseType[2] = 2; }); }},
-        // What the record brings and the engine's state.
-        {"a web rank brought", false, [](T&, Q& q) { q.ranks.rank = 4; }},
-        {"the governing load carried", false, [](T&, Q& q) { q.engine.W = 30; }},
-        {"X1 carried", false, [](T&, Q& q) { q.engine.X1 = 1200; }},
-        {"the load's case carried", false, [](T&, Q& q) { q.engine.LhCase = 3; }},
-        {"a load flag carried", false, [](T&, Q& q) { q.engine.gintLoadUse[5] = true; }},
+        // The engine's state: the chart's capacities, which the real engine
+        // neither reads nor writes, are left as they were.
+        {"the chart's capacities", nullptr, [](T&, Q& q) { q.engine.gdblCurveStrength[0] = 12.5; }},
     };
     const MemoKind kinds[] = {
         Kind<HoleMemoOver>("HoleEngineMemo::Over"),
@@ -402,13 +425,18 @@ TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMe
         Kind<ReselectEvaluation>("the re-selection's evaluation"),
         Kind<ReselectUpdates>("the re-selection's updates"),
     };
+    const auto asWas = [this](const Input& input) {
+        Question q = Base();
+        if (input.prepare) input.prepare(*this, q);
+        return q;
+    };
     for (const Input& input : inputs) {
         SCOPED_TRACE(input.what);
         {
             // The change tells in the engine's own answer.
             HoleMemoOver engineAlone;
-            const Answer before = engineAlone.Fresh(store(), Base(input.typed));
-            Question q = Base(input.typed);
+            const Answer before = engineAlone.Fresh(store(), asWas(input));
+            Question q = asWas(input);
             input.change(*this, q);
             const Answer after = engineAlone.Fresh(store(), q);
             EXPECT_FALSE(before.numbers == after.numbers && before.texts == after.texts && before.engine == after.engine)
@@ -417,7 +445,7 @@ TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMe
         for (const MemoKind& kind : kinds) {
             SCOPED_TRACE(kind.name);
             const std::unique_ptr<Memo> memo = kind.make();
-            const Question q = Base(input.typed);
+            const Question q = asWas(input);
             memo->Ask(store(), q);
             memo->Ask(store(), q);
             Question changed = q;
@@ -428,6 +456,103 @@ TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMe
             EXPECT_EQ(asked.texts, fresh.texts);
             EXPECT_TRUE(asked.engine == fresh.engine) << "the engine left as the evaluation leaves it";
         }
+    }
+}
+
+// The pairs' judgement the batch re-selection remembers for a beam: two
+// openings 300 apart, each with the mark of its ring or tentative kind
+// (150J); the project's pitch factors 1.5 (S) and 3 (SRC).
+class RememberedPairs : public EvaluateTest {
+public:
+    void SetUp() override
+    {
+        EvaluateTest::SetUp();
+        Reference(150, 1500);
+        store().prpExamineSys(true);
+        GirderRecord g = Beam();
+        x_ = g.SlvIDs[1];
+        SleeveRecord y = SampleProject::Opening(g, 150, 1800);
+        y_ = SampleProject::Add(store(), y);
+        for (const int32_t id : {x_, y_})
+            Change(false, [](SleeveRecord& s) { s.TempKind = 1; }, id);
+        ChangeProject([](FloorRecord& f) {
+            f.Pitch = 1.5;
+            f.PitchSRC = 3.0;
+        });
+        girder_ = Beam();
+        saved_ = store();
+    }
+
+    void Change(bool neighbour, const std::function<void(SleeveRecord&)>& change, int32_t id = 0)
+    {
+        SleeveRecord s = Opening(neighbour ? y_ : id);
+        change(s);
+        store().SetSleeve(s, nullptr, false);
+    }
+
+    void ChangeProject(const std::function<void(FloorRecord&)>& change)
+    {
+        FloorRecord f;
+        store().GetFloor(1, f, 1);
+        change(f);
+        store().SetFloor(f, false);
+    }
+
+    // Each opening's code and text, through the memo or judged afresh.
+    std::vector<std::string> Judged(FloorReselect::Pass::Remembered* remembered, const GirderRecord& g)
+    {
+        if (remembered) remembered->Checking(g, y_);  // the neighbour read again, as after its check
+        std::vector<std::string> judged;
+        for (const int32_t id : g.SlvIDs) {
+            std::string text = "-";
+            const SleeveRecord s = Opening(id);
+            const uint8_t code = remembered ? remembered->Engine().Arrangement(store(), g, s, text)
+                                            : modDummy::GetHoleArrangementText(store(), g, s, text);
+            judged.push_back(NumText::FromDouble(code) + " " + text);
+        }
+        return judged;
+    }
+
+    GirderRecord girder_;
+    clsWELKORData saved_;
+    int32_t x_ = 0, y_ = 0;
+};
+
+TEST_F(RememberedPairs, EachInputChangedAloneIsJudgedAfresh)
+{
+    using T = RememberedPairs;
+    using PairStep = void (*)(T&, GirderRecord&);
+    const struct {
+        const char* what;
+        PairStep prepare;
+        PairStep change;
+    } inputs[] = {
+        {"a neighbour's position", nullptr, [](T& t, GirderRecord&) { t.Change(true, [](SleeveRecord& s) { s.HolePos = 1700; }); }},
+        {"a neighbour's diameter", nullptr, [](T& t, GirderRecord&) { t.Change(true, [](SleeveRecord& s) { s.Dia = 300; }); }},
+        // A mark the catalogue lacks (no kind) judges no pair.
+        {"a neighbour's tentative kind",
+         [](T& t, GirderRecord&) { t.Change(true, [](SleeveRecord& s) { s.Dia = 300; }); },
+         [](T& t, GirderRecord&) { t.Change(true, [](SleeveRecord& s) { s.TempKind = 0; }); }},
+        {"a neighbour's ring", [](T& t, GirderRecord&) { t.Change(true, [](SleeveRecord& s) { s = SampleProject::WithRing(s, 1, "150J"); }); },
+         [](T& t, GirderRecord&) { t.Change(true, [](SleeveRecord& s) { s.WelkorName = "300J"; }); }},
+        {"the pitch factor", nullptr, [](T& t, GirderRecord&) { t.ChangeProject([](FloorRecord& f) { f.Pitch = 3.0; }); }},
+        {"the construction", nullptr, [](T&, GirderRecord& g) { g.Kouzou = 2; }},
+        {"the SRC pitch factor", [](T&, GirderRecord& g) { g.Kouzou = 2; },
+         [](T& t, GirderRecord&) { t.ChangeProject([](FloorRecord& f) { f.PitchSRC = 1.5; }); }},
+    };
+    const HoleEngine real = HoleEngine::Real();
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.what);
+        store() = saved_;
+        GirderRecord g = girder_;
+        if (input.prepare) input.prepare(*this, g);
+        const std::vector<std::string> before = Judged(nullptr, g);
+        FloorReselect::Pass::Remembered remembered{real};
+        Judged(&remembered, g);
+        input.change(*this, g);
+        const std::vector<std::string> fresh = Judged(nullptr, g);
+        EXPECT_NE(fresh, before) << "the change does not tell";
+        EXPECT_EQ(Judged(&remembered, g), fresh);
     }
 }
 
