@@ -281,8 +281,8 @@ MemoKind Kind(const char* name)
 }
 
 // The beam of the new project, span 6000, with four openings in its order:
-// P (100 at 300), the opening asked A (150 at 700), Q (150 at 900) and one
-// of 150 at 4500. Of a beam 400 deep the plastic zone reaches 800 from its
+// one of 150 at 1500, Q (150 at 4800), the opening asked A (150 at 5300) and
+// P (100 at 5700). Of a beam 400 deep the plastic zone reaches 800 from its
 // ends, where an opening that is the second from the end is held back when
 // the two diameters exceed 2/3 of the depth: P and A together do not.
 class RememberedEvaluations : public EvaluateTest {
@@ -290,14 +290,14 @@ public:
     void SetUp() override
     {
         EvaluateTest::SetUp();
-        Reference(150, 700);
+        Reference(150, 5300);
         store().prpExamineSys(true);
         GirderRecord g = Beam();
         asked_ = g.SlvIDs[1];
         const struct {
             double dia, lh;
             int32_t* id;
-        } others[] = {{100, 300, &p_}, {150, 900, &q_}, {150, 4500, nullptr}};
+        } others[] = {{150, 1500, nullptr}, {150, 4800, &q_}, {100, 5700, &p_}};
         for (const auto& o : others) {
             SleeveRecord s = SampleProject::Opening(g, o.dia, o.lh);
             const int32_t id = SampleProject::Add(store(), s);
@@ -306,7 +306,7 @@ public:
         base_.girder = Beam();
         base_.sleeve = Opening(asked_);
         ASSERT_EQ(base_.girder.SlvCount(), 4);
-        ASSERT_EQ(base_.girder.SlvIDs[2], asked_) << "P before it";
+        ASSERT_EQ(base_.girder.SlvIDs[3], asked_) << "P after it";
         base_.engine = engine;
         saved_ = store();
     }
@@ -327,11 +327,11 @@ public:
         s.QDS2Manual = 80, s.MDUManual = 90, s.QDUManual = 130, s.MDU2Manual = 80, s.QDU2Manual = 120;
     }
 
-    // A neighbour as the store holds it changed; the beam's order as the
+    // P (endward) or Q as the store holds it changed; the beam's order as the
     // store keeps it.
-    void ChangeNeighbour(bool first, Question& q, const std::function<void(SleeveRecord&)>& change)
+    void ChangeNeighbour(bool endward, Question& q, const std::function<void(SleeveRecord&)>& change)
     {
-        SleeveRecord s = Opening(first ? p_ : q_);
+        SleeveRecord s = Opening(endward ? p_ : q_);
         change(s);
         store().SetSleeve(s, nullptr, false);
         q.girder.SlvIDs = Beam().SlvIDs;
@@ -367,7 +367,7 @@ TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMe
     const Input inputs[] = {
         // The opening.
         {"the diameter", nullptr, [](T&, Q& q) { q.sleeve.Dia = 200; }},
-        {"the position", nullptr, [](T&, Q& q) { q.sleeve.HolePos = 800; }},
+        {"the position", nullptr, [](T&, Q& q) { q.sleeve.HolePos = 5250; }},
         {"the eccentricity", nullptr, [](T&, Q& q) { q.sleeve.Henshin = 170; }},
         {"the ring's kind", typed, [](T&, Q& q) { q.sleeve.WelkorKind = 5; }},
         {"MDL typed", typed, [](T&, Q& q) { q.sleeve.MDLManual = 70; }},
@@ -381,11 +381,12 @@ TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMe
         {"MDU2 typed", typed, [](T&, Q& q) { q.sleeve.MDU2Manual = 200; }},
         {"QDU2 typed", typed, [](T&, Q& q) { q.sleeve.QDU2Manual = 300; }},
         // The beam's other openings in the store: P of 150 holds A back, Q
-        // moved before A makes it the third from the end.
+        // moved between A and P makes it the third from the end. P, after
+        // A, is brought up to date after it (or checked) in a batch.
         {"a neighbour's diameter", nullptr,
          [](T& t, Q& q) { t.ChangeNeighbour(true, q, [](SleeveRecord& s) { s.Dia = 150; }); }},
         {"a neighbour's position", nullptr,
-         [](T& t, Q& q) { t.ChangeNeighbour(false, q, [](SleeveRecord& s) { s.HolePos = 500; }); }},
+         [](T& t, Q& q) { t.ChangeNeighbour(false, q, [](SleeveRecord& s) { s.HolePos = 5500; }); }},
         // The beam.
         {"the span", nullptr, [](T&, Q& q) { q.girder.Span = 7000; }},
         {"the beam's kind", nullptr, [](T&, Q& q) { q.girder.GirType = 1; }},
@@ -413,8 +414,9 @@ TEST_F(RememberedEvaluations, EachInputChangedAloneGetsTheFreshAnswerFromEveryMe
          [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.SoseikaChk = 0; }); }},
         {"the ring family of the size", nullptr,
          [](T& t, Q&) { t.ChangeProject([](FloorRecord& f) { f.UseType[2] = 2; }); }},
-        // The engine's state: the chart's capacities, which the real engine
-        // neither reads nor writes, are left as they were.
+        // The engine's state. The real engine writes each working value
+        // before it reads it, but for the chart's capacities, which it
+        // neither reads nor writes: they are left as they were.
         {"the chart's capacities", nullptr, [](T&, Q& q) { q.engine.gdblCurveStrength[0] = 12.5; }},
     };
     const MemoKind kinds[] = {
