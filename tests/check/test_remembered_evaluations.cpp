@@ -1,11 +1,12 @@
 // Every memo of evaluations gives the fresh answer when any one input of an
 // opening's evaluation changes: the opening's own record, the beam's other
-// openings as the store holds them, the beam, the project's options, the web
-// ranks the record brings and the engine's working state. Each memo first
-// answers the question as it was (twice: the batch re-selection's updates
-// reach their records' last form by the second), then the question with one
-// input changed; that answer must be the real engine's own, asked without a
-// memo from the same state and store.
+// openings as the store holds them, the beam, the project's options and the
+// engine's working state. Each memo first answers the question as it was
+// (twice: the batch re-selection's updates reach their records' last form by
+// the second), then the question with one input changed; that answer must be
+// the real engine's own, asked without a memo from the same state and store.
+// (The web ranks a record brings tell only in an evaluation that breaks
+// down: the memos' own tests ask them of a scripted engine.)
 #include <gtest/gtest.h>
 
 #include <functional>
