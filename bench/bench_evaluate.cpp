@@ -1,7 +1,8 @@
 // The design engine on the shipped catalogue: one opening of the reference
 // beam with four rings (types 1-4) and with six (types 1-6), the ring
 // selection of that opening with six rings, the zone table of that beam, and
-// the re-selection of a project of 10 floors × 20 beams × 3 openings. Run with
+// the re-selection of a project of 10 floors × 20 beams × 3 openings, and an
+// evaluation remembered and asked again of a beam of 10 or 80 openings. Run with
 // --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians.
 // Instructions per call: run one benchmark under
 //   valgrind --tool=callgrind --toggle-collect='modDummy::EvaluateHole(*'
@@ -15,7 +16,10 @@
 #include <memory>
 #include <string>
 
+#include "calc/HoleEngine.h"
+#include "calc/HoleEngineMemo.h"
 #include "calc/ProgramCore.h"
+#include "calc/ReportEvaluations.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc.h"
 #include "common/AppFolder.h"
@@ -226,5 +230,57 @@ void BM_SelectAllRings(benchmark::State& st)
     for (auto _ : st) modDummy::SelectAllRings(p.store(), 1);
 }
 BENCHMARK(BM_SelectAllRings)->Unit(benchmark::kMillisecond);
+
+// An evaluation remembered and asked again from the same state: the batch
+// re-selection's memo (memo 0, HoleEngineMemo) or a report's (memo 1,
+// ReportEvaluations), the first opening of the reference beam with that
+// many openings. What looking a question up costs, the state set back
+// before each.
+void BM_RememberedEvaluation(benchmark::State& st)
+{
+    Program p;
+    modDummy::MakeNewProject();
+    GirderRecord g;
+    p.store().GetGirder(1, g, 1);
+    g = p.ReferenceBeam(g.GirID, {100});
+    const auto openings = static_cast<int32_t>(st.range(1));
+    for (int32_t k = 1; k < openings; ++k) {
+        SleeveRecord s;
+        s.FloorID = g.FloorID;
+        s.GirID = g.GirID;
+        s.Dia = 150;
+        s.HolePos = 100 + k * (5800.0 / openings);
+        s.Henshin = 200;
+        p.store().AddSleeve(s, nullptr);
+    }
+    p.store().GetGirder(g.GirID, g, 0);
+    modMain::ResolveGirderSection(g);
+    SleeveRecord s;
+    p.store().GetSleeve(g.SlvIDs[1], s, 0);
+    const HoleEngine real = HoleEngine::Real();
+    HoleEngineMemo memo;
+    ReportEvaluations report;
+    const HoleEngine reported = report.Over(real);
+    modWelkorCalc::State& engine = modWelkorCalc::Engine();
+    const modWelkorCalc::State start = engine;
+    for (auto _ : st) {
+        engine = start;
+        if (st.range(0) == 0) {
+            benchmark::DoNotOptimize(memo.Evaluate(real, p.store(), g, s).n);
+        } else {
+            modDummy::HoleEvaluation ev;
+            benchmark::DoNotOptimize(reported.EvaluateHole(p.store(), g, s, ev));
+        }
+    }
+    const int64_t hits = st.range(0) == 0 ? memo.Hits() : report.Hits();
+    if (hits + 1 != static_cast<int64_t>(st.iterations())) st.SkipWithError("every question after the first remembered");
+}
+BENCHMARK(BM_RememberedEvaluation)
+    ->ArgNames({"memo", "openings"})
+    ->Args({0, 10})
+    ->Args({0, 80})
+    ->Args({1, 10})
+    ->Args({1, 80})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,28 @@
 #include "EvaluationKey.h"
 
+#include "data/clsWELKORData.h"
+
 namespace modDummy {
+
+bool NeighboursOf(const clsWELKORData& store, const GirderRecord& g, std::vector<NeighbourKey>& out)
+{
+    static const SleeveRecord kEmpty;
+    out.clear();
+    out.reserve(static_cast<std::size_t>(g.SlvCount()));
+    bool all = true;
+    for (const int32_t id : g.SlvIDs) {
+        const SleeveRecord* s = store.FindSleeve(id);
+        all = all && s != nullptr;
+        out.push_back(NeighbourInputs(s ? *s : kEmpty));
+    }
+    return all;
+}
+
+// As the evaluation asks them of the store.
+ProjectKey ProjectInputs(const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s)
+{
+    return {store.GetWebTHRatioChk(), store.GetHariseiChk(), store.GetUseTypeBySize(s.Dia), store.ChkSoseika(g.GirType)};
+}
 
 GirderRecord AnonymousBeam(const GirderRecord& g)
 {
@@ -16,25 +38,11 @@ GirderRecord AnonymousBeam(const GirderRecord& g)
     return a;
 }
 
-SleeveRecord WithoutIds(const SleeveRecord& s)
+PairBeamKey PairBeamInputs(const clsWELKORData& store, const GirderRecord& g)
 {
-    SleeveRecord a = s;
-    ClearIds(a);
-    return a;
-}
-
-void ClearIds(SleeveRecord& s)
-{
-    s.FloorID = s.GirID = s.SlvID = 0;
-}
-
-bool SameButIds(const SleeveRecord& a, const SleeveRecord& b)
-{
-    SleeveRecord x = a;
-    x.FloorID = b.FloorID;
-    x.GirID = b.GirID;
-    x.SlvID = b.SlvID;
-    return x == b;
+    const FloorRecord project = store.GetProjectFloor();
+    return {g.Kouzou,        g.GirType,        g.Kata, g.Span, project.Pitch, project.PitchSRC,
+            store.ChkSoseika2(g.Kouzou, g.GirType)};
 }
 
 } // namespace modDummy

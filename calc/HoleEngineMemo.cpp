@@ -5,46 +5,48 @@
 #include <unordered_map>
 #include <utility>
 
+#include "calc/EvaluationKey.h"
 #include "calc/modWelkorCalc_state.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
 
-// What the evaluation reads of the opening itself; the ring's kind tells
-// typed forces which family's limits they are checked against. Answers as
-// HoleEngine::Evaluate gives them (normalised and marked) are kept apart.
+// What the evaluation reads of the opening itself and of the project's
+// options; the identifier finds its place among the beam's openings.
+// Answers as HoleEngine::Evaluate gives them (normalised and marked) are
+// kept apart.
 struct HoleEngineMemo::Key {
     int32_t slvId = 0;
-    int32_t ringKind = 0;
-    double dia = 0.0, pos = 0.0, henshin = 0.0;
-    std::array<double, 10> typed{};
+    modDummy::OpeningKey opening{};
+    modDummy::ProjectKey project{};
     std::array<uint8_t, 3> ranks{};
     bool normalised = false;
 
     bool operator==(const Key&) const = default;
 };
 
-HoleEngineMemo::Key HoleEngineMemo::KeyOf(const SleeveRecord& s, const modDummy::HoleEvaluation* ev, bool normalised)
+// The beam and what the evaluation reads of its openings in the store.
+struct HoleEngineMemo::Beam {
+    GirderRecord girder;
+    std::vector<modDummy::NeighbourKey> openings;
+
+    bool operator==(const Beam&) const = default;
+};
+
+HoleEngineMemo::Key HoleEngineMemo::KeyOf(const clsWELKORData& store, const GirderRecord& g, const SleeveRecord& s,
+                                          const modDummy::HoleEvaluation* ev, bool normalised)
 {
     const std::array<uint8_t, 3> ranks = ev ? std::array<uint8_t, 3>{ev->WebRank, ev->WebRankOut, ev->WebRankIn}
                                             : std::array<uint8_t, 3>{};
-    return {s.SlvID,
-            s.WelkorKind,
-            s.Dia,
-            s.HolePos,
-            s.Henshin,
-            {s.MDLManual, s.QDLManual, s.MDSManual, s.QDSManual, s.MDS2Manual, s.QDS2Manual, s.MDUManual,
-             s.QDUManual, s.MDU2Manual, s.QDU2Manual},
-            ranks,
-            normalised};
+    return {s.SlvID, modDummy::OpeningInputs(s), modDummy::ProjectInputs(store, g, s), ranks, normalised};
 }
 
 bool HoleEngineMemo::SameQuestion(const SleeveRecord& a, const SleeveRecord& b)
 {
-    return KeyOf(a, nullptr, true) == KeyOf(b, nullptr, true);
+    return a.SlvID == b.SlvID && modDummy::OpeningInputs(a) == modDummy::OpeningInputs(b);
 }
 
 struct HoleEngineMemo::Entry {
-    std::shared_ptr<const GirderRecord> girder;  // entries from one beam's record share it
+    std::shared_ptr<const Beam> beam;  // entries from one beam's records share it
     Key opening;
     modWelkorCalc::State before, after;
     std::shared_ptr<const modDummy::HoleEvaluation> ev;
@@ -59,13 +61,13 @@ struct HoleEngineMemo::Entries {
     // The entry for the question from the engine's state, null when none;
     // the state is then as the evaluation left it. No two entries answer
     // the same question: one is added only where none answered.
-    const Entry* Find(const std::shared_ptr<const GirderRecord>& gp, const Key& key, modWelkorCalc::State& engine) const
+    const Entry* Find(const std::shared_ptr<const Beam>& beam, const Key& key, modWelkorCalc::State& engine) const
     {
         const auto [first, end] = byOpening.equal_range(key.slvId);
         for (auto it = first; it != end; ++it) {
             const Entry& entry = *it->second;
             if (!(entry.opening == key) || !(entry.before == engine)) continue;
-            if (entry.girder != gp && !(*entry.girder == *gp)) continue;
+            if (entry.beam != beam && !(*entry.beam == *beam)) continue;
             engine = entry.after;
             return &entry;
         }
@@ -127,18 +129,24 @@ HoleEngineMemo::Given HoleEngineMemo::GiveAway()
 
 void HoleEngineMemo::Consult(std::vector<Given> given) { consulted_ = std::move(given); }
 
-const std::shared_ptr<const GirderRecord>& HoleEngineMemo::Kept(const GirderRecord& girder)
+const std::shared_ptr<const HoleEngineMemo::Beam>& HoleEngineMemo::Kept(const clsWELKORData& store,
+                                                                        const GirderRecord& girder)
 {
-    if (!girder_ || !(*girder_ == girder)) girder_ = std::make_shared<const GirderRecord>(girder);
-    return girder_;
+    // Read into the room of the last reading: most questions are of the
+    // beam as it was.
+    thread_local std::vector<modDummy::NeighbourKey> openings;
+    modDummy::NeighboursOf(store, girder, openings);
+    if (!beam_ || !(beam_->openings == openings) || !(beam_->girder == girder))
+        beam_ = std::make_shared<const Beam>(Beam{girder, openings});
+    return beam_;
 }
 
-const HoleEngineMemo::Entry* HoleEngineMemo::Find(const std::shared_ptr<const GirderRecord>& girder, const Key& key,
+const HoleEngineMemo::Entry* HoleEngineMemo::Find(const std::shared_ptr<const Beam>& beam, const Key& key,
                                                   modWelkorCalc::State& engine)
 {
-    const Entry* found = entries_->Find(girder, key, engine);
+    const Entry* found = entries_->Find(beam, key, engine);
     for (std::size_t i = 0; found == nullptr && i < consulted_.size(); ++i)
-        found = consulted_[i]->Find(girder, key, engine);
+        found = consulted_[i]->Find(beam, key, engine);
     if (found != nullptr) ++hits_;
     return found;
 }
@@ -152,8 +160,8 @@ HoleEngine HoleEngineMemo::Over(const HoleEngine& inner)
         modWelkorCalc::State& engine = modWelkorCalc::Engine();
         engine.ForgetCheckedOpening();
         const ChartCapacitiesAside aside(engine, real);
-        const Key key = KeyOf(s, &ev, false);
-        const std::shared_ptr<const GirderRecord> kept = Kept(g);
+        const Key key = KeyOf(store, g, s, &ev, false);
+        const std::shared_ptr<const Beam> kept = Kept(store, g);
         if (const Entry* found = Find(kept, key, engine)) {
             ev = *found->ev;
             return found->n;
@@ -173,8 +181,8 @@ HoleEngineMemo::Answer HoleEngineMemo::Evaluate(const HoleEngine& inner, const c
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
     engine.ForgetCheckedOpening();
     const ChartCapacitiesAside aside(engine, inner.IsReal());
-    const Key key = KeyOf(sleeve, nullptr, true);
-    const std::shared_ptr<const GirderRecord> kept = Kept(girder);
+    const Key key = KeyOf(store, girder, sleeve, nullptr, true);
+    const std::shared_ptr<const Beam> kept = Kept(store, girder);
     if (const Entry* found = Find(kept, key, engine)) return {found->ev, found->n};
     auto fresh = std::make_shared<modDummy::HoleEvaluation>();
     Entry entry{kept, key, engine, {}, {}, 0};

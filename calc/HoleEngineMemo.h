@@ -2,14 +2,13 @@
 // Evaluations of one opening remembered for a pass that asks the same again
 // and again (the batch re-selection checks each opening twice and brings the
 // beam's other openings up to date after each check). An answer is reused
-// only when everything the evaluation reads is as it was: the beam, what the
-// engine reads of the opening, the web ranks the record brings and the
-// engine's working state before it (the values of the opening a ring's
-// check had last are cleared first: no check reads them; with the real
-// engine the chart's capacities are set aside meanwhile); the engine is
-// then left in the state the evaluation left it. The beam's other openings
-// are read for their diameter and position only, which such a pass never
-// changes.
+// only when everything the evaluation reads is as it was (calc/EvaluationKey):
+// the beam (compared whole), the beam's openings as the store holds them,
+// what the evaluation reads of the opening and of the project's options, the
+// web ranks the record brings and the engine's working state before it (the
+// values of the opening a ring's check had last are cleared first: no check
+// reads them; with the real engine the chart's capacities are set aside
+// meanwhile); the engine is then left in the state the evaluation left it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -57,9 +56,9 @@ public:
     Answer Evaluate(const HoleEngine& inner, const clsWELKORData& store, const GirderRecord& girder,
                     const SleeveRecord& sleeve);
 
-    // Whether the evaluation reads the same of the two openings (fresh
-    // records): asked from the same state of the same beam, they get the
-    // same answer.
+    // Whether the evaluation reads the same of the two openings' own records
+    // (fresh records): asked from the same state of the same beam, store
+    // and project, they get the same answer.
     static bool SameQuestion(const SleeveRecord& a, const SleeveRecord& b);
 
     int64_t Hits() const { return hits_; }
@@ -68,6 +67,7 @@ public:
 
 private:
     struct Key;
+    struct Beam;
     struct Entries;
 
 public:
@@ -80,20 +80,21 @@ public:
 
 private:
     struct Entry;
-    // What the evaluation reads of the opening; a fresh record (ev null)
-    // brings no web ranks.
-    static Key KeyOf(const SleeveRecord& sleeve, const modDummy::HoleEvaluation* ev, bool normalised);
+    // What the evaluation reads of the opening and of the project's
+    // options; a fresh record (ev null) brings no web ranks.
+    static Key KeyOf(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
+                     const modDummy::HoleEvaluation* ev, bool normalised);
     // The answer remembered here or given, null when none; the engine is
     // then as the evaluation left it.
-    const Entry* Find(const std::shared_ptr<const GirderRecord>& girder, const Key& key,
-                      modWelkorCalc::State& engine);
-    // The beam as last asked, shared by the entries made from it: a beam
-    // asked again as it was is neither copied nor compared whole per entry.
-    const std::shared_ptr<const GirderRecord>& Kept(const GirderRecord& girder);
+    const Entry* Find(const std::shared_ptr<const Beam>& beam, const Key& key, modWelkorCalc::State& engine);
+    // The beam and its openings as last asked, shared by the entries made
+    // from them: a beam asked again as it was is neither copied nor compared
+    // whole per entry.
+    const std::shared_ptr<const Beam>& Kept(const clsWELKORData& store, const GirderRecord& girder);
 
     std::unique_ptr<Entries> entries_;
     std::vector<Given> consulted_;
-    std::shared_ptr<const GirderRecord> girder_;
+    std::shared_ptr<const Beam> beam_;
     std::size_t capacity_;
     int64_t hits_ = 0;
 };

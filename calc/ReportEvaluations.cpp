@@ -10,18 +10,30 @@ struct ReportEvaluations::Beam {
     // Never given twice, so that an evaluation begun before the beams were
     // forgotten is not filed under another beam.
     std::size_t id = 0;
-    GirderRecord girder;  // anonymous
-    std::vector<SleeveRecord> holes;  // without identifiers, in the beam's order
+    std::vector<modDummy::NeighbourKey> holes;  // in the beam's order
+    GirderRecord girder;                        // anonymous
 };
 
 struct ReportEvaluations::Asked {
+    struct Beam {
+        GirderRecord girder;
+        std::vector<modDummy::NeighbourKey> holes;
+        std::size_t number = 0;
+    };
     std::shared_mutex mutex;
-    std::unordered_multimap<int32_t, std::pair<GirderRecord, std::size_t>> beams;
+    std::unordered_multimap<int32_t, Beam> beams;
+};
+
+struct ReportEvaluations::Question {
+    std::size_t beam = 0, index = 0;  // the opening's place in the beam
+    modDummy::OpeningKey opening;
+    modDummy::ProjectKey project;
+
+    bool operator==(const Question&) const = default;
 };
 
 struct ReportEvaluations::Entry {
-    std::size_t beam = 0, index = 0;
-    SleeveRecord opening;
+    Question question;
     modWelkorCalc::State before, after;
     modDummy::HoleEvaluation ev;
     int32_t n = 0;
@@ -41,16 +53,17 @@ bool Fresh(const modDummy::HoleEvaluation& ev)
            !ev.EndZone;
 }
 
-uint64_t KeyOf(std::size_t beam, std::size_t index, const SleeveRecord& s, const modWelkorCalc::State& e)
+} // namespace
+
+// The question but for the engine's state, and a few of its values.
+uint64_t ReportEvaluations::KeyOf(const Question& q, const modWelkorCalc::State& e)
 {
     using modDummy::Bits;
     using modDummy::Mix;
-    uint64_t h = Mix(beam, index);
-    for (double v : {s.Dia, s.HolePos, s.Henshin, e.W, e.X1, e.d, e.D, e.Muh}) h = Mix(h, Bits(v));
-    return Mix(h, static_cast<uint64_t>(s.WelkorKind) | static_cast<uint64_t>(e.LhCase & 0xffff) << 16);
+    uint64_t h = modDummy::MixAll(modDummy::MixAll(Mix(q.beam, q.index), q.opening), q.project);
+    for (double v : {e.W, e.X1, e.d, e.D, e.Muh}) h = Mix(h, Bits(v));
+    return Mix(h, static_cast<uint64_t>(e.LhCase & 0xffff));
 }
-
-} // namespace
 
 ReportEvaluations::ReportEvaluations(std::size_t capacity)
     : capacity_(std::max<std::size_t>(capacity, 1)), asked_(std::make_unique<Asked[]>(kAskedParts))
@@ -82,24 +95,23 @@ int32_t ReportEvaluations::Evaluate(const HoleEngine::HoleFn& inner, const clsWE
     if (!Fresh(ev) || place == girder.SlvIDs.end()) return inner(store, girder, sleeve, ev);
     const int64_t beam = BeamOf(store, girder);
     if (beam < 0) return inner(store, girder, sleeve, ev);
-    const auto index = static_cast<std::size_t>(place - girder.SlvIDs.begin());
     modWelkorCalc::State& engine = modWelkorCalc::Engine();
-    const uint64_t key = KeyOf(static_cast<std::size_t>(beam), index, sleeve, engine);
+    const Question question{static_cast<std::size_t>(beam), static_cast<std::size_t>(place - girder.SlvIDs.begin()),
+                            modDummy::OpeningInputs(sleeve), modDummy::ProjectInputs(store, girder, sleeve)};
+    const uint64_t key = KeyOf(question, engine);
     std::shared_ptr<const Entry> found;
     {
         const std::shared_lock lock(mutex_);
-        found = Find(key, static_cast<std::size_t>(beam), index, sleeve, engine);
+        found = Find(key, question, engine);
     }
-    if (found) ++hits_;
     if (found) {
+        ++hits_;
         engine = found->after;
         ev = found->ev;
         return found->n;
     }
     auto entry = std::make_shared<Entry>();
-    entry->beam = static_cast<std::size_t>(beam);
-    entry->index = index;
-    entry->opening = sleeve;
+    entry->question = question;
     entry->before = engine;
     entry->n = inner(store, girder, sleeve, ev);
     entry->after = engine;
@@ -114,40 +126,35 @@ int32_t ReportEvaluations::Evaluate(const HoleEngine::HoleFn& inner, const clsWE
     return entries_.back()->n;
 }
 
-std::shared_ptr<const ReportEvaluations::Entry> ReportEvaluations::Find(uint64_t key, std::size_t beam,
-                                                                        std::size_t index, const SleeveRecord& sleeve,
+std::shared_ptr<const ReportEvaluations::Entry> ReportEvaluations::Find(uint64_t key, const Question& question,
                                                                         const modWelkorCalc::State& engine) const
 {
     const auto [first, last] = index_.equal_range(key);
     for (auto it = first; it != last; ++it) {
         const Entry& e = *entries_[it->second];
-        if (e.beam == beam && e.index == index && modDummy::SameButIds(sleeve, e.opening) && e.before == engine)
-            return entries_[it->second];
+        if (e.question == question && e.before == engine) return entries_[it->second];
     }
     return nullptr;
 }
 
 int64_t ReportEvaluations::BeamOf(const clsWELKORData& store, const GirderRecord& girder)
 {
+    // Read into the room of the thread's last reading.
+    thread_local std::vector<modDummy::NeighbourKey> holes;
+    if (!modDummy::NeighboursOf(store, girder, holes)) return -1;
     Asked& asked = asked_[static_cast<std::size_t>(static_cast<uint32_t>(girder.GirID)) % kAskedParts];
     {
         const std::shared_lock lock(asked.mutex);
         const auto [first, last] = asked.beams.equal_range(girder.GirID);
         for (auto it = first; it != last; ++it)
-            if (it->second.first == girder) return static_cast<int64_t>(it->second.second);
+            if (it->second.holes == holes && it->second.girder == girder)
+                return static_cast<int64_t>(it->second.number);
     }
-    Beam key{0, modDummy::AnonymousBeam(girder), {}};
-    key.holes.reserve(static_cast<std::size_t>(girder.SlvIDs.Count()));
-    for (const int32_t id : girder.SlvIDs) {
-        SleeveRecord& s = key.holes.emplace_back();
-        if (store.GetSleeve(id, s, 0) != 1) return -1;
-        modDummy::ClearIds(s);
-    }
-    const std::size_t id = Numbered(std::move(key));
+    const std::size_t id = Numbered(Beam{0, holes, modDummy::AnonymousBeam(girder)});
     const std::unique_lock lock(asked.mutex);
     // The same bound over the parts as over one whole.
     if (asked.beams.size() >= (4 * capacity_ + kAskedParts - 1) / kAskedParts) asked.beams.clear();
-    asked.beams.emplace(girder.GirID, std::pair{girder, id});
+    asked.beams.emplace(girder.GirID, Asked::Beam{girder, holes, id});
     return static_cast<int64_t>(id);
 }
 

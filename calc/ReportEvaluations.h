@@ -1,14 +1,16 @@
 #pragma once
 // The evaluations of one report's openings, shared by the threads that
 // compose it. A building repeats its beams floor after floor: an opening
-// like one evaluated before (the beam and its openings alike but for names,
-// identifiers and the place on the plan, the opening at the same place among
-// them and alike but for its identifiers) met with the same engine state is
-// answered as that one was, and the engine is left as that evaluation left
-// it. Only a fresh evaluation record is answered so (a record that brings
-// anything in asks the engine), and only the real engine's answers are kept:
-// a scripted one answers every question itself. The store and the project's
-// options stay as they are for the report's life.
+// like one evaluated before in everything the evaluation reads
+// (calc/EvaluationKey: the beam but for its names and place on the plan,
+// its openings as the store holds them, the opening's place among them,
+// the opening itself and the project's options) met with the same engine
+// state is answered as that one was, and the engine is left as that
+// evaluation left it. Only a fresh evaluation record is answered so (a
+// record that brings anything in asks the engine), and only the real
+// engine's answers are kept: a scripted one answers every question itself.
+// The parameter file and the catalogues stay as they are for the report's
+// life.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,7 @@ public:
 
 private:
     struct Beam;
+    struct Question;
     struct Entry;
     struct Asked;
     int32_t Evaluate(const HoleEngine::HoleFn& inner, const clsWELKORData& store, const GirderRecord& girder,
@@ -49,17 +52,18 @@ private:
     std::size_t Numbered(Beam key);
     // Nothing remembered any more; under the lock.
     void Forget();
-    std::shared_ptr<const Entry> Find(uint64_t key, std::size_t beam, std::size_t index, const SleeveRecord& sleeve,
-                      const modWelkorCalc::State& engine) const;
+    static uint64_t KeyOf(const Question& question, const modWelkorCalc::State& engine);
+    std::shared_ptr<const Entry> Find(uint64_t key, const Question& question, const modWelkorCalc::State& engine) const;
 
     const std::size_t capacity_;
     // Threads look up far more often than they add: looking up shares it.
     std::shared_mutex mutex_;
     std::vector<Beam> beams_;
     std::size_t nextBeam_ = 0;
-    // The beams as asked for, by identifier: the record given and its
-    // number. Every opening asks; apart by identifier, so that threads asking
-    // for different beams do not wait on one lock.
+    // The beams as asked for, by identifier: the record given, its
+    // openings as the store held them and its number. Every opening asks;
+    // apart by identifier, so that threads asking for different beams do not
+    // wait on one lock.
     static constexpr std::size_t kAskedParts = 16;
     std::unique_ptr<Asked[]> asked_;
     std::vector<std::shared_ptr<const Entry>> entries_;

@@ -2,12 +2,13 @@
 // Selections of one pass remembered across beams: a building repeats its
 // beams floor after floor, and an opening like one evaluated before, met
 // with the same engine state and web ranks, is selected as that one was.
-// Everything the evaluation reads takes part in the comparison: the beam but
-// for what names it or places it on the plan, the diameter and position of
-// each of its openings, the opening's place among them, the opening but for
-// its identifiers, the web ranks and the engine's working state before it.
-// The project's options and the catalogues stay as they are within a pass.
-// One memo serves one thread at a time.
+// Everything the evaluation reads takes part in the comparison
+// (calc/EvaluationKey): the beam but for what names it or places it on the
+// plan, what it reads of each of the beam's openings and of the project's
+// options, the opening's place among them, what it reads of the opening,
+// the web ranks and the engine's working state before it. The parameter
+// file and the catalogues stay as they are within a pass. One memo serves
+// one thread at a time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/EvaluationKey.h"
 #include "calc/modWelkorCalc_state.h"
 #include "data/GirderRecord.h"
 #include "data/SleeveRecord.h"
@@ -43,9 +45,9 @@ class SelectionMemo {
 public:
     explicit SelectionMemo(std::size_t capacity = 384);
 
-    // The beam whose openings (as read, in the beam's order) are looked up
-    // or remembered next.
-    void Beam(const GirderRecord& girder, const std::vector<SleeveRecord>& openings);
+    // The beam whose openings (as the store holds them, in the beam's
+    // order) are looked up or remembered next.
+    void Beam(const clsWELKORData& store, const GirderRecord& girder, const std::vector<SleeveRecord>& openings);
 
     // The selection of the beam's opening at index (from 0) when one like it
     // was met with these ranks and this engine state; both are then left as
@@ -63,20 +65,22 @@ public:
 
 private:
     struct BeamKey {
-        GirderRecord girder;
-        // Every opening of the beam, identifiers aside: an evaluation may read
-        // its neighbours beyond their sizes and places.
-        std::vector<SleeveRecord> holes;
+        // Compared first: the cheaper, and most often what differs.
+        std::vector<NeighbourKey> holes;
+        std::vector<ProjectKey> project;  // for each opening
+        GirderRecord girder;              // anonymous
+
+        bool operator==(const BeamKey&) const = default;
     };
     struct Entry {
         std::size_t beam = 0, index = 0;
-        SleeveRecord opening;
+        OpeningKey opening;
         WebRanks ranksBefore, ranksAfter;
         modWelkorCalc::State before, after;
         Selection selection;
     };
 
-    uint64_t KeyOf(std::size_t index, const SleeveRecord& opening, const WebRanks& ranks,
+    uint64_t KeyOf(std::size_t index, const OpeningKey& opening, const WebRanks& ranks,
                    const modWelkorCalc::State& engine) const;
     void Forget();
 

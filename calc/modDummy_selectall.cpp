@@ -291,7 +291,7 @@ private:
                 out.openings.clear();
                 return;
             }
-            memo.Beam(g, out.openings);
+            memo.Beam(store_, g, out.openings);
             for (std::size_t i = from; i < out.openings.size(); ++i) {
                 SleeveRecord& s = out.openings[i];
                 Selection sel = Select(memo, g, i, s, carry.engine, ev);

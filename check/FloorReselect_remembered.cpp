@@ -76,6 +76,8 @@ void BeamRecords::Start(int32_t girId)
     contents_.clear();
     girders_.clear();
     lastGirder_ = -1;
+    openings_.clear();
+    lastOpenings_ = -1;
 }
 
 bool BeamRecords::SameOrder(const List1<int32_t>& ids) const
@@ -123,6 +125,19 @@ int32_t BeamRecords::GirderNumber(const GirderRecord& girder)
     if (found == girders_.end()) girders_.push_back(girder);
     lastGirder_ = static_cast<int32_t>(at);
     return lastGirder_;
+}
+
+int32_t BeamRecords::OpeningsNumber(const std::vector<int32_t>& records)
+{
+    static const SleeveRecord kEmpty;
+    reading_.clear();
+    for (const int32_t n : records) reading_.push_back(modDummy::NeighbourInputs(n >= 0 ? Record(n) : kEmpty));
+    if (lastOpenings_ >= 0 && openings_[static_cast<std::size_t>(lastOpenings_)] == reading_) return lastOpenings_;
+    const auto found = std::find(openings_.begin(), openings_.end(), reading_);
+    const auto at = found - openings_.begin();
+    if (found == openings_.end()) openings_.push_back(reading_);
+    lastOpenings_ = static_cast<int32_t>(at);
+    return lastOpenings_;
 }
 
 Pass::Remembered::Remembered(const HoleEngine& inner)
@@ -221,6 +236,9 @@ void Pass::Remembered::Walk(const clsWELKORData& store, const GirderRecord& gird
     const ChartCapacitiesAside aside(engine, inner_.IsReal());
     Update key;
     key.girder = beam_.GirderNumber(girder);
+    // The others are read from the store as the walk found it: it stores
+    // its updates after.
+    key.openings = beam_.OpeningsNumber(in_);
     int32_t pending = -1;  // the state the last update left, where the engine does not hold it
     changed_.clear();
     const auto other = [&](std::size_t p) {
@@ -241,6 +259,7 @@ void Pass::Remembered::Walk(const clsWELKORData& store, const GirderRecord& gird
             key.state = states_.Of(engine);
         }
         key.record = in_[p];
+        key.project = modDummy::ProjectInputs(store, girder, beam_.Record(key.record));
         const Update& u = UpdateAt(store, girder, p, key, pending);
         if (u.out != in_[p]) changed_.emplace_back(p, u.out);
         pending = u.after;
@@ -280,7 +299,7 @@ const Pass::Remembered::Update* Pass::Remembered::AsAsked(const GirderRecord& gi
     std::vector<Update>& at = updates_[place];
     const SleeveRecord& sleeve = beam_.Record(key.record);
     for (auto u = at.rbegin(); u != at.rend(); ++u) {
-        if (u->girder != key.girder || u->state != key.state) continue;
+        if (!u->SameBut(key)) continue;
         if (!HoleEngineMemo::SameQuestion(beam_.Record(u->record), sleeve)) continue;
         Update taken = *u;
         taken.record = key.record;
@@ -315,28 +334,14 @@ void Pass::Remembered::StoreChanged(clsWELKORData& store, GirderRecord& girder)
     sorted_ = true;
 }
 
-namespace {
-
-// What the pairs' judgement reads of an opening: its place, its diameter
-// and its ring's mark (the mark chosen, else that of the tentative kind).
-bool SameForPairs(const SleeveRecord& a, const SleeveRecord& b)
-{
-    const bool ringed = a.WelkorKind > 0;
-    return a.HolePos == b.HolePos && a.Dia == b.Dia && ringed == (b.WelkorKind > 0) &&
-           (ringed ? a.WelkorName == b.WelkorName : a.TempKind == b.TempKind);
-}
-
-} // namespace
-
-bool Pass::Remembered::StillJudged(const std::vector<int32_t>& records, const GirderRecord& girder)
+bool Pass::Remembered::StillJudged(const std::vector<int32_t>& records, const modDummy::PairBeamKey& beam)
 {
     Arrangement& a = *arrangement_;
-    if (a.kouzou != girder.Kouzou || a.girType != girder.GirType || a.kata != girder.Kata || !(a.span == girder.Span) ||
-        a.records.size() != records.size())
-        return false;
+    if (!(a.beam == beam) || a.records.size() != records.size()) return false;
     for (std::size_t p = 0; p < records.size(); ++p) {
         if (a.records[p] == records[p]) continue;
-        if (!SameForPairs(beam_.Record(a.records[p]), beam_.Record(records[p]))) return false;
+        if (modDummy::PairInputs(beam_.Record(a.records[p])) != modDummy::PairInputs(beam_.Record(records[p])))
+            return false;
         a.records[p] = records[p];
     }
     return true;
@@ -349,9 +354,9 @@ uint8_t Pass::Remembered::Arranged(const clsWELKORData& store, const GirderRecor
     const std::vector<int32_t>& records = beam_.Stored(store, girder.SlvIDs);
     if (std::find(records.begin(), records.end(), -1) != records.end())
         return modDummy::GetHoleArrangementText(store, girder, sleeve, text);
-    if (!arrangement_ || !StillJudged(records, girder))
-        arrangement_ = Arrangement{records, girder.Kouzou, girder.GirType, girder.Kata, girder.Span,
-                                   modDummy::HoleArrangementOf(store, girder)};
+    const modDummy::PairBeamKey beam = modDummy::PairBeamInputs(store, girder);
+    if (!arrangement_ || !StillJudged(records, beam))
+        arrangement_ = Arrangement{records, beam, modDummy::HoleArrangementOf(store, girder)};
     return modDummy::HoleArrangementText(arrangement_->pairs, girder, sleeve, text);
 }
 

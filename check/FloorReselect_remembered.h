@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FloorReselect.h"
+#include "calc/EvaluationKey.h"
 #include "calc/HoleEngineMemo.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
@@ -85,6 +86,9 @@ public:
     int32_t Number(const SleeveRecord& record);
     const SleeveRecord& Record(int32_t number) const { return records_[static_cast<std::size_t>(number)]; }
     int32_t GirderNumber(const GirderRecord& girder);
+    // What an evaluation reads of the beam's openings when these are the
+    // records at their places (-1: none), by number.
+    int32_t OpeningsNumber(const std::vector<int32_t>& records);
 
 private:
     int32_t beam_ = 0;
@@ -94,6 +98,9 @@ private:
     std::unordered_map<int32_t, std::vector<int32_t>> contents_;  // each opening's numbers
     std::vector<GirderRecord> girders_;
     int32_t lastGirder_ = -1;
+    std::vector<std::vector<modDummy::NeighbourKey>> openings_;
+    std::vector<modDummy::NeighbourKey> reading_;  // the room of the last reading
+    int32_t lastOpenings_ = -1;
 };
 
 // What a pass remembers of its beams, one beam at a time.
@@ -146,27 +153,32 @@ public:
     const HoleEngine& Engine() const { return engine_; }
 
 private:
-    // An update of the opening at a place, from the record, beam and state
-    // of those numbers: the record and state it leaves.
+    // An update of the opening at a place, from the record, beam, the
+    // beam's openings as stored and state of those numbers and the
+    // project's options: the record and state it leaves.
     struct Update {
-        int32_t record = -1, girder = -1, state = -1;  // none: numbers are from 0
+        int32_t record = -1, girder = -1, openings = -1, state = -1;  // none: numbers are from 0
+        modDummy::ProjectKey project{};
         int32_t out = 0;    // the record's number after
         int32_t after = 0;  // the engine's state after, in afters_
         int32_t next = 0;   // its number with the checked opening's values cleared
         HoleEngineMemo::Answer answer;  // the evaluation it was made from
 
-        bool Answers(const Update& key) const
+        // Whether it answers the question of the record of key's number.
+        bool Answers(const Update& key) const { return record == key.record && SameBut(key); }
+        // Whether it was asked of the beam, the openings, the state and the
+        // project's options of key.
+        bool SameBut(const Update& key) const
         {
-            return record == key.record && girder == key.girder && state == key.state;
+            return girder == key.girder && openings == key.openings && state == key.state && project == key.project;
         }
     };
     // The pairs of the beam's openings judged, and what they were judged
-    // from: the openings' records and what the judgement reads of the beam.
+    // from: the openings' records and what the judgement reads of the beam
+    // and the project.
     struct Arrangement {
         std::vector<int32_t> records;
-        int32_t kouzou = 0;
-        uint8_t girType = 0, kata = 0;
-        double span = 0.0;
+        modDummy::PairBeamKey beam;
         modDummy::HoleArrangement pairs;
     };
 
@@ -183,7 +195,7 @@ private:
     void StoreChanged(clsWELKORData& store, GirderRecord& girder);
     // Whether the pairs judged still hold for the openings' records given
     // (those changed only where the judgement does not read are taken on).
-    bool StillJudged(const std::vector<int32_t>& records, const GirderRecord& girder);
+    bool StillJudged(const std::vector<int32_t>& records, const modDummy::PairBeamKey& beam);
     uint8_t Arranged(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                      std::string& text);
 

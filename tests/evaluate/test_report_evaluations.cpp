@@ -158,6 +158,44 @@ TEST_F(ReportEvaluationsTest, AnotherStateOrARecordBringingSomethingAsksTheEngin
     ExpectAlike(fresh, first);
 }
 
+// A question remembered, then asked again with one thing changed: another
+// engine state (one the evaluation leaves as it was), or the beam edited
+// under the same identifier. The answer and the state after are the engine's
+// own from there.
+TEST_F(ReportEvaluationsTest, AnotherStateOrABeamEditedUnderItsIdentifierIsAnsweredAfresh)
+{
+    const struct {
+        const char* what;
+        void (*change)(modWelkorCalc::State&, GirderRecord&);
+    } cases[] = {
+        {"the chart's capacities", [](modWelkorCalc::State& e, GirderRecord&) { e.gdblCurveStrength[0] = 12.5; }},
+        {"the beam's span", [](modWelkorCalc::State&, GirderRecord& g) { g.Span = 7000; }},
+    };
+    const HoleEngine real = HoleEngine::Real();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Asked asked = Openings()[0];
+        ReportEvaluations memo;
+        const HoleEngine remembered = memo.Over(real);
+        engine = engineBefore_;
+        modDummy::HoleEvaluation first;
+        remembered.EvaluateHole(store(), asked.beam, asked.opening, first);
+
+        modWelkorCalc::State start = engineBefore_;
+        GirderRecord beam = asked.beam;
+        c.change(start, beam);
+        engine = start;
+        modDummy::HoleEvaluation fresh;
+        real.EvaluateHole(store(), beam, asked.opening, fresh);
+        const modWelkorCalc::State after = engine;
+        engine = start;
+        modDummy::HoleEvaluation again;
+        remembered.EvaluateHole(store(), beam, asked.opening, again);
+        ExpectAlike(again, fresh);
+        EXPECT_TRUE(engine == after) << "left as the evaluation leaves it";
+    }
+}
+
 // A scripted engine answers every question itself.
 TEST_F(ReportEvaluationsTest, AScriptedEngineIsLeftAsItIs)
 {

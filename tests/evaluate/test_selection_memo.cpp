@@ -1,7 +1,8 @@
 // The memo of a pass's selections: an opening is taken as remembered only
 // when everything the evaluation reads is alike (beam, its openings' sizes
-// and places, the opening's place and record, web ranks, engine state);
-// names, identifiers and the place on the plan do not count.
+// and places, the opening's place and what is read of it, web ranks, engine
+// state); names, identifiers, the place on the plan and what the evaluation
+// does not read of the openings do not count.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "calc/SelectionMemo.h"
+#include "data/clsWELKORData.h"
 
 namespace {
 
@@ -69,33 +71,57 @@ const WebRanks kRanksBefore{1, 2, 3};
 const WebRanks kRanksAfter{2, 2, 4};
 const Selection kSelection{0, true, 5, 150, "150A"};
 
+// A store without floors: the project's options an empty header gives.
+const clsWELKORData kStore;
+
 // The first beam's middle opening remembered.
 void RememberMiddle(SelectionMemo& memo, const Beam& b)
 {
-    memo.Beam(b.girder, b.openings);
+    memo.Beam(kStore, b.girder, b.openings);
     memo.Remember(1, b.openings[1], kRanksBefore, EngineBefore(), kSelection, kRanksAfter, EngineAfter());
 }
 
 TEST(SelectionMemo, ABeamAlikeButForItsNamesFindsTheSelectionAndTheStateAfter)
 {
-    SelectionMemo memo;
-    const Beam first = MakeBeam(1, "G1");
-    RememberMiddle(memo, first);
+    struct Case {
+        const char* name;
+        void (*change)(Beam&);
+    };
+    const Case cases[] = {
+        {"its floor, plan place and print flag",
+         [](Beam& b) {
+             b.girder.FloorID = 4;
+             b.girder.PlanLine = {9, 9, 9, 9};
+             b.girder.PrintFlag = 1;
+             for (SleeveRecord& s : b.openings) s.FloorID = 4;
+         }},
+        {"another opening's ring", [](Beam& b) { b.openings[2].WelkorKind = 5; }},
+        {"another opening's eccentricity", [](Beam& b) { b.openings[0].Henshin = 180; }},
+        {"the forces in use and the ring's name",
+         [](Beam& b) {
+             b.openings[1].MDL = 99;
+             b.openings[1].WelkorName = "150J";
+             b.openings[1].NGCode = 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectionMemo memo;
+        const Beam first = MakeBeam(1, "G1");
+        RememberMiddle(memo, first);
 
-    Beam other = MakeBeam(2, "G2");
-    other.girder.FloorID = 4;
-    other.girder.PlanLine = {9, 9, 9, 9};
-    other.girder.PrintFlag = 1;
-    for (SleeveRecord& s : other.openings) s.FloorID = 4;
-    memo.Beam(other.girder, other.openings);
-    WebRanks ranks = kRanksBefore;
-    modWelkorCalc::State engine = EngineBefore();
-    const Selection* found = memo.Find(1, other.openings[1], ranks, engine);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(*found, kSelection);
-    EXPECT_EQ(ranks, kRanksAfter);
-    EXPECT_TRUE(engine == EngineAfter());
-    EXPECT_EQ(memo.Hits(), 1);
+        Beam other = MakeBeam(2, "G2");
+        c.change(other);
+        memo.Beam(kStore, other.girder, other.openings);
+        WebRanks ranks = kRanksBefore;
+        modWelkorCalc::State engine = EngineBefore();
+        const Selection* found = memo.Find(1, other.openings[1], ranks, engine);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(*found, kSelection);
+        EXPECT_EQ(ranks, kRanksAfter);
+        EXPECT_TRUE(engine == EngineAfter());
+        EXPECT_EQ(memo.Hits(), 1);
+    }
 }
 
 TEST(SelectionMemo, AnythingTheEvaluationReadsThatDiffersIsNotFound)
@@ -121,10 +147,6 @@ TEST(SelectionMemo, AnythingTheEvaluationReadsThatDiffersIsNotFound)
          [](Beam&, std::size_t& index, WebRanks&, modWelkorCalc::State&) { index = 0; }},
         {"the eccentricity", [](Beam& b, std::size_t&, WebRanks&, modWelkorCalc::State&) { b.openings[1].Henshin = 180; }},
         {"a typed force", [](Beam& b, std::size_t&, WebRanks&, modWelkorCalc::State&) { b.openings[1].QDUManual = 70; }},
-        {"another opening's ring",
-         [](Beam& b, std::size_t&, WebRanks&, modWelkorCalc::State&) { b.openings[2].WelkorKind = 5; }},
-        {"another opening's eccentricity",
-         [](Beam& b, std::size_t&, WebRanks&, modWelkorCalc::State&) { b.openings[0].Henshin = 180; }},
         {"the ring kind it holds",
          [](Beam& b, std::size_t&, WebRanks&, modWelkorCalc::State&) { b.openings[1].WelkorKind = 5; }},
         {"a web rank", [](Beam&, std::size_t&, WebRanks& r, modWelkorCalc::State&) { r.in = 0; }},
@@ -145,7 +167,7 @@ TEST(SelectionMemo, AnythingTheEvaluationReadsThatDiffersIsNotFound)
         c.change(other, index, ranks, engine);
         const WebRanks ranksAsGiven = ranks;
         const modWelkorCalc::State engineAsGiven = engine;
-        memo.Beam(other.girder, other.openings);
+        memo.Beam(kStore, other.girder, other.openings);
         EXPECT_EQ(memo.Find(index, other.openings[index], ranks, engine), nullptr);
         EXPECT_EQ(ranks, ranksAsGiven);
         EXPECT_TRUE(engine == engineAsGiven);
@@ -164,18 +186,18 @@ TEST(SelectionMemo, AFullMemoForgetsAndStillAnswersRight)
     Beam c = MakeBeam(3, "G3");
     c.girder.Span = 8000;
     RememberMiddle(memo, a);
-    memo.Beam(b.girder, b.openings);
+    memo.Beam(kStore, b.girder, b.openings);
     memo.Remember(1, b.openings[1], kRanksBefore, EngineBefore(), {3, false, 0, 0, ""}, kRanksBefore, EngineBefore());
-    memo.Beam(c.girder, c.openings);  // a third beam: the first two are forgotten
+    memo.Beam(kStore, c.girder, c.openings);  // a third beam: the first two are forgotten
 
     for (const Beam* beam : {&a, static_cast<const Beam*>(&b)}) {
-        memo.Beam(beam->girder, beam->openings);
+        memo.Beam(kStore, beam->girder, beam->openings);
         WebRanks ranks = kRanksBefore;
         modWelkorCalc::State engine = EngineBefore();
         EXPECT_EQ(memo.Find(1, beam->openings[1], ranks, engine), nullptr) << beam->girder.Name;
     }
     RememberMiddle(memo, a);
-    memo.Beam(a.girder, a.openings);
+    memo.Beam(kStore, a.girder, a.openings);
     WebRanks ranks = kRanksBefore;
     modWelkorCalc::State engine = EngineBefore();
     const Selection* found = memo.Find(1, a.openings[1], ranks, engine);
