@@ -1,14 +1,20 @@
 #include "FileDialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
@@ -51,16 +57,80 @@ private:
     const Entries entries_;
 };
 
-// The type chosen names the extension a name without one gets. The list of
-// types tells which is chosen: with the patterns hidden, Qt answers the
-// chosen filter by its shown text.
-void FollowType(QFileDialog& dialog, const Entries& entries)
-{
-    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    const int index = types != nullptr ? types->currentIndex() : -1;
-    const bool known = index >= 0 && index < static_cast<int>(entries.size());
-    dialog.setDefaultSuffix(known ? Q(FileFilter::Suffix(entries[static_cast<std::size_t>(index)])) : QString());
-}
+const QString kNameBox = QStringLiteral("fileNameEdit");
+
+// Qt's own dialog, the name typed taken by the one rule of
+// FileFilter::WithSuffix before Qt reads it: a save's question about
+// replacing a file asks about the name that will be written, and an open
+// finds "proj4" as "proj4.WKR". The type chosen names the extension; with
+// the patterns hidden, the list of types tells which is chosen.
+class Dialog final : public QFileDialog {
+public:
+    Dialog(QWidget* parent, const QString& title, const std::string& filter, Mode mode)
+        : QFileDialog(parent, title), filter_(filter), mode_(mode)
+    {
+    }
+
+    void accept() override
+    {
+        if (!TakeTypedName()) return;
+        QFileDialog::accept();
+    }
+
+private:
+    std::string ChosenSuffix() const
+    {
+        const auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        return FileFilter::SuffixAt(filter_, types != nullptr ? types->currentIndex() : 0);
+    }
+
+    // The name box alone names the file: Qt takes a row chosen in the list
+    // before it, and a row it chose itself while a name was typed may be
+    // the folder. Qt would look a changed name up in the list relative to
+    // the program's working folder, not the dialog's: it is put in without
+    // telling.
+    void Put(QLineEdit& box, const QString& name)
+    {
+        if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"))) list->clearSelection();
+        const QSignalBlocker quiet(&box);
+        box.setText(name);
+    }
+
+    // Puts the name the rule gives into the name box; false, after telling
+    // the user, for an open of a name that is no file either way.
+    bool TakeTypedName()
+    {
+        auto* box = findChild<QLineEdit*>(kNameBox);
+        if (box == nullptr) return true;
+        const QString typed = box->text();
+        if (typed.isEmpty() || typed.startsWith(u'"')) return true;  // Qt's own cases
+        const QDir folder = directory();
+        const QFileInfo asTyped(folder.absoluteFilePath(typed));
+        if (asTyped.isDir()) return true;  // Qt goes into it
+        const QString completed = Q(FileFilter::WithSuffix(typed.toStdString(), ChosenSuffix()));
+        if (mode_ != Mode::Open) {
+            Put(*box, completed);
+            return true;
+        }
+        if (asTyped.exists()) {
+            Put(*box, typed);
+            return true;
+        }
+        if (QFileInfo(folder.absoluteFilePath(completed)).isFile()) {
+            Put(*box, completed);
+            return true;
+        }
+        // As Qt tells a file an open dialog cannot find, in its words.
+        QMessageBox::warning(this, windowTitle(),
+                             QCoreApplication::translate("QFileDialog", "%1\nFile not found.\nPlease verify the "
+                                                                        "correct file name was given.")
+                                 .arg(asTyped.fileName()));
+        return false;
+    }
+
+    const std::string filter_;
+    const Mode mode_;
+};
 
 // A proposed path starts in its folder with its name typed; a folder
 // (ending in "/" or existing) is started in.
@@ -141,21 +211,18 @@ std::optional<std::string> Run(QWidget* parent, Mode mode, const std::string& ti
 {
     const Entries entries = FileFilter::Parse(filter);
     FileTypes types(entries);  // made first: it outlives the dialog's loading thread
-    QFileDialog dialog(parent, Q(title));
+    Dialog dialog(parent, Q(title), filter, mode);
     dialog.setObjectName(QString::fromLatin1(kObjectName));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == Mode::SaveNoAsking);
     dialog.setIconProvider(&types);
     dialog.setAcceptMode(mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(mode == Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Any name may be typed into an open dialog too: the dialog looks for
+    // it with the type's extension before it says it finds none.
+    dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = FileFilter::ToQt(filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (mode != Mode::Open) {
-        FollowType(dialog, entries);
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, &entries](const QString&) { FollowType(dialog, entries); });
-    }
     Start(dialog, start);
     FirstSize(dialog, entries);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -4,8 +4,11 @@
 // are not the program's. The filter is the original's
 // "description|pattern|…|" (platform/widgets/FileFilter.h):
 //   - names match the type's patterns in any letter case;
-//   - a name saved without an extension gets the chosen type's, and
-//     choosing a type puts its extension, never a pattern, into the name;
+//   - a name typed follows one rule (FileFilter::WithSuffix): saved, it
+//     gets the chosen type's extension unless it ends in it already, and
+//     the question before replacing a file asks about that name; opened,
+//     a name that is no file is looked for with the extension. Choosing a
+//     type puts its extension, never a pattern, into the name;
 //   - the list names a file of a type by the type's description
 //     ("ウェルコルⅡ工法検討システムファイル"), folders and other files in
 //     Japanese, and its columns are whole at the first size.

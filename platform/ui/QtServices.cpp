@@ -6,12 +6,11 @@
 #include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <chrono>
 #include <thread>
 
 #include "FileDialog.h"
+#include "PrintSetupDialog.h"
 #include "platform/zQJShellEx.h"
 
 namespace {
@@ -160,9 +159,4 @@ void QtServices::SetBusy(bool busy)
     else QApplication::restoreOverrideCursor();
 }
 
-bool QtServices::PrinterSetup(QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, Parent());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
-}
+bool QtServices::PrinterSetup(QPrinter& printer) { return PrintSetupDialog::Run(printer, Parent()); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "FileFilter.h"
 #include "common/Services.h"
 
 void CommonDialog::ShowOpen()
@@ -25,7 +26,7 @@ void CommonDialog::ShowSave()
 {
     const std::string proposed = FileName.empty() ? AsFolder(InitDir) : FileName;
     const std::string typed = services_.GetSaveFileName(DialogTitle, Filter, proposed).value_or(std::string());
-    FileName = WithDefaultExt(typed, DefaultExt);
+    FileName = FileFilter::WithSuffix(typed, DefaultExt);
     if (FileName == typed) return;
     // The dialog asked about the name as typed, not about this one.
     std::error_code ec;
@@ -34,16 +35,4 @@ void CommonDialog::ShowSave()
     if (services_.MsgBox(shown + " は既に存在します。\n上書きしますか？", Services::Buttons::YesNo,
                          Services::Icon::Exclamation, DialogTitle) != Services::Answer::Yes)
         FileName.clear();
-}
-
-std::string CommonDialog::WithDefaultExt(const std::string& path, const std::string& ext)
-{
-    if (path.empty() || ext.empty()) return path;
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (name.empty()) return path;  // a folder, not a file name
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == name.size() - 1) return path + ext;
-    if (dot != std::string::npos && dot > 0) return path;
-    return path + "." + ext;
 }

@@ -15,8 +15,9 @@ public:
     std::string Filter;
     // The proposed name for ShowSave; the chosen path afterwards.
     std::string FileName;
-    // Without a dot: ShowSave adds it to a name typed without an extension
-    // (and asks before that name overwrites a file); "" adds nothing.
+    // Without a dot: ShowSave adds it to a name typed not ending in it
+    // (FileFilter::WithSuffix), and asks before that name overwrites a
+    // file; "" adds nothing.
     std::string DefaultExt;
     // The folder a dialog starts in; a save dialog with a proposed path
     // starts in that path's folder.
@@ -24,9 +25,6 @@ public:
 
     void ShowOpen();
     void ShowSave();
-
-    // The name with ".ext" added when its file name has no extension.
-    static std::string WithDefaultExt(const std::string& path, const std::string& ext);
 
 private:
     Services& services_;

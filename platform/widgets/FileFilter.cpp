@@ -1,6 +1,7 @@
 #include "FileFilter.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace FileFilter {
 namespace {
@@ -85,6 +86,27 @@ std::string Suffix(const Entry& entry)
     const std::string suffix = first.substr(2);
     if (suffix.find_first_of("*?[]. ") != std::string::npos) return {};
     return suffix;
+}
+
+std::string SuffixAt(const std::string& filter, int index)
+{
+    const std::vector<Entry> entries = Parse(filter);
+    if (index < 0 || index >= static_cast<int>(entries.size())) return {};
+    return Suffix(entries[static_cast<std::size_t>(index)]);
+}
+
+std::string WithSuffix(const std::string& name, const std::string& suffix)
+{
+    if (name.empty() || name.back() == '/' || suffix.empty()) return name;
+    const std::string ending = "." + suffix;
+    if (name.size() > ending.size()) {
+        const std::string tail = name.substr(name.size() - ending.size());
+        const bool same = std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
+            return Fold(static_cast<unsigned char>(a)) == Fold(static_cast<unsigned char>(b));
+        });
+        if (same && name[name.size() - ending.size() - 1] != '/') return name;
+    }
+    return name.back() == '.' ? name + suffix : name + ending;
 }
 
 std::string TypeName(const Entry& entry)

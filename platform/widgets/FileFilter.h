@@ -30,6 +30,19 @@ QStringList ToQt(const std::string& filter);
 // that of its first pattern, "" when it names none ("*.*", "*", "a*").
 std::string Suffix(const Entry& entry);
 
+// The extension of the type at index of the filter, counted from 0 as in
+// ToQt's list; "" out of range.
+std::string SuffixAt(const std::string& filter, int index);
+
+// The one rule for a name typed into a file dialog of a type with the
+// extension suffix ("WKR"): a name ending in "." and the suffix, in any
+// letter case, stays as typed; any other gets ".WKR" added, so that the
+// type's dialogs list the file ("proj3.txt" becomes "proj3.txt.WKR", "a."
+// becomes "a.WKR"). A save takes the name so; an open looks for it so when
+// the name alone names no file. An empty name, a folder (ending in "/") or
+// no suffix: unchanged.
+std::string WithSuffix(const std::string& name, const std::string& suffix);
+
 // The description without the patterns it shows at its end: "PDFファイル"
 // for "PDFファイル (*.pdf)". The name of the type where files are listed.
 std::string TypeName(const Entry& entry);

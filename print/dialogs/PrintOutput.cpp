@@ -13,6 +13,7 @@
 #include "platform/print/PrinterOut.h"
 #include "platform/print/PrintingWindow.h"
 #include "platform/print/VSPrinter.h"
+#include "platform/widgets/FileFilter.h"
 
 namespace modPrint {
 
@@ -30,10 +31,11 @@ QPrinter& ProgramPrinter()
 
 namespace PrintOutput {
 
-std::unique_ptr<VSPrinter> FreshEngine()
+std::unique_ptr<VSPrinter> FreshEngine(uint8_t kind)
 {
     auto engine = std::make_unique<VSPrinter>();
     engine->SetPrinter(&modPrint::ProgramPrinter());
+    engine->DocName(PdfTitle(kind));
     engine->DocProgram(modMain::kTitle);
     return engine;
 }
@@ -78,8 +80,11 @@ bool Send(VSPrinter& engine)
 {
     if (!engine.DocFinished()) return false;
     // A file chosen in the printer set-up stays chosen: never replace it unasked.
-    const QString file = engine.Printer().outputFileName();
+    QPrinter& printer = engine.Printer();
+    const QString file = printer.outputFileName();
     if (!file.isEmpty() && !MayReplace(file.toStdString())) return false;
+    printer.setDocName(QString::fromStdString(engine.DocName()));
+    printer.setCreator(QString::fromStdString(engine.DocProgram()));
     if (engine.PrintDoc(true)) return true;
     modMain::MsgError(PrintFailureText(engine.Printer(), engine.Texts().Device));
     return false;
@@ -161,8 +166,7 @@ std::optional<std::string> ChoosePdfFile(uint8_t kind)
     if (services == nullptr) return std::nullopt;
     const std::optional<std::string> chosen = services->GetNewFileName(kPdfDialogTitle, kPdfFilter, PdfFileName(kind));
     if (!chosen || chosen->empty()) return std::nullopt;
-    std::string path = *chosen;
-    if (!QString::fromStdString(path).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += ".pdf";
+    const std::string path = FileFilter::WithSuffix(*chosen, FileFilter::SuffixAt(kPdfFilter, 0));
     if (!MayReplace(path)) return std::nullopt;
     return path;
 }

@@ -30,9 +30,9 @@ QPrinter& ProgramPrinter();
 namespace PrintOutput {
 
 // An engine in its default state, printing on the program's printer, its
-// PDF files naming the program. Never shown: the preview shows a widget of
-// its own.
-std::unique_ptr<VSPrinter> FreshEngine();
+// document named after the report of the kind (PdfTitle) and the program.
+// Never shown: the preview shows a widget of its own.
+std::unique_ptr<VSPrinter> FreshEngine(uint8_t kind);
 
 // Drops an engine; the kit forgets it when it was the one drawn on.
 void Release(std::unique_ptr<VSPrinter>& engine);
@@ -51,7 +51,9 @@ FloorRecord GuideHeader(const clsWELKORData& store, const GirderRecord& girder);
 bool ComposeGuide(VSPrinter& engine, const GirderRecord& girder, const SleeveRecord& sleeve,
                   const CalcResult& result);
 
-// Prints the finished document. A printer that writes into a file asks
+// Prints the finished document under the engine's document name and
+// program, which a file the printer writes carries as its title and
+// creator. A printer that writes into a file asks
 // first before it replaces one; false when the user keeps it. A printer
 // that refuses the document is told with a critical message naming the
 // printer and the cause; false then.
@@ -68,8 +70,9 @@ std::string PdfFileName(uint8_t kind);
 // The title a report's PDF file gives itself: "<report> - <project>", or
 // the report alone in a project without a name.
 std::string PdfTitle(uint8_t kind);
-// Asks for the file to write, offering PdfFileName; ".pdf" is added when
-// the name has no such ending. Empty when the user cancels or keeps the
+// Asks for the file to write, offering PdfFileName; the name typed gets
+// ".pdf" as every save dialog's name gets its type's extension
+// (FileFilter::WithSuffix). Empty when the user cancels or keeps the
 // existing file of that name.
 std::optional<std::string> ChoosePdfFile(uint8_t kind);
 // True when no file is there, else when the user agrees to replace it.

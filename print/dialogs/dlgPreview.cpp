@@ -146,7 +146,7 @@ void dlgプレビュー::cmdPrint_Click()
     bool composed = false;
     Busy([&] {
         PrintOutput::Release(VSPrinter2);
-        VSPrinter2 = PrintOutput::FreshEngine();
+        VSPrinter2 = PrintOutput::FreshEngine(Kind);
         composed = Render(*VSPrinter2);
     });
     if (composed) PrintOutput::Send(*VSPrinter2);
@@ -161,8 +161,7 @@ void dlgプレビュー::cmdPdf_Click()
     bool composed = false;
     Busy([&] {
         PrintOutput::Release(VSPrinter2);
-        VSPrinter2 = PrintOutput::FreshEngine();
-        VSPrinter2->DocName(PrintOutput::PdfTitle(Kind));
+        VSPrinter2 = PrintOutput::FreshEngine(Kind);
         VSPrinter2->StreamPdf(*file);  // written as composed, as the print dialog's
         composed = Render(*VSPrinter2);
     });

@@ -85,7 +85,7 @@ void dlg印刷::cmdPrint_Click()
     const std::optional<Job> job = ChosenJob(*this);
     if (!job) return;
     PrintOutput::Release(VSPrinter1);
-    VSPrinter1 = PrintOutput::FreshEngine();
+    VSPrinter1 = PrintOutput::FreshEngine(job->kind);
     if (ComposeBusy(*job, *VSPrinter1, Settings, StudyMode)) PrintOutput::Send(*VSPrinter1);
 }
 
@@ -98,9 +98,8 @@ void dlg印刷::cmdPdf_Click()
     const std::optional<std::string> file = PrintOutput::ChoosePdfFile(job->kind);
     if (!file) return;
     PrintOutput::Release(VSPrinter1);
-    VSPrinter1 = PrintOutput::FreshEngine();
+    VSPrinter1 = PrintOutput::FreshEngine(job->kind);
     // Nothing to preview: the pages are written as they are composed.
-    VSPrinter1->DocName(PrintOutput::PdfTitle(job->kind));
     VSPrinter1->StreamPdf(*file);
     if (ComposeBusy(*job, *VSPrinter1, Settings, StudyMode)) PrintOutput::WritePdf(*VSPrinter1, *file);
 }

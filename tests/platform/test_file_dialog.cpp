@@ -51,7 +51,8 @@ std::string SaveAs(const std::string& filter, const QString& folder, const QStri
 
 // Choosing the type names the extension a name gets; it never puts the
 // type's pattern into the name. A name typed with another case of the
-// extension keeps it while the type is not chosen again.
+// extension keeps it while the type is not chosen again; a name ending in
+// anything else gets the extension after what it ends in.
 TEST(FileDialog, ASaveTakesTheChosenTypesExtensionNeverItsPattern)
 {
     QTemporaryDir dir;
@@ -75,6 +76,8 @@ TEST(FileDialog, ASaveTakesTheChosenTypesExtensionNeverItsPattern)
         {kPdf, "物件_耐力図.pdf", {{S::Choose}}, "物件_耐力図.pdf"},
         {kPdf, "物件_耐力図.pdf", {{S::Type, "f7"}, {S::Choose}}, "f7.pdf"},
         {kPdf, "物件_耐力図.pdf", {{S::Type, "g8.PDF"}}, "g8.PDF"},
+        {kProject, "案件.WKR", {{S::Type, "proj3.txt"}}, "proj3.txt.WKR"},
+        {kPdf, "物件_耐力図.pdf", {{S::Type, "prev3.txt"}}, "prev3.txt.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -99,6 +102,50 @@ TEST(FileDialog, TheOpenDialogListsTheTypeInAnyLetterCase)
     QtServices services;
     EXPECT_FALSE(services.GetOpenFileName("開く", kProject, dir.path().toStdString()).has_value());
     EXPECT_EQ(listed, (std::set<std::string>{"a.WKR", "b.wkr", "c.Wkr", "sub"}));
+}
+
+// A name typed into the open dialog is the file of that name, or else the
+// file of that name with the type's extension; a name that is neither is
+// told, and the dialog stays for another, as it does going into a folder.
+TEST(FileDialog, TheOpenDialogFindsANameTypedWithoutItsExtension)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"proj4.WKR", "proj5", "proj5.WKR"}) Touch(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("proj6")));
+    Touch(dir.filePath(QStringLiteral("proj6.WKR")));
+    struct Case {
+        const char* typed;
+        const char* opened;  // "" when nothing is
+        bool told;
+    };
+    const Case cases[] = {
+        {"proj4", "proj4.WKR", false},
+        {"proj4.WKR", "proj4.WKR", false},
+        {"proj5", "proj5", false},  // the name alone is a file
+        {"proj6", "", false},       // a folder: gone into
+        {"none", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const FileDialogUser::BoxAnswer notFound(QMessageBox::Ok);
+        bool stayed = false;
+        FileDialogUser::WhenShown([&](QFileDialog& d) {
+            FileDialogUser::TypeName(d, QString::fromLatin1(c.typed));
+            FileDialogUser::PressEnter(d);
+            stayed = d.isVisible();
+            if (stayed) d.reject();
+        });
+        QtServices services;
+        const std::optional<std::string> opened = services.GetOpenFileName("開く", kProject, dir.path().toStdString());
+        const bool found = *c.opened != '\0';
+        EXPECT_EQ(opened.value_or(""), found ? dir.filePath(QString::fromLatin1(c.opened)).toStdString() : "");
+        EXPECT_EQ(stayed, !found);
+        EXPECT_EQ(notFound.Shown(), c.told);
+        if (c.told) {
+            EXPECT_TRUE(notFound.Text().startsWith(QString::fromLatin1(c.typed) + u'\n')) << notFound.Text().toStdString();
+        }
+    }
 }
 
 // The list's type names, as a Japanese desktop gives them.

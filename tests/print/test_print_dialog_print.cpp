@@ -317,6 +317,44 @@ TEST_F(PrintDialog, PdfFilesNameTheProgram)
     EXPECT_TRUE(fake.messages.empty());
 }
 
+// A print into the file the printer set-up chose is titled and made as
+// the program's own PDF files are: the report and the project, the
+// program. From the dialog's print and from the preview's.
+TEST_F(PrintDialog, APrintedFileIsTitledAsTheProgramsPdfFiles)
+{
+    RecordingReport(7);
+    struct Case {
+        int32_t studyMode;
+        bool fromPreview;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, false, "断面算定表 - テスト物件"},
+        {2, true, "設置可否範囲表 - テスト物件"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QFile::remove(PdfPath());
+        dlg印刷& d = Open(c.studyMode);
+        (c.studyMode == 1 ? d.optStyle[4] : d.optStyle2[0])->setChecked(true);
+        if (c.fromPreview) {
+            WhenShown("dlgプレビュー", [](FormBase& f) {
+                dynamic_cast<dlgプレビュー&>(f).cmdPrint_Click();
+                f.Unload();
+            });
+            d.cmdPreview_Click();
+        } else {
+            QTest::mouseClick(d.cmdPrint, Qt::LeftButton);
+        }
+        ASSERT_GT(PdfPageCount(PdfPath()), 0);
+        std::map<std::string, std::string> info = PdfPages::Info(PdfPath());
+        EXPECT_EQ(info["Title"], c.title);
+        EXPECT_EQ(info["Creator"], "ウェルコルⅡ工法検討システム4");
+        Close();
+    }
+    EXPECT_TRUE(fake.messages.empty());
+}
+
 // A read-only file is not replaced, even when the user says to, as a
 // project save refuses one: the user is told and the file stays as it was.
 TEST_F(PrintDialog, PdfOutputKeepsAReadOnlyFile)

@@ -5,11 +5,13 @@
 // the keyboard: opens the list of types and picks one, types a name,
 // presses Enter. Until the answer has run the modal-window guard leaves the
 // dialog alone.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -97,6 +99,39 @@ inline void SaveWith(QFileDialog& d, const std::vector<Step>& steps)
     }
     PressEnter(d);
 }
+
+// The message box Qt's dialog shows of its own while it stays open (the
+// question before a name replaces a file, a name it cannot find), answered
+// as a user clicks the button; the text it showed is kept. Answers one box
+// while the object lives.
+class BoxAnswer {
+public:
+    explicit BoxAnswer(QMessageBox::StandardButton button)
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this, button] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box == nullptr || !box->isVisible() || box->button(button) == nullptr) continue;
+                poll_.stop();
+                shown_ = true;
+                text_ = box->text();
+                QTest::mouseClick(box->button(button), Qt::LeftButton);
+                return;
+            }
+        });
+        poll_.start();
+    }
+    BoxAnswer(const BoxAnswer&) = delete;
+    BoxAnswer& operator=(const BoxAnswer&) = delete;
+    bool Shown() const { return shown_; }
+    QString Text() const { return text_; }
+
+private:
+    QTimer poll_;
+    bool shown_ = false;
+    QString text_;
+};
 
 inline QTreeView& List(QFileDialog& d) { return *d.findChild<QTreeView*>(QStringLiteral("treeView")); }
 

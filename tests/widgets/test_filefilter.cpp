@@ -85,4 +85,39 @@ TEST(FileFilter, Matches)
         EXPECT_EQ(FileFilter::Matches(c.filter, c.index, c.name), c.expected) << c.filter << " " << c.name;
 }
 
+// One rule for every name typed into a file dialog: the type's extension
+// is added unless the name ends in it, in any letter case; what the name
+// ends in otherwise is part of the name. The open dialog looks for the
+// same name when the one typed is no file.
+TEST(FileFilter, ATypedNameGetsTheTypesExtensionUnlessItEndsInIt)
+{
+    struct Case {
+        const char* typed;
+        const char* suffix;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"/home/u/proj3.txt", "WKR", "/home/u/proj3.txt.WKR"},
+        {"/home/u/prev3.txt", "pdf", "/home/u/prev3.txt.pdf"},
+        {"pd1", "pdf", "pd1.pdf"},
+        {"/home/u/a.WKR", "WKR", "/home/u/a.WKR"},
+        {"/home/u/a.wkr", "WKR", "/home/u/a.wkr"},
+        {"/home/u/g8.PDF", "pdf", "/home/u/g8.PDF"},
+        {"/home/u/aWKR", "WKR", "/home/u/aWKR.WKR"},        // no dot before it
+        {"/home/u/a.WKRX", "WKR", "/home/u/a.WKRX.WKR"},
+        {"/home/u/a.", "WKR", "/home/u/a.WKR"},             // the dot not doubled
+        {"/home/u/my.folder/a", "WKR", "/home/u/my.folder/a.WKR"},
+        {"/home/u/物件.WKR", "WKR", "/home/u/物件.WKR"},
+        {"/home/u/.WKR", "WKR", "/home/u/.WKR.WKR"},        // a name of the ending alone
+        {"/home/u/", "WKR", "/home/u/"},                    // a folder
+        {"", "WKR", ""},
+        {"/home/u/a.txt", "", "/home/u/a.txt"},             // "*.*" names no extension
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileFilter::WithSuffix(c.typed, c.suffix), c.name) << c.typed << " " << c.suffix;
+    EXPECT_EQ(FileFilter::SuffixAt("Text|*.txt|All|*.*|", 0), "txt");
+    EXPECT_EQ(FileFilter::SuffixAt("Text|*.txt|All|*.*|", 1), "");
+    EXPECT_EQ(FileFilter::SuffixAt("Text|*.txt|All|*.*|", 2), "");
+}
+
 } // namespace

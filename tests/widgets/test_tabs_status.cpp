@@ -134,9 +134,9 @@ TEST(CommonDialog, FileNameFromTheServicesEmptyOnCancel)
     EXPECT_EQ(dlg.FileName, "");
 }
 
-// A name typed without an extension gets the default one, so the open
-// dialog's filter lists the file; a name with an extension stays as typed.
-TEST(CommonDialog, SaveAddsTheDefaultExtensionToANameWithout)
+// A name typed not ending in the default extension gets it, so the open
+// dialog's filter lists the file; a name ending in it stays as typed.
+TEST(CommonDialog, SaveAddsTheDefaultExtensionToANameNotEndingInIt)
 {
     struct Case {
         const char* typed;
@@ -147,7 +147,7 @@ TEST(CommonDialog, SaveAddsTheDefaultExtensionToANameWithout)
         {"/home/u/test1", "WKR", "/home/u/test1.WKR"},
         {"/home/u/test1.WKR", "WKR", "/home/u/test1.WKR"},
         {"/home/u/test1.wkr", "WKR", "/home/u/test1.wkr"},
-        {"/home/u/test1.txt", "WKR", "/home/u/test1.txt"},
+        {"/home/u/test1.txt", "WKR", "/home/u/test1.txt.WKR"},
         {"/home/u/my.folder/test1", "WKR", "/home/u/my.folder/test1.WKR"},
         {"/home/u/test1.", "WKR", "/home/u/test1.WKR"},
         {"test1", "WKR", "test1.WKR"},
