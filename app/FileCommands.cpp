@@ -259,6 +259,9 @@ void FileCommands::FileSave(bool keepName)
     } else if (report.outcome == modMain::SaveOutcome::NameTooLong) {
         modMain::MsgError("ファイル名が長すぎるため、ファイル" + Quoted(report.target) +
                           "に保存できませんでした。名前を短くして保存して下さい。");
+    } else if (report.outcome == modMain::SaveOutcome::TooLarge) {
+        // Saved, the project could not be opened again: the previous file stays.
+        modMain::MsgError("データが大きすぎるため、ファイル" + Quoted(report.target) + "に保存できませんでした。");
     }
 }
 

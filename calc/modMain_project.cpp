@@ -18,9 +18,11 @@ namespace {
 
 constexpr const char* kWorkStem = "Backup";
 // Far above any project (20,000 openings take some 10 MB): a project that
-// goes on beyond it is too large to be read.
+// goes on beyond it is too large to be read, and so to be saved.
 constexpr std::size_t kLongestProject = std::size_t{256} << 20;
 std::optional<std::size_t> longestForTesting;
+
+std::size_t LongestProject() { return longestForTesting.value_or(kLongestProject); }
 
 const std::vector<std::string>& WorkExtensions()
 {
@@ -66,14 +68,14 @@ std::optional<std::string> AskName(const State& app, const NameChooser& chooseNa
     return app.services->GetSaveFileName(kSaveDialogTitle, kProjectFileFilter, app.gstrProjectFile);
 }
 
-// Writes the working files; false when the folder refused them.
-bool WriteWorkFiles(State& app, clsWELKORData& store, const WorkFiles& work, std::string& coded)
+// Writes the working files from the data file's bytes (read back into
+// data); false when the folder refused them.
+bool WriteWorkFiles(State& app, std::string& data, const WorkFiles& work, std::string& coded)
 {
     if (!work.Made()) return false;
     try {
-        if (!work.WriteData(store.MakeDataBytes(app.glngDBVersion))) return false;
+        if (!work.WriteData(data)) return false;
         Pump(app);
-        std::string data;
         if (!work.ReadData(data)) return false;
         ProjectFile::Complement(data);
         if (!work.WriteCoded(data)) return false;
@@ -94,12 +96,21 @@ SaveOutcome OutcomeOf(SafeReplace::Failure why)
     }
 }
 
-// Writes the project through the working files into the target.
+// Writes the project through the working files into the target. A project
+// longer than a read takes is refused before any file is written: saved, it
+// could not be opened again.
 SaveOutcome WriteProject(State& app, clsWELKORData& store, const std::string& target)
 {
+    std::string data;
+    try {
+        data = store.MakeDataBytes(app.glngDBVersion);
+    } catch (const std::exception&) {
+        return SaveOutcome::WorkFolderFailed;
+    }
+    if (data.size() > LongestProject()) return SaveOutcome::TooLarge;
     const WorkFiles work;
     std::string coded;
-    if (!WriteWorkFiles(app, store, work, coded)) return SaveOutcome::WorkFolderFailed;
+    if (!WriteWorkFiles(app, data, work, coded)) return SaveOutcome::WorkFolderFailed;
     SafeReplace::Failure why = SafeReplace::Failure::None;
     const bool written = ProjectFile::WriteReplacing(target, coded, &why);
     Pump(app);
@@ -170,7 +181,7 @@ OpenedProject ReadProjectFile(const std::string& wkrPath)
     State& app = App();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(wkrPath, ec)) return r;
-    ProjectFile::DecodedReader file(wkrPath, longestForTesting.value_or(kLongestProject));
+    ProjectFile::DecodedReader file(wkrPath, LongestProject());
     const ProjectFile::Decoded head = file.Start();
     r.bytesRead = file.BytesRead();
     r.bytesHeld = file.Room();

@@ -33,13 +33,15 @@ void InitProjectData();
 // working folder when the working files could not be written there. A file
 // whose lock another program holds past SafeReplace::kLockWait is Busy; one
 // on a file system without locks is NoLocks, and a name longer than the file
-// system takes NameTooLong.
+// system takes NameTooLong. A project longer than a read takes (256 MB,
+// ReadFault::TooLarge) is TooLarge: no file is written, as it could not be
+// opened again.
 //
 // The working files ("Backup.~TAG.dat" and ".dat2" in the writable folder,
 // common/WorkFile.h) are this save's own, so no other program, whatever its
 // process id, reads or removes them; they are removed at the end of the save,
 // and those of programs that ended half-way before it.
-enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed, Busy, NoLocks, NameTooLong };
+enum class SaveOutcome { Saved, Cancelled, Failed, WorkFolderFailed, Busy, NoLocks, NameTooLong, TooLarge };
 struct SaveReport {
     SaveOutcome outcome = SaveOutcome::Cancelled;
     std::string target;      // the file written or tried; "" when cancelled
@@ -79,7 +81,8 @@ struct OpenedProject {
 // read a part at a time only as far as the reading gets. The open project is not touched: the caller swaps the
 // store in when result is 0, after completing old data on it.
 OpenedProject ReadProjectFile(const std::string& wkrPath);
-// Tests only: the most bytes a read takes (256 MB); nullopt returns to it.
+// Tests only: the most bytes a read, and so a save, takes (256 MB); nullopt
+// returns to it.
 void SetLongestProjectForTesting(std::optional<std::size_t> bytes);
 
 // Removes the working files that programs which ended half-way left in the

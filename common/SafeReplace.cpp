@@ -104,16 +104,21 @@ StuckHolders& Stuck()
     return holders;
 }
 
+// The longest stems: ".STEM.lock" keeps the room of the former temporary
+// names (every program must find the same lock file); ".STEM.TAG.tmp" has a
+// checked tag.
+constexpr std::size_t kLockStemMax = kNameMax - 2 - RandomTag::kLength - kTempEnd.size();
+constexpr std::size_t kTempStemMax = kLockStemMax - RandomTag::kCheckLength;
+
 // What the hidden names beside a file start with: the file's name, or where
-// that would make them too long for the file system, its head and a check
-// sum of the whole, so that every program makes the same one.
-std::string HiddenStem(std::string_view fileName)
+// that would make them longer than longest, its head and a check sum of the
+// whole, so that every program makes the same one.
+std::string HiddenStem(std::string_view fileName, std::size_t longest)
 {
-    constexpr std::size_t kLongest = kNameMax - 2 - RandomTag::kLength - kTempEnd.size();
-    if (fileName.size() <= kLongest) return std::string(fileName);
+    if (fileName.size() <= longest) return std::string(fileName);
     uint32_t sum = 2166136261u;  // FNV-1a
     for (const char c : fileName) sum = (sum ^ static_cast<unsigned char>(c)) * 16777619u;
-    std::size_t head = kLongest - 9;
+    std::size_t head = longest - 9;
     // Never half a character.
     while (head > 0 && (static_cast<unsigned char>(fileName[head]) & 0xC0) == 0x80) --head;
     std::string stem(fileName.substr(0, head));
@@ -272,8 +277,9 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Temporary files of this file that a writer which died left behind. Only
-// called during a turn: no living writer has one then.
+// Temporary files of this file that a writer which died left behind: only
+// names whose tag carries the program's check, so a person's hidden file of
+// a like name stays. Only called during a turn: no living writer has one then.
 void RemoveLeftovers(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
@@ -284,9 +290,9 @@ void RemoveLeftovers(const fs::path& folder, const std::string& name)
 
 int CreateTemp(const fs::path& folder, const std::string& name, std::string& temp)
 {
-    const std::string stem = HiddenStem(name);
+    const std::string stem = HiddenStem(name, kTempStemMax);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = (folder / ("." + stem + "." + RandomTag::Make() + std::string(kTempEnd))).string();
+        temp = (folder / ("." + stem + "." + RandomTag::MakeChecked() + std::string(kTempEnd))).string();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -400,16 +406,20 @@ bool Replace(const std::string& path, std::string_view bytes, Failure* why)
         why != nullptr ? *why : ignored);
 }
 
-std::string LockName(std::string_view fileName) { return "." + HiddenStem(fileName) + std::string(kLockEnd); }
+std::string LockName(std::string_view fileName)
+{
+    return "." + HiddenStem(fileName, kLockStemMax) + std::string(kLockEnd);
+}
 
 bool IsTemporaryOf(std::string_view name, std::string_view fileName)
 {
-    const std::string stem = HiddenStem(fileName);
+    const std::string stem = HiddenStem(fileName, kTempStemMax);
+    constexpr std::size_t kTag = RandomTag::kLength + RandomTag::kCheckLength;
     const std::size_t head = stem.size() + 2;  // "." stem "."
-    if (name.size() != head + RandomTag::kLength + kTempEnd.size()) return false;
+    if (name.size() != head + kTag + kTempEnd.size()) return false;
     if (name[0] != '.' || name.substr(1, stem.size()) != stem || name[head - 1] != '.') return false;
-    if (name.substr(head + RandomTag::kLength) != kTempEnd) return false;
-    return RandomTag::Is(name.substr(head, RandomTag::kLength));
+    if (name.substr(head + kTag) != kTempEnd) return false;
+    return RandomTag::IsChecked(name.substr(head, kTag));
 }
 
 void SetDiskSpaceForTesting(std::optional<std::size_t> bytes) { testDiskSpace = bytes; }

@@ -2,15 +2,16 @@
 // Replacing a file whole, for the project files and the INI files.
 //
 // - The new bytes go to a hidden temporary file in the same folder
-//   (".NAME.xxxxxxxx.tmp"), reach the disk and are renamed over the file: a
-//   reader, a crash or a killed program sees the old file or the new one,
-//   never a part of one. For a name too long to take these additions, NAME
+//   (".NAME.TAG.tmp", TAG a tag with its check: common/RandomTag.h), reach
+//   the disk and are renamed over the file: a reader, a crash or a killed
+//   program sees the old file or the new one, never a part of one. For a name too long to take these additions, NAME
 //   is its head and a check sum ("HEAD~xxxxxxxx"), the same in every program.
 // - Writers of one file take turns: each holds an exclusive flock on a hidden
 //   lock file beside it (".NAME.lock", removed again when it is done) from
 //   reading the old bytes to the rename, so a writer that edits what it read
 //   loses no other writer's change. Temporary files of the same file found
-//   under the lock were left by a writer that died: they are removed.
+//   under the lock were left by a writer that died: they are removed, those
+//   whose tag carries the check only (a person's ".NAME.notes.tmp" stays).
 // - A writer waits kLockWait at most for its turn (another program holding
 //   the lock may hang, or stand in a debugger), then gives up and leaves the
 //   file as it is. While that same holder keeps the turn, the next writes to
@@ -62,7 +63,8 @@ bool Replace(const std::string& path, std::string_view bytes, Failure* why = nul
 
 // The hidden names used beside a file of this name.
 std::string LockName(std::string_view fileName);
-// True for a temporary file name made for a file of this name.
+// True for a temporary file name made for a file of this name: its tag
+// carries the check, which a name a person gives a file holds by chance only.
 bool IsTemporaryOf(std::string_view name, std::string_view fileName);
 
 // Tests only: writes fail as on a full disk once this many bytes of one

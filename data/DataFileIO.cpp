@@ -12,18 +12,34 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// The most CP932 bytes from the start, at most n, that end with a whole
-// character.
-std::size_t WholeCharacters(std::string_view cp932, std::size_t n)
+// Hands on the text as written between its quotes, a piece for each
+// character (a CR LF as one where breaks are marked), while take answers
+// true: a quote doubled, a line break a blank or the mark, a NUL a blank.
+// Pieces end only before a byte that starts a character, where the
+// conversion to CP932 starts one too, so the pieces converted one by one
+// give the text converted whole.
+template <class Take>
+void Pieces(std::string_view utf8, DataFileWriter::Breaks breaks, Take take)
 {
-    std::size_t at = 0;
-    while (at < cp932.size()) {
-        const auto b = static_cast<unsigned char>(cp932[at]);
-        const std::size_t len = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
-        if (at + len > n) break;
-        at += len;
+    const bool marked = breaks == DataFileWriter::Breaks::AsMark;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char c = utf8[at];
+        std::size_t next = at + 1;
+        std::string_view piece;
+        if (c == '"') {
+            piece = "\"\"";
+        } else if (c == '\0' || (IsLineEnd(c) && !marked)) {
+            piece = " ";
+        } else if (IsLineEnd(c)) {
+            if (c == '\r' && next < utf8.size() && utf8[next] == '\n') ++next;
+            piece = DataFile::kLineBreakMark;
+        } else {
+            while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+            piece = utf8.substr(at, next - at);
+        }
+        if (!take(piece)) return;
+        at = next;
     }
-    return at;
 }
 
 // Bytes that end a scan: a line end, a NUL (damage wherever it stands), and
@@ -242,23 +258,25 @@ void DataFileWriter::Dbl(double v) { Line(NumText::FromDouble(v)); }
 
 void DataFileWriter::Bool(bool v) { Line(v ? "#TRUE#" : "#FALSE#"); }
 
-void DataFileWriter::Text(std::string_view utf8)
+void DataFileWriter::Text(std::string_view utf8, Breaks breaks)
 {
     std::string inner;
-    for (char c : utf8) {
-        if (c == '"')
-            inner += "\"\"";
-        else if (IsLineEnd(c) || c == '\0')
-            inner += ' ';
-        else
-            inner += c;
-    }
+    inner.reserve(utf8.size());
+    Pieces(utf8, breaks, [&inner](std::string_view piece) {
+        inner += piece;
+        return true;
+    });
     std::string cp932 = Text::ToCp932(inner);
-    if (cp932.size() + 2 > DataFile::kLongestLine) {
-        cp932.resize(WholeCharacters(cp932, DataFile::kLongestLine - 2));
-        // Quotes inside come in pairs: a pair cut in two loses its half.
-        const std::size_t kept = cp932.find_last_not_of('"');
-        if ((cp932.size() - (kept == std::string::npos ? 0 : kept + 1)) % 2 != 0) cp932.pop_back();
+    constexpr std::size_t kRoom = DataFile::kLongestLine - 2;  // the quotes
+    if (cp932.size() > kRoom) {
+        // Too long: the pieces that fit whole, converted one by one.
+        cp932.clear();
+        Pieces(utf8, breaks, [&cp932](std::string_view piece) {
+            const std::string bytes = Text::ToCp932(piece);
+            if (cp932.size() + bytes.size() > kRoom) return false;
+            cp932 += bytes;
+            return true;
+        });
     }
     bytes_ += '"';
     bytes_ += cp932;

@@ -128,7 +128,7 @@ inline constexpr const char* kTrailer = "$$-+-$$";
 inline constexpr const char* kLineBreakMark = "*****@*****";
 // The longest line, its line end not counted: far beyond any text typed, so a
 // line that goes on further is damage, met before the rest is read. The
-// writer cuts a text that would be longer.
+// writer cuts a text that would be longer, after a whole character.
 inline constexpr std::size_t kLongestLine = std::size_t{4} << 20;
 
 } // namespace DataFile
@@ -140,12 +140,16 @@ public:
     void Int(int16_t v) { Long(v); }
     void Dbl(double v);
     void Bool(bool v);
+    // How line breaks inside a text are written: as blanks, or as
+    // DataFile::kLineBreakMark, which the reader of that text turns back.
+    enum class Breaks { AsBlanks, AsMark };
     // A quoted text; quotes inside are doubled so that Unquote gives the text
-    // back, and line breaks (which would split the record) and NULs (which
-    // make a file damaged) become blanks. A text longer than the longest line
-    // is cut after the last whole character (and whole pair of quotes) that
-    // fits.
-    void Text(std::string_view utf8);
+    // back, line breaks (which would split the record) are written as breaks
+    // says (a CR LF as one), and NULs (which make a file damaged) become
+    // blanks. A text longer than the longest line is cut after the last
+    // character that fits as written: never inside a character, a pair of
+    // quotes or a break's mark, so it reads back as the text's head.
+    void Text(std::string_view utf8, Breaks breaks = Breaks::AsBlanks);
 
     const std::string& Bytes() const { return bytes_; }
 

@@ -600,13 +600,6 @@ void KeepIdentifiersAhead(ProjectImage& image)
 
 namespace {
 
-std::string EncodeLineBreaks(const std::string& text)
-{
-    std::string out = Text::Replace(text, "\r\n", DataFile::kLineBreakMark);
-    out = Text::Replace(out, "\r", DataFile::kLineBreakMark);
-    return Text::Replace(out, "\n", DataFile::kLineBreakMark);
-}
-
 void WriteIds(DataFileWriter& out, const List1<int32_t>& ids)
 {
     out.Long(ids.Count());
@@ -627,7 +620,7 @@ void WriteFloor(DataFileWriter& out, const FloorRecord& f, int32_t dbVersion)
     WriteIds(out, f.AuxLineIDs);
     out.Text(f.Date);
     out.Text(f.Person);
-    out.Text(EncodeLineBreaks(f.Bukken));
+    out.Text(f.Bukken, DataFileWriter::Breaks::AsMark);
     out.Byte(f.PrintFlag);
     out.Byte(f.Mode);
     out.Dbl(f.Pitch);

@@ -578,6 +578,25 @@ TEST_F(Files, AFailedSaveSaysWhichFile)
     EXPECT_EQ(w->Caption(), "full.WKR - ウェルコルⅡ工法検討システム4");
 }
 
+// A project longer than a read takes is not saved, and the window says why:
+// saved, it could not be opened again. The previous file and the modified
+// flag stay.
+TEST_F(Files, AProjectTooLargeToOpenAgainIsNotSaved)
+{
+    Open();
+    const std::string path = OpenAndRename("large.WKR");
+    const std::string before = ProjectFiles::Read(path);
+    ASSERT_TRUE(store().GetModified());
+    modMain::SetLongestProjectForTesting(before.size() / 2);
+    w->ExecToolCommand("mnuFileSave");
+    modMain::SetLongestProjectForTesting(std::nullopt);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "データが大きすぎるため、ファイル「" + path + "」に保存できませんでした。");
+    EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+    EXPECT_TRUE(store().GetModified());
+    EXPECT_EQ(ProjectFiles::Read(path), before);
+}
+
 // Saves that cannot be made for a reason the user can mend say it: a name
 // longer than the file system takes, a folder whose file system has no file
 // locks (a network share without a lock manager).

@@ -24,6 +24,7 @@
 #include "calc/ProgramCore.h"
 #include "calc/modMain_project.h"
 #include "common/AppFolder.h"
+#include "common/RandomTag.h"
 #include "common/SafeReplace.h"
 #include "data/ProjectFile.h"
 #include "data/modMain.h"
@@ -177,22 +178,69 @@ TEST_F(Saving, ReportTellsACancelFromAFailure)
     EXPECT_TRUE(Store().GetModified());
 }
 
+// A project longer than a read takes is not saved, as it could not be opened
+// again: the previous file stays byte for byte, the project modified, and no
+// file is left beside it. One that fills the bound exactly is saved and opens.
+TEST_F(Saving, AProjectLongerThanAReadTakesIsNotSaved)
+{
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    const std::string before = ReadAll(target);
+    Edit();
+    const std::size_t size = Encoded().size();
+    ASSERT_GT(size, before.size());
+    struct Case {
+        std::size_t bound;
+        modMain::SaveOutcome outcome;
+    };
+    const Case cases[] = {
+        {size / 2, modMain::SaveOutcome::TooLarge},
+        {size - 1, modMain::SaveOutcome::TooLarge},
+        {size, modMain::SaveOutcome::Saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        const bool saves = c.outcome == modMain::SaveOutcome::Saved;
+        modMain::SetLongestProjectForTesting(c.bound);
+        modMain::SaveReport report;
+        EXPECT_EQ(modMain::SaveProjectFile(true, &report), saves);
+        EXPECT_EQ(report.outcome, c.outcome);
+        EXPECT_EQ(report.target, target);
+        EXPECT_EQ(ReadAll(target), saves ? Encoded() : before);
+        EXPECT_EQ(Store().GetModified(), !saves);
+        EXPECT_TRUE(Hidden().empty()) << Hidden().front();
+        if (saves) {
+            EXPECT_EQ(modMain::ReadProjectFile(target).fault, modMain::ReadFault::None);
+        }
+        modMain::SetLongestProjectForTesting(std::nullopt);
+    }
+}
+
+// Only names the program made go: their tag passes its check. A person's
+// hidden file of a like name stays, whatever it holds (a tag without the
+// check, as former versions named theirs; one whose check fails).
 TEST_F(Saving, LeftoversOfADeadSaveGoWithTheNextSave)
 {
     ASSERT_TRUE(modMain::SaveProjectFile(true));
-    dir.File(".project.WKR.k3j4h5g6.tmp", "half a project");
+    const std::string tag = RandomTag::MakeChecked();
+    std::string wrongCheck = tag;
+    wrongCheck.back() = wrongCheck.back() == 'a' ? 'b' : 'a';
+    dir.File(".project.WKR." + tag + ".tmp", "half a project");
     dir.File(".project.WKR.lock");
     // Not ours: another file's temporary file, other hidden names.
-    dir.File(".other.WKR.k3j4h5g6.tmp", "x");
-    dir.File(".project.WKR.notes.tmp", "x");
-    dir.File(".project.WKR.K3J4H5G6.tmp", "x");
+    const std::vector<std::string> others = {
+        ".other.WKR." + tag + ".tmp",        ".project.WKR." + wrongCheck + ".tmp",
+        ".project.WKR.K3J4H5G6.tmp",         ".project.WKR.k3j4h5g6.tmp",
+        ".project.WKR.notes.tmp",
+    };
+    for (const std::string& name : others) dir.File(name, "half a project");
     Edit();
     ASSERT_TRUE(modMain::SaveProjectFile(true));
     EXPECT_EQ(ReadAll(target), Encoded());
     std::vector<std::string> left = Hidden();
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".other.WKR.k3j4h5g6.tmp", ".project.WKR.K3J4H5G6.tmp",
-                                              ".project.WKR.notes.tmp"}));
+    std::vector<std::string> kept = others;
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
 }
 
 // A save killed at any moment leaves the old file or the new one, whole; the
@@ -381,6 +429,7 @@ TEST_F(Saving, LongNamesAreSavedALongerOneIsTooLong)
         bool saved;
     };
     const Case cases[] = {
+        {nameOf(237, "a", ".WKR"), true},  {nameOf(238, "a", ".WKR"), true},
         {nameOf(241, "a", ".WKR"), true},  {nameOf(242, "a", ".WKR"), true},  {nameOf(250, "a", ".WKR"), true},
         {nameOf(255, "a", ".WKR"), true},  {nameOf(255, "梁", ".WKR"), true}, {nameOf(254, "梁", "1.WKR"), true},
         {nameOf(254, "梁", "2.WKR"), true}, {nameOf(256, "a", ".WKR"), false}, {nameOf(300, "梁", ".WKR"), false},
@@ -401,7 +450,7 @@ TEST_F(Saving, LongNamesAreSavedALongerOneIsTooLong)
         EXPECT_TRUE(Hidden().empty()) << Hidden().front();
     }
     // The hidden names of the two names that differ at their end only.
-    EXPECT_NE(SafeReplace::LockName(cases[5].name), SafeReplace::LockName(cases[6].name));
+    EXPECT_NE(SafeReplace::LockName(cases[7].name), SafeReplace::LockName(cases[8].name));
     for (const Case& c : cases) {
         if (!c.saved) continue;
         const std::string lock = SafeReplace::LockName(c.name);

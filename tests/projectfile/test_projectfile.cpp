@@ -1,6 +1,7 @@
 // The .WKR file on disk: starting, saving and opening a project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -177,6 +178,108 @@ TEST_F(ProjectFileOnDisk, OpenReadsIntoAFreshStore)
     EXPECT_FALSE(opened.store->GetModified());
     EXPECT_EQ(Store().GetFloorCount(), 4);  // untouched until the caller swaps
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{});  // read in memory
+}
+
+// A project of a given size as saved: beams of three openings each, and
+// floors before them whose names take the rest.
+class SizedProject {
+public:
+    SizedProject(clsWELKORData& store, int32_t dbVersion, std::size_t beams) : store_(store), dbVersion_(dbVersion)
+    {
+        FloorRecord first;
+        store_.GetFloor(1, first, 1);
+        for (std::size_t b = 0; b < beams; ++b) {
+            GirderRecord g;
+            SleeveRecord s;
+            modDummy::AddDefaultGirder(g, s, first.FloorID);
+            for (const double at : {1500.0, 1900.0}) {
+                SleeveRecord more = s;
+                more.HolePos = at;
+                more.Dia = 100;
+                store_.AddSleeve(more, nullptr);
+            }
+        }
+        // As read back: an empty grade reads as 490.
+        for (int32_t i = 1; i <= store_.GetGirderCount(); ++i) {
+            GirderRecord g;
+            store_.GetGirderByIndex(i, g);
+            g.ZaiRG = "400";
+            store_.SetGirder(g, true);
+        }
+    }
+
+    // Pads the project to exactly size bytes; false when it is longer already.
+    bool PadTo(std::size_t size)
+    {
+        constexpr std::size_t kName = 3u << 20;  // well within a line
+        std::size_t now = Size();
+        if (now > size) return false;
+        // Floors alike the first, so that reading hands them its texts unchanged.
+        FloorRecord pad;
+        store_.GetFloor(1, pad, 1);
+        pad.GirIDs.Clear();
+        pad.AuxLineIDs.Clear();
+        pad.AuxTextIDs.Clear();
+        pad.PlanItemIDs.Clear();
+        pad.FloorName.clear();
+        std::vector<int32_t> ids;
+        for (std::size_t floors = (size - now) / kName + 1; floors > 0; --floors) ids.push_back(store_.AddFloor(pad));
+        now = Size();
+        if (now > size) return false;
+        for (const int32_t id : ids) {
+            FloorRecord f;
+            store_.GetFloor(id, f, 0);
+            f.FloorName.assign(std::min(kName, size - now), 'n');
+            now += f.FloorName.size();
+            store_.SetFloor(f, true);
+        }
+        return Size() == size;
+    }
+
+    std::size_t Size() { return store_.MakeDataBytes(dbVersion_).size(); }
+
+private:
+    clsWELKORData& store_;
+    int32_t dbVersion_;
+};
+
+// The reader takes a file in parts (the first 64 KiB, then up to 4 MiB,
+// doubling): a project of a size in each part, or ending on a part's edge,
+// opens as it was saved.
+TEST_F(ProjectFileOnDisk, ProjectsOfEverySizeReadBackAsSaved)
+{
+    constexpr std::size_t kKiB = 1024, kMiB = 1024 * kKiB;
+    struct Case {
+        const char* what;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"within the first part", 20 * kKiB},
+        {"ending on the first part's edge", 64 * kKiB},
+        {"one byte past the first part", 64 * kKiB + 1},
+        {"in the second part", 90 * kKiB},
+        {"ending on the second part's edge", 4 * kMiB},
+        {"one byte past the second part", 4 * kMiB + 1},
+        {"in the fourth part", 9 * kMiB},
+    };
+    const std::string target = dir / "sized.WKR";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMain::CreateProjectStore();
+        modMain::InitProjectData();
+        SizedProject project(Store(), app.glngDBVersion, std::min<std::size_t>(c.size / (kKiB + kKiB / 2), 100));
+        ASSERT_TRUE(project.PadTo(c.size));
+        app.gstrProjectFile = target;
+        ASSERT_TRUE(modMain::SaveProjectFile(true));
+        const std::string saved = Decode(ReadAll(target));
+        ASSERT_EQ(saved.size(), c.size);
+        const modMain::OpenedProject opened = modMain::ReadProjectFile(target);
+        EXPECT_EQ(opened.fault, modMain::ReadFault::None);
+        ASSERT_EQ(opened.store != nullptr, opened.fault == modMain::ReadFault::None);
+        if (!opened.store) continue;
+        EXPECT_EQ(opened.store->GetSleeveCount(), Store().GetSleeveCount());
+        EXPECT_TRUE(opened.store->MakeDataBytes(opened.dbVersion) == saved) << "differs from the file";
+    }
 }
 
 TEST_F(ProjectFileOnDisk, FailedOpenLeavesTheOpenProject)

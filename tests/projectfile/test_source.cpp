@@ -204,15 +204,17 @@ TEST(LongestLine, ALineOrFieldUpToTheLongestReadsAndOneByteMoreIsDamage)
 }
 
 // The program never writes a line its reader refuses: a text too long for a
-// line is cut after the last whole character, and whole pair of quotes, that
-// fits; a shorter one is written whole.
+// line is cut after the last whole character, whole pair of quotes and whole
+// mark of a line break (11 bytes) that fits; a shorter one is written whole.
 TEST(LongestLine, TheWriterCutsATextTooLongForALine)
 {
     constexpr std::size_t kLongest = DataFile::kLongestLine;
+    using Breaks = DataFileWriter::Breaks;
     const std::string x(kLongest, 'x');
     struct Case {
         const char* what;
         std::string text, readBack;
+        Breaks breaks = Breaks::AsBlanks;
     };
     const Case cases[] = {
         {"fits, with its quotes", x.substr(2), x.substr(2)},
@@ -221,17 +223,49 @@ TEST(LongestLine, TheWriterCutsATextTooLongForALine)
         {"a double-byte character cut", x.substr(3) + "あい", x.substr(3)},
         {"a pair of quotes cut", x.substr(3) + "\"", x.substr(3)},
         {"a pair of quotes that fits", x.substr(4) + "\"y", x.substr(4) + "\""},
+        {"a line break as a blank", x.substr(3) + "\r\n", x.substr(3) + " "},
+        {"a break's mark that fits", x.substr(13) + "\r\ny", x.substr(13) + "\r\n", Breaks::AsMark},
+        {"a break's mark cut", x.substr(12) + "\r\n", x.substr(12), Breaks::AsMark},
+        {"a break's mark cut at its first byte", x.substr(3) + "\n", x.substr(3), Breaks::AsMark},
+        {"a lone CR marked", x.substr(13) + "\r", x.substr(13) + "\r\n", Breaks::AsMark},
     };
     for (const Case& c : cases) {
         DataFileWriter out;
-        out.Text(c.text);
+        out.Text(c.text, c.breaks);
         EXPECT_LE(out.Bytes().size(), kLongest + 2) << c.what;
         DataFileReader in(out.Bytes());
         std::string back;
         in.InputText(back);
+        if (c.breaks == Breaks::AsMark) back = Text::Replace(back, DataFile::kLineBreakMark, "\r\n");
         EXPECT_EQ(back, c.readBack) << c.what;
         EXPECT_TRUE(in.Eof()) << c.what;
     }
+}
+
+// A project name of many lines too long for a line comes back as its head,
+// cut before a line break, never inside its mark ("*****@" left at its end).
+// Each "x" CR LF takes 12 bytes as written: of the 4 MB line less the quotes
+// (4,194,302 bytes), 349,525 lines take 4,194,300 and the next "x" 1 more.
+TEST_F(SourceRead, AProjectNameOfManyLinesReadsBackAsItsHead)
+{
+    constexpr std::size_t kLines = 349525;
+    std::string written, head;
+    for (std::size_t i = 0; i < kLines + 100; ++i) {
+        written += "x\r\n";
+        if (i < kLines) head += "x\r\n";
+    }
+    head += "x";
+    clsWELKORData store;
+    store.prpExamineSys(true);
+    FloorRecord f;
+    f.Bukken = written;
+    store.AddFloor(f);
+    const ReadOutcome r = ReadBytes(store.MakeDataBytes(0));
+    ASSERT_EQ(r.result, 0);
+    FloorRecord back;
+    r.store.GetFloor(1, back, 1);
+    EXPECT_EQ(back.Bukken.size(), head.size());
+    EXPECT_TRUE(back.Bukken == head) << "ends in \"" << back.Bukken.substr(back.Bukken.size() - 8) << "\"";
 }
 
 TEST_F(SourceRead, AProjectWithAHugeNameReadsBack)
