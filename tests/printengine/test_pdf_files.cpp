@@ -183,6 +183,50 @@ TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
     ExpectSamePictures(pdf, WriteThroughQt({page}, "texts-qt.pdf"));
 }
 
+// A face of 65,535 glyphs, which the desktop falls back to where the
+// report fonts are missing, has no code free above its glyph ids: the
+// further characters of its shared glyphs (力 drawn as the radical ⼒, ／ as
+// ∕, ～ as 〜) still read back as printed, in poppler and MuPDF alike.
+TEST_F(PdfFiles, AFaceWithEveryGlyphIdTakenReadsBackAsPrinted)
+{
+    const QString family = QStringLiteral("Noto Sans CJK JP");
+    ASSERT_TRUE(QFontDatabase::families().contains(family))
+        << "Noto Sans CJK JP missing: scripts/setup.sh installs the Debian package fonts-noto-cjk";
+    QFont probe(family);
+    probe.setPixelSize(100);
+    const QByteArray maxp = QRawFont::fromFont(probe).fontTable("maxp");
+    ASSERT_GE(maxp.size(), 6);
+    ASSERT_EQ((uint8_t(maxp[4]) << 8) | uint8_t(maxp[5]), 0xFFFF) << "the face should fill every glyph id";
+    const struct {
+        const char* text;
+        bool bold;
+    } cases[] = {
+        {"耐力図", false},
+        {"耐力図 ⼒", true},
+        {"Ｈ－400×200／2", false},
+        {"131～269 131〜269", false},
+        {"ウェルコルⅡ工法 寸法 ⼯⼨", false},
+        {"梁端部から孔中心までの最小距離 175～269", true},
+        {"(kN･m) (kN·m) ― —", false},
+    };
+    PrintPage page;
+    double y = 1000;
+    for (const auto& c : cases) {
+        page.Ops.push_back(Text(QString::fromUtf8(c.text), PrintFont{family.toStdString(), 10.5, c.bold, false}, {1440, y}));
+        y += 500;
+    }
+    const QString pdf = Write({page}, "full-face.pdf");
+    const std::vector<std::string> lines = Lines(pdf);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].text);
+    const std::vector<std::string> mu = MuLines(pdf);
+    ASSERT_EQ(mu.size(), std::size(cases));
+    for (size_t i = 0; i < mu.size(); ++i) EXPECT_EQ(mu[i], cases[i].text) << "(MuPDF)";
+    const std::string fonts = PdfPages::RunTool("pdffonts", {pdf});
+    EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "full-face-qt.pdf"));
+}
+
 TEST_F(PdfFiles, CffOutlinesAreEmbedded)
 {
     const QString family = CffFamily();
