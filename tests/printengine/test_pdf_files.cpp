@@ -142,6 +142,23 @@ QString CffFamily()
     return {};
 }
 
+// The face of 65,535 glyphs the desktop falls back to where the report
+// fonts are missing; scripts/setup.sh installs it.
+const char* const kFullFace = "Noto Sans CJK JP";
+
+testing::AssertionResult FullFaceInstalled()
+{
+    if (!QFontDatabase::families().contains(QString::fromLatin1(kFullFace)))
+        return testing::AssertionFailure() << kFullFace
+                                           << " missing: scripts/setup.sh installs the Debian package fonts-noto-cjk";
+    QFont probe(QString::fromLatin1(kFullFace));
+    probe.setPixelSize(100);
+    const QByteArray maxp = QRawFont::fromFont(probe).fontTable("maxp");
+    const int glyphs = maxp.size() < 6 ? 0 : (uint8_t(maxp[4]) << 8) | uint8_t(maxp[5]);
+    if (glyphs != 0xFFFF) return testing::AssertionFailure() << kFullFace << " has " << glyphs << " glyphs, not 65,535";
+    return testing::AssertionSuccess();
+}
+
 TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
 {
     // Pairs of characters a font draws with one glyph, each pair both ways,
@@ -189,14 +206,7 @@ TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
 // ∕, ～ as 〜) still read back as printed, in poppler and MuPDF alike.
 TEST_F(PdfFiles, AFaceWithEveryGlyphIdTakenReadsBackAsPrinted)
 {
-    const QString family = QStringLiteral("Noto Sans CJK JP");
-    ASSERT_TRUE(QFontDatabase::families().contains(family))
-        << "Noto Sans CJK JP missing: scripts/setup.sh installs the Debian package fonts-noto-cjk";
-    QFont probe(family);
-    probe.setPixelSize(100);
-    const QByteArray maxp = QRawFont::fromFont(probe).fontTable("maxp");
-    ASSERT_GE(maxp.size(), 6);
-    ASSERT_EQ((uint8_t(maxp[4]) << 8) | uint8_t(maxp[5]), 0xFFFF) << "the face should fill every glyph id";
+    ASSERT_TRUE(FullFaceInstalled());
     const struct {
         const char* text;
         bool bold;
@@ -212,7 +222,7 @@ TEST_F(PdfFiles, AFaceWithEveryGlyphIdTakenReadsBackAsPrinted)
     PrintPage page;
     double y = 1000;
     for (const auto& c : cases) {
-        page.Ops.push_back(Text(QString::fromUtf8(c.text), PrintFont{family.toStdString(), 10.5, c.bold, false}, {1440, y}));
+        page.Ops.push_back(Text(QString::fromUtf8(c.text), PrintFont{kFullFace, 10.5, c.bold, false}, {1440, y}));
         y += 500;
     }
     const QString pdf = Write({page}, "full-face.pdf");
@@ -225,6 +235,37 @@ TEST_F(PdfFiles, AFaceWithEveryGlyphIdTakenReadsBackAsPrinted)
     const std::string fonts = PdfPages::RunTool("pdffonts", {pdf});
     EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
     ExpectSamePictures(pdf, WriteThroughQt({page}, "full-face-qt.pdf"));
+}
+
+// A glyph that the font's own map reads as another character than the one
+// printed (the glyph a character beyond the first plane shares with its
+// twin there, a ligature Qt chose by shaping) says what was printed: poppler
+// reads it so; MuPDF, which reads the font's map alone, gives the twin, the
+// same text canonically, and splits the ligature itself.
+TEST_F(PdfFiles, AGlyphReadingAsAnotherCharacterSaysWhatWasPrinted)
+{
+    ASSERT_TRUE(FullFaceInstalled());
+    const char* const cases[] = {
+        "\U0002F800\U0002F801 丽丸",  // compatibility ideographs, then their twins
+        "丸\U0002F801 \U0002F800",
+        "fi office",
+        "耐力 office \U0002F801",
+    };
+    PrintPage page;
+    double y = 1000;
+    for (const char* text : cases) {
+        page.Ops.push_back(Text(QString::fromUtf8(text), PrintFont{kFullFace, 10.5, false, false}, {1440, y}));
+        y += 500;
+    }
+    const QString pdf = Write({page}, "another.pdf");
+    const std::vector<std::string> lines = Lines(pdf);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i]);
+    const std::vector<std::string> mu = MuLines(pdf);
+    ASSERT_EQ(mu.size(), std::size(cases));
+    for (size_t i = 0; i < mu.size(); ++i)
+        EXPECT_EQ(mu[i], QString::fromUtf8(cases[i]).normalized(QString::NormalizationForm_C).toStdString()) << "(MuPDF)";
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "another-qt.pdf"));
 }
 
 TEST_F(PdfFiles, CffOutlinesAreEmbedded)
