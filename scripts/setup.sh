@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation fonts-urw-base35
+  fonts-noto-cjk
   poppler-utils qpdf mupdf-tools
   zlib1g-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -123,12 +123,23 @@ PdfFace::PdfFace(const QRawFont& raw)
     MapCharacters(raw);
 }
 
+PdfFace::PdfFace(const PdfFace& first, std::vector<std::pair<char16_t, uint16_t>> aliases)
+    : psName(first.psName), upem(first.upem), metrics(first.metrics), weightClass(first.weightClass),
+      italic(first.italic), box(first.box), ascent(first.ascent), descent(first.descent), first_(&first),
+      glyphCount_(1), aliases_(std::move(aliases)), outlines_(first.outlines_)
+{
+}
+
+PdfFace::~PdfFace() = default;
+
 // Each glyph stands for the first character the font maps to it, named the
 // same way in every document; each further character of a shared glyph
-// gets a code of its own, so a text reads back as written in any reader.
+// gets a code of its own, so a text reads back as written in any reader:
+// above the glyph ids where there is room, else in the second resource.
 // Control characters name nothing (a font maps a tab to its blank).
 void PdfFace::MapCharacters(const QRawFont& raw)
 {
+    std::vector<std::pair<char16_t, uint16_t>> further;
     QString all;
     all.reserve(0x10000 - 0x800);
     for (char16_t c = 0x20; c != 0; ++c)
@@ -142,7 +153,10 @@ void PdfFace::MapCharacters(const QRawFont& raw)
         if (firstChar_.emplace(uint16_t(g), all[i]).second) continue;
         if (glyphCount_ + static_cast<int>(aliases_.size()) < 0xFFFF)
             aliases_.emplace_back(all[i].unicode(), uint16_t(g));
+        else
+            further.emplace_back(all[i].unicode(), uint16_t(g));
     }
+    if (!further.empty()) second_.reset(new PdfFace(*this, std::move(further)));
 }
 
 // The tables bound into the one file the outlines are read from, and kept
@@ -164,6 +178,7 @@ void PdfFace::BindTables()
 
 int PdfFace::Advance(uint16_t glyph) const
 {
+    if (first_) return first_->Advance(glyph);
     const auto hmtx = tables_.find(Tag("hmtx"));
     if (hmtx == tables_.end()) {
         std::lock_guard lock(recordsMutex_);
@@ -183,6 +198,7 @@ int PdfFace::Bearing(uint16_t glyph) const
 
 void PdfFace::Keep(const QRawFont& raw, const std::vector<uint16_t>& glyphs) const
 {
+    if (first_) return first_->Keep(raw, glyphs);
     if (outlines_) Convert(glyphs);
     else KeepDrawn(raw, glyphs);
 }
@@ -244,6 +260,7 @@ std::map<uint16_t, std::string> PdfFace::Read(const std::vector<uint16_t>& glyph
 
 std::map<uint16_t, PdfGlyphs::Glyph> PdfFace::Glyphs(const std::set<uint16_t>& glyphs) const
 {
+    if (first_) return first_->Glyphs(glyphs);
     std::map<uint16_t, PdfGlyphs::Glyph> out;
     if (!outlines_) {
         std::lock_guard lock(recordsMutex_);
@@ -259,6 +276,7 @@ std::map<uint16_t, PdfGlyphs::Glyph> PdfFace::Glyphs(const std::set<uint16_t>& g
 
 PdfGlyphs::Metrics PdfFace::Metrics() const
 {
+    if (first_) return first_->Metrics();
     const auto table = [&](const char* tag) {
         const auto it = tables_.find(Tag(tag));
         return it == tables_.end() ? QByteArray() : it->second;
@@ -268,19 +286,29 @@ PdfGlyphs::Metrics PdfFace::Metrics() const
 
 QChar PdfFace::FirstChar(uint16_t glyph) const
 {
+    if (first_) return first_->FirstChar(glyph);
     const auto it = firstChar_.find(glyph);
     return it == firstChar_.end() ? QChar() : it->second;
 }
 
-std::optional<uint16_t> PdfFace::CodeFor(uint16_t glyph, char32_t ch) const
+std::optional<PdfFace::Code> PdfFace::CodeFor(uint16_t glyph, char32_t ch) const
 {
     const QChar first = FirstChar(glyph);
-    if (first.isNull() || first.unicode() == ch) return glyph;
+    if (first.isNull() || first.unicode() == ch) return Code{this, glyph};
     if (ch > 0xFFFF) return std::nullopt;
-    const auto it = std::lower_bound(aliases_.begin(), aliases_.end(), char16_t(ch),
+    if (const auto k = AliasIndex(glyph, char16_t(ch))) return Code{this, uint16_t(glyphCount_ + *k)};
+    if (!second_) return std::nullopt;
+    if (const auto k = second_->AliasIndex(glyph, char16_t(ch)))
+        return Code{second_.get(), uint16_t(second_->glyphCount_ + *k)};
+    return std::nullopt;
+}
+
+std::optional<size_t> PdfFace::AliasIndex(uint16_t glyph, char16_t ch) const
+{
+    const auto it = std::lower_bound(aliases_.begin(), aliases_.end(), ch,
                                      [](const std::pair<char16_t, uint16_t>& a, char16_t c) { return a.first < c; });
     if (it == aliases_.end() || it->first != ch || it->second != glyph) return std::nullopt;
-    return uint16_t(glyphCount_ + (it - aliases_.begin()));
+    return size_t(it - aliases_.begin());
 }
 
 uint16_t PdfFace::GlyphOf(uint16_t code) const

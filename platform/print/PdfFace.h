@@ -28,6 +28,7 @@ public:
     static std::shared_ptr<const PdfFace> Of(const QRawFont& raw);
 
     explicit PdfFace(const QRawFont& raw);
+    ~PdfFace();
     PdfFace(const PdfFace&) = delete;
     PdfFace& operator=(const PdfFace&) = delete;
 
@@ -44,13 +45,21 @@ public:
     // The first character the font maps to the glyph; null when none.
     QChar FirstChar(uint16_t glyph) const;
 
+    // A code and the font resource that shows it.
+    struct Code {
+        const PdfFace* face = nullptr;
+        uint16_t code = 0;
+    };
     // The code a page shows a glyph by, written for a character: the glyph
     // id for the first character the font maps to it (or a glyph no
     // character maps to), a code of its own above the glyph ids for each
     // further character of a shared glyph, so that every code reads back
-    // as the one character written. Nothing when the font does not map the
-    // character to that glyph.
-    std::optional<uint16_t> CodeFor(uint16_t glyph, char32_t ch) const;
+    // as the one character written. A face whose glyph ids leave too few
+    // codes above them (65,535 glyphs leave none) gives the further
+    // characters that find none codes of a second font resource of the
+    // same face. Nothing when the font does not map the character to that
+    // glyph.
+    std::optional<Code> CodeFor(uint16_t glyph, char32_t ch) const;
     // The glyph a code draws, and the character a code of its own stands for.
     uint16_t GlyphOf(uint16_t code) const;
     QChar AliasChar(uint16_t code) const;
@@ -69,6 +78,16 @@ public:
     PdfGlyphs::Metrics Metrics() const;
 
 private:
+    // The second font resource of `first`: the characters in `aliases`,
+    // coded from 1 on; everything else is the first's.
+    PdfFace(const PdfFace& first, std::vector<std::pair<char16_t, uint16_t>> aliases);
+    // Where the further character of the glyph stands among aliases_.
+    std::optional<size_t> AliasIndex(uint16_t glyph, char16_t ch) const;
+    // The face whose tables and outlines a second resource shows; null in
+    // the first.
+    const PdfFace* first_ = nullptr;
+    std::unique_ptr<PdfFace> second_;
+
     // The tables bound into one font file (empty for a face without
     // outlines); tables_ shows its parts.
     QByteArray whole_;

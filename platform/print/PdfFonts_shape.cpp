@@ -153,8 +153,10 @@ PdfRun RunOf(int fontId, const QGlyphRun& run, const QFont& local)
 // characters, one a glyph in the order they stand, and gives each glyph the
 // code that reads back as its character; false where they cannot be paired.
 // A glyph the font does not map its character to keeps its id, and its
-// character (in `wrote`) says what it stands for.
-bool Pair(std::vector<PdfRun>& runs, const QString& text, std::vector<std::vector<QString>>& wrote)
+// character (in `wrote`) says what it stands for. `shownBy` tells the font
+// resource of each glyph's code.
+bool Pair(std::vector<PdfRun>& runs, const QString& text, std::vector<std::vector<QString>>& wrote,
+          std::vector<std::vector<const PdfFace*>>& shownBy)
 {
     const QList<uint> points = text.toUcs4();
     struct Placed {
@@ -167,19 +169,66 @@ bool Pair(std::vector<PdfRun>& runs, const QString& text, std::vector<std::vecto
     if (order.size() != size_t(points.size())) return false;
     std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.x < b.x; });
     wrote.assign(runs.size(), {});
-    for (size_t r = 0; r < runs.size(); ++r) wrote[r].resize(runs[r].glyphs.size());
+    shownBy.assign(runs.size(), {});
+    for (size_t r = 0; r < runs.size(); ++r) {
+        wrote[r].resize(runs[r].glyphs.size());
+        shownBy[r].assign(runs[r].glyphs.size(), runs[r].face);
+    }
     for (size_t i = 0; i < order.size(); ++i) {
         PdfRun& run = runs[order[i].run];
         const size_t g = order[i].glyph;
         const char32_t ch = points[qsizetype(i)];
-        const std::optional<uint16_t> code = run.face->CodeFor(run.glyphs[g], ch);
+        const std::optional<PdfFace::Code> code = run.face->CodeFor(run.glyphs[g], ch);
         // Glyphs of several faces are paired by their places: only where
         // each is its character's own.
         if (!code && runs.size() > 1) return false;
-        run.codes[g] = code.value_or(run.glyphs[g]);
+        run.codes[g] = code ? code->code : run.glyphs[g];
+        if (code) shownBy[order[i].run][g] = code->face;
         wrote[order[i].run][g] = QString::fromUcs4(&ch, 1);
     }
     return true;
+}
+
+// A run is shown in one font resource: glyphs whose codes lie in a second
+// resource of the face are cut into runs of their own, each glyph keeping
+// its place. Runs wholly in their face's first resource stay as they are.
+void CutByResource(std::vector<PdfRun>& runs, std::vector<QRawFont>& raws, std::vector<std::vector<QString>>& wrote,
+                   const std::vector<std::vector<const PdfFace*>>& shownBy)
+{
+    const auto whole = [&](size_t r) {
+        return std::all_of(shownBy[r].begin(), shownBy[r].end(), [&](const PdfFace* f) { return f == runs[r].face; });
+    };
+    size_t first = 0;
+    while (first < runs.size() && whole(first)) ++first;
+    if (first == runs.size()) return;
+    std::vector<PdfRun> cutRuns;
+    std::vector<QRawFont> cutRaws;
+    std::vector<std::vector<QString>> cutWrote;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::vector<const PdfFace*>& faces = shownBy[r];
+        if (r < first || whole(r)) {
+            cutRuns.push_back(std::move(runs[r]));
+            cutRaws.push_back(raws[r]);
+            cutWrote.push_back(std::move(wrote[r]));
+            continue;
+        }
+        for (size_t from = 0; from < faces.size();) {
+            size_t to = from + 1;
+            while (to < faces.size() && faces[to] == faces[from]) ++to;
+            PdfRun piece = runs[r];
+            piece.face = faces[from];
+            piece.glyphs.assign(runs[r].glyphs.begin() + ptrdiff_t(from), runs[r].glyphs.begin() + ptrdiff_t(to));
+            piece.codes.assign(runs[r].codes.begin() + ptrdiff_t(from), runs[r].codes.begin() + ptrdiff_t(to));
+            piece.x.assign(runs[r].x.begin() + ptrdiff_t(from), runs[r].x.begin() + ptrdiff_t(to));
+            cutRuns.push_back(std::move(piece));
+            cutRaws.push_back(raws[r]);
+            cutWrote.emplace_back(wrote[r].begin() + ptrdiff_t(from), wrote[r].begin() + ptrdiff_t(to));
+            from = to;
+        }
+    }
+    runs = std::move(cutRuns);
+    raws = std::move(cutRaws);
+    wrote = std::move(cutWrote);
 }
 
 // Which character of the text a glyph no character of the first plane maps
@@ -243,10 +292,13 @@ void LayItem(int fontId, const QList<QGlyphRun>& glyphRuns, const QFont& local, 
         raws.push_back(run.rawFont());
     }
     std::vector<std::vector<QString>> wrote;
-    if (!Pair(runs, item, wrote)) {
+    std::vector<std::vector<const PdfFace*>> shownBy;
+    if (!Pair(runs, item, wrote, shownBy)) {
         for (PdfRun& run : runs) run.codes = run.glyphs;
         wrote.assign(runs.size(), {});
         paired = false;
+    } else {
+        CutByResource(runs, raws, wrote, shownBy);
     }
     for (size_t r = 0; r < runs.size(); ++r) {
         Name(runs[r], wrote[r], item, raws[r]);

@@ -142,6 +142,23 @@ QString CffFamily()
     return {};
 }
 
+// The face of 65,535 glyphs the desktop falls back to where the report
+// fonts are missing; scripts/setup.sh installs it.
+const char* const kFullFace = "Noto Sans CJK JP";
+
+testing::AssertionResult FullFaceInstalled()
+{
+    if (!QFontDatabase::families().contains(QString::fromLatin1(kFullFace)))
+        return testing::AssertionFailure() << kFullFace
+                                           << " missing: scripts/setup.sh installs the Debian package fonts-noto-cjk";
+    QFont probe(QString::fromLatin1(kFullFace));
+    probe.setPixelSize(100);
+    const QByteArray maxp = QRawFont::fromFont(probe).fontTable("maxp");
+    const int glyphs = maxp.size() < 6 ? 0 : (uint8_t(maxp[4]) << 8) | uint8_t(maxp[5]);
+    if (glyphs != 0xFFFF) return testing::AssertionFailure() << kFullFace << " has " << glyphs << " glyphs, not 65,535";
+    return testing::AssertionSuccess();
+}
+
 TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
 {
     // Pairs of characters a font draws with one glyph, each pair both ways,
@@ -181,6 +198,74 @@ TEST_F(PdfFiles, EveryTextReadsBackAsPrinted)
     for (size_t i = 0; i < mu.size(); ++i) EXPECT_EQ(mu[i], cases[i].text) << cases[i].font << " (MuPDF)";
     // Drawn as Qt draws them all the same.
     ExpectSamePictures(pdf, WriteThroughQt({page}, "texts-qt.pdf"));
+}
+
+// A face of 65,535 glyphs, which the desktop falls back to where the
+// report fonts are missing, has no code free above its glyph ids: the
+// further characters of its shared glyphs (力 drawn as the radical ⼒, ／ as
+// ∕, ～ as 〜) still read back as printed, in poppler and MuPDF alike.
+TEST_F(PdfFiles, AFaceWithEveryGlyphIdTakenReadsBackAsPrinted)
+{
+    ASSERT_TRUE(FullFaceInstalled());
+    const struct {
+        const char* text;
+        bool bold;
+    } cases[] = {
+        {"耐力図", false},
+        {"耐力図 ⼒", true},
+        {"Ｈ－400×200／2", false},
+        {"131～269 131〜269", false},
+        {"ウェルコルⅡ工法 寸法 ⼯⼨", false},
+        {"梁端部から孔中心までの最小距離 175～269", true},
+        {"(kN･m) (kN·m) ― —", false},
+    };
+    PrintPage page;
+    double y = 1000;
+    for (const auto& c : cases) {
+        page.Ops.push_back(Text(QString::fromUtf8(c.text), PrintFont{kFullFace, 10.5, c.bold, false}, {1440, y}));
+        y += 500;
+    }
+    const QString pdf = Write({page}, "full-face.pdf");
+    const std::vector<std::string> lines = Lines(pdf);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].text);
+    const std::vector<std::string> mu = MuLines(pdf);
+    ASSERT_EQ(mu.size(), std::size(cases));
+    for (size_t i = 0; i < mu.size(); ++i) EXPECT_EQ(mu[i], cases[i].text) << "(MuPDF)";
+    const std::string fonts = PdfPages::RunTool("pdffonts", {pdf});
+    EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "full-face-qt.pdf"));
+}
+
+// A glyph that the font's own map reads as another character than the one
+// printed (the glyph a character beyond the first plane shares with its
+// twin there, a ligature Qt chose by shaping) says what was printed: poppler
+// reads it so; MuPDF, which reads the font's map alone, gives the twin, the
+// same text canonically, and splits the ligature itself.
+TEST_F(PdfFiles, AGlyphReadingAsAnotherCharacterSaysWhatWasPrinted)
+{
+    ASSERT_TRUE(FullFaceInstalled());
+    const char* const cases[] = {
+        "\U0002F800\U0002F801 丽丸",  // compatibility ideographs, then their twins
+        "丸\U0002F801 \U0002F800",
+        "fi office",
+        "耐力 office \U0002F801",
+    };
+    PrintPage page;
+    double y = 1000;
+    for (const char* text : cases) {
+        page.Ops.push_back(Text(QString::fromUtf8(text), PrintFont{kFullFace, 10.5, false, false}, {1440, y}));
+        y += 500;
+    }
+    const QString pdf = Write({page}, "another.pdf");
+    const std::vector<std::string> lines = Lines(pdf);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i]);
+    const std::vector<std::string> mu = MuLines(pdf);
+    ASSERT_EQ(mu.size(), std::size(cases));
+    for (size_t i = 0; i < mu.size(); ++i)
+        EXPECT_EQ(mu[i], QString::fromUtf8(cases[i]).normalized(QString::NormalizationForm_C).toStdString()) << "(MuPDF)";
+    ExpectSamePictures(pdf, WriteThroughQt({page}, "another-qt.pdf"));
 }
 
 TEST_F(PdfFiles, CffOutlinesAreEmbedded)

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <latch>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "platform/print/PrintFont.h"
 #include "platform/print/PrintPage.h"
 #include "support/PdfPages.h"
+#include "tests/support/PictureInk.h"
 #include "tests/support/StrictPdf.h"
 
 namespace {
@@ -132,8 +135,12 @@ protected:
 
     static PrintOps::Text Text(const QString& text, const PrintFont& font, QPointF at)
     {
+        return TextIn(text, PrintFontMap::MakeFont(font), at);
+    }
+    static PrintOps::Text TextIn(const QString& text, const QFont& font, QPointF at)
+    {
         PrintOps::Text t;
-        t.font = PrintFontMap::MakeFont(font);
+        t.font = font;
         t.topLeft = at;
         t.text = text;
         t.color = Qt::black;
@@ -244,6 +251,93 @@ TEST_F(PdfWriterPages, EveryKindOfStepRendersAsThroughQt)
         for (size_t w = 0; w < words[p].words.size(); ++w)
             EXPECT_EQ(words[p].words[w].text, qtWords[p].words[w].text);
     }
+}
+
+// A polygon is filled by the odd-even rule, as Qt fills it: the pentagon a
+// star's lines go round twice stays empty, filled alone or outlined too.
+TEST_F(PdfWriterPages, OddEvenShapesRenderAsThroughQt)
+{
+    const struct {
+        const char* name;
+        QPen pen;
+    } cases[] = {{"filled", QPen(Qt::NoPen)}, {"filled and outlined", QPen(Qt::black, 15)}};
+    // Stars of radius 1440 twips (150 pixels at 150 dpi) side by side; the
+    // inner pentagon's sides stand 0.31 of the radius from the centre.
+    const double radius = 1440;
+    PrintPage page;
+    std::vector<QPointF> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QPointF centre(2400 + 3600 * double(i), 3000);
+        QPolygonF star;
+        for (int k = 0; k < 5; ++k) {
+            const double a = qDegreesToRadians(-90.0 + 144.0 * k);
+            star << centre + QPointF(radius * std::cos(a), radius * std::sin(a));
+        }
+        page.Ops.push_back(PrintOps::Polygon{star, cases[i].pen, QBrush(QColor(0, 0, 160))});
+        centres.push_back(centre);
+    }
+    const QString ours = dir_.filePath("stars.pdf");
+    const QString qt = dir_.filePath("stars-qt.pdf");
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect({page}, ours));
+    ASSERT_TRUE(PrintPageOut::WritePdf({page}, qt, PrintPageOut::PdfWriterKind::Qt));
+    EXPECT_STRICT_PDF(ours);
+    const std::vector<QImage> after = Render(ours, dir_.filePath("stars"));
+    const std::vector<QImage> before = Render(qt, dir_.filePath("stars-qt"));
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_TRUE(after[0] == before[0]) << "the stars differ from Qt's";
+    const auto pixel = [](QPointF twips) { return (twips / 9.6).toPoint(); };  // 150 dpi
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QPoint centre = pixel(centres[i]);
+        // The middle of the inner pentagon, and the upper point's arm.
+        EXPECT_EQ(PictureInk::Dark(after[0], QRect(centre - QPoint(10, 10), QSize(21, 21))), 0) << cases[i].name;
+        const QPoint arm = pixel(centres[i] + QPointF(0, -0.65 * radius));
+        EXPECT_EQ(PictureInk::Dark(after[0], QRect(arm - QPoint(2, 2), QSize(5, 5))), 25) << cases[i].name;
+    }
+}
+
+// One text laid out with kerning and without, hinted and not, in one
+// document: each is placed as its own font places it, as Qt's writer
+// places it, never in the layout of another.
+TEST_F(PdfWriterPages, KerningAndHintingEachKeepTheirLayout)
+{
+    const QString text = QStringLiteral("AVAVAVAV WAVE To Ty 7.5");
+    const struct {
+        const char* name;
+        bool kerning;
+        QFont::HintingPreference hinting;
+    } cases[] = {
+        {"kerned", true, QFont::PreferNoHinting},
+        {"plain", false, QFont::PreferNoHinting},
+        {"hinted", false, QFont::PreferFullHinting},
+        {"kerned and hinted", true, QFont::PreferFullHinting},
+    };
+    PrintPage page;
+    double y = 1440;
+    for (const auto& c : cases) {
+        QFont font = PrintFontMap::MakeFont({"Times New Roman", 10.5, false, false});
+        font.setKerning(c.kerning);
+        font.setHintingPreference(c.hinting);
+        page.Ops.push_back(TextIn(text, font, {1440, y}));
+        y += 500;
+    }
+    const QString ours = dir_.filePath("kerning.pdf");
+    const QString qt = dir_.filePath("kerning-qt.pdf");
+    ASSERT_TRUE(PrintPageOut::WritePdfDirect({page}, ours));
+    ASSERT_TRUE(PrintPageOut::WritePdf({page}, qt, PrintPageOut::PdfWriterKind::Qt));
+    const std::vector<QImage> after = Render(ours, dir_.filePath("kerning"));
+    const std::vector<QImage> before = Render(qt, dir_.filePath("kerning-qt"));
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_TRUE(after[0] == before[0]) << "the lines differ from Qt's";
+    // Kerning draws A and V together: the kerned word is the narrower.
+    const std::vector<PdfPages::Page> read = PdfPages::ReadPages(ours);
+    ASSERT_EQ(read.size(), 1u);
+    std::vector<double> widths;
+    for (const auto& w : read[0].words)
+        if (w.text == "AVAVAVAV") widths.push_back(w.xMax - w.xMin);
+    ASSERT_EQ(widths.size(), std::size(cases));
+    EXPECT_LT(widths[0], widths[1] - 1.0) << "kerned against plain, in points";
 }
 
 // A face's outlines are converted as pages first use its glyphs, on
