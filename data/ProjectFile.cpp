@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 
 #include "data/clsWELKORData.h"
 
@@ -63,8 +65,28 @@ namespace {
 // The head read first; then parts from kFirstPart on, doubling.
 constexpr std::size_t kHeadPart = std::size_t{1} << 16;
 constexpr std::size_t kFirstPart = std::size_t{4} << 20;
+// Parts from this size are mapped on their own.
+constexpr std::size_t kMappedPart = std::size_t{1} << 20;
+
+// Room for size bytes, unset; null when there is none.
+char* Allocate(std::size_t size)
+{
+    if (size < kMappedPart) return new char[size];
+    void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(at, size, MADV_HUGEPAGE);  // only advice: refused, the part is faulted in as usual
+#endif
+    return static_cast<char*>(at);
+}
 
 } // namespace
+
+void DecodedReader::Release::operator()(char* bytes) const
+{
+    if (size < kMappedPart) delete[] bytes;
+    else ::munmap(bytes, size);
+}
 
 DecodedReader::DecodedReader(const std::string& path, std::size_t bound)
     : fd_(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC)), bound_(bound)
@@ -103,7 +125,9 @@ bool DecodedReader::More(std::string_view& held)
     if (fd_ >= 0 && !ended_ && !failed_ && !capped_) {
         if (room_ < bound_) {
             std::size_t next = std::max(2 * room_, kFirstPart);
-            if (size_ >= held_) next = std::min(next, size_ + 1);
+            // One byte past the size sees the end; a file that would take
+            // one more part is held in one of its own size.
+            if (size_ >= held_ && size_ + 1 <= 2 * next) next = size_ + 1;
             Grow(std::min(next, bound_));
             Fill();
         } else {
@@ -119,8 +143,8 @@ std::size_t DecodedReader::Size() const { return std::max(size_, held_); }
 void DecodedReader::Grow(std::size_t room)
 {
     if (room <= room_) return;
-    auto bigger = std::make_unique_for_overwrite<char[]>(room);
-    std::copy_n(bytes_.get(), held_, bigger.get());
+    std::unique_ptr<char[], Release> bigger(Allocate(room), Release{room});
+    if (held_ > 0) std::copy_n(bytes_.get(), held_, bigger.get());
     bytes_ = std::move(bigger);
     room_ = room;
 }

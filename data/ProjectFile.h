@@ -31,7 +31,8 @@ Decoded ReadDecoded(const std::string& path, std::string& bytes);
 // A project file read into memory decoded, a part at a time as its reader
 // gets there (DataFileSource): what follows the place where the reading stops
 // (the closing value, damage) is read no further than the part that holds it.
-// Parts double from a few MB, and end with the file as it stood when opened.
+// Parts double from a few MB, and end with the file as it stood when opened:
+// a file up to twice the next part is held in one part of its own size.
 class DecodedReader : public DataFileSource {
 public:
     static constexpr std::size_t kNoBound = static_cast<std::size_t>(-1);
@@ -67,7 +68,14 @@ private:
     int fd_ = -1;
     std::size_t bound_;
     std::size_t size_ = 0;  // as the file stood when opened
-    std::unique_ptr<char[]> bytes_;
+    // Large parts are mapped on their own, in large pages where the system
+    // gives them: a fresh part is otherwise faulted in 4 kB at a time, which
+    // costs a process's first read more than the reading.
+    struct Release {
+        std::size_t size;
+        void operator()(char* bytes) const;
+    };
+    std::unique_ptr<char[], Release> bytes_{nullptr, Release{0}};
     std::size_t held_ = 0, room_ = 0, read_ = 0;
     bool ended_ = false, failed_ = false, capped_ = false;
 };
