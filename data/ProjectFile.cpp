@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <new>
 
 #include "data/clsWELKORData.h"
 
@@ -65,28 +65,22 @@ namespace {
 // The head read first; then parts from kFirstPart on, doubling.
 constexpr std::size_t kHeadPart = std::size_t{1} << 16;
 constexpr std::size_t kFirstPart = std::size_t{4} << 20;
-// Parts from this size are mapped on their own.
-constexpr std::size_t kMappedPart = std::size_t{1} << 20;
+// Parts from this size are advised into large pages where the system gives
+// them: a process's first read otherwise faults its fresh part in 4 kB at a
+// time, which costs it more than the reading. Later reads reuse the heap.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
-// Room for size bytes, unset; null when there is none.
-char* Allocate(std::size_t size)
+void AdviseLargePages([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size)
 {
-    if (size < kMappedPart) return new char[size];
-    void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    ::madvise(at, size, MADV_HUGEPAGE);  // only advice: refused, the part is faulted in as usual
+    const auto from = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::uintptr_t first = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = (from + size) & ~(kLargePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
 #endif
-    return static_cast<char*>(at);
 }
 
 } // namespace
-
-void DecodedReader::Release::operator()(char* bytes) const
-{
-    if (size < kMappedPart) delete[] bytes;
-    else ::munmap(bytes, size);
-}
 
 DecodedReader::DecodedReader(const std::string& path, std::size_t bound)
     : fd_(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC)), bound_(bound)
@@ -143,8 +137,9 @@ std::size_t DecodedReader::Size() const { return std::max(size_, held_); }
 void DecodedReader::Grow(std::size_t room)
 {
     if (room <= room_) return;
-    std::unique_ptr<char[], Release> bigger(Allocate(room), Release{room});
-    if (held_ > 0) std::copy_n(bytes_.get(), held_, bigger.get());
+    auto bigger = std::make_unique_for_overwrite<char[]>(room);
+    AdviseLargePages(bigger.get(), room);
+    std::copy_n(bytes_.get(), held_, bigger.get());
     bytes_ = std::move(bigger);
     room_ = room;
 }

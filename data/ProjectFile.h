@@ -68,14 +68,7 @@ private:
     int fd_ = -1;
     std::size_t bound_;
     std::size_t size_ = 0;  // as the file stood when opened
-    // Large parts are mapped on their own, in large pages where the system
-    // gives them: a fresh part is otherwise faulted in 4 kB at a time, which
-    // costs a process's first read more than the reading.
-    struct Release {
-        std::size_t size;
-        void operator()(char* bytes) const;
-    };
-    std::unique_ptr<char[], Release> bytes_{nullptr, Release{0}};
+    std::unique_ptr<char[]> bytes_;
     std::size_t held_ = 0, room_ = 0, read_ = 0;
     bool ended_ = false, failed_ = false, capped_ = false;
 };
