@@ -2,8 +2,13 @@
 // The page content of a written PDF file, read back from the file (each
 // page's /Contents stream, found through the cross-reference table and
 // inflated), and the floor any writer of those pages pays: zlib at level 1
-// over that content, on the calling thread alone.
+// over that content, on the calling thread alone; and a lean writer's cost,
+// which writes the same content back as a PDF file (each page's stream
+// deflated at level 1, a catalogue, the pages and the cross-reference
+// table; nothing else), on the calling thread alone.
 #include <zlib.h>
+
+#include <cstdio>
 
 #include <cstdint>
 #include <ctime>
@@ -13,12 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "common/NumText.h"
+
 namespace PdfContentFloor {
 
 struct Measure {
     size_t pages = 0;
     size_t bytes = 0;         // inflated content of every page
     double deflateMs = 0;     // this thread's processor time for zlib level 1
+    double leanMs = 0;        // and for the lean writer
 };
 
 namespace detail {
@@ -77,6 +85,48 @@ inline double ThreadCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The lean writer: the content streams as the pages of a PDF file at path.
+inline std::string Whole(size_t n) { return NumText::FromDouble(static_cast<double>(n)); }
+
+inline bool WriteLean(const std::vector<std::string>& contents, const std::string& path)
+{
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    const auto object = [&](const std::string& body) {
+        offsets.push_back(pdf.size());
+        pdf += Whole(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    std::string kids;
+    for (size_t k = 0; k < contents.size(); ++k) kids += Whole(3 + 2 * k) + " 0 R ";
+    object("<< /Type /Pages /Kids [" + kids + "] /Count " + Whole(contents.size()) + " >>");
+    std::string packed;
+    for (size_t k = 0; k < contents.size(); ++k) {
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents " + Whole(4 + 2 * k) +
+               " 0 R >>");
+        const std::string& c = contents[k];
+        uLongf size = compressBound(static_cast<uLong>(c.size()));
+        packed.resize(size);
+        compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(c.data()),
+                  static_cast<uLong>(c.size()), 1);
+        packed.resize(size);
+        object("<< /Length " + Whole(size) + " /Filter /FlateDecode >>\nstream\n" + packed +
+               "\nendstream");
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + Whole(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const size_t at : offsets) {
+        const std::string offset = Whole(at);
+        pdf += std::string(offset.size() < 10 ? 10 - offset.size() : 0, '0') + offset + " 00000 n \n";
+    }
+    pdf += "trailer\n<< /Size " + Whole(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           Whole(xref) + "\n%%EOF\n";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool written = std::fwrite(pdf.data(), 1, pdf.size(), f) == pdf.size();
+    return std::fclose(f) == 0 && written;
+}
+
 } // namespace detail
 
 // Nothing (pages 0) when the file cannot be read so.
@@ -107,6 +157,10 @@ inline Measure Of(const std::string& path)
                   static_cast<uLong>(c.size()), 1);
     }
     m.deflateMs = detail::ThreadCpuMs() - start;
+    const double leanStart = detail::ThreadCpuMs();
+    if (!detail::WriteLean(contents, path + ".lean.pdf")) return {};
+    m.leanMs = detail::ThreadCpuMs() - leanStart;
+    std::remove((path + ".lean.pdf").c_str());
     return m;
 }
 

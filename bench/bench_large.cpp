@@ -24,8 +24,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CoreMeter.h"
+#include "FirstRun.h"
 #include "LargeProject.h"
 #include "SilentServices.h"
 #include "app/ProgramContext.h"
@@ -126,6 +128,7 @@ void BM_ReadProject(benchmark::State& st)
     if (openings != st.range(0)) st.SkipWithError("the file read back another opening count");
     // The processor time of the whole process, in ms a read.
     st.counters["process_cpu_ms"] = benchmark::Counter(meter.CpuMs(), benchmark::Counter::kAvgIterations);
+    FirstRun::Report(st, {"read", path, NumText::FromDouble(static_cast<double>(st.range(0)))});
 }
 BENCHMARK(BM_ReadProject)->Apply(Sizes);
 
@@ -396,6 +399,19 @@ void SizesAndThreads(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_SelectAllRings)->Apply(SizesAndThreads);
 BENCHMARK(BM_SelectAllRingsMixed)->Apply(SizesAndThreads);
 
+// The first run of a benchmark in this fresh process (FirstRun.h): the
+// project file args[1] of args[2] openings read once.
+int FirstRunOf(const std::vector<std::string>& args)
+{
+    if (args.size() != 3 || args[0] != "read") return 2;
+    FirstRun::Meter meter;
+    meter.Start();
+    const modMain::OpenedProject file = modMain::ReadProjectFile(args[1]);
+    const int32_t openings = file.result == 0 && file.store ? file.store->GetSleeveCount() : -1;
+    meter.Stop();
+    return NumText::FromDouble(static_cast<double>(openings)) == args[2] ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -404,6 +420,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Program shared;
     program = &shared;
+    if (const auto child = FirstRun::ChildArgs(argc, argv)) {
+        const int code = FirstRunOf(*child);
+        program = nullptr;
+        return code;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

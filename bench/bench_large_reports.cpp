@@ -22,14 +22,23 @@
 // Streamed, the file's page content is read back after the run:
 // content_kB_per_page is its size, and floor_ratio the process's processor
 // time for the report over zlib's at level 1 over that content on one core
-// (the least any writer of those pages pays), both measured in this
-// process, so the ratio holds on a busy machine.
+// (the least any writer of those pages pays), and lean_ratio the same over
+// a lean writer's (that content written back as a PDF with deflate and
+// nothing else), all measured in this process, so the ratios hold on a
+// busy machine.
+//
+// Streamed, each report is also written once in a fresh process
+// (FirstRun.h: the project built there unmetered), as a user prints it:
+// first_cpu_ms and first_wall_ms, and first_lean_ratio over the same lean
+// writer.
 #include <ctime>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CoreMeter.h"
+#include "FirstRun.h"
 #include "LargeProject.h"
 #include "PdfContentFloor.h"
 #include "ReportBench.h"
@@ -91,6 +100,16 @@ double ThreadCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The report of every beam to PDF, streamed to the file at pdf: its pages.
+int WriteStreamed(ReportBench& p, Report report, const std::string& pdf)
+{
+    PrintSettings settings;
+    VSPrinter vs;
+    vs.StreamPdf(pdf);
+    report({.store = p.Store(), .printer = vs, .settings = settings, .count = p.ids.Count(), .ids = p.ids});
+    return vs.ExportPdf(pdf) ? vs.PageCount() : 0;
+}
+
 // The report of every beam to PDF; pages, the composing thread's processor
 // time and the process's peak memory so far.
 void RunReport(benchmark::State& st, Report report, const char* file, Way way)
@@ -125,10 +144,14 @@ void RunReport(benchmark::State& st, Report report, const char* file, Way way)
     st.counters["cores"] = cores.Cores();
     if (way == Way::Streamed && st.iterations() > 0) {
         const PdfContentFloor::Measure content = PdfContentFloor::Of(pdf);
+        const auto first = FirstRun::Report(st, {file, NumText::FromDouble(static_cast<double>(st.range(0)))});
         if (content.pages != size_t(pages)) st.SkipWithError("the file's page content could not be read back");
-        else if (content.deflateMs > 0) {
+        else if (content.deflateMs > 0 && content.leanMs > 0) {
+            const double cpuMs = cores.CpuMs() / static_cast<double>(st.iterations());
             st.counters["content_kB_per_page"] = static_cast<double>(content.bytes) / 1000.0 / pages;
-            st.counters["floor_ratio"] = cores.CpuMs() / static_cast<double>(st.iterations()) / content.deflateMs;
+            st.counters["floor_ratio"] = cpuMs / content.deflateMs;
+            st.counters["lean_ratio"] = cpuMs / content.leanMs;
+            if (first) st.counters["first_lean_ratio"] = first->cpuMs / content.leanMs;
         }
     }
     st.counters["peak_MB"] = peak.Mb();
@@ -150,12 +173,40 @@ void QuantityTablePdf(benchmark::State& st)
     RunReport(st, modPrint::PrintQuantityTable, "quantity-table.pdf", way);
 }
 
+// The first run of a streamed report in this fresh process (FirstRun.h):
+// args[0] the report's file, args[1] the openings; the project is built
+// unmetered.
+int FirstRunOf(const std::vector<std::string>& args)
+{
+    const std::vector<std::pair<const char*, Report>> reports{
+        {"selection-table.pdf", modPrint::PrintSelectionTable},
+        {"section-list.pdf", modPrint::PrintSectionCalcList},
+        {"quantity-table.pdf", modPrint::PrintQuantityTable}};
+    const auto openings = args.size() == 2 ? NumText::Parse(args[1]) : std::nullopt;
+    for (const auto& [file, report] : reports) {
+        if (!openings || args[0] != file) continue;
+        ReportBench& p = Shared().Of(static_cast<int64_t>(*openings));
+        if (Shared().Built() != static_cast<int32_t>(*openings)) return 1;
+        FirstRun::Meter meter;
+        meter.Start();
+        const int pages = WriteStreamed(p, report, p.writable + "first-" + file);
+        meter.Stop();
+        return pages > 0 ? 0 : 1;
+    }
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (const auto child = FirstRun::ChildArgs(argc, argv)) {
+        const int code = FirstRunOf(*child);
+        Shared().Close();
+        return code;
+    }
     // Size by size, so that each project is built once.
     for (const int64_t openings : {2000, 10000, 20000}) {
         const auto add = [&](const char* name, auto fn) {

@@ -27,10 +27,12 @@
 // catches what its unit throws into result.fault and keeps the state as the
 // fault left it. Jobs of different runs must not share anything they change.
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -289,7 +291,9 @@ private:
     };
 
     // While the workers evaluate and the calling thread takes: which runs
-    // are finished, and the run the calling thread takes from.
+    // are finished, and the run the calling thread takes from. A thread
+    // that waits sleeps on a condition at once: spinning first (as an
+    // atomic's wait does) takes cores the other workers need.
     class Alongside {
     public:
         Alongside(std::size_t runs, PassWorkers& workers, std::size_t ahead)
@@ -303,38 +307,59 @@ private:
         // thread, which others wait for, never does.
         bool Wanted(std::size_t k)
         {
-            std::size_t taking = taking_.load(std::memory_order_acquire);
-            if (ahead_ > 0 && std::this_thread::get_id() != caller_) {
-                for (; k >= taking + ahead_; taking = taking_.load(std::memory_order_acquire))
-                    taking_.wait(taking, std::memory_order_acquire);
+            if (ahead_ > 0 && std::this_thread::get_id() != caller_ &&
+                k >= taking_.load(std::memory_order_acquire) + ahead_) {
+                std::unique_lock lock(mutex_);
+                moved_.wait(lock, [&] { return k < taking_.load(std::memory_order_acquire) + ahead_; });
             }
-            return k >= taking;
+            return k >= taking_.load(std::memory_order_acquire);
         }
         void Finished(std::size_t k)
         {
-            finished_[k].store(true, std::memory_order_release);
-            finished_[k].notify_one();
+            // Each side stores, then reads the other's: in one order for all.
+            finished_[k].store(true);
+            if (waiting_.load() != k) return;
+            const std::lock_guard lock(mutex_);
+            done_.notify_one();
         }
         // On the calling thread: run k next, once it is finished; meanwhile
         // it evaluates runs nobody has taken.
         void Reach(std::size_t k)
         {
-            taking_.store(k, std::memory_order_release);
-            if (ahead_ > 0) taking_.notify_all();
-            while (!finished_[k].load(std::memory_order_acquire))
-                if (!workers_.TakeOne()) finished_[k].wait(false, std::memory_order_acquire);
+            Move(k);
+            while (!finished_[k].load(std::memory_order_acquire)) {
+                if (workers_.TakeOne()) continue;
+                std::unique_lock lock(mutex_);
+                waiting_.store(k);
+                done_.wait(lock, [&] { return finished_[k].load(); });
+                waiting_.store(kNone);
+            }
         }
         // No run is wanted any more.
-        void Close()
-        {
-            taking_.store(runs_, std::memory_order_release);
-            taking_.notify_all();
-        }
+        void Close() { Move(runs_); }
 
     private:
+        static constexpr std::size_t kNone = ~std::size_t{0};
+
+        void Move(std::size_t k)
+        {
+            if (ahead_ == 0) {
+                taking_.store(k, std::memory_order_release);
+                return;
+            }
+            {
+                const std::lock_guard lock(mutex_);
+                taking_.store(k, std::memory_order_release);
+            }
+            moved_.notify_all();
+        }
+
         PassWorkers& workers_;
         const std::unique_ptr<std::atomic<bool>[]> finished_;
         std::atomic<std::size_t> taking_{0};
+        std::atomic<std::size_t> waiting_{kNone};  // the run the calling thread sleeps on
+        std::mutex mutex_;
+        std::condition_variable moved_, done_;
         const std::size_t runs_, ahead_;
         const std::thread::id caller_ = std::this_thread::get_id();
     };

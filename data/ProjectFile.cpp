@@ -1,11 +1,13 @@
 #include "ProjectFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -63,6 +65,20 @@ namespace {
 // The head read first; then parts from kFirstPart on, doubling.
 constexpr std::size_t kHeadPart = std::size_t{1} << 16;
 constexpr std::size_t kFirstPart = std::size_t{4} << 20;
+// Parts from this size are advised into large pages where the system gives
+// them: a process's first read otherwise faults its fresh part in 4 kB at a
+// time, which costs it more than the reading. Later reads reuse the heap.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+void AdviseLargePages([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    const auto from = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::uintptr_t first = (from + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = (from + size) & ~(kLargePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
+#endif
+}
 
 } // namespace
 
@@ -103,7 +119,9 @@ bool DecodedReader::More(std::string_view& held)
     if (fd_ >= 0 && !ended_ && !failed_ && !capped_) {
         if (room_ < bound_) {
             std::size_t next = std::max(2 * room_, kFirstPart);
-            if (size_ >= held_) next = std::min(next, size_ + 1);
+            // One byte past the size sees the end; a file that would take
+            // one more part is held in one of its own size.
+            if (size_ >= held_ && size_ + 1 <= 2 * next) next = size_ + 1;
             Grow(std::min(next, bound_));
             Fill();
         } else {
@@ -120,6 +138,7 @@ void DecodedReader::Grow(std::size_t room)
 {
     if (room <= room_) return;
     auto bigger = std::make_unique_for_overwrite<char[]>(room);
+    AdviseLargePages(bigger.get(), room);
     std::copy_n(bytes_.get(), held_, bigger.get());
     bytes_ = std::move(bigger);
     room_ = room;

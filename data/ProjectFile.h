@@ -31,7 +31,8 @@ Decoded ReadDecoded(const std::string& path, std::string& bytes);
 // A project file read into memory decoded, a part at a time as its reader
 // gets there (DataFileSource): what follows the place where the reading stops
 // (the closing value, damage) is read no further than the part that holds it.
-// Parts double from a few MB, and end with the file as it stood when opened.
+// Parts double from a few MB, and end with the file as it stood when opened:
+// a file up to twice the next part is held in one part of its own size.
 class DecodedReader : public DataFileSource {
 public:
     static constexpr std::size_t kNoBound = static_cast<std::size_t>(-1);

@@ -1,6 +1,9 @@
 // The project data file: reading every format version from 1000 on and
 // writing the current one (1240).
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,6 +45,22 @@ constexpr int64_t kSleeveFields = 12;
 constexpr int64_t kAuxTextFields = 13;
 // The fewest bytes an opening of the current version takes (42 lines).
 constexpr std::size_t kSleeveBytesAtLeast = 128;
+
+// Room reserved for count records at once, advised into large pages: a
+// process's first read otherwise faults the room in 4 kB at a time, which
+// costs it more than reading the records.
+template <class T>
+void ReserveRecords(List1<T>& list, int32_t count)
+{
+    list.Reserve(count);
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+    const auto from = reinterpret_cast<std::uintptr_t>(list.begin());
+    const std::uintptr_t to = from + static_cast<std::size_t>(std::max(count, 0)) * sizeof(T);
+    const std::uintptr_t first = (from + kLarge - 1) & ~(kLarge - 1), last = to & ~(kLarge - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
+#endif
+}
 
 // Files that predate the floor-load field take the parameter file's floor
 // load (its default 10000 when the file or the key is missing), read afresh
@@ -424,7 +443,7 @@ public:
         const int32_t n = in.Count(kSleeveFields);
         // Room at once for the openings the bytes held can take, never for
         // what a damaged count claims.
-        image_.sleeves.Reserve(static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kSleeveBytesAtLeast)));
+        ReserveRecords(image_.sleeves, static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kSleeveBytesAtLeast)));
         in.Input(image_.lastSleeve);
         for (int32_t i = 1; i <= n; ++i) {
             SleeveRecord s;

@@ -1,13 +1,10 @@
 #include "ReportRuns.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <iterator>
 #include <thread>
 
 #include "common/Installed.h"
-#include "platform/print/PdfBuilders.h"
 
 namespace modPrint {
 
@@ -27,27 +24,9 @@ std::size_t RunLengthFor(const RunSharing& sharing, std::size_t count, int32_t t
     return std::clamp<std::size_t>(count / (static_cast<std::size_t>(threads) * 8), 8, 32);
 }
 
-// Below this many items the heaps hold a few megabytes that the next
-// report takes again; giving them back and faulting them in anew costs more.
-constexpr std::size_t kGiveBackFrom = 5000;
-
-// The workers' heaps keep what they freed; the pages still to come need
-// it. Given back beside the pages rather than before them: it takes longer
-// than many pages do.
-void GiveBackHeaps()
-{
-#ifdef __GLIBC__
-    try {
-        PdfBuilders::Shared()->Run([] { malloc_trim(0); });
-    } catch (...) {
-        malloc_trim(0);  // out of memory: given back here
-    }
-#endif
-}
-
 } // namespace
 
-ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(ThreadsFor(sharing)), count_(count)
+ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(ThreadsFor(sharing))
 {
     const std::size_t length = RunLengthFor(sharing, count, threads_);
     if (threads_ <= 1 || count < 2 * length || !modWelkorCalc::HasEngine() || !modDummy::HasEvaluation()) return;
@@ -85,7 +64,6 @@ PassWorkers& ReportRuns::Workers(std::optional<PassWorkers>& own) const
 void ReportRuns::Done(const modWelkorCalc::State& engine, const SharedRuns::Report& told)
 {
     again_ = told.startedAgain;
-    if (count_ >= kGiveBackFrom) GiveBackHeaps();
     try {
         modWelkorCalc::Engine() = engine;
     } catch (...) {

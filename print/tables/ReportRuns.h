@@ -56,7 +56,6 @@ public:
 
 private:
     int32_t threads_ = 1;
-    std::size_t count_ = 0;
     std::vector<std::size_t> cuts_;
     std::size_t ahead_ = 0;
     int32_t again_ = 0;
