@@ -16,7 +16,7 @@ BUILD=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DWELKOR_SANITIZE=ON -DWELKOR_FUZZ=ON -DWELKOR_BENCH=OFF -DWELKOR_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$BUILD" --target fuzz_datafile -j"${WELKOR_JOBS:-$(nproc)}"
+cmake --build "$BUILD" --target fuzz_datafile -j"${WELKOR_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
 
 mkdir -p "$BUILD/corpus" "$BUILD/artifacts"
 # Old parameter files are read relative to the working folder: run in the build folder.
