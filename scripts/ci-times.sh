@@ -6,10 +6,14 @@
 # system time of the waited-for children, summed over every core), then
 # the machine's load.
 #
-# Usage: scripts/ci-times.sh [-r REV] [-p PHASES] [-k] [-o DIR]
-#   -r REV     the commit to clone (default HEAD of this checkout)
+# Usage: scripts/ci-times.sh [-r REV] [-p PHASES] [-t TARGETS] [-k] [-o DIR]
+#   -r REV     the commit to clone (default HEAD of this checkout); a commit
+#              whose scripts/test.sh runs no single phase gets this one's,
+#              which runs the same commands phase by phase
 #   -p PHASES  a comma-separated subset, in order, of
 #              configure,build,tests,benchmarks,fuzz (default all)
+#   -t TARGETS the build phase builds only these targets (space-separated),
+#              e.g. -p configure,build -t "test_check test_app"
 #   -k         keep the clone (default: removed at the end)
 #   -o DIR     where the clone and the logs go (default a new folder in /tmp)
 # Two cores, as a small CI machine:
@@ -23,13 +27,15 @@ REV=HEAD
 PHASES=configure,build,tests,benchmarks,fuzz
 KEEP=0
 OUT=""
-while getopts "r:p:ko:" opt; do
+TARGETS=""
+while getopts "r:p:t:ko:" opt; do
   case "$opt" in
     r) REV="$OPTARG" ;;
     p) PHASES="$OPTARG" ;;
+    t) TARGETS="$OPTARG" ;;
     k) KEEP=1 ;;
     o) OUT="$OPTARG" ;;
-    *) sed -n '2,20p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,/^set -euo/p' "$0" | sed '$d' >&2; exit 2 ;;
   esac
 done
 [ -x /usr/bin/time ] || { echo "ci-times: needs /usr/bin/time (Debian package time)" >&2; exit 2; }
@@ -42,13 +48,19 @@ rm -rf "$CLONE"
 git clone -q --no-checkout "$SOURCE" "$CLONE"
 git -C "$CLONE" checkout -q "$COMMIT"
 [ "$KEEP" = 1 ] || trap 'rm -rf "$CLONE"' EXIT
+if ! grep -q 'PHASES' "$CLONE/scripts/test.sh"; then
+  echo "ci-times: $COMMIT's scripts/test.sh runs no single phase: this checkout's runs them"
+  cp "$SOURCE/scripts/test.sh" "$CLONE/scripts/test.sh"
+fi
 
 # A launcher or flags from the caller's environment would change the build.
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER CXXFLAGS CFLAGS LDFLAGS
+# As scripts/test.sh: one job per core when unset, for a build of -t too.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 cores="$(nproc)"
 echo "ci-times: $COMMIT on $cores cores" \
-     "(build jobs ${CMAKE_BUILD_PARALLEL_LEVEL:-one per core}, tests ${CTEST_PARALLEL_LEVEL:-one per core})"
+     "(build jobs $CMAKE_BUILD_PARALLEL_LEVEL, tests ${CTEST_PARALLEL_LEVEL:-one per core})"
 echo "ci-times: logs in $OUT"
 echo "load before: $(uptime)"
 
@@ -60,7 +72,16 @@ status=0
 IFS=, read -r -a wanted <<< "$PHASES"
 for phase in "${wanted[@]}"; do
   case "$phase" in
-    configure | build | tests | benchmarks) command=(bash scripts/test.sh "$phase") ;;
+    build)
+      if [ -n "$TARGETS" ]; then
+        # The folder scripts/test.sh builds in.
+        build_dir="build/test-$( [ "${WELKOR_SANITIZE:-ON}" = ON ] && echo asan || echo plain )"
+        read -r -a names <<< "$TARGETS"
+        command=(cmake --build "$build_dir" --target "${names[@]}")
+      else
+        command=(bash scripts/test.sh build)
+      fi ;;
+    configure | tests | benchmarks) command=(bash scripts/test.sh "$phase") ;;
     # As .ci/run: 60 s or 100,000 inputs, whichever comes first.
     fuzz) command=(bash scripts/fuzz.sh 60 100000) ;;
     *) echo "ci-times: unknown phase '$phase'" >&2; exit 2 ;;
