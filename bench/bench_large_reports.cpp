@@ -182,11 +182,13 @@ int FirstRunOf(const std::vector<std::string>& args)
         {"selection-table.pdf", modPrint::PrintSelectionTable},
         {"section-list.pdf", modPrint::PrintSectionCalcList},
         {"quantity-table.pdf", modPrint::PrintQuantityTable}};
-    const auto openings = args.size() == 2 ? NumText::Parse(args[1]) : std::nullopt;
+    const auto parsed = args.size() == 2 ? NumText::Parse(args[1]) : std::nullopt;
+    if (!parsed) return 2;
+    const double openings = *parsed;
     for (const auto& [file, report] : reports) {
-        if (!openings || args[0] != file) continue;
-        ReportBench& p = Shared().Of(static_cast<int64_t>(*openings));
-        if (Shared().Built() != static_cast<int32_t>(*openings)) return 1;
+        if (args[0] != file) continue;
+        ReportBench& p = Shared().Of(static_cast<int64_t>(openings));
+        if (Shared().Built() != static_cast<int32_t>(openings)) return 1;
         FirstRun::Meter meter;
         meter.Start();
         const int pages = WriteStreamed(p, report, p.writable + "first-" + file);
