@@ -1,6 +1,10 @@
 // The project commands and the dialogs they open, each over the main window.
 #include "ProjectCommands.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include "EditSession.h"
 #include "FlagScope.h"
 #include "dlgDesignConditions.h"
@@ -15,8 +19,31 @@
 #include "platform/widgets/VSFlexGrid.h"
 #include "texts/modPrint_text.h"
 
+namespace {
+
+// The focus given back, at the end of a command, to the control that had
+// it: a dialog that disables its owner leaves the focus to the owner's
+// first control, the tool bar's project name, where the next keys would
+// rename the project.
+class FocusKept {
+public:
+    FocusKept() : control_(QApplication::focusWidget()) {}
+    ~FocusKept()
+    {
+        if (control_ && control_->isVisible() && control_->isEnabled()) control_->setFocus(Qt::OtherFocusReason);
+    }
+    FocusKept(const FocusKept&) = delete;
+    FocusKept& operator=(const FocusKept&) = delete;
+
+private:
+    QPointer<QWidget> control_;
+};
+
+} // namespace
+
 void ProjectCommands::DesignConditions()
 {
+    const FocusKept focus;
     if (CallDesignConditions() != 1) return;
     p_.session.Edit().ReselectAllRings();
     VSFlexGrid& grid = *p_.list.view.Grid();

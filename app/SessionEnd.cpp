@@ -22,7 +22,12 @@ SessionEnd::SessionEnd(QGuiApplication& app, frmMain& window) : app_(app), windo
 // application from quitting.
 void SessionEnd::End()
 {
-    if (window_.Unload()) QCoreApplication::exit(0);
+    if (window_.Unload()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // Refused: the program stays at work, and the next SIGTERM asks again.
+    term_.Rearm();
 }
 
 SessionEnd::~SessionEnd() { Watch(false); }

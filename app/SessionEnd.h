@@ -8,8 +8,9 @@
 //     refused);
 //   - SIGTERM closes the window as its close box does: the question, the
 //     layout, then the program ends normally, writing the settings it kept
-//     for later and leaving no working file. A second SIGTERM ends it at
-//     once (platform/ui/TermSignal.h).
+//     for later and leaving no working file. No to the question keeps the
+//     program, and the next SIGTERM asks again; a second SIGTERM while the
+//     question stands ends it at once (platform/ui/TermSignal.h).
 #include <QObject>
 #include <functional>
 

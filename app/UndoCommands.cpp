@@ -18,11 +18,8 @@ void UndoCommands::ApplyUndo(bool vblnOld)
 {
     const ProjectEditor& editor = session_.Editor();
     if (vblnOld ? !editor.CanUndo() : !editor.CanRedo()) return;  // the disabled tool
-    const int32_t target = editor.UndoTarget(vblnOld);
-    if (editor.Sleeve().SlvID != target) {
-        if (const int32_t row = list_.OpeningRow(target); row > 0) list_.Grid()->SetRow(row);
-    }
-    const EditorView view = vblnOld ? session_.Edit().Undo() : session_.Edit().Redo();
+    const bool shown = ShowOpening(editor.UndoTarget(vblnOld));
+    const EditorView view = vblnOld ? session_.Edit().Undo(shown) : session_.Edit().Redo(shown);
     ShowUndoTools(view);
     if (view.undoKind == 0) return;
     const QString text = QString::fromStdString(NumText::FromDouble(view.undoValue));
@@ -32,6 +29,17 @@ void UndoCommands::ApplyUndo(bool vblnOld)
     if (view.undoKind == 1) opening_.ShowLhEdit(view);
     else opening_.ShowEEdit(view);
     zQJCtlProc::SafeSetFocus(box);
+}
+
+// The opening's row made current, as a click on it does (also from its
+// beam's row, whose page shows no Lh or E), and brought into view: false
+// when the list has no such row or refuses the move.
+bool UndoCommands::ShowOpening(int32_t slvId)
+{
+    const int32_t row = list_.OpeningRow(slvId);
+    if (row <= 0) return false;
+    list_.RevealOpening(slvId);
+    return list_.Grid()->Row() == row && session_.Editor().Sleeve().SlvID == slvId;
 }
 
 void UndoCommands::ClearUndo()

@@ -1,8 +1,10 @@
 #pragma once
 // Undo and redo of the two recorded edits of an opening, its position Lh and
 // the height E of its centre, and the tools that offer them. The editor
-// applies the entry as the user's own edit; these commands make its opening
-// current first and show the value in its box.
+// applies the entry as the user's own edit; these commands make its opening's
+// row current first and show the value in its box. An entry no screen can
+// show (its opening on another floor, deleted, or not listed) changes
+// nothing: only the position moves.
 #include <functional>
 
 struct EditorView;
@@ -33,6 +35,8 @@ public:
     void ShowUndoTools(const EditorView& view);
 
 private:
+    bool ShowOpening(int32_t slvId);
+
     EditSession& session_;
     BeamList& list_;
     OpeningPage& opening_;

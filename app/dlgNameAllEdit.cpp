@@ -10,6 +10,7 @@
 #include "controls/zQJCRInput.h"
 #include "controls/zQJCtlProc.h"
 #include "controls/zQJEditBox.h"
+#include "data/modMain.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/VSFlexGrid.h"
@@ -183,6 +184,13 @@ void dlgNameAllEdit::cmdCheck_Click()
     vsFlexGrid1->AutoSize(3);
 }
 
+bool dlgNameAllEdit::AnyRowSelected() const
+{
+    for (int32_t i = 1; i < vsFlexGrid1->Rows(); ++i)
+        if (vsFlexGrid1->IsSelected(i)) return true;
+    return false;
+}
+
 void dlgNameAllEdit::cmdSelectAll_Click()
 {
     for (int32_t i = 1; i < vsFlexGrid1->Rows(); ++i) vsFlexGrid1->SetIsSelected(i, true);
@@ -193,8 +201,15 @@ void dlgNameAllEdit::cmdCancelAll_Click()
     for (int32_t i = 1; i < vsFlexGrid1->Rows(); ++i) vsFlexGrid1->SetIsSelected(i, false);
 }
 
+// Without a chosen row OK would change nothing: the dialog stays and says
+// what it needs.
 void dlgNameAllEdit::cmdOK_Click()
 {
+    if (!AnyRowSelected()) {
+        modMain::MsgError("変更する行を選択して下さい。");
+        zQJCtlProc::SafeSetFocus(vsFlexGrid1);
+        return;
+    }
     MakeNewNames(names_);
     result_ = 1;
     Unload();

@@ -1,7 +1,8 @@
 #pragma once
 // dlgNameAllEdit ("梁符号の一括変更"): new beam marks for the selected rows
 // of a list of marks, a prefix followed by a running number, optionally of
-// equal width with leading zeros. The dialog works on the list only.
+// equal width with leading zeros. The dialog works on the list only; OK
+// with no row chosen asks for rows and keeps the dialog open.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,7 @@ protected:
 private:
     void Design();
     void AttachRules();
+    bool AnyRowSelected() const;
     // The number as text, cut or padded to the width (0: as it is).
     static std::string NumberText(int64_t number, int32_t width);
 

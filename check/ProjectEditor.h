@@ -68,7 +68,9 @@ public:
     // committed; onlyChanged: the stored value again does nothing at all.
     EditorView SetBeam(const BeamEdit& edit, bool reselect = true, bool onlyChanged = false,
                        const std::function<void()>& applied = {});
-    // The current floor as the store holds it under the id.
+    // The current floor as the store holds it under the id; on a floor
+    // switch its first beam with that beam's first opening (none: empty
+    // ones) become current, never the beam of the floor left.
     void SelectFloor(int32_t floorId);
     // The current floor, as stored, put at a place of the floors' order and
     // stored as an edit.
@@ -349,10 +351,10 @@ public:
 
     // The opening of the entry Undo (old) or Redo would apply next; 0 none.
     int32_t UndoTarget(bool old) const;
-    // The entry applied when its opening is current (else only stepped
-    // over), as the user's own edit of the box, recording nothing.
-    EditorView Undo();
-    EditorView Redo();
+    // The entry applied when its opening is current and shown (else only
+    // stepped over), as the user's own edit of the box, recording nothing.
+    EditorView Undo(bool shown = true);
+    EditorView Redo(bool shown = true);
     bool CanUndo() const { return UndoPos >= 1; }
     bool CanRedo() const { return UndoPos < UndoCount; }
 
@@ -360,7 +362,7 @@ private:
     clsWELKORData& Store() const;
     EditorView Idle() const;
     EditorView Unchanged() const;
-    EditorView ApplyUndo(bool old);
+    EditorView ApplyUndo(bool old, bool shown);
     void TakeChoice(const OpeningCheck::Candidates& cands, const OpeningCheck::Choice& choice, bool store,
                     EditorView& view);
     void Judge(const OpeningCheck::Candidates& cands, EditorView& view);

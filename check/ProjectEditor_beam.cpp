@@ -31,6 +31,12 @@ void ProjectEditor::SelectFloor(int32_t floorId)
 {
     floor_.FloorID = floorId;
     Store().GetFloor(floorId, floor_, 0);
+    if (girder_.GirID != 0 && girder_.FloorID == floorId) return;
+    // The floor left keeps its items: undo, edits and checks reach only
+    // what the floor shown holds.
+    if (floor_.GirCount() >= 1 && SelectBeam(floor_.GirIDs[1])) return;
+    girder_ = GirderRecord{};
+    sleeve_ = SleeveRecord{};
 }
 
 void ProjectEditor::PlaceFloor(int32_t dispOrder)

@@ -13,32 +13,33 @@ int32_t ProjectEditor::UndoTarget(bool old) const
     return at >= 1 && at <= UndoCount ? UndoList[at].SlvID : 0;
 }
 
-EditorView ProjectEditor::Undo()
+EditorView ProjectEditor::Undo(bool shown)
 {
     if (!CanUndo()) return Idle();  // the disabled tool: nothing to undo
-    EditorView view = ApplyUndo(true);
+    EditorView view = ApplyUndo(true, shown);
     --UndoPos;
     view.canUndo = CanUndo();
     view.canRedo = CanRedo();
     return view;
 }
 
-EditorView ProjectEditor::Redo()
+EditorView ProjectEditor::Redo(bool shown)
 {
     if (!CanRedo()) return Idle();  // the disabled tool: nothing to redo
     ++UndoPos;
-    EditorView view = ApplyUndo(false);
+    EditorView view = ApplyUndo(false, shown);
     view.canUndo = CanUndo();
     view.canRedo = CanRedo();
     return view;
 }
 
-// An entry whose opening is not the current one (another floor, deleted,
-// the zone study, a row the list refused) is stepped over.
-EditorView ProjectEditor::ApplyUndo(bool old)
+// An entry whose opening is not the current one, or that no screen shows
+// (another floor, deleted, the zone study, a row the list refused), is
+// stepped over: an edit nobody sees would be a change behind the user's back.
+EditorView ProjectEditor::ApplyUndo(bool old, bool shown)
 {
     const UndoEntry e = UndoList[UndoPos];
-    if (sleeve_.SlvID != e.SlvID || (e.Kind != 1 && e.Kind != 2)) return Idle();
+    if (!shown || sleeve_.SlvID != e.SlvID || (e.Kind != 1 && e.Kind != 2)) return Idle();
     const bool busy = std::exchange(UndoBusy, true);
     const double value = old ? e.OldValue : e.NewValue;
     EditorView view;

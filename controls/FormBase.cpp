@@ -26,6 +26,19 @@ int32_t RoundTwips(double twips) { return static_cast<int32_t>(std::lround(twips
 
 bool FixedBorder(int16_t style) { return style == 1 || style == 3 || style == 4; }
 
+// The desktop keeps a window in front of the one it belongs to only when
+// told whose it is, and it is told so of dialogs and tool windows alone: an
+// owned window of the plain kind becomes a dialog, with the buttons of its
+// frame kept (a plain window's defaults, where it chose none).
+Qt::WindowFlags OwnedFlags(Qt::WindowFlags f)
+{
+    if ((f & Qt::WindowType_Mask) != Qt::Window) return f;
+    if (!(f & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    return (f & ~Qt::WindowType_Mask) | Qt::Dialog;
+}
+
 } // namespace
 
 FormBase::FormBase(const std::string& name, QWidget* parent) : QWidget(parent, Qt::Window)
@@ -199,6 +212,11 @@ void FormBase::Show(int16_t modal, QWidget* owner)
     Load();
     if (!loaded_) return;  // unloaded by its own load
     if (owner) {
+        if (const Qt::WindowFlags owned = OwnedFlags(windowFlags()); owned != windowFlags()) {
+            const TwipsRect keep = Current();
+            setWindowFlags(owned);
+            Apply(keep);
+        }
         winId();
         QWidget* top = owner->window();
         top->winId();

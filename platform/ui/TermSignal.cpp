@@ -42,14 +42,13 @@ TermSignal::TermSignal(QObject* parent) : QObject(parent)
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { Drain(); });
     writeEnd.store(pipe_[1]);
-    struct sigaction action {};
-    action.sa_handler = OnTerm;
-    sigemptyset(&action.sa_mask);
-    // Served once: the handler gives way to the default, which ends the
-    // program at the next SIGTERM. SA_RESTART: no call of the program sees
-    // EINTR for it.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    armed_ = ::sigaction(SIGTERM, &action, &before_) == 0;
+    action_.sa_handler = OnTerm;
+    sigemptyset(&action_.sa_mask);
+    // Served once until Rearm: the handler gives way to the default, which
+    // ends the program at a SIGTERM that comes while the first is still
+    // being answered. SA_RESTART: no call of the program sees EINTR for it.
+    action_.sa_flags = SA_RESETHAND | SA_RESTART;
+    armed_ = ::sigaction(SIGTERM, &action_, &before_) == 0;
     if (!armed_) writeEnd.store(-1);
 }
 
@@ -62,6 +61,11 @@ TermSignal::~TermSignal()
     }
     for (const int fd : pipe_)
         if (fd >= 0) ::close(fd);
+}
+
+void TermSignal::Rearm()
+{
+    if (armed_) ::sigaction(SIGTERM, &action_, nullptr);
 }
 
 void TermSignal::Drain()

@@ -2,12 +2,15 @@
 // window with an unsaved project, ended by SIGTERM through SessionEnd as
 // the program is. Its questions are answered from a script and written to
 // "asked.txt" in the writable folder.
-//   session_end_child FOLDER yes|no|terms FD
+//   session_end_child FOLDER yes|no|cancel|terms FD
 // yes: a settings write is kept first (the parent holds the INI file's
 // lock), the question is answered Yes. no: the question is left
-// unanswered, as by a user away from the desk. terms: the project is saved
+// unanswered, as by a user away from the desk. cancel: the first question
+// is answered No, the next left unanswered. terms: the project is saved
 // and the terms of use stand open, as at start.
-// Bytes on FD: 'r' ready for the signal, 'q' the question asked.
+// Bytes on FD: 'r' ready for the signal, 'q' the question asked; after a
+// No, once the program is back at work, 'k' when the window is loaded with
+// its project unsaved, else 'x'.
 // Exit codes: 0 ended through the close, 2 set-up failed, 3 the write was
 // not kept, 4 SIGTERM not served.
 #include <unistd.h>
@@ -16,6 +19,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/ProgramContext.h"
@@ -32,7 +36,13 @@ namespace {
 
 class Scripted : public FakeServices {
 public:
-    Scripted(std::string folder, bool yes, int fd) : folder_(std::move(folder)), yes_(yes), fd_(fd) {}
+    Scripted(std::string folder, bool yes, int refusals, int fd)
+        : folder_(std::move(folder)), yes_(yes), refusals_(refusals), fd_(fd)
+    {
+    }
+
+    // Told once the program is back at work after a No.
+    std::function<void()> afterNo;
 
     Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
     {
@@ -43,6 +53,13 @@ public:
         }
         Tell(fd_, 'q');
         if (yes_) return Answer::Yes;
+        if (refusals_ > 0) {
+            --refusals_;
+            QTimer::singleShot(0, [this] {
+                if (afterNo) afterNo();
+            });
+            return Answer::No;
+        }
         ::pause();  // no answer: a second SIGTERM ends the program here
         return Answer::No;
     }
@@ -55,6 +72,7 @@ public:
 private:
     std::string folder_;
     bool yes_;
+    int refusals_;
     int fd_;
 };
 
@@ -69,7 +87,7 @@ int main(int argc, char** argv)
     const int fd = std::atoi(argv[3]);
     QApplication application(argc, argv);
     AppFolder::SetForTesting(WELKOR_APP_DIR, folder);
-    Scripted services(folder, yes, fd);
+    Scripted services(folder, yes, mode == "cancel" ? 1 : 0, fd);
     ProgramContext program(&services);
     modMain::State& app = program.app;
     app.gstrDataNewPath = std::string(WELKOR_APP_DIR) + modMain::kDataNewDb;
@@ -92,6 +110,9 @@ int main(int argc, char** argv)
         app.gobjIni.Write_Value("Key", 1);
         if (app.gobjIni.Unsaved() != 1) return 3;
     }
+    services.afterNo = [&window, &app, fd] {
+        Scripted::Tell(fd, window.IsLoaded() && app.gobjWelkorData->GetModified() ? 'k' : 'x');
+    };
     QObject::connect(&window, &FormBase::Unloaded, &application, &QApplication::quit);
     const SessionEnd ends(application, window);
     if (!ends.TermArmed()) return 4;

@@ -463,6 +463,24 @@ TEST_F(Conditions, TheCommandReselectsTheRingsAndKeepsTheFirstVisibleRow)
     EXPECT_EQ(s.NGCode, 99);
 }
 
+// The dialog disables the main window, whose control with the focus loses
+// it; once the dialog closes, the focus goes back to the control the
+// command found it on (the list, where every command leaves it), never to
+// the window's first control, the tool bar's project name, where the next
+// keys would rename the project.
+TEST_F(Conditions, TheFocusGoesBackWhereTheCommandFoundIt)
+{
+    Activate();
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        w->Opening().txtHenshin->setFocus();
+        Answer<dlg設計条件>("dlg設計条件", [ok](dlg設計条件& d) { (ok ? d.cmdOK : d.cmdCancel)->click(); });
+        w->ExecToolCommand("mnuFilePara");
+        EXPECT_EQ(w->focusWidget(), &grid()) << "the window's own choice, before it is active again";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &grid(); }, 2000));
+    }
+}
+
 // Given no main window (none is loaded), the dialog asks its host whether
 // the service layout opens at once and hands it the batch re-selection,
 // once the user says yes; with an empty host it opens plain and the

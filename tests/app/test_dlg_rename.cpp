@@ -141,16 +141,36 @@ TEST_F(Rename, TheGridListsTheNamesAndThePreviewLeavesThemAlone)
     EXPECT_EQ(VectorOf(names), (std::vector<std::string>{"G1", "G2", "B1"}));
 }
 
-TEST_F(Rename, NoRowSelectedKeepsEveryNameAndNoNamesShowNothing)
+// OK with no row chosen would change nothing: it asks for rows and the
+// dialog stays; chosen then, OK renames them.
+TEST_F(Rename, NoRowSelectedAsksForRowsAndNoNamesShowNothing)
 {
     List1<std::string> names = ListOf({"G1", "G2"});
     EXPECT_EQ(Run(names, 2,
-                  [](dlgNameAllEdit& d) {
+                  [this](dlgNameAllEdit& d) {
                       d.txtData[0]->setText(QStringLiteral("X"));
+                      d.cmdOK->click();
+                      EXPECT_TRUE(d.IsLoaded());
+                      EXPECT_EQ(Texts(), std::vector<std::string>{"変更する行を選択して下さい。"});
+                      if (!fake.messages.empty()) {
+                          EXPECT_EQ(fake.messages[0].icon, Services::Icon::Critical);
+                      }
+                      Select(d, {2});
                       d.cmdOK->click();
                   }),
               1);
+    EXPECT_EQ(VectorOf(names), (std::vector<std::string>{"G1", "X1"}));
+    EXPECT_EQ(fake.messages.size(), 1u);
+    names = ListOf({"G1", "G2"});
+    fake.messages.clear();
+    EXPECT_EQ(Run(names, 2,
+                  [](dlgNameAllEdit& d) {
+                      d.cmdOK->click();
+                      d.cmdCancel->click();
+                  }),
+              2);
     EXPECT_EQ(VectorOf(names), (std::vector<std::string>{"G1", "G2"}));
+    EXPECT_EQ(fake.messages.size(), 1u);
 
     // Count 0: 2 at once, no dialog.
     dlgNameAllEdit unseen;
@@ -270,14 +290,21 @@ TEST_F(Rename, TheCommandWritesBackTheChangedMarks)
     };
     ASSERT_EQ(marks(floorId), (std::vector<std::string>{"G1", "X", "Y"}));
 
-    // Nothing selected: nothing written, the project stays unmodified.
+    // Nothing selected: OK asks for rows, and after Cancel nothing is
+    // written, the project stays unmodified and the current row stays.
     store().SetModified(false);
+    SelectRowByCode(grid().Rows() - 1);
+    const int32_t current = grid().Row();
+    ASSERT_GT(current, 2);
     Answer<dlgNameAllEdit>("dlgNameAllEdit", [](dlgNameAllEdit& d) {
         EXPECT_EQ(d.vsFlexGrid1->Rows(), 4);
         d.cmdOK->click();
+        d.cmdCancel->click();
     });
     w->ExecToolCommand("mnuEditNameAll");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"変更する行を選択して下さい。"});
     EXPECT_FALSE(store().GetModified());
+    EXPECT_EQ(grid().Row(), current);
 
     Answer<dlgNameAllEdit>("dlgNameAllEdit", [](dlgNameAllEdit& d) {
         d.txtData[0]->setText(QStringLiteral("G"));

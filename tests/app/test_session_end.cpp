@@ -1,7 +1,7 @@
 // The desktop's ends of the program: its logout asks the close's question
 // about an unsaved project, and SIGTERM ends the program through the
-// window's close, writing what the settings kept for later; a second
-// SIGTERM ends it at once.
+// window's close, writing what the settings kept for later; No keeps it,
+// and a second SIGTERM while the question stands ends it at once.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -232,6 +232,32 @@ TEST(SessionEndSignal, ASecondSigtermEndsAtOnce)
     ASSERT_TRUE(WIFSIGNALED(*run.status));
     EXPECT_EQ(WTERMSIG(*run.status), SIGTERM);
     EXPECT_EQ(Read(dir.filePath("asked.txt")), std::string(kQuestion) + "\n");
+}
+
+// No to the question: the program stays at work with its project unsaved,
+// and the next SIGTERM asks again; one while that question stands ends it
+// at once.
+TEST(SessionEndSignal, AfterNoTheNextSigtermAsksAgain)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string told;
+    const Ended run = TermWhenReady(dir.path(), "cancel", 60s, {}, [&told](const Child& child) {
+        for (const char expected : {'q', 'k', 'q'}) {
+            const char byte = Told(child, 120s);
+            told += byte == 0 ? '-' : byte;
+            if (byte != expected) return;
+            if (byte == 'k') ::kill(child.pid, SIGTERM);
+        }
+        ::kill(child.pid, SIGTERM);
+    });
+    ASSERT_EQ(run.ready, 'r') << "the child did not get ready: exit " << ChildProcess::ExitCode(run.status);
+    EXPECT_EQ(told, "qkq") << "q: asked, k: kept at work with the project unsaved";
+    ASSERT_TRUE(run.status.has_value()) << "the SIGTERM while the question stood did not end the program";
+    ASSERT_TRUE(WIFSIGNALED(*run.status));
+    EXPECT_EQ(WTERMSIG(*run.status), SIGTERM);
+    EXPECT_EQ(Read(dir.filePath("asked.txt")), std::string(kQuestion) + "\n" + kQuestion + "\n");
 }
 
 } // namespace

@@ -181,6 +181,100 @@ TEST_F(UndoRedo, TheEntriesOfADeletedOpeningGoWithIt)
     ExpectTools(true, false);
 }
 
+// Where an undo or redo can be seen: the entry's opening row current, its
+// page shown, and its box, its list cell and the store reading one value.
+// Where it cannot (another floor, the zone study's list without openings),
+// it changes nothing and only the position moves.
+class UndoWhereShown : public UndoRedo {
+protected:
+    void ExpectShown(int32_t slvId, double lh)
+    {
+        const QString text = QString::number(lh);
+        const int32_t row = w->FindSleeveRow(slvId);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(grid().Row(), row);
+        EXPECT_EQ(w->Editor.Sleeve().SlvID, slvId);
+        EXPECT_EQ(w->ActiveTabsInput->SelectedTab(), 2);
+        EXPECT_EQ(Opening(slvId).HolePos, lh);
+        EXPECT_EQ(QString::fromStdString(grid().TextMatrix(row, 8)), text);
+        EXPECT_EQ(w->Opening().txtHolePos->text(), text);
+    }
+
+    // A second floor whose G1 is 6000 long, its one opening at 2000.
+    int32_t AddUpperFloor()
+    {
+        Click("mnuEditAddFloor");
+        const int32_t floorId = w->Editor.Floor().FloorID;
+        GirderRecord g = Beam(Floor(floorId).GirIDs[1]);
+        g.Span = 6000;
+        store().SetGirder(g, true);
+        SetPosition(g.SlvIDs[1], 2000);
+        upperOpening = g.SlvIDs[1];
+        return floorId;
+    }
+
+    int32_t upperOpening = 0;
+};
+
+TEST_F(UndoWhereShown, AnEntryOfTheFloorLeftChangesNothingThere)
+{
+    const int32_t upper = AddUpperFloor();
+    ChooseTab(2);
+    SelectRowByCode(w->FindSleeveRow(upperOpening));
+    Enter(w->Opening().txtHolePos, "2400");
+    ASSERT_EQ(Opening(upperOpening).HolePos, 2400);
+    ChooseTab(1);
+    ASSERT_NE(w->Editor.Floor().FloorID, upper);
+    EXPECT_EQ(w->Editor.Girder().FloorID, w->Editor.Floor().FloorID) << "the beam of the floor shown";
+    EXPECT_EQ(w->Editor.Sleeve().FloorID, w->Editor.Floor().FloorID) << "the opening of the floor shown";
+    const std::string shownLh = w->Opening().txtHolePos->text().toStdString();
+
+    Click("Undo");
+    EXPECT_EQ(Opening(upperOpening).HolePos, 2400) << "no screen shows it";
+    EXPECT_EQ(Opening(a).HolePos, 1000);
+    EXPECT_EQ(w->Opening().txtHolePos->text().toStdString(), shownLh);
+    EXPECT_EQ(w->Editor.UndoPos, 0);
+    ExpectTools(false, true);
+
+    // Back on its floor, the redo shows the value the store keeps.
+    ChooseTab(2);
+    Click("Redo");
+    ExpectShown(upperOpening, 2400);
+    Click("Undo");
+    ExpectShown(upperOpening, 2000);
+}
+
+// The beam's row is current and its first opening is the editor's: the
+// undo first makes the opening's row current, and shows it there.
+TEST_F(UndoWhereShown, FromTheBeamsRowTheOpeningsRowBecomesCurrent)
+{
+    Enter(w->Opening().txtHolePos, "1200");
+    const int32_t beamRow = w->FindGirderRow(w->Editor.Girder().GirID);
+    SelectRowByCode(beamRow);
+    ASSERT_EQ(w->Editor.Sleeve().SlvID, a) << "the beam's first opening";
+    ASSERT_EQ(w->ActiveTabsInput->SelectedTab(), 1);
+    Click("Undo");
+    ExpectShown(a, 1000);
+    SelectRowByCode(beamRow);
+    Click("Redo");
+    ExpectShown(a, 1200);
+}
+
+// The zone study lists no openings: undo and redo change nothing.
+TEST_F(UndoWhereShown, TheZoneStudyListsNoOpeningToShowItIn)
+{
+    Enter(w->Opening().txtHolePos, "1200");
+    tools().Tools("cboMode").SetListIndex(1);
+    ASSERT_EQ(w->CalcMode, 2);
+    Click("Undo");
+    EXPECT_EQ(Opening(a).HolePos, 1200);
+    EXPECT_EQ(w->Editor.UndoPos, 0);
+    tools().Tools("cboMode").SetListIndex(0);
+    ASSERT_EQ(w->CalcMode, 1);
+    Click("Redo");
+    ExpectShown(a, 1200);
+}
+
 // Opening a file and a new project start the history afresh.
 TEST_F(UndoRedo, ANewProjectEmptiesTheHistory)
 {

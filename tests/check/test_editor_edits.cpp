@@ -436,6 +436,52 @@ TEST_F(EditorEdits, AnEntryOfAnotherOpeningIsSteppedOver)
     EXPECT_EQ(Opening(first).HolePos, 1800);
 }
 
+// A floor switch makes the new floor's first beam and its first opening
+// current (a floor without beams: none), so the entries of the floor left
+// are stepped over; so is an entry whose opening the window cannot show.
+TEST_F(EditorEdits, AfterAFloorSwitchTheFloorLeftsEntriesAreSteppedOver)
+{
+    editor.SetLh(1800);
+    const int32_t home = editor.Floor().FloorID;
+    FloorRecord upper;
+    upper.FloorName = "3FL";
+    store().AddFloor(upper);
+    GirderRecord g;
+    SleeveRecord s;
+    modDummy::AddDefaultGirder(g, s, upper.FloorID);
+    FloorRecord empty;
+    empty.FloorName = "4FL";
+    store().AddFloor(empty);
+
+    editor.SelectFloor(upper.FloorID);
+    EXPECT_EQ(editor.Floor().FloorID, upper.FloorID);
+    EXPECT_EQ(editor.Girder().GirID, g.GirID);
+    EXPECT_EQ(editor.Sleeve().SlvID, s.SlvID);
+    editor.SelectFloor(empty.FloorID);
+    EXPECT_EQ(editor.Girder().GirID, 0);
+    EXPECT_EQ(editor.Sleeve().SlvID, 0);
+    Forget();
+    EXPECT_EQ(editor.Undo().undoKind, 0);
+    EXPECT_EQ(editor.UndoPos, 0);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_EQ(Opening(first).HolePos, 1800);
+
+    // Back home the beam is the floor's first again; the same floor keeps it.
+    editor.SelectFloor(home);
+    ASSERT_EQ(editor.Sleeve().SlvID, first);
+    ASSERT_TRUE(editor.SelectOpening(second));
+    editor.SelectFloor(home);
+    EXPECT_EQ(editor.Sleeve().SlvID, second);
+
+    ASSERT_TRUE(editor.SelectOpening(first));
+    EXPECT_EQ(editor.Redo(false).undoKind, 0) << "not shown: stepped over";
+    EXPECT_EQ(editor.UndoPos, 1);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_EQ(Opening(first).HolePos, 1800);
+    EXPECT_EQ(editor.Undo().undoValue, 1500);
+    EXPECT_EQ(Opening(first).HolePos, 1500);
+}
+
 // Another opening of the beam is brought up to date on the editor's store:
 // stored once, unmarked, when its update changes it; not at all when the
 // update leaves it as it is.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,28 @@ TEST_F(NGList, ColumnWidthsAreKept)
 }
 
 // Opened again while open, the window comes forward with the list it has.
+// The list stands in front of the main window it belongs to, also when
+// the main window is clicked: the desktop hears whose window it is for
+// dialogs and tool windows only, so the list is one, and keeps the
+// buttons of a sizable window. Shown again, it is the same.
+TEST_F(NGList, BelongsToTheMainWindow)
+{
+    CheckAll();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        dlgNGリスト& d = OpenList();
+        ASSERT_NE(d.windowHandle(), nullptr);
+        EXPECT_EQ(d.windowHandle()->transientParent(), w->windowHandle());
+        EXPECT_EQ(d.windowHandle()->type(), Qt::Dialog);
+        for (const Qt::WindowType button :
+             {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            EXPECT_TRUE(d.windowFlags().testFlag(button)) << button;
+        EXPECT_FALSE(d.isModal());
+        EXPECT_TRUE(d.isVisible());
+        d.Unload();
+    }
+}
+
 TEST_F(NGList, SecondCallKeepsTheList)
 {
     scripts[OpeningId()] = Failing(12, {{1, 12, "150J"}});
