@@ -118,7 +118,12 @@ void EndDistanceTable(const Sheet& s, int32_t y1)
     if (src) t.Text(2, 2, "0.4・Drc").Text(2, 3, "=0.4・" + Num(r.Drc) + "=");
     else t.Text(2, 3, "=max(" + Num(r.D) + "/12,100)" + "+1/2・" + Num(r.d) + "=");
     const bool ok = r.Lh0 <= r.Lh_Real;
-    t.Text(2, 4, Num(r.Lh0) + (ok ? "     ≦     " : "     >     ") + Num(r.Lh_Real) + (ok ? "     OK" : "     NG"));
+    // Past mid-span of a beam fixed at its far end only, the distance is
+    // the far end's: marked and named as the selection table does.
+    const bool farEnd = r.SupportKind == 0 && r.PinMode != 0 && r.PinMode != 1 && r.Lh_Real != r.Lh_Real2;
+    const std::string lh = farEnd ? "(" + Num(r.Lh_Real) + ")" : Num(r.Lh_Real);
+    t.Text(2, 4, Num(r.Lh0) + (ok ? "     ≦     " : "     >     ") + lh + (ok ? "     OK" : "     NG"));
+    if (farEnd) t.Text(1, 4, "()内は反対側の梁端からの寸法");
     t.Close();
     if (!src) s.Picture("Com_Lh", 900, y1 + 300);
 }

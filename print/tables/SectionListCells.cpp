@@ -11,6 +11,7 @@
 #include "data/modMain.h"
 #include "data/modWelkor.h"
 #include "platform/print/VSPrinter.h"
+#include "print/kit/modPrint_textat.h"
 #include "print/sheets/modPrint_sheets.h"
 #include "texts/modPrint_numbers.h"
 #include "texts/modPrint_text.h"
@@ -19,9 +20,11 @@ namespace modPrint {
 
 namespace {
 
-constexpr int32_t kSizeBytes = 16;    // a longer section caption is set smaller
-constexpr int32_t kReasonBytes = 7;   // and so is a longer reason
+constexpr int32_t kReasonBytes = 7;   // a longer reason is set smaller
 constexpr double kSmallSize = 6;
+constexpr double kRowSize = 8;
+constexpr double kColumnWidth = 750;  // every column after the labels'
+constexpr double kCellInset = 40;     // the table's inset of a left-aligned text
 constexpr int32_t kRed = 255;
 
 void Put(SecColumn& c, int32_t item, std::string text) { c.Text[static_cast<size_t>(item)] = std::move(text); }
@@ -60,11 +63,11 @@ void BeamCells(SecColumn& c, const clsWELKORData& store, const GirderRecord& g, 
     Put(c, kSecTori, g.Tori);
     Put(c, kSecKind, KindText(g));
     Put(c, kSecMark, g.Name);
-    PutShrunk(c, kSecSize, GetBeamSizeText(g), kSizeBytes);
+    Put(c, kSecSize, GetBeamSizeText(g));
     Put(c, kSecF, SelFValueText(g.Zai));
     const BeamEnds ends = EndsOf(g);
     const bool endMember = ends.endMember;
-    if (endMember) PutShrunk(c, kSecEndSize, GetEndBeamSizeText(g), kSizeBytes);
+    if (endMember) Put(c, kSecEndSize, GetEndBeamSizeText(g));
     else Put(c, kSecEndSize, "-");
     Put(c, kSecEndF, endMember ? SelFValueText(g.ZaiLF) : "-");
     Put(c, kSecLt, ends.joint ? GetRound1Text(ends.Lt) : "-");
@@ -168,6 +171,25 @@ void WriteSecColumn(PrintRecorder& vs, const SecColumn& column, int32_t j)
         if (column.Small[i]) vs.TableCell(VSPrinter::CellFontSize, row, j) = kSmallSize;
         if (column.Red[i]) vs.TableCell(VSPrinter::CellForeColor, row, j) = kRed;
     }
+    FitBeamSizes(vs, j, 1);
+}
+
+void FitBeamSizes(PrintRecorder& vs, int32_t column, int32_t columns)
+{
+    const std::string name = vs.FontName();
+    const double size = vs.FontSize();
+    vs.FontName(kMincho);
+    vs.FontSize(kRowSize);
+    const double room = kColumnWidth * columns - kCellInset;
+    for (const int32_t item : {kSecSize, kSecEndSize}) {
+        const int32_t row = SecRow(item);
+        if (row < 1) continue;
+        const Variant text = vs.TableCell(VSPrinter::CellText, row, column).Value();
+        if (text.GetKind() != Variant::Kind::Text) continue;
+        vs.TableCell(VSPrinter::CellFontSize, row, column) = vs.TextWidth(text.AsText()) <= room + 0.5 ? kRowSize : kSmallSize;
+    }
+    vs.FontName(name);
+    vs.FontSize(size);
 }
 
 }  // namespace modPrint

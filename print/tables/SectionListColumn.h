@@ -45,6 +45,11 @@ struct SecColumn {
     std::array<bool, kSecItems + 1> Red{};
 };
 
+// The section sizes of the beam whose cells start at `column` and span
+// `columns` columns: the rows' font where the text fits the cells' room,
+// a smaller one where it does not.
+void FitBeamSizes(PrintRecorder& vs, int32_t column, int32_t columns);
+
 // Evaluates the opening on the beam (sections resolved) and chooses its
 // candidate s: the first of the opening's ring type (of type 7 the one of
 // its model), or the evaluation's choice for an opening without a ring

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "SectionListColumn.h"
 #include "SectionListFrame.h"
 #include "platform/print/VSPrinter.h"
 #include "print/kit/modPrint_page.h"
@@ -20,6 +21,7 @@ void CloseRunCells(PrintRecorder& vs, int32_t runStart, int32_t end)
 {
     for (int32_t item = 1; item <= kSecBeamRows; ++item)
         vs.TableCell(VSPrinter::CellColSpan, SecRow(item), runStart) = end - runStart;
+    FitBeamSizes(vs, runStart, end - runStart);
     vs.TableCell(VSPrinter::CellRuleRight, 0, end - 1) = kRule;
 }
 
@@ -28,6 +30,7 @@ void WidenLoneCells(PrintRecorder& vs, int32_t column)
 {
     for (int32_t item = 1; item <= kSecItems; ++item)
         vs.TableCell(VSPrinter::CellColSpan, SecRow(item), column - 1) = 2;
+    FitBeamSizes(vs, column - 1, 2);
     vs.TableCell(VSPrinter::CellRuleRight, 0, column) = kRule;
 }
 

@@ -15,6 +15,7 @@
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "platform/print/PrintRecorder.h"
+#include "print/kit/modPrint_textat.h"
 #include "texts/modPrint_numbers.h"
 #include "texts/modPrint_text.h"
 
@@ -23,6 +24,10 @@ namespace modPrint {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+constexpr double kRowSize = 8.0;  // the rows' font, in which the table opens
+// The kind column's width: its text is centred, and the table lays out a
+// centred text unbroken up to the cell's full width.
+constexpr double kKindRoom = 1200.0;
 
 // The load w of one line, or of two: the joint zone's above the rest's.
 struct LoadChoice {
@@ -51,6 +56,14 @@ struct Row {
     void Set(int32_t c, const std::string& text, bool small = false) const
     {
         if (small) Add(PrintRecorder::CellFontSize, c, Variant(5));
+        Add(PrintRecorder::CellText, c, Variant(text));
+    }
+    // Set at 5 points only when the text does not fit the column's room.
+    void SetFitted(int32_t c, const std::string& text, double room) const
+    {
+        Add(PrintRecorder::CellFontSize, c, Variant(5));
+        Cells.back().Room = room;
+        Cells.back().Fit = text;
         Add(PrintRecorder::CellText, c, Variant(text));
     }
     // Made in place: a moved setting trips a false warning of the compiler.
@@ -195,7 +208,7 @@ void WriteLoadRow(const clsWELKORData& store, LoadCells& cells, const GirderReco
     row.Set(1, label, Text::LenB(label) > 10);
     row.Set(2, beam.Tori, Text::LenB(beam.Tori) > 10);
     const std::string kind = LoadKindText(beam);
-    row.Set(3, kind, Text::LenB(kind) > 12);
+    row.SetFitted(3, kind, kKindRoom);
     row.Set(4, beam.Name, Text::LenB(beam.Name) > 10);
     FillSize(row, beam, twoLineRows);
     const std::string span = modMain::FormatNum3(beam.Span);
@@ -213,7 +226,16 @@ void WriteLoadRow(const clsWELKORData& store, LoadCells& cells, const GirderReco
 
 void SetLoadCells(PrintRecorder& vs, const LoadCells& cells)
 {
-    for (const LoadCell& cell : cells) vs.TableCell(cell.Setting, cell.Row, cell.Col) = cell.Value;
+    const std::string name = vs.FontName();
+    const double size = vs.FontSize();
+    vs.FontName(kMincho);
+    vs.FontSize(kRowSize);
+    for (const LoadCell& cell : cells) {
+        if (cell.Room > 0.0 && vs.TextWidth(cell.Fit) <= cell.Room + 0.5) continue;
+        vs.TableCell(cell.Setting, cell.Row, cell.Col) = cell.Value;
+    }
+    vs.FontName(name);
+    vs.FontSize(size);
 }
 
 }  // namespace modPrint

@@ -65,6 +65,10 @@ struct LoadCell {
     int32_t Row = 0;
     int32_t Col = 0;
     Variant Value;
+    // A smaller font kept only when this text is wider than Room (twips) in
+    // the rows' own font: a long text may still have room in a wide column.
+    double Room = 0.0;
+    std::string Fit;
 };
 using LoadCells = std::vector<LoadCell>;
 

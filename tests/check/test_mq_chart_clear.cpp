@@ -129,3 +129,36 @@ TEST_F(MQChartClear, CaptionsStandWholeAndApartFromAxesAndMarkers)
         }
     }
 }
+
+// The Q axis spans five quarters of Quh over 3300 twips, so the fifth tick
+// stands at Q = RoundDown5(Quh), at most 660 twips before the box's right
+// edge (3855 twips), and its 400-twip label starts 100 twips left of the
+// tick: its text ends inside the box however many digits it has. A tick
+// label pushed a step further, or anchored at the axis's end, stands over
+// the edge and is cut off.
+TEST_F(MQChartClear, FifthQTickLabelEndsInsideTheRightEdge)
+{
+    const struct Case {
+        double quh;
+        const char* caption;
+        int left;  // twips: 555 + 2640 / Quh × RoundDown5(Quh) − 100
+    } cases[] = {
+        {330, "330", 3095},      // 8 twips per kN
+        {12000, "12000", 3095},  // five digits, 0.22 twips per kN
+        {264, "260", 3055},      // 10 twips per kN, the tick 40 twips short of Quh
+        {4, "0", 455},           // the tick rounds down to the axis
+    };
+    const int edge = Twips::ToPixelsX(box.Width(), &box);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Strengths(100, 80, 150, 150, 120, 225, 270, 200, c.quh, 0);
+        DrawAll();
+        const ChartLabel& fifth = *box.lblQ[4];
+        ASSERT_TRUE(fifth.Visible());
+        EXPECT_EQ(fifth.Caption(), c.caption);
+        EXPECT_EQ(fifth.Left(), c.left);
+        EXPECT_LE(fifth.Left() + fifth.Width(), box.Width() - 360);
+        EXPECT_LT(Ink(fifth).right(), edge) << Text(Ink(fifth));
+        EXPECT_LE(fifth.geometry().right(), edge - 1) << Text(fifth.geometry());
+    }
+}

@@ -123,9 +123,10 @@ TEST_F(SectionListColumns, UniformLoadAndItsDecision)
 
 TEST_F(SectionListColumns, LongTextsAreSetSmaller)
 {
-    // Sizes by their CP932 bytes: 17 is too long, 16 fits.
-    for (const auto& [series, text, small] : std::vector<std::tuple<uint8_t, std::string, bool>>{
-             {3, "BH-1000x400x19x36", true}, {1, "H-1000x400x19x36", false}}) {
+    // Sizes are fitted where the page knows their cells' width, never by
+    // their length here.
+    for (const auto& [series, text] : std::vector<std::tuple<uint8_t, std::string>>{
+             {3, "BH-1000x400x19x36"}, {1, "H-1000x400x19x36"}}) {
         GirderRecord g = Beam(G1);
         g.Series = g.SeriesLF = series;
         g.Size = g.SizeLF = "1000*400*19*36";
@@ -133,9 +134,9 @@ TEST_F(SectionListColumns, LongTextsAreSetSmaller)
         g.ZaiLF = "490";
         const SecColumn c = Form(g, G1Opening(), OneCandidate());
         EXPECT_EQ(At(c, modPrint::kSecSize), text);
-        EXPECT_EQ(c.Small[modPrint::kSecSize], small) << text;
+        EXPECT_FALSE(c.Small[modPrint::kSecSize]) << text;
         EXPECT_EQ(At(c, modPrint::kSecEndSize), text);
-        EXPECT_EQ(c.Small[modPrint::kSecEndSize], small) << text;
+        EXPECT_FALSE(c.Small[modPrint::kSecEndSize]) << text;
         EXPECT_EQ(At(c, modPrint::kSecEndF), "325");
     }
     // Reasons: "Lhとe_NG" is 8 bytes (7 characters), "幅厚比" 6 bytes.

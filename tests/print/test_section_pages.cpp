@@ -165,23 +165,44 @@ TEST_F(SectionListPages, SrcNoteOnEveryTablePage)
     EXPECT_EQ(PrintTest::Find(PrintTest::Texts(vs, 2), note3), nullptr);
 }
 
+// G1's two openings give its beam data two columns, 1500 twips, of which
+// a left-aligned text may take all but the 40-twip inset. In 明朝 at 8
+// points a half-width letter is 80 twips: 17 of them take 1360 and keep
+// the rows' size, 20 take 1600 and are set at 6 points.
+TEST_F(SectionListPages, SectionSizeShrinksOnlyWhenWiderThanItsCells)
+{
+    const struct Case {
+        const char* size;
+        const char* text;
+        double points;
+    } cases[] = {
+        {"1000*400*19*36", "BH-1000x400x19x36", 8},
+        {"1000*1000*100*100", "BH-1000x1000x100x100", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GirderRecord g = Beam(G1);
+        g.Series = 3;
+        g.Size = c.size;
+        store().SetGirder(g, false);
+        vs.StartDoc();
+        Print({G1}, kNoCandidates.Engine());
+        const PrintOps::Text* size = CellOp(2, modPrint::kSecSize, 2);
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->text.toStdString(), c.text);
+        EXPECT_EQ(Points(*size), c.points);
+        EXPECT_EQ(Points(*CellOp(2, modPrint::kSecMark, 2)), 8);
+    }
+}
+
 TEST_F(SectionListPages, CellFontsAndColoursReachThePage)
 {
-    GirderRecord g = Beam(G1);
-    g.Series = 3;
-    g.Size = "1000*400*19*36";
-    store().SetGirder(g, false);
     Script script;
     CalcResult r = PassingResult();
     r.JudgeL = false;
     script.Cands = {{1, "150J", 0, r}};
     script.Index = 1;
     Print({G1}, script.Engine());
-    const PrintOps::Text* size = CellOp(2, modPrint::kSecSize, 2);
-    ASSERT_NE(size, nullptr);
-    EXPECT_EQ(size->text.toStdString(), "BH-1000x400x19x36");
-    EXPECT_EQ(Points(*size), 6);
-    EXPECT_EQ(Points(*CellOp(2, modPrint::kSecMark, 2)), 8);
     const PrintOps::Text* judge = CellOp(2, 25, 2);
     ASSERT_NE(judge, nullptr);
     EXPECT_EQ(judge->text.toStdString(), "NG");

@@ -224,6 +224,39 @@ TEST_F(SelectionGuide, FitChecksJudgeTheirRules)
     }
 }
 
+// The end distance Lh compared with Lh0: past mid-span it is measured from
+// the far end, and where only the far end is fixed that end is not the one
+// the beam's positions count from, so the value is bracketed and named.
+TEST_F(SelectionGuide, EndDistanceFromTheFarEndIsMarked)
+{
+    const std::string note = "()内は反対側の梁端からの寸法";
+    struct Case {
+        const char* what;
+        uint8_t pinMode;
+        double lhReal, lhReal2;
+        const char* line;
+        bool noted;
+    } cases[] = {
+        {"both ends fixed, past mid-span", 0, 500, 5500, "175     ≦     500     OK", false},
+        {"start end fixed, past mid-span", 1, 5500, 5500, "175     ≦     5500     OK", false},
+        {"far end fixed, past mid-span", 2, 500, 5500, "175     ≦     (500)     OK", true},
+        {"far end fixed, before mid-span", 2, 1000, 1000, "175     ≦     1000     OK", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalcResult r = ResultR();
+        r.SupportKind = 0;
+        r.PinMode = c.pinMode;
+        r.Lo = 6000;
+        r.Lh_Real = c.lhReal;
+        r.Lh_Real2 = c.lhReal2;
+        r.Lh0 = 175;
+        ASSERT_TRUE(Print(r));
+        EXPECT_TRUE(Has(1, c.line));
+        EXPECT_EQ(Has(1, note), c.noted);
+    }
+}
+
 // Input the report does not expect still gives a document.
 TEST_F(SelectionGuide, OddInputStillPrints)
 {

@@ -248,6 +248,38 @@ TEST_F(SelectionTableLoad, KindTexts)
     }
 }
 
+// The kind column is 1200 twips wide and its text centred, so a text of
+// up to 1200 twips keeps the rows' 8 points. In 明朝 at 8 points a
+// full-width letter is 160 twips and a half-width one 80: "S造/大梁/片ピン"
+// takes 3 × 80 + 6 × 160 = 1200, "SRC造/大梁/片ピン" 5 × 80 + 6 × 160 = 1360.
+TEST_F(SelectionTableLoad, KindTextShrinksOnlyWhenWiderThanItsColumn)
+{
+    const struct Case {
+        int32_t kouzou;
+        uint8_t kata;
+        const char* text;
+        double points;
+    } cases[] = {
+        {1, 0, "S造/大梁", 8},
+        {1, 1, "S造/大梁/片ピン", 8},
+        {2, 1, "SRC造/大梁/片ピン", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GirderRecord g = Beam(G1);
+        g.Kouzou = c.kouzou;
+        g.Kata = c.kata;
+        store().SetGirder(g, false);
+        Print(List1<int32_t>{G1});
+        const PrintOps::Text* kind = Op(LoadPage(), c.text);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_DOUBLE_EQ(Points(*kind), c.points);
+        const PrintOps::Text* mark = Op(LoadPage(), "G1");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_DOUBLE_EQ(Points(*mark), 8);
+    }
+}
+
 TEST_F(SelectionTableLoad, BeamOrdinalCountsTheBeamsOfItsFloor)
 {
     const int32_t id = AddBeamWithOpenings(FloorOf(G1), "G9", 10000, {500, 1000, 1500, 2000, 2500, 3000, 3500, 4000,
