@@ -117,17 +117,22 @@ void Picture(QPainter& p, QSize size, End start, End finish, bool joint)
     else Pin(p, f.left, f.bottom);
     if (finish == End::Fixed) Wall(p, f.right, f.top, f.bottom, false);
     else if (finish == End::Pin) Pin(p, f.right, f.bottom);
+    // The opening stands between the joints, clear of both end zones.
     const double lh = f.left + (f.right - f.left) * 0.42;
     Opening(p, f, lh);
     Dimension(p, f.left, lh, f.top - 22, QStringLiteral("Lh"));
     if (joint) {
-        // The joint lies at a fixed end: the start end unless it is pinned.
+        // A joint stands Lt inside every fixed end: at both ends of a beam
+        // fixed at both, at the one fixed end otherwise.
         const double reach = (f.right - f.left) * 0.16;
-        const bool atStart = start == End::Fixed;
-        const double lt = atStart ? f.left + reach : f.right - reach;
-        Joint(p, f, lt);
-        if (atStart) Dimension(p, f.left, lt, f.top - 8, QStringLiteral("Lt"));
-        else Dimension(p, lt, f.right, f.top - 8, QStringLiteral("Lt"));
+        if (start == End::Fixed) {
+            Joint(p, f, f.left + reach);
+            Dimension(p, f.left, f.left + reach, f.top - 8, QStringLiteral("Lt"));
+        }
+        if (finish == End::Fixed) {
+            Joint(p, f, f.right - reach);
+            Dimension(p, f.right - reach, f.right, f.top - 8, QStringLiteral("Lt"));
+        }
     }
     Dimension(p, f.left, f.right, f.bottom + 30, QStringLiteral("Lo"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The beam page's guide pictures: the beam in elevation with its supports
 // (both ends fixed; fixed at the start, the far end pinned, or free for a
-// cantilever; fixed at the end), with or without the joint near the fixed
-// end (the start end unless it is pinned), and the opening at Lh and height
-// E. Drawn, not loaded.
+// cantilever; fixed at the end), with or without the joints Lt inside its
+// fixed ends (both ends of a beam fixed at both), and the opening at Lh and
+// height E between the joints, clear of the end zones. Drawn, not loaded.
 #include <QPixmap>
 #include <QSize>
 #include <cstdint>

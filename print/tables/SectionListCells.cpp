@@ -143,7 +143,7 @@ void JudgementCells(SecColumn& c, const SecJudgement& j, bool colour)
 {
     PutShrunk(c, kSecReason, j.Reason, kReasonBytes);
     Put(c, kSecOverall, j.Judge);
-    const bool red = colour && j.Reason != "OK";
+    const bool red = colour && !j.Judge.empty() && j.Reason != "OK";
     c.Red[kSecReason] = red;
     c.Red[kSecOverall] = red;
 }

@@ -58,7 +58,8 @@ void FitBeamSizes(PrintRecorder& vs, int32_t column, int32_t columns);
 SecSelection SelectSecCandidate(const clsWELKORData& store, const GirderRecord& girder, const SleeveRecord& sleeve,
                                 const HoleEngine& engine);
 
-// The overall judgement: reason (row 58) and "OK" or "NG" (row 59).
+// The overall judgement: reason (row 58) and "OK" or "NG" (row 59); both
+// empty for an opening never checked that nothing found at fault.
 struct SecJudgement {
     std::string Reason;
     std::string Judge;

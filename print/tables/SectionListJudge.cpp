@@ -1,4 +1,5 @@
-// The overall judgement of a section-list column (rows 58 and 59).
+// The overall judgement of a section-list column (rows 58 and 59), none
+// for an opening never checked.
 #include "SectionListColumn.h"
 #include "calc/HoleEngine.h"
 #include "calc/modDummy.h"
@@ -65,7 +66,11 @@ SecJudgement JudgeSecColumn(const clsWELKORData& store, const GirderRecord& gird
         else if (a == "P'_NG↑" || a == "P'_NG↓") j.Reason = "P'_NG";
         else if (a == modWelkorCalc::GetNGText(kCodePlastic)) j.Reason = a;
     }
-    if (j.Judge == "OK") j.Reason = "OK";
+    if (j.Judge != "OK") return j;
+    // An opening never checked passed nothing: both rows stay empty, as on
+    // the check panel.
+    if (!modDummy::ChkHoleCheckable(girder, sel.Opening)) return {};
+    j.Reason = "OK";
     return j;
 }
 

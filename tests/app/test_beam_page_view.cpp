@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRgb>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/EditSession.h"
@@ -25,6 +27,7 @@
 #include "check/ProjectEditor.h"
 #include "data/BeamKind.h"
 #include "data/modMain.h"
+#include "platform/ui/Twips.h"
 
 namespace {
 
@@ -219,4 +222,92 @@ TEST_F(BeamPageView, GuidePictureFollowsTheKindThePinAndTheJoint)
     page.chk端部->setChecked(true);
     EXPECT_EQ(shown().size(), QSize(300, 150));
     EXPECT_EQ(shown(), expected()) << "joint";
+}
+
+namespace {
+
+// What a guide picture shows across its beam, read from the pixels: the
+// beam by its grey fill, the joints as runs of red columns (left to right)
+// and the opening with its ring as the white between them.
+struct GuideSeen {
+    QRect beam;
+    std::vector<std::pair<int, int>> joints;  // first and last column
+    int holeLeft = -1, holeRight = -1;
+};
+
+GuideSeen ReadGuide(const QImage& picture)
+{
+    GuideSeen seen;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(0xE8, 0xE8, 0xE8)) seen.beam |= QRect(x, y, 1, 1);
+    std::vector<bool> red(static_cast<std::size_t>(picture.width()));
+    for (int y = seen.beam.top() + 1; y < seen.beam.bottom(); ++y)
+        for (int x = seen.beam.left(); x <= seen.beam.right(); ++x) {
+            const QColor c(picture.pixel(x, y));
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100) red[static_cast<std::size_t>(x)] = true;
+            if (c.rgb() != qRgb(255, 255, 255)) continue;
+            seen.holeLeft = seen.holeLeft < 0 ? x : std::min(seen.holeLeft, x);
+            seen.holeRight = std::max(seen.holeRight, x);
+        }
+    for (int x = 0; x < picture.width(); ++x) {
+        if (!red[static_cast<std::size_t>(x)]) continue;
+        if (!seen.joints.empty() && seen.joints.back().second == x - 1) seen.joints.back().second = x;
+        else seen.joints.emplace_back(x, x);
+    }
+    return seen;
+}
+
+} // namespace
+
+// The guide figure per beam kind, one-end pin and start-end joint: the
+// picture pair of the support case (both ends fixed; fixed at the start or
+// a cantilever, "1"; fixed at the end, "2"), あり with the joint. A joint
+// stands inside every fixed end, so a beam fixed at both ends shows two;
+// the opening is drawn on the centre side of every joint, out of the end
+// zones. Read at the figure's size in the window.
+TEST_F(BeamPageView, GuideFigureShowsTheJointsAtTheFixedEndsAndTheOpeningBetween)
+{
+    Attach();
+    page.FillFixedLists();
+    auto* label = figure->findChild<QLabel*>(QStringLiteral("picガイド図_絵"));
+    ASSERT_NE(label, nullptr);
+    label->resize(Twips::ToPixelsX(6105, label), Twips::ToPixelsY(2820, label));
+    const struct {
+        int kind, kata;
+        bool joint;
+        const char* picture;
+        bool jointAtStart, jointAtEnd;
+    } cases[] = {
+        {0, 0, false, "pic継手なし", false, false},  {0, 0, true, "pic継手あり", true, true},
+        {0, 1, false, "pic継手なし1", false, false}, {0, 1, true, "pic継手あり1", true, false},
+        {0, 2, false, "pic継手なし2", false, false}, {0, 2, true, "pic継手あり2", false, true},
+        {2, 0, false, "pic継手なし1", false, false}, {2, 0, true, "pic継手あり1", true, false},
+        {1, 0, false, "pic継手なし", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture + std::string(" kind ") + std::to_string(c.kind) + " pin " + std::to_string(c.kata));
+        page.chk端部->setChecked(false);
+        page.cboGirType->setCurrentIndex(c.kind);
+        if (c.kind == 0) page.cboKata->setCurrentIndex(c.kata);
+        page.chk端部->setChecked(c.joint);
+        ASSERT_EQ(editor.Girder().Kata, c.kata);
+        ASSERT_EQ(editor.Girder().JointLF, c.joint ? 1 : 0);
+        EXPECT_EQ(page.GuidePicture, c.picture);
+
+        const GuideSeen seen = ReadGuide(label->pixmap().toImage());
+        ASSERT_GT(seen.beam.width(), label->width() / 2);
+        ASSERT_GE(seen.holeLeft, seen.beam.left());
+        std::size_t expected = 0;
+        for (const auto& [first, last] : seen.joints) {
+            const bool atStart = last < seen.beam.center().x();
+            EXPECT_TRUE(atStart ? c.jointAtStart : c.jointAtEnd) << "joint at column " << first;
+            // The end zone runs from the end to the joint; the opening and
+            // its ring lie past it, towards the centre.
+            if (atStart) EXPECT_GT(seen.holeLeft, last + 1);
+            else EXPECT_LT(seen.holeRight, first - 1);
+            ++expected;
+        }
+        EXPECT_EQ(expected, static_cast<std::size_t>(c.jointAtStart) + static_cast<std::size_t>(c.jointAtEnd));
+    }
 }

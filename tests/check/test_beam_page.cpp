@@ -281,9 +281,10 @@ TEST_F(BeamPageTest, GuidePictureFollowsPinKindAndJoint)
         EXPECT_FALSE(BeamGuide::Draw(name, QSize(400, 180)).toImage().isNull());
 }
 
-// The joint (drawn red) lies at a fixed end: near the start end, but near
-// the far end where only that end is fixed (終端固定).
-TEST(BeamGuide, JointAtTheFixedEnd)
+// The joints (drawn red) lie at the fixed ends: at both ends of a beam
+// fixed at both, near the start end or near the far end where only that
+// end is fixed.
+TEST(BeamGuide, JointsAtTheFixedEnds)
 {
     const auto reds = [](const QImage& picture, const QRect& region) {
         int n = 0;
@@ -298,13 +299,13 @@ TEST(BeamGuide, JointAtTheFixedEnd)
     const QRect start(0, 0, 200, 180), finish(200, 0, 200, 180);
     const struct {
         const char* name;
-        bool atStart;
-    } cases[] = {{"pic継手あり", true}, {"pic継手あり1", true}, {"pic継手あり2", false}};
+        bool atStart, atFinish;
+    } cases[] = {{"pic継手あり", true, true}, {"pic継手あり1", true, false}, {"pic継手あり2", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage picture = BeamGuide::Draw(c.name, size).toImage();
-        EXPECT_GT(reds(picture, c.atStart ? start : finish), 0);
-        EXPECT_EQ(reds(picture, c.atStart ? finish : start), 0);
+        EXPECT_EQ(reds(picture, start) > 0, c.atStart);
+        EXPECT_EQ(reds(picture, finish) > 0, c.atFinish);
     }
     for (const char* name : {"pic継手なし", "pic継手なし1", "pic継手なし2"})
         EXPECT_EQ(reds(BeamGuide::Draw(name, size).toImage(), QRect(QPoint(0, 0), size)), 0) << name;
