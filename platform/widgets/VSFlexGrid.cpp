@@ -208,6 +208,7 @@ void VSFlexGrid::SetTextMatrix(int32_t row, int32_t col, const std::string& text
     if (!cell) return;
     ++textWrites_;
     ++rows_[U(row)].textWrites;
+    rows_[U(row)].writtenAt = textWrites_;
     if (cell->text == text) return;
     cell->text = text;
     RepaintRows(row, row);

@@ -106,8 +106,10 @@ public:
     void SetTextMatrix(int32_t row, int32_t col, const std::string& text);
     // How many cell texts were written so far (tests count rewrites).
     int64_t TextWrites() const { return textWrites_; }
-    // The same, of one row since it was made (its writes move with it).
+    // The same, of one row since it was made (its writes move with it), and
+    // TextWrites() as the row's last text was written (0: none yet).
     int64_t RowTextWrites(int32_t row) const { return ValidRow(row) ? rows_[static_cast<std::size_t>(row)].textWrites : 0; }
+    int64_t RowWrittenAt(int32_t row) const { return ValidRow(row) ? rows_[static_cast<std::size_t>(row)].writtenAt : 0; }
     // Text of the current cell.
     std::string Text() const { return TextMatrix(row_, col_); }
 
@@ -315,6 +317,7 @@ private:
         std::vector<CellRec> cells;
         Variant data;
         int64_t textWrites = 0;
+        int64_t writtenAt = 0;
         int32_t height = -1;
         int16_t level = 0;
         bool hidden = false;
