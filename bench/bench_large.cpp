@@ -285,8 +285,17 @@ public:
         w_->Session.Send([&](ProjectEditor& e) { return e.DeleteBeams(ids); });
     }
 
-    // The list's whole refill of the floor shown, as every structural
-    // command made it before the list followed the answers.
+    // The same as the command made it before the list followed the
+    // answers: the editor's answer dropped, the floor's rows refilled.
+    void DeleteBeamRefilling(int32_t girId)
+    {
+        List1<int32_t> ids;
+        ids.Add(girId);
+        w_->Editor.DeleteBeams(ids);
+        RefillList();
+    }
+
+    // The list's whole refill of the floor shown.
     void RefillList() { w_->RefreshGirList(""); }
 
     int64_t TextWrites() const { return w_->grdGirList->TextWrites(); }
@@ -429,13 +438,14 @@ BENCHMARK(BM_SelectAllRings)->Apply(SizesAndThreads);
 BENCHMARK(BM_SelectAllRingsMixed)->Apply(SizesAndThreads);
 
 // One beam of the first floor (50 beams of 20 openings at 20,000) deleted
-// in the window: its rows removed from the list, the beams below numbered
-// anew and the beam standing in its place entered, as the delete command
-// does after its question. Beside it, the whole refill of the same floor
-// that the command made before the list followed the answers. The time is
-// the processor time of the process; rows_written counts the cell texts
-// the list took a pass.
-void BM_DeleteBeamInList(benchmark::State& st)
+// in the window, as the delete command does after its question: the store
+// and the undo list, the list following the answer (the beam's rows
+// removed, the beams below numbered anew) and the beam standing in its
+// place entered and checked. Beside it the same delete as the command made
+// it before, with the whole refill of the floor, and that refill alone.
+// The time is the processor time of the process; cells_written counts the
+// cell texts the list took a pass.
+void DeleteBeams(benchmark::State& st, bool refilling)
 {
     const auto w = OpenIn(st, program->FileOf(st.range(0)));
     if (!w) return;
@@ -449,13 +459,19 @@ void BM_DeleteBeamInList(benchmark::State& st)
             st.SkipWithError("the floor ran out of beams");
             break;
         }
-        w->DeleteBeam(girId);
+        if (refilling) w->DeleteBeamRefilling(girId);
+        else w->DeleteBeam(girId);
         written += w->TextWrites() - before;
     }
-    st.counters["rows_written"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
-    FirstRun::Report(st, {"delete", program->FileOf(st.range(0))});
+    st.counters["cells_written"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+    FirstRun::Report(st, {refilling ? "delete-refilling" : "delete", program->FileOf(st.range(0))});
 }
+
+void BM_DeleteBeamInList(benchmark::State& st) { DeleteBeams(st, false); }
 BENCHMARK(BM_DeleteBeamInList)->Arg(20000)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_DeleteBeamRefillingList(benchmark::State& st) { DeleteBeams(st, true); }
+BENCHMARK(BM_DeleteBeamRefillingList)->Arg(20000)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_RefillList(benchmark::State& st)
 {
@@ -470,23 +486,25 @@ void BM_RefillList(benchmark::State& st)
         w->RefillList();
         written += w->TextWrites() - before;
     }
-    st.counters["rows_written"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+    st.counters["cells_written"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
     FirstRun::Report(st, {"refill", program->FileOf(st.range(0))});
 }
 BENCHMARK(BM_RefillList)->Arg(20000)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The first run of a benchmark in this fresh process (FirstRun.h): the
 // project file args[1] of args[2] openings read once, or one beam of the
-// project file args[1] deleted in the window, or its first floor refilled.
+// project file args[1] deleted in the window (the list following, or
+// refilled), or its first floor refilled.
 int FirstRunOf(const std::vector<std::string>& args)
 {
-    if (args.size() == 2 && (args[0] == "delete" || args[0] == "refill")) {
+    if (args.size() == 2 && (args[0] == "delete" || args[0] == "delete-refilling" || args[0] == "refill")) {
         OpenedWindow w(args[1]);
         const int32_t girId = w.Opened() ? w.TenthBeam() : 0;
         if (girId == 0) return 1;
         FirstRun::Meter meter;
         meter.Start();
         if (args[0] == "delete") w.DeleteBeam(girId);
+        else if (args[0] == "delete-refilling") w.DeleteBeamRefilling(girId);
         else w.RefillList();
         meter.Stop();
         return 0;
