@@ -9,6 +9,7 @@
 
 #include "EditSession.h"
 #include "FlagScope.h"
+#include "SessionSends.h"
 #include "FloorTabs.h"
 #include "ProjectCommands.h"
 #include "UndoCommands.h"
@@ -145,7 +146,7 @@ void FileCommands::OpenProjectFile(const std::string& vstrPath, int32_t& rResult
             if (vstrPath.empty()) busy.Set(true);
         }
         if (Services* s = modMain::App().services) s->PumpEvents();
-        p_.session.Edit().OpenProject(std::move(file.store), file.version);
+        SessionSends::Quiet(p_.session, [&file](ProjectEditor& e) { e.OpenProject(std::move(file.store), file.version); });
     } catch (...) {
         // Nothing has changed yet: the open project stays.
         return;
@@ -163,36 +164,36 @@ void FileCommands::OpenProjectFile(const std::string& vstrPath, int32_t& rResult
 void FileCommands::ShowOpenedProject()
 {
     p_.floors.ReduceFloorTabs();
-    p_.session.Edit().SelectFloor(p_.floors.BuildFloorTabs());
-    p_.floors.SetFloorArrows();
+    const int32_t first = p_.floors.BuildFloorTabs();
     {
         FlagScope selecting(p_.list.rowSelecting, true);
-        p_.list.refill("");
+        SessionSends::FloorShown(p_.session, [first](ProjectEditor& e) { e.SelectFloor(first); });
+        p_.floors.SetFloorArrows();
         FloorRecord project;
         const bool stored = p_.session.Editor().Project().GetFloor(1, project, 1) == 1;
         if (stored && p_.session.studyMode != project.Mode + 1)
             p_.tools.Tools("cboMode").SetListIndex(project.Mode);
     }
-    p_.session.Edit().MarkSaved();
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.MarkSaved(); });
 }
 
 void FileCommands::NewProject()
 {
-    p_.session.Edit().NewProject();
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.NewProject(); });
     modMain::App().gstrProjectFile.clear();
     p_.window.SetCaption(std::string("無題 - ") + modMain::kTitle);
     p_.floors.ReduceFloorTabs();
-    p_.session.Edit().SelectFloor(p_.floors.BuildFloorTabs());
+    const int32_t first = p_.floors.BuildFloorTabs();
     {
         FlagScope selecting(p_.list.rowSelecting, true);
-        p_.list.refill("");
+        SessionSends::FloorShown(p_.session, [first](ProjectEditor& e) { e.SelectFloor(first); });
         p_.list.view.Grid()->SetRow(2);
     }
-    p_.session.Edit().SelectBeam(1);
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.SelectBeam(1); });
     p_.showItem(1);
     // The new project stores the strength-diagram study: the window follows.
     p_.tools.Tools("cboMode").SetListIndex(0);
-    p_.session.Edit().MarkSaved();
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.MarkSaved(); });
 }
 
 void FileCommands::InsertFromFile()
@@ -220,8 +221,6 @@ void FileCommands::InsertFromFile()
         busy.Set(false);
         modMain::ConvertOldData(*file.store, file.version);
         if (p_.project.CallInsertDialog(*file.store, p_.session.Editor().Floor().FloorID) != 1) return;
-        p_.floors.BuildFloorTabs();
-        p_.list.refill("");
         FlagScope selecting(p_.list.rowSelecting, true);
         p_.list.view.Grid()->SetRow(2);
     } catch (...) {
@@ -286,7 +285,7 @@ void FileCommands::OpenCommandLineFile(const std::string& commandLine)
     Guard::Run([&] {
         int32_t result = 1;
         OpenProjectFile(commandLine, result);
-        p_.session.Edit().MarkSaved();
+        SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.MarkSaved(); });
     });
 }
 

@@ -6,6 +6,7 @@
 // failure leaves the open project, its file name and the caption as they
 // were. The open, insert and save dialogs start where the project is.
 #include <cstdint>
+#include <utility>
 #include <functional>
 #include <string>
 

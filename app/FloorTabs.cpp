@@ -6,6 +6,7 @@
 
 #include "EditSession.h"
 #include "FlagScope.h"
+#include "SessionSends.h"
 #include "UndoCommands.h"
 #include "app/list/BeamList.h"
 #include "check/ProjectEditor.h"
@@ -65,14 +66,27 @@ void FloorTabs::ShowFloorName(const std::string& tabKey)
     const std::string key = tabKey.empty() ? p_.tabs.Key(p_.tabs.SelectedTab()) : tabKey;
     const int32_t floorId = FloorIdOf(key);
     if (floorId <= 0) return;
-    p_.session.Edit().SelectFloor(floorId);
+    SessionSends::Quiet(p_.session, [floorId](ProjectEditor& e) { e.SelectFloor(floorId); });
     p_.tools.Tools("txtFloor").SetText(p_.session.Editor().Floor().FloorName);
+}
+
+// The tabs follow the floors an answer added or rewrote; the floor's name
+// follows every floor shown anew.
+void FloorTabs::Follow()
+{
+    EditSession::Follower follower;
+    follower.answer = [this](const EditorView& view) {
+        if (view.floors.Any()) BuildFloorTabs();
+        if (view.floors.Any() || view.refill)
+            p_.tools.Tools("txtFloor").SetText(p_.session.Editor().Floor().FloorName);
+    };
+    p_.session.Follow(std::move(follower));
 }
 
 // A failing step is skipped and the next one runs.
 void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
 {
-    if (p_.session.Editor().CheckLock) return;
+    if (p_.session.Editor().CheckLock || rebuilding_) return;
     const std::string key = p_.tabs.Key(tabIndex);
     const int32_t floorId = FloorIdOf(key);
     if (floorId <= 0) return;
@@ -83,19 +97,16 @@ void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
         } catch (...) {
         }
     };
-    step([&] { p_.session.Edit().SelectFloor(floorId); });
+    step([&] { SessionSends::FloorShown(p_.session, [floorId](ProjectEditor& e) { e.SelectFloor(floorId); }); });
     step([&] { BuildFloorTabs(); });
-    step([&] { p_.list.refill(key); });
     step([&] { p_.list.view.Grid()->SetRow(2); });
     step([&] { ShowFloorName(key); });
 }
 
 void FloorTabs::AddFloor()
 {
-    p_.session.Edit().AddFloor();
-    BuildFloorTabs();
+    p_.session.Send([](ProjectEditor& e) { return e.AddFloor(); });
     p_.tabs.SetSelectedTab(p_.tabs.Count());
-    p_.list.refill("");
     SelectFloorRow(p_.list.view.Grid()->Rows() - 2);
 }
 
@@ -107,10 +118,8 @@ void FloorTabs::CopyFloor()
         services->InputBox("新しい階名を入力して下さい。", "階コピー", p_.session.Editor().Floor().FloorName);
     if (!answer || answer->empty()) return;
 
-    p_.session.Edit().CopyFloor(*answer);
-    BuildFloorTabs();
+    p_.session.Send([&answer](ProjectEditor& e) { return e.CopyFloor(*answer); });
     p_.tabs.SetSelectedTab(p_.tabs.Count());
-    p_.list.refill("");
     SelectFloorRow(p_.list.view.Grid()->Rows() - 2);
 }
 
@@ -122,22 +131,22 @@ void FloorTabs::DeleteFloor()
     }
     const std::string& name = p_.session.Editor().Floor().FloorName;
     if (modMain::MsgQuestion("階名「" + name + "」 を削除してもよろしいですか？") == 7) return;
-    p_.undo.ShowUndoTools(p_.session.Edit().DeleteFloor());
-    p_.tabs.Remove(p_.tabs.SelectedTab());
+    const int32_t tab = p_.tabs.SelectedTab();
+    p_.undo.ShowUndoTools(p_.session.Send([](ProjectEditor& e) { return e.DeleteFloor(); }));
+    p_.tabs.Remove(tab);
     ActiveTabsMain_FloorSelected(p_.tabs.SelectedTab());
     BuildFloorTabs();
-    p_.list.refill("");
     SelectFloorRow(p_.list.view.Grid()->Rows() - 1);
 }
 
 void FloorTabs::MoveFloor(bool right)
 {
-    if (p_.session.Edit().MoveFloor(right).idle) return;
+    if (p_.session.Send([right](ProjectEditor& e) { return e.MoveFloor(right); }).idle) return;
 
     TabStrip& tabs = p_.tabs;
     tabs.SetRedraw(false);
     {
-        FlagScope lock(p_.session.Edit().CheckLock, true);
+        FlagScope lock(rebuilding_, true);
         for (int32_t i = tabs.Count(); i >= 2; --i) tabs.Remove(i);
     }
     BuildFloorTabs();

@@ -4,6 +4,7 @@
 // position 1; adding, copying, deleting and moving a floor. The tabs follow
 // the store's display order; the list shows the floor chosen.
 #include <cstdint>
+#include <utility>
 #include <string>
 
 #include "ListAccess.h"
@@ -23,7 +24,7 @@ public:
         ListAccess list;
     };
 
-    explicit FloorTabs(Parts parts) : p_(std::move(parts)) {}
+    explicit FloorTabs(Parts parts) : p_(std::move(parts)) { Follow(); }
     FloorTabs(const FloorTabs&) = delete;
     FloorTabs& operator=(const FloorTabs&) = delete;
 
@@ -43,7 +44,9 @@ public:
     void MoveFloor(bool right);
 
 private:
+    void Follow();
     void SelectFloorRow(int32_t row);
 
     Parts p_;
+    bool rebuilding_ = false;  // tabs removed by code: no floor is chosen
 };

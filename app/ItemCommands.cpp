@@ -13,6 +13,7 @@
 #include "EditSession.h"
 #include "FlagScope.h"
 #include "UndoCommands.h"
+#include "check/EditorView.h"
 #include "check/ProjectEditor.h"
 #include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
@@ -57,13 +58,17 @@ void AddToGroup(SleeveGroups& groups, int32_t girId, int32_t slvId)
 
 } // namespace
 
+// The list follows the answer with the new beam's rows; its row is made current.
 void ItemCommands::AddGirder(bool copy)
 {
-    p_.session.Edit().AddBeam(copy);
-    const int32_t girId = p_.session.Editor().Girder().GirID;  // refilling the list loads the row it keeps
+    int32_t girId = 0;
+    p_.session.Send([&](ProjectEditor& e) {
+        EditorView view = e.AddBeam(copy);
+        girId = e.Girder().GirID;  // before the list, following, enters the row it keeps
+        return view;
+    });
     {
         FlagScope selecting(p_.list.rowSelecting, true);
-        p_.list.refill("");
         p_.list.view.Grid()->SetRow(p_.list.view.BeamRow(girId));
     }
     BringIntoView(*p_.list.view.Grid());
@@ -73,13 +78,16 @@ void ItemCommands::AddSleeve(bool copy)
 {
     VSFlexGrid& g = *p_.list.view.Grid();
     const int32_t top = g.TopRow();
-    p_.session.Show(p_.session.Edit().AddOpening(copy, p_.beam.chk端部->isChecked()));
-    // Refilling the list loads the row it keeps: the new ids are taken first.
-    const int32_t slvId = p_.session.Editor().Sleeve().SlvID;
-    const int32_t girId = p_.session.Editor().Girder().GirID;
+    const bool joint = p_.beam.chk端部->isChecked();
+    int32_t slvId = 0, girId = 0;
+    p_.session.Send([&](ProjectEditor& e) {
+        EditorView view = e.AddOpening(copy, joint);
+        slvId = e.Sleeve().SlvID;  // before the list, following, enters the row it keeps
+        girId = e.Girder().GirID;
+        return view;
+    });
     {
         FlagScope selecting(p_.list.rowSelecting, true);
-        p_.list.refill("");
         if (const int32_t row = p_.list.view.OpeningRow(slvId); row > 0) g.SetRow(row);
     }
     if (const int32_t beamRow = p_.list.view.BeamRow(girId); beamRow > 0)
@@ -123,11 +131,7 @@ void ItemCommands::DeleteGirders()
             return;
     }
     const int32_t top = g.TopRow();
-    p_.undo.ShowUndoTools(p_.session.Edit().DeleteBeams(ids));
-    {
-        FlagScope selecting(p_.list.rowSelecting, true);
-        p_.list.refill("");
-    }
+    p_.undo.ShowUndoTools(p_.session.Send([&ids](ProjectEditor& e) { return e.DeleteBeams(ids); }));
     RestoreTopRow(g, top);
 }
 
@@ -165,8 +169,7 @@ void ItemCommands::DeleteSleeves()
             return;
     }
     const int32_t top = g.TopRow();
-    p_.undo.ShowUndoTools(p_.session.Edit().DeleteOpenings(ids));
-    p_.list.refill("");
+    p_.undo.ShowUndoTools(p_.session.Send([&ids](ProjectEditor& e) { return e.DeleteOpenings(ids); }));
     RestoreTopRow(g, top);
 }
 
@@ -177,11 +180,17 @@ void ItemCommands::DeleteSleeves()
 // is current again and in view.
 void ItemCommands::MoveCurrentGirder(uint8_t direction)
 {
-    if (p_.session.Edit().MoveBeam(direction).idle) return;
-    // Each place in the store keeps its identifier: the beam took its partner's.
-    const int32_t movedId = p_.session.Editor().Girder().GirID;
-    const int32_t slvId = p_.session.Editor().Sleeve().SlvID;
-    p_.list.refill("");
+    // Each place in the store keeps its identifier: the beam took its
+    // partner's. The editor's items are read before the list, following,
+    // enters the row it keeps.
+    int32_t movedId = 0, slvId = 0;
+    const EditorView moved = p_.session.Send([&](ProjectEditor& e) {
+        EditorView view = e.MoveBeam(direction);
+        movedId = e.Girder().GirID;
+        slvId = e.Sleeve().SlvID;
+        return view;
+    });
+    if (moved.idle) return;
     int32_t row = slvId > 0 ? p_.list.view.OpeningRow(slvId) : 0;
     if (row <= 0) row = p_.list.view.BeamRow(movedId);
     if (row <= 0) return;
@@ -194,15 +203,14 @@ void ItemCommands::MoveCurrentGirder(uint8_t direction)
 
 void ItemCommands::SetAllCollapsed(uint8_t state)
 {
-    p_.session.Edit().SetAllCollapsed(state);
+    p_.session.Send([state](ProjectEditor& e) { return e.SetAllCollapsed(state); });
     p_.list.view.Grid()->Outline(state == 0 ? 1 : 0);
     SelectRowById(p_.session.Editor().Girder().GirID);
 }
 
 void ItemCommands::SortAllFloors(uint8_t key)
 {
-    p_.session.Edit().SortBeams(key);
-    p_.list.refill("");
+    p_.session.Send([key](ProjectEditor& e) { return e.SortBeams(key); });
 }
 
 void ItemCommands::SelectRowById(int32_t girId)

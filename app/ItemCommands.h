@@ -3,6 +3,7 @@
 // deleting beams and openings of the floor shown; the current beam moved in
 // the store's order, every node opened or closed, the floors sorted.
 #include <cstdint>
+#include <utility>
 
 #include "ListAccess.h"
 

@@ -45,10 +45,9 @@ void ProjectCommands::DesignConditions()
 {
     const FocusKept focus;
     if (CallDesignConditions() != 1) return;
-    p_.session.Edit().ReselectAllRings();
     VSFlexGrid& grid = *p_.list.view.Grid();
     const int32_t top = grid.TopRow();
-    p_.list.refill(p_.tabs.Key(p_.tabs.SelectedTab()));
+    p_.session.Send([](ProjectEditor& e) { return e.ReselectAllRings(); });
     grid.SetTopRow(top);
 }
 
@@ -57,7 +56,7 @@ void ProjectCommands::ProjectDetail()
     FloorRecord project;
     if (p_.session.Editor().Project().GetFloor(1, project, 1) != 1) return;
     if (CallProjectDetail(project) != 1) return;
-    p_.session.Edit().SetProjectDetail(project);
+    p_.session.Send([&project](ProjectEditor& e) { return e.SetProjectDetail(project); });
     p_.tools.Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
 }
 
@@ -65,7 +64,7 @@ void ProjectCommands::FloorDetail()
 {
     FloorRecord floor = p_.session.Editor().Floor();
     if (CallFloorDetail(floor) != 1) return;
-    p_.session.Edit().SetFloorDetail(floor);
+    p_.session.Send([&floor](ProjectEditor& e) { return e.SetFloorDetail(floor); });
     p_.tools.Tools("txtFloor").SetText(floor.FloorName);
     if (const int32_t tab = p_.tabs.SelectedTab(); tab > 0) p_.tabs.SetCaption(tab, floor.FloorName);
     p_.showItem(p_.list.view.Grid()->Row());
@@ -82,8 +81,7 @@ void ProjectCommands::RenameAllGirders()
         if (g.FloorID == editor.Floor().FloorID) marks.Add(g.Name);
     }
     if (CallNameAllEdit(marks, marks.Count()) != 1) return;
-    p_.session.Edit().RenameBeams(marks);
-    p_.list.refill("");
+    p_.session.Send([&marks](ProjectEditor& e) { return e.RenameBeams(marks); });
     FlagScope selecting(p_.list.rowSelecting, true);
     p_.list.view.Grid()->SetRow(2);
 }
@@ -97,7 +95,9 @@ int32_t ProjectCommands::CallDesignConditions()
 DesignConditionsHost ProjectCommands::ConditionsHost()
 {
     DesignConditionsHost host;
-    host.store = [this](const FloorRecord& project) { p_.session.Edit().SetDesignConditions(project); };
+    host.store = [this](const FloorRecord& project) {
+        p_.session.Send([&project](ProjectEditor& e) { return e.SetDesignConditions(project); });
+    };
     host.serviceMode = p_.serviceMode;
     host.welkorRun = p_.welkorRun;
     return host;
@@ -127,7 +127,7 @@ int32_t ProjectCommands::CallNameAllEdit(List1<std::string>& marks, int32_t coun
 
 int32_t ProjectCommands::CallInsertDialog(const clsWELKORData& source, int32_t floorId)
 {
-    dlg挿入 dialog(p_.session.Edit(), p_.window);
+    dlg挿入 dialog(p_.session, p_.window);
     int32_t result = 2;
     dialog.pmtd_CallMain(source, floorId, result);
     return result;

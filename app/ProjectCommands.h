@@ -4,6 +4,7 @@
 // marks renamed in one go, and the floors of another file inserted. Each
 // dialog answers 1 for OK, 2 for Cancel or closing.
 #include <cstdint>
+#include <utility>
 #include <functional>
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "DialogKit.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
+#include "app/EditSession.h"
 #include "check/ProjectEditor.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
@@ -24,7 +25,25 @@ constexpr int32_t kColWidths[] = {300, 300, 1200, 1200};
 
 } // namespace
 
-dlg挿入::dlg挿入(ProjectEditor& editor, QWidget* owner) : FormBase("dlg挿入"), editor_(editor), owner_(owner)
+dlg挿入::dlg挿入(ProjectEditor& editor, QWidget* owner)
+    : dlg挿入(
+          [&editor](const clsWELKORData& source, const std::vector<int32_t>& ids, bool asFloors, int32_t floorId) {
+              editor.InsertFloors(source, ids, asFloors, floorId);
+          },
+          owner)
+{
+}
+
+dlg挿入::dlg挿入(EditSession& session, QWidget* owner)
+    : dlg挿入(
+          [&session](const clsWELKORData& source, const std::vector<int32_t>& ids, bool asFloors, int32_t floorId) {
+              session.Send([&](ProjectEditor& e) { return e.InsertFloors(source, ids, asFloors, floorId); });
+          },
+          owner)
+{
+}
+
+dlg挿入::dlg挿入(Insert insert, QWidget* owner) : FormBase("dlg挿入"), insert_(std::move(insert)), owner_(owner)
 {
     SetBorderStyle(2);
     SetCaption("ファイルの挿入");
@@ -145,7 +164,7 @@ void dlg挿入::cmdOK_Click()
         modMain::MsgError("挿入する階が選択されていません。");
         return;
     }
-    if (source_ != nullptr) editor_.InsertFloors(*source_, ids, optMode[0]->isChecked(), floorId_);
+    if (source_ != nullptr) insert_(*source_, ids, optMode[0]->isChecked(), floorId_);
     result_ = 1;
     Unload();
 }

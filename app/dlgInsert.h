@@ -6,11 +6,13 @@
 // identifiers.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "controls/FormBase.h"
 #include "data/FloorRecord.h"
 
+class EditSession;
 class ProjectEditor;
 class QGroupBox;
 class QPushButton;
@@ -22,6 +24,9 @@ class dlg挿入 : public FormBase {
 public:
     // owner: the main window, whose icon the dialog takes.
     explicit dlg挿入(ProjectEditor& editor, QWidget* owner = nullptr);
+    // The same, the floors sent through the window's session: its views
+    // follow the answer.
+    dlg挿入(EditSession& session, QWidget* owner);
     ~dlg挿入() override;
 
     // vlngFloorID: the current floor of the open project. rlngResult: 1
@@ -52,7 +57,10 @@ private:
     void Design();
     void FillFloorList();
     void SetAllTicks(bool ticked);
-    ProjectEditor& editor_;
+    using Insert = std::function<void(const clsWELKORData& source, const std::vector<int32_t>& floorIds, bool asFloors,
+                                      int32_t targetFloorId)>;
+    dlg挿入(Insert insert, QWidget* owner);
+    Insert insert_;
     QWidget* owner_;
     const clsWELKORData* source_ = nullptr;
     int32_t floorId_ = 0;

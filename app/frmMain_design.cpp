@@ -105,6 +105,7 @@ void frmMain::DesignList()
 {
     GirList = std::make_unique<BeamList>(ActiveTabsMain, Session, Commands);
     grdGirList = GirList->Grid();
+    GirList->Follow(RowSelecting);  // before the views that show the current beam's rows
 }
 
 QWidget* frmMain::DesignBeamPage()

@@ -48,8 +48,7 @@ void frmMain::ConnectList()
 
 void frmMain::RefreshGirList(const std::string& tabKey)
 {
-    FlagScope selecting(RowSelecting, true);
-    GirList->Fill(Editor.Floor().FloorID, CalcMode);
+    GirList->Refill();
     Floors->ShowFloorName(tabKey);
 }
 

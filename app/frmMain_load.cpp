@@ -54,7 +54,7 @@ frmMain::~frmMain() = default;
 // The command sets, each handed what it uses; the later ones use the earlier.
 void frmMain::MakeCommandSets()
 {
-    const ListAccess list{*GirList, RowSelecting, [this](const std::string& key) { RefreshGirList(key); }};
+    const ListAccess list{*GirList, RowSelecting};
     const auto showItem = [this](int32_t row) { ShowCurrentItem(row); };
     const auto serviceMode = [this] { return ServiceMode(); };
     Undos = std::make_unique<UndoCommands>(Session, *GirList, *opening_, *tbrMain, [this] { ShowGuideMirrors(); });

@@ -120,7 +120,7 @@ void WriteSleeveRows(VSFlexGrid& g, int32_t beamRow, const GirderRecord& girder,
     for (int32_t k = 1; k <= girder.SlvCount(); ++k) {
         const int32_t row = beamRow + k;
         if (append) {
-            g.SetRows(g.Rows() + 1);
+            if (row >= g.Rows()) g.SetRows(row + 1);
             g.SetTextMatrix(row, 0, std::to_string(k));
             g.SetCell(G::flexcpForeColor, row, 0, kBlue);
             g.SetCell(G::flexcpFontSize, row, 0, kOpeningNumberPoints);
@@ -175,7 +175,7 @@ void FillGirderList(VSFlexGrid& grid, int32_t floorId, bool numbered, int32_t ca
         if (girder.FloorID != floorId) continue;
         grid.SetRows(grid.Rows() + 1);
         ++count;
-        const int32_t colour = count % 2 == 0 ? kRowGreen : kRowWhite;
+        const int32_t colour = BandColour(count);
         const int32_t row = grid.Rows() - 1;
         WriteBeamRow(grid, row, girder, count, colour);
         if (filled) filled(row, girder.GirID, 0);
@@ -217,6 +217,34 @@ void FillGirderRow(VSFlexGrid& grid, int32_t row, const GirderRecord& girder, bo
     if (beamRow < 1 || beamRow >= grid.Rows()) return;
     WriteBeamRow(grid, beamRow, girder, number, colour);
     if (calcMode == 1) WriteSleeveRows(grid, beamRow, girder, append, colour);
+}
+
+void WriteGirderRows(VSFlexGrid& grid, int32_t beamRow, const GirderRecord& girder, int32_t number, int32_t calcMode,
+                     const RowFilled& filled)
+{
+    if (beamRow < 1 || beamRow >= grid.Rows()) return;
+    const int32_t colour = BandColour(number);
+    WriteBeamRow(grid, beamRow, girder, number, colour);
+    if (filled) filled(beamRow, girder.GirID, 0);
+    if (calcMode == 1) WriteSleeveRows(grid, beamRow, girder, true, colour, filled);
+}
+
+int32_t BandColour(int32_t number) { return number % 2 == 0 ? kRowGreen : kRowWhite; }
+
+// The band of an opening's judgement cell is the row's unless it is red.
+void RenumberBeams(VSFlexGrid& grid, int32_t fromRow)
+{
+    int32_t number = 0, colour = kRowWhite;
+    for (int32_t r = 2; r < grid.Rows(); ++r) {
+        const bool beam = grid.RowOutlineLevel(r) == 0;
+        if (beam) colour = BandColour(++number);
+        if (r < fromRow) continue;
+        if (beam && grid.TextMatrix(r, 0) != BeamNumberText(number)) grid.SetTextMatrix(r, 0, BeamNumberText(number));
+        if (zQJComProc::SafeCLng(grid.Cell(G::flexcpBackColor, r, 1)) == colour) continue;
+        const bool red = zQJComProc::SafeCLng(grid.Cell(G::flexcpBackColor, r, 14)) == kRed;
+        grid.SetCell(G::flexcpBackColor, r, 1, r, red ? 13 : 14, colour);
+        grid.SetCell(G::flexcpBackColor, r, 15, r, kGirListCols - 1, colour);
+    }
 }
 
 void RewriteGirderRows(VSFlexGrid& grid, int32_t beamRow, const GirderRecord& girder, int32_t calcMode,

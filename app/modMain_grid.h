@@ -39,6 +39,19 @@ void FitNumberColumn(VSFlexGrid& grid);
 void FillGirderRow(VSFlexGrid& grid, int32_t row, const GirderRecord& girder, bool append, int32_t number,
                    bool numbered, int32_t colour, int32_t calcMode);
 
+// The colour of the band of the beam numbered number and its openings.
+int32_t BandColour(int32_t number);
+
+// Writes the rows of the beam numbered number at beamRow, the beam's row
+// and in study mode 1 its openings' below it, numbers and band included;
+// the rows must be there. Tells filled of each.
+void WriteGirderRows(VSFlexGrid& grid, int32_t beamRow, const GirderRecord& girder, int32_t number, int32_t calcMode,
+                     const RowFilled& filled);
+
+// The running numbers and colour bands of the rows from fromRow on, as
+// their beams' places give them; only cells that differ are written.
+void RenumberBeams(VSFlexGrid& grid, int32_t fromRow);
+
 // Rewrites the rows of the beam standing at beamRow in place (nothing when
 // the row is outside the list), telling filled of each; its openings may
 // come in another order since Lh moved.

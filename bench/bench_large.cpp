@@ -33,6 +33,9 @@
 #include "app/ProgramContext.h"
 #include "app/frmMain.h"
 #include "app/FileCommands.h"
+#include "app/FlagScope.h"
+#include "platform/widgets/VSFlexGrid.h"
+#include "check/ProjectEditor.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"
 #include "calc/modMain_project.h"
@@ -262,6 +265,41 @@ public:
 
     bool Opened() const { return result_ == 0; }
 
+    // The floor shown, its current row on its tenth beam (entered).
+    int32_t TenthBeam()
+    {
+        const FloorRecord& floor = w_->Editor.Floor();
+        if (floor.GirCount() < 10) return 0;
+        const int32_t row = w_->FindGirderRow(floor.GirIDs[10]);
+        const FlagScope selecting(w_->RowSelecting, true);
+        w_->grdGirList->SetRow(row);
+        return floor.GirIDs[10];
+    }
+
+    // The beam deleted as the list's delete command does after its
+    // question: every view follows the editor's answer.
+    void DeleteBeam(int32_t girId)
+    {
+        List1<int32_t> ids;
+        ids.Add(girId);
+        w_->Session.Send([&](ProjectEditor& e) { return e.DeleteBeams(ids); });
+    }
+
+    // The same as the command made it before the list followed the
+    // answers: the editor's answer dropped, the floor's rows refilled.
+    void DeleteBeamRefilling(int32_t girId)
+    {
+        List1<int32_t> ids;
+        ids.Add(girId);
+        w_->Editor.DeleteBeams(ids);
+        RefillList();
+    }
+
+    // The list's whole refill of the floor shown.
+    void RefillList() { w_->RefreshGirList(""); }
+
+    int64_t TextWrites() const { return w_->grdGirList->TextWrites(); }
+
     // The batch re-selection (一括再引当て) of every floor in turn, as the
     // floor's tab shows it: the window's floor, then the list of it under
     // its tab's key (the list's own key would make the floor shown before
@@ -399,10 +437,78 @@ void SizesAndThreads(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_SelectAllRings)->Apply(SizesAndThreads);
 BENCHMARK(BM_SelectAllRingsMixed)->Apply(SizesAndThreads);
 
+// One beam of the first floor (50 beams of 20 openings at 20,000) deleted
+// in the window, as the delete command does after its question: the store
+// and the undo list, the list following the answer (the beam's rows
+// removed, the beams below numbered anew) and the beam standing in its
+// place entered and checked. Beside it the same delete as the command made
+// it before, with the whole refill of the floor, and that refill alone.
+// The time is the processor time of the process; cells_written counts the
+// cell texts the list took a pass.
+void DeleteBeams(benchmark::State& st, bool refilling)
+{
+    const auto w = OpenIn(st, program->FileOf(st.range(0)));
+    if (!w) return;
+    int64_t written = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const int32_t girId = w->TenthBeam();
+        const int64_t before = w->TextWrites();
+        st.ResumeTiming();
+        if (girId == 0) {
+            st.SkipWithError("the floor ran out of beams");
+            break;
+        }
+        if (refilling) w->DeleteBeamRefilling(girId);
+        else w->DeleteBeam(girId);
+        written += w->TextWrites() - before;
+    }
+    st.counters["cells_written"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+    FirstRun::Report(st, {refilling ? "delete-refilling" : "delete", program->FileOf(st.range(0))});
+}
+
+void BM_DeleteBeamInList(benchmark::State& st) { DeleteBeams(st, false); }
+BENCHMARK(BM_DeleteBeamInList)->Arg(20000)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_DeleteBeamRefillingList(benchmark::State& st) { DeleteBeams(st, true); }
+BENCHMARK(BM_DeleteBeamRefillingList)->Arg(20000)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_RefillList(benchmark::State& st)
+{
+    const auto w = OpenIn(st, program->FileOf(st.range(0)));
+    if (!w) return;
+    int64_t written = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        w->TenthBeam();
+        const int64_t before = w->TextWrites();
+        st.ResumeTiming();
+        w->RefillList();
+        written += w->TextWrites() - before;
+    }
+    st.counters["cells_written"] = benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+    FirstRun::Report(st, {"refill", program->FileOf(st.range(0))});
+}
+BENCHMARK(BM_RefillList)->Arg(20000)->Iterations(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // The first run of a benchmark in this fresh process (FirstRun.h): the
-// project file args[1] of args[2] openings read once.
+// project file args[1] of args[2] openings read once, or one beam of the
+// project file args[1] deleted in the window (the list following, or
+// refilled), or its first floor refilled.
 int FirstRunOf(const std::vector<std::string>& args)
 {
+    if (args.size() == 2 && (args[0] == "delete" || args[0] == "delete-refilling" || args[0] == "refill")) {
+        OpenedWindow w(args[1]);
+        const int32_t girId = w.Opened() ? w.TenthBeam() : 0;
+        if (girId == 0) return 1;
+        FirstRun::Meter meter;
+        meter.Start();
+        if (args[0] == "delete") w.DeleteBeam(girId);
+        else if (args[0] == "delete-refilling") w.DeleteBeamRefilling(girId);
+        else w.RefillList();
+        meter.Stop();
+        return 0;
+    }
     if (args.size() != 3 || args[0] != "read") return 2;
     FirstRun::Meter meter;
     meter.Start();

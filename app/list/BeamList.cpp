@@ -110,6 +110,7 @@ void BeamList::Note(int32_t row, int32_t girId, int32_t slvId)
 void BeamList::Fill(int32_t floorId, int32_t calcMode)
 {
     Clear();
+    shownFloor_ = floorId;
     modMain::FillGirderList(*grid_, floorId, false, calcMode,
                             [this](int32_t row, int32_t girId, int32_t slvId) { Note(row, girId, slvId); });
     modMain::FitNumberColumn(*grid_);
@@ -119,6 +120,19 @@ void BeamList::Rewrite(const GirderRecord& girder, int32_t calcMode)
 {
     modMain::RewriteGirderRows(*grid_, BeamRow(girder.GirID), girder, calcMode,
                                [this](int32_t row, int32_t girId, int32_t slvId) { Note(row, girId, slvId); });
+}
+
+// The maps made again from the rows' ids, as rows came or went.
+void BeamList::Renote()
+{
+    beamRows_.clear();
+    openingRows_.clear();
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const Ids& ids = rows_[r];
+        if (ids.girId == 0) continue;
+        if (ids.slvId != 0) openingRows_[ids.slvId] = static_cast<int32_t>(r);
+        else beamRows_[ids.girId] = static_cast<int32_t>(r);
+    }
 }
 
 // Rows the list no longer has (emptied by code) show nothing.
@@ -209,7 +223,12 @@ void BeamList::AfterEdit(int32_t row, int32_t col)
 void BeamList::BeforeCollapse(int32_t row, int32_t state)
 {
     if (row < 2) return;
-    if (const int32_t girId = BeamAt(row); girId > 0) session_.Edit().SetCollapsed(girId, static_cast<uint8_t>(state));
+    const int32_t girId = BeamAt(row);
+    if (girId <= 0) return;
+    const bool outer = ownNode_;
+    ownNode_ = true;
+    session_.Send([&](ProjectEditor& e) { return e.SetCollapsed(girId, static_cast<uint8_t>(state)); });
+    ownNode_ = outer;
 }
 
 void BeamList::MouseUp(int button, int shift)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class EditSession;
+struct EditorView;
 struct WindowCommands;
 struct GirderRecord;
 class QWidget;
@@ -43,6 +44,14 @@ public:
 
     void SetHost(Host host) { host_ = std::move(host); }
     VSFlexGrid* Grid() const { return grid_; }
+
+    // Follows the editor's answers from now on: the rows of the beams and
+    // openings a command added, removed or rewrote, by id. Code moves the
+    // current row while selecting is set (no entry checks).
+    void Follow(bool& selecting);
+    // The list's one whole refill: the current floor's rows written anew,
+    // the row current before current again.
+    void Refill();
 
     // The floor's beams, and in the strength study (calcMode 1) their openings.
     void Fill(int32_t floorId, int32_t calcMode);
@@ -80,6 +89,18 @@ private:
     void Connect();
     void Clear();
     void Note(int32_t row, int32_t girId, int32_t slvId);
+    void Renote();
+
+    // Following an answer (BeamList_follow.cpp).
+    void Answer(const EditorView& view);
+    bool Placeable(const EditorView& view) const;
+    void RemoveBeam(int32_t girId);
+    void AddBeam(int32_t girId);
+    void RewriteBeam(int32_t girId);
+    int32_t BlockEnd(int32_t beamRow) const;
+    int32_t NumberAt(int32_t beamRow) const;
+    int32_t PlaceOf(int32_t girId) const;
+    void ReenterRow(int32_t row, Ids before);
     const Ids* At(int32_t row) const;
     int32_t Shown(const std::unordered_map<int32_t, int32_t>& rows, int32_t id) const;
 
@@ -87,6 +108,9 @@ private:
     EditSession& session_;
     const WindowCommands& commands_;
     Host host_;
+    bool* selecting_ = nullptr;
+    int32_t shownFloor_ = 0;
+    bool ownNode_ = false;  // the node state the list sends: its rows show it
     std::vector<Ids> rows_;                          // by row
     std::unordered_map<int32_t, int32_t> beamRows_;  // beam id -> row
     std::unordered_map<int32_t, int32_t> openingRows_;

@@ -106,6 +106,40 @@ void VSFlexGrid::SetRows(int32_t n)
     ClampCurrent();
 }
 
+void VSFlexGrid::InsertRows(int32_t at, int32_t count)
+{
+    if (at < 0 || at > Rows() || count <= 0) return;
+    FinishEdit(true);
+    RowRec blank;
+    blank.cells.resize(U(cols_));
+    rows_.insert(rows_.begin() + at, U(count), blank);
+    const auto shift = [&](int32_t& r) {
+        if (r >= at) r += count;
+    };
+    shift(row_);
+    shift(rowSel_);
+    shift(listAnchor_);
+    if (topRow_ > at) topRow_ += count;
+    Invalidate();
+}
+
+void VSFlexGrid::RemoveRows(int32_t at, int32_t count)
+{
+    if (at < 0 || count <= 0 || at >= Rows()) return;
+    count = std::min(count, Rows() - at);
+    FinishEdit(true);
+    rows_.erase(rows_.begin() + at, rows_.begin() + at + count);
+    const auto shift = [&](int32_t& r) {
+        if (r >= at + count) r -= count;
+        else if (r >= at) r = std::min(at, Rows() - 1);
+    };
+    shift(row_);
+    shift(rowSel_);
+    if (listAnchor_ >= at) listAnchor_ = -1;
+    if (topRow_ >= at + count) topRow_ -= count;
+    Invalidate();
+}
+
 void VSFlexGrid::SetCols(int32_t n)
 {
     if (n < 0 || n == cols_) return;
@@ -173,6 +207,8 @@ void VSFlexGrid::SetTextMatrix(int32_t row, int32_t col, const std::string& text
     CellRec* cell = CellAt(row, col);
     if (!cell) return;
     ++textWrites_;
+    ++rows_[U(row)].textWrites;
+    rows_[U(row)].writtenAt = textWrites_;
     if (cell->text == text) return;
     cell->text = text;
     RepaintRows(row, row);

@@ -84,6 +84,12 @@ public:
     // Drops or appends empty rows at the end; a current row beyond the end
     // moves to the new last row (-1 when none is left).
     void SetRows(int32_t n);
+    // Inserts count empty rows before row at (at = Rows() appends), or
+    // removes count rows from at. The rows after them, the current row and
+    // the selection move with their rows; a current row among those removed
+    // stays at its index (the last row when none is left there). No event.
+    void InsertRows(int32_t at, int32_t count);
+    void RemoveRows(int32_t at, int32_t count);
     int32_t Cols() const { return cols_; }
     void SetCols(int32_t n);
     int32_t FixedRows() const { return fixedRows_; }
@@ -100,6 +106,10 @@ public:
     void SetTextMatrix(int32_t row, int32_t col, const std::string& text);
     // How many cell texts were written so far (tests count rewrites).
     int64_t TextWrites() const { return textWrites_; }
+    // The same, of one row since it was made (its writes move with it), and
+    // TextWrites() as the row's last text was written (0: none yet).
+    int64_t RowTextWrites(int32_t row) const { return ValidRow(row) ? rows_[static_cast<std::size_t>(row)].textWrites : 0; }
+    int64_t RowWrittenAt(int32_t row) const { return ValidRow(row) ? rows_[static_cast<std::size_t>(row)].writtenAt : 0; }
     // Text of the current cell.
     std::string Text() const { return TextMatrix(row_, col_); }
 
@@ -306,6 +316,8 @@ private:
     struct RowRec {
         std::vector<CellRec> cells;
         Variant data;
+        int64_t textWrites = 0;
+        int64_t writtenAt = 0;
         int32_t height = -1;
         int16_t level = 0;
         bool hidden = false;

@@ -36,6 +36,47 @@ TEST_F(GridFixture, RowsPutDropsOrAppendsAtTheEndAndKeepsTheCurrentRowInRange)
     EXPECT_EQ(grid->Row(), -1);
 }
 
+// Rows inserted or removed in the middle: the rows after them, the current
+// row and each row's count of text writes move with their rows; a current
+// row among those removed keeps its index; no event is raised.
+TEST_F(GridFixture, RowsInsertedOrRemovedInPlaceTakeTheRowsAfterThemAlong)
+{
+    MakeList(10);  // rows 0 to 9 hold "r0" to "r9", each written once
+    grid->SetRow(7);
+    int events = 0;
+    QObject::connect(grid.get(), &G::RowColChange, [&] { ++events; });
+    QObject::connect(grid.get(), &G::BeforeRowColChange, [&](int32_t, int32_t, int32_t, int32_t, bool&) { ++events; });
+
+    grid->InsertRows(4, 2);
+    EXPECT_EQ(grid->Rows(), 12);
+    EXPECT_EQ(grid->TextMatrix(3, 1), "r3");
+    EXPECT_EQ(grid->TextMatrix(4, 1), "");
+    EXPECT_EQ(grid->RowTextWrites(4), 0);
+    EXPECT_EQ(grid->TextMatrix(6, 1), "r4");
+    EXPECT_EQ(grid->RowTextWrites(6), 1);
+    EXPECT_EQ(grid->Row(), 9) << "the current row moves with r7";
+    grid->InsertRows(12, 1);  // at the end
+    EXPECT_EQ(grid->Rows(), 13);
+    EXPECT_EQ(grid->TextMatrix(11, 1), "r9");
+
+    grid->RemoveRows(2, 3);  // r2, r3 and the first inserted row
+    EXPECT_EQ(grid->Rows(), 10);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "r1");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "");
+    EXPECT_EQ(grid->TextMatrix(3, 1), "r4");
+    EXPECT_EQ(grid->Row(), 6) << "still on r7";
+    grid->RemoveRows(5, 3);  // r6, r7 (current) and r8
+    EXPECT_EQ(grid->TextMatrix(5, 1), "r9");
+    EXPECT_EQ(grid->Row(), 5) << "kept at its index";
+    grid->RemoveRows(4, 10);  // past the end: to the end
+    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(grid->Row(), 3) << "the last row when none is left at its index";
+    EXPECT_EQ(events, 0);
+    grid->InsertRows(9, 1);  // beyond the end: nothing
+    grid->RemoveRows(-1, 1);
+    EXPECT_EQ(grid->Rows(), 4);
+}
+
 TEST_F(GridFixture, RowPutRaisesBeforeRowColChangeFirstAndCancelKeepsTheOldRow)
 {
     MakeList();
