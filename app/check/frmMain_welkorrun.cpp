@@ -202,7 +202,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
             RewriteBeamRows(*this, girder);
             rewritten.insert(girder.GirID);
         };
-        rows = Editor.ReselectFloor(Editor.Floor().FloorID, shownRing, step, stored);
+        rows = Session.ReselectFloor(shownRing, step, stored);
         RewriteFloorRows(*this, rows, rewritten);
     }
     const std::size_t last = ProjectEditor::LastOpening(rows);
@@ -212,7 +212,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
         if (row >= 2) {
             ShowRingText(*Opening().cboWelkorType, shownRing);
             MakeCurrent(*this, row);
-            JudgeSleeve(true, false, true);
+            Session.Check(true, false, true);
             RewriteGirderRows(list.Row());
         }
         for (std::size_t i = last + 1; i < rows.size(); ++i) step(i, rows[i]);

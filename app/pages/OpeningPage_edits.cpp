@@ -31,9 +31,8 @@ bool SameNumber(double value, const std::string& text) { return zQJCADProc::IsEq
 void OpeningPage::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().HolePos, vstrData)) return;
-    const EditorView view = Edit().SetLh(Number(vstrData), !editor_.CheckLock);
-    session_.ShowRecorded(view);
-    ShowLhEdit(view);
+    const double lh = Number(vstrData);
+    session_.Record([lh](ProjectEditor& e) { return e.SetLh(lh, !e.CheckLock); });
 }
 
 // An opening lies inside its beam: Lh below the length Lo. Without a length
@@ -67,16 +66,16 @@ std::string OpeningPage::LhText() const
 void OpeningPage::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().Henshin, vstrData)) return;
-    const EditorView view = Edit().SetE(Number(vstrData));
-    session_.ShowRecorded(view);
-    ShowEEdit(view);
+    const double e = Number(vstrData);
+    session_.Record([e](ProjectEditor& editor) { return editor.SetE(e); });
 }
 
 // The diameter shown chosen again still clears the ring and checks anew.
 void OpeningPage::cboWelkorHole_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().SetDiameter(Number(cboWelkorHole->currentText().toStdString())));
+    const double dia = Number(cboWelkorHole->currentText().toStdString());
+    session_.Send([dia](ProjectEditor& e) { return e.SetDiameter(dia); });
 }
 
 // A typed text is matched whenever it differs from the chosen entry (typing
@@ -120,7 +119,8 @@ int OpeningPage::HoleDiameterEntry(const std::string& typed) const
 void OpeningPage::cboWelkorType_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().ChooseRing(cboWelkorType->currentIndex()));
+    const int entry = cboWelkorType->currentIndex();
+    session_.Send([entry](ProjectEditor& e) { return e.ChooseRing(entry); });
 }
 
 // Typed forces: both sets take the typed number. A box left as it was shown
@@ -130,7 +130,8 @@ void OpeningPage::TypeForce(int index, cls_vemEditBox* box, const std::string& v
 {
     if (editor_.Girder().Sekkei == 0 && box && !box->Rules().Modified()) return;
     if (Filling()) return;
-    session_.Show(Edit().SetForce(index, Number(vstrData)));
+    const double value = Number(vstrData);
+    session_.Send([index, value](ProjectEditor& e) { return e.SetForce(index, value); });
 }
 
 void OpeningPage::mobjEditBox_txtMDL_Validate(const std::string& v) { TypeForce(0, mobjEditBox_txtMDL.get(), v); }
@@ -147,13 +148,15 @@ void OpeningPage::mobjEditBox_txtQDU2_Validate(const std::string& v) { TypeForce
 void OpeningPage::chkJoint_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().SetJointConsidered(chkJoint->isChecked()));
+    const bool on = chkJoint->isChecked();
+    session_.Send([on](ProjectEditor& e) { return e.SetJointConsidered(on); });
 }
 
 void OpeningPage::chkFigView_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().SetFigureView(chkFigView->isChecked()));
+    const bool on = chkFigView->isChecked();
+    session_.Send([on](ProjectEditor& e) { return e.SetFigureView(on); });
 }
 
 // The switch is the beam's: sent as the beam page sends its own box; both
@@ -163,16 +166,6 @@ void OpeningPage::chkSekkei2_Click()
     const bool on = chkSekkei2->isChecked();
     if (on == (editor_.Girder().Sekkei == 1)) return;
     session_.SetBeam({BeamField::Sekkei, on ? 1.0 : 0.0});
-}
-
-void OpeningPage::FollowEditor()
-{
-    EditSession::Follower follower;
-    follower.beamCommitted = [this](BeamField field) {
-        const bool on = editor_.Girder().Sekkei == 1;
-        if (field == BeamField::Sekkei && chkSekkei2->isChecked() != on) chkSekkei2->setChecked(on);
-    };
-    session_.Follow(std::move(follower));
 }
 
 void OpeningPage::cmdBack_Click()

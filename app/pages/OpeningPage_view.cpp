@@ -43,6 +43,7 @@ void OpeningPage::Fill()
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
     SetCheck(chkSekkei2, editor_.Girder().Sekkei);
     FillForceBoxes();
+    ShowMirrors();
 }
 
 // Computed forces show the set in use, typed forces the typed set.
@@ -76,25 +77,6 @@ void OpeningPage::DrawChart(bool figureView)
     modMain::RedrawMQChart(*pic耐力図, editor_.Girder(), editor_.Sleeve(), editor_.Result);
     chkFigView->setVisible(figureView);
     if (figureView && !chkFigView->isChecked()) modMain::ClearMQChart(*pic耐力図);
-}
-
-// An Lh edit shown: refused, the stored value back in the box; else the
-// answer (the list keeps the edited opening's row).
-void OpeningPage::ShowLhEdit(const EditorView& view)
-{
-    if (view.refused) {
-        RefuseLhBeyondBeam();
-        if (mobjEditBox_txtHolePos) mobjEditBox_txtHolePos->Refuse();
-        return;
-    }
-    if (view.idle) return;
-    session_.Show(view);
-}
-
-void OpeningPage::ShowEEdit(const EditorView& view)
-{
-    ShowEccentricity();
-    session_.Show(view);
 }
 
 void OpeningPage::ShowEccentricity()
