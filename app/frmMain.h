@@ -264,11 +264,6 @@ private:
     void ConnectList();
     void EnterBeamRow(int32_t row, int32_t girId, bool& cancel);
     void EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel);
-    void EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
-                        const std::function<void(const std::string&)>& handler);
-    void EditHoleDiameterCell(int32_t row, const std::string& typed);
-    // An Lh cell's text beyond the beam keeps the cell's editor open.
-    void ValidateListLh(bool& cancel);
 
     // The window following the session (frmMain_pages.cpp): the list's rows
     // of every beam an answer stored, the check that follows the forces

@@ -67,6 +67,15 @@ public:
     void ClearDesignLoad();
     // "ウェルコルの入力へ" shown (the strength study's beam page) or hidden.
     void ShowNextButton(bool shown);
+    // The first input focused: the kind (kind) or the structure.
+    void FocusFirst(bool kind);
+    // A length cell typed in place, taken as the length box takes its text:
+    // false when refused, the cell to show the stored value.
+    bool TypeSpanCell(const std::string& typed);
+    // An opening's row needs its beam's length and, for computed forces
+    // with a typed uniform load, the load: false (told, the box focused)
+    // without them.
+    bool ReadyForOpenings();
 
     // Colours of an input as it is enabled or not.
     static void SetInputEnabled(QWidget* control, bool enabled);

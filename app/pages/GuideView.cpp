@@ -73,6 +73,15 @@ void GuideView::Follow()
     session_.Follow(std::move(follower));
 }
 
+// Added to what the study-mode layout left, not emptied first.
+void GuideView::FillFixedList()
+{
+    List1<RingRecord> rings;
+    const int32_t usable = editor_.Project().GetUsableRings(rings);
+    for (int32_t i = 1; i <= usable; ++i) cboPMinWelkor->addItem(S(rings[i].Mark));
+    if (usable > 0) cboPMinWelkor->setCurrentIndex(0);
+}
+
 // The pitch the check found, then the neighbours it listed; an opening not
 // checked shows neither (the rings a neighbour could have stay listed).
 void GuideView::ShowCheck(const EditorView& view)

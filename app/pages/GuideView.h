@@ -28,6 +28,8 @@ public:
     void Design(QWidget* figure);
     // The list's event, and the view following the session.
     void Connect();
+    // The project's usable rings added to the list at load.
+    void FillFixedList();
 
     // The neighbour the pitch box measures against for the opening shown:
     // the one with the larger hole (the previous one on a tie).

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void DesignMirrors(QWidget* figure, QWidget* pitch, QLineEdit* holePosMirror, QLineEdit* henshinMirror);
     // The events, and the page following the session.
     void Connect();
+    // The diameters of the catalogue in the hole list, at load.
+    void FillFixedLists();
     // The page's twelve validated boxes, made at load; released at unload.
     void CreateEditBoxes();
     void ReleaseEditBoxes();
@@ -64,6 +67,25 @@ public:
     void SelectStoredRing(bool checked);
     // "梁の入力へ" shown (the strength study's opening page) or hidden.
     void ShowBackButton(bool shown);
+    // The Lh box focused.
+    void FocusLh();
+    // The ring list's text, and a text shown in it alone without its click
+    // (the batch re-selection's last check leaves it so).
+    std::string ShownRing() const;
+    void ShowRingText(const std::string& shown);
+
+    // List cells typed in place, taken as the page's box of the same field
+    // takes its text (rules, the Lh inside the beam, the handler with its
+    // undo record): false when refused, the cell to show the stored value.
+    bool TypeLhCell(const std::string& typed);
+    bool TypeECell(const std::string& typed);
+    bool TypeDiameterCell(const std::string& typed);
+    // An Lh cell's text beyond the beam is refused before the cell takes
+    // it: told, and the stored text the cell keeps; none when admitted.
+    std::optional<std::string> RefuseLhCell(const std::string& typed);
+    // Leaving the opening for a beam row needs its Lh: false (told, the box
+    // focused) without one.
+    bool HasLh();
 
     // The entry of cboWelkorHole a typed diameter stands for, -1 when refused.
     int HoleDiameterEntry(const std::string& typed) const;

@@ -17,6 +17,7 @@
 #include "controls/UiBeep.h"
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCtlProc.h"
+#include "CellText.h"
 #include "data/modMain.h"
 
 namespace {
@@ -177,4 +178,63 @@ void OpeningPage::cmdBack_Click()
 void OpeningPage::pic耐力図_Click()
 {
     if (commands_.openChart) commands_.openChart();
+}
+
+void OpeningPage::FocusLh() { zQJCtlProc::SafeSetFocus(txtHolePos); }
+
+bool OpeningPage::TypeLhCell(const std::string& typed)
+{
+    const std::optional<std::string> text = CellText::Accepted(*mobjEditBox_txtHolePos, typed);
+    if (!text) return false;
+    if (!LhInsideBeam(*text)) {
+        RefuseLhBeyondBeam();
+        return false;
+    }
+    txtHolePos->setText(QString::fromStdString(*text));
+    mobjEditBox_txtHolePos_Validate(*text);
+    return true;
+}
+
+bool OpeningPage::TypeECell(const std::string& typed)
+{
+    const std::optional<std::string> text = CellText::Accepted(*mobjEditBox_txtHenshin, typed);
+    if (!text) return false;
+    txtHenshin->setText(QString::fromStdString(*text));
+    mobjEditBox_txtHenshin_Validate(*text);
+    return true;
+}
+
+// The diameter is matched as the box matches a typed one; a text it
+// refuses leaves the opening as it is.
+bool OpeningPage::TypeDiameterCell(const std::string& typed)
+{
+    const int entry = HoleDiameterEntry(typed);
+    if (entry < 0) {
+        UiBeep::Beep();
+        return false;
+    }
+    {
+        FlagScope filling(session_.FillingFlag(), true);
+        cboWelkorHole->setCurrentIndex(entry);
+        cboWelkorHole->setEditText(cboWelkorHole->itemText(entry));
+    }
+    cboWelkorHole_Click();
+    return true;
+}
+
+// The editor stays with the stored Lh, as the page's box keeps a refused Lh.
+std::optional<std::string> OpeningPage::RefuseLhCell(const std::string& typed)
+{
+    if (!mobjEditBox_txtHolePos || !mobjEditBox_txtHolePos->Rules().Admits(typed)) return std::nullopt;
+    if (LhInsideBeam(NumText::FromDouble(Number(typed)))) return std::nullopt;
+    TellLhBeyondBeam();
+    return LhText();
+}
+
+bool OpeningPage::HasLh()
+{
+    if (!txtHolePos->text().isEmpty()) return true;
+    modMain::MsgError("孔位置寸法Lhを入力して下さい。");
+    zQJCtlProc::SafeSetFocus(txtHolePos);
+    return false;
 }

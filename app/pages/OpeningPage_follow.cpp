@@ -152,3 +152,14 @@ void OpeningPage::SelectStoredRing(bool checked)
 }
 
 void OpeningPage::ShowBackButton(bool shown) { cmdBack->setVisible(shown); }
+
+std::string OpeningPage::ShownRing() const { return cboWelkorType->currentText().toStdString(); }
+
+void OpeningPage::ShowRingText(const std::string& shown)
+{
+    const QSignalBlocker quiet(cboWelkorType);
+    cboWelkorType->clear();
+    if (shown.empty()) return;
+    cboWelkorType->addItem(QString::fromStdString(shown));
+    cboWelkorType->setCurrentIndex(0);
+}

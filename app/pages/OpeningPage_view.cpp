@@ -16,7 +16,9 @@
 #include "check/modMain_chart.h"
 #include "controls/Guarded.h"
 #include "controls/cls_vemEditBox.h"
+#include "common/NumText.h"
 #include "data/modMain.h"
+#include "data/modMain_catalogue.h"
 
 namespace {
 
@@ -99,6 +101,16 @@ void OpeningPage::ShowHoleDiameter()
     const int entry = cboWelkorHole->findText(Q(modMain::FormatNum3(editor_.Sleeve().Dia)), Qt::MatchExactly);
     cboWelkorHole->setCurrentIndex(entry);
     if (entry < 0) cboWelkorHole->setEditText(QString());
+}
+
+void OpeningPage::FillFixedLists()
+{
+    QComboBox* holes = cboWelkorHole;
+    holes->clear();
+    List1<double> dias;
+    const int32_t n = modMain::App().gobjWelkor.Get_SizeList(dias);
+    for (int32_t i = 1; i <= n; ++i) holes->addItem(QString::fromStdString(NumText::FromDouble(dias[i])));
+    holes->setCurrentIndex(-1);
 }
 
 // Each box checks what is typed before its handler runs it as one edit.

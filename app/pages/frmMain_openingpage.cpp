@@ -30,10 +30,11 @@ WindowCommands frmMain::MakeCommands()
     // The list's own map finds the beam's row; its cells are only what it shows.
     c.toBeam = [this](int32_t girId) {
         if (const int32_t row = GirList->BeamRow(girId); row > 0) grdGirList->SetRow(row);
-        zQJCtlProc::SafeSetFocus(beam_->cboGirType);
+        beam_->FocusFirst(true);
     };
     c.focusPage = [this](bool opening) {
-        zQJCtlProc::SafeSetFocus(opening ? static_cast<QWidget*>(opening_->txtHolePos) : beam_->cboKouzou);
+        if (opening) opening_->FocusLh();
+        else beam_->FocusFirst(false);
     };
     return c;
 }
@@ -46,5 +47,5 @@ void frmMain::cmdNext_Click()
         g.SetIsCollapsed(row, 0);
         g.SetRow(row + 1);
     }
-    zQJCtlProc::SafeSetFocus(opening_->txtHolePos);
+    opening_->FocusLh();
 }
