@@ -1,5 +1,5 @@
-// The views' one way to the editor: edits sent and answers handed to every
-// follower in the order the window added them.
+// The views' one door to the editor: edits sent through typed calls and
+// their answers handed to every follower in the order the window added them.
 #include "EditSession.h"
 
 #include "check/ProjectEditor.h"
@@ -7,6 +7,8 @@
 bool EditSession::Filling() const { return editor_.Filling; }
 
 bool& EditSession::FillingFlag() { return editor_.Filling; }
+
+bool& EditSession::CheckLockFlag() { return editor_.CheckLock; }
 
 ProjectEditor& EditSession::Edit()
 {
@@ -36,6 +38,15 @@ EditorView EditSession::Send(const std::function<EditorView(ProjectEditor&)>& ed
     return view;
 }
 
+EditorView EditSession::Record(const std::function<EditorView(ProjectEditor&)>& edit)
+{
+    const EditorView view = edit(Edit());
+    for (const Follower& f : followers_)
+        if (f.recorded) f.recorded(view);
+    if (!view.refused && !view.idle) Show(view);
+    return view;
+}
+
 EditorView EditSession::SetBeam(const BeamEdit& edit, const std::function<void()>& shown, bool reselect,
                                 bool onlyChanged)
 {
@@ -52,6 +63,8 @@ EditorView EditSession::SetBeam(const BeamEdit& edit, const std::function<void()
     return view;
 }
 
+bool EditSession::EditBeam(const BeamEdit& edit) { return Edit().EditBeam(edit); }
+
 EditorView EditSession::CommitBeam(bool reselect)
 {
     if (Filling()) {
@@ -62,10 +75,81 @@ EditorView EditSession::CommitBeam(bool reselect)
     return Send([reselect](ProjectEditor& e) { return e.CommitEdit(true, false, reselect); });
 }
 
+EditorView EditSession::CommitOpening()
+{
+    if (Filling()) {
+        EditorView none;
+        none.idle = true;
+        return none;
+    }
+    return Send([](ProjectEditor& e) { return e.CommitEdit(false, true, false); });
+}
+
+EditorView EditSession::Check(bool reselect, bool reselectOthers, bool refillNeighbours)
+{
+    // A check in progress is not started again by what it stores or shows.
+    if (editor_.CheckLock) {
+        EditorView none;
+        none.idle = true;
+        return none;
+    }
+    const EditorView view = Edit().Check({reselect, reselectOthers, refillNeighbours, !Filling()});
+    ShowChecked(view);
+    return view;
+}
+
+EditorView EditSession::Reselect()
+{
+    EditorView view = Edit().Reselect();
+    view.reselected = true;
+    ShowChecked(view);
+    return view;
+}
+
+EditorView EditSession::ChooseNeighbour(const std::string& mark)
+{
+    const EditorView view = Edit().ChooseNeighbourRing(mark, studyMode == 1 && !editor_.CheckLock);
+    if (!view.zone) ShowChecked(view);
+    return view;
+}
+
+void EditSession::StudyZone()
+{
+    const ProjectEditor::ZoneStudied studied = Edit().StudyZone();
+    const ZoneStudyShown shown{studied.dias, studied.rankOut, studied.rankIn};
+    for (const Follower& f : followers_)
+        if (f.zoneStudied) f.zoneStudied(shown);
+}
+
+EditorView EditSession::ZoneNeighbours(const std::string& shownBefore)
+{
+    return Edit().ZoneNeighbours(shownBefore);
+}
+
+void EditSession::NoteNeighbourRing(const std::string& mark) { Edit().NoteNeighbourRing(mark); }
+
+int32_t EditSession::ShowStoredRing(bool checked) { return Edit().ShowStoredRing(checked); }
+
+void EditSession::ResolveSections() { Edit().ResolveSections(); }
+
+void EditSession::ClearUndo() { Edit().ClearUndo(); }
+
+std::vector<FloorReselect::Row> EditSession::ReselectFloor(std::string& shown, const FloorReselect::Step& step,
+                                                           const FloorReselect::Stored& stored)
+{
+    return Edit().ReselectFloor(editor_.Floor().FloorID, shown, step, stored);
+}
+
 void EditSession::Show(const EditorView& view)
 {
     for (const Follower& f : followers_)
         if (f.answer) f.answer(view);
+}
+
+void EditSession::ShowChecked(const EditorView& view)
+{
+    for (const Follower& f : followers_)
+        if (f.checked) f.checked(view);
 }
 
 void EditSession::ShowBeam(BeamField field)
@@ -74,14 +158,14 @@ void EditSession::ShowBeam(BeamField field)
         if (f.beamSet) f.beamSet(field);
 }
 
-void EditSession::ShowRecorded(const EditorView& view)
-{
-    for (const Follower& f : followers_)
-        if (f.recorded) f.recorded(view);
-}
-
 void EditSession::ShowZoneRing(const ZoneRingShown& ring)
 {
     for (const Follower& f : followers_)
         if (f.zoneRing) f.zoneRing(ring);
+}
+
+void EditSession::ShowStudy(int32_t mode)
+{
+    for (const Follower& f : followers_)
+        if (f.studyShown) f.studyShown(mode);
 }

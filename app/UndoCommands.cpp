@@ -1,16 +1,20 @@
-// Undo and redo: the entry's opening made current, its value shown in its box.
+// Undo and redo: the entry's opening made current, the entry sent as a
+// recorded edit; the tools follow every recorded edit.
 #include "UndoCommands.h"
-
-#include <QLineEdit>
 
 #include "EditSession.h"
 #include "app/list/BeamList.h"
-#include "app/pages/OpeningPage.h"
 #include "check/ProjectEditor.h"
-#include "common/NumText.h"
-#include "controls/zQJCtlProc.h"
 #include "platform/widgets/ToolBarHost.h"
 #include "platform/widgets/VSFlexGrid.h"
+
+UndoCommands::UndoCommands(EditSession& session, BeamList& list, ToolBarHost& tools)
+    : session_(session), list_(list), tools_(tools)
+{
+    EditSession::Follower follower;
+    follower.recorded = [this](const EditorView& view) { ShowUndoTools(view); };
+    session_.Follow(std::move(follower));
+}
 
 // An entry whose opening the list does not show (another floor, deleted,
 // the zone study) or whose row the list refuses is stepped over.
@@ -19,16 +23,7 @@ void UndoCommands::ApplyUndo(bool vblnOld)
     const ProjectEditor& editor = session_.Editor();
     if (vblnOld ? !editor.CanUndo() : !editor.CanRedo()) return;  // the disabled tool
     const bool shown = ShowOpening(editor.UndoTarget(vblnOld));
-    const EditorView view = vblnOld ? session_.Edit().Undo(shown) : session_.Edit().Redo(shown);
-    ShowUndoTools(view);
-    if (view.undoKind == 0) return;
-    const QString text = QString::fromStdString(NumText::FromDouble(view.undoValue));
-    QLineEdit* box = view.undoKind == 1 ? opening_.txtHolePos : opening_.txtHenshin;
-    box->setText(text);
-    if (!view.refused && guideMirrors_) guideMirrors_();
-    if (view.undoKind == 1) opening_.ShowLhEdit(view);
-    else opening_.ShowEEdit(view);
-    zQJCtlProc::SafeSetFocus(box);
+    session_.Record([vblnOld, shown](ProjectEditor& e) { return vblnOld ? e.Undo(shown) : e.Redo(shown); });
 }
 
 // The opening's row made current, as a click on it does (also from its
@@ -44,7 +39,7 @@ bool UndoCommands::ShowOpening(int32_t slvId)
 
 void UndoCommands::ClearUndo()
 {
-    session_.Edit().ClearUndo();
+    session_.ClearUndo();
     tools_.Tools("Undo").SetEnabled(false);
     tools_.Tools("Redo").SetEnabled(false);
 }

@@ -10,7 +10,9 @@
 //   frmMain_list.cpp     what the beam list's events mean to the window; the
 //                        list itself is a view (list/BeamList.h)
 //   frmMain_keys.cpp     keys and the service hot key
-//   frmMain_pages.cpp    helpers the input pages share
+//   frmMain_pages.cpp    the window following the session: the list's rows
+//                        of what an edit stored, the forces switch's check,
+//                        the layout of a study
 //   frmMain_commands.cpp the tool commands dispatched to the command sets, the
 //                        tool bar's text, key and combo events
 // The commands are small classes the window owns, each handed what it uses:
@@ -21,19 +23,21 @@
 // print dialog and range table (Printing, PrintCommands.h) and the help
 // menu (Help, HelpCommands.h).
 // The current floor, beam and opening, the last check of the opening and
-// the undo history are the editor's (check/ProjectEditor.h): the window
-// shows what it holds and hands it the user's edits.
-// The pages are views of their own, each owning its controls and handlers:
-// the beam page (Beam(), pages/BeamPage.h), the opening page (Opening(),
-// pages/OpeningPage.h), the check panel (Panel(), check/CheckPanel.h), the
-// zone panel (Zone(), check/ZonePanel.h) and the beam list (GirList). What
-// joins them stays here: showing the current item
-// (pages/frmMain_showitem.cpp), the check of the current opening and the
-// commits of edits, the views' hosts, the batch re-selection and the
-// windows opened from the panel and the commands (app/check/, app/pages/).
+// the undo history are the editor's (check/ProjectEditor.h): the views send
+// the user's edits through the session (Session, EditSession.h) and each
+// follows the answers itself.
+// The views, each owning its controls and handlers and following the
+// session: the beam page (Beam(), pages/BeamPage.h), the opening page
+// (Opening(), pages/OpeningPage.h), the guide figure's neighbour and pitch
+// (Guide(), pages/GuideView.h), the check panel (Panel(),
+// check/CheckPanel.h), the zone panel (Zone(), check/ZonePanel.h), the
+// undo tools (Undos) and the beam list (GirList). What stays here: showing
+// the current item (pages/frmMain_showitem.cpp), the batch re-selection and
+// the windows opened from the panel and the commands (app/check/).
 //
 // The window's own controls are public, as the windows' controls were: the
-// commands and the tests reach them by name.
+// commands and the tests reach them by name; the views' controls the window
+// names beside them are aliases made while the window is laid out.
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -64,6 +68,7 @@ class CommonDialog;
 struct NGListHost;
 class FileCommands;
 class FloorTabs;
+class GuideView;
 class HelpCommands;
 class InputTabs;
 class ItemCommands;
@@ -136,7 +141,6 @@ public:
 
     std::unique_ptr<zQJCRInput> mobjCRInput;
     std::unique_ptr<clsTrackManage> mobjTrackManage;
-    // The pages' validated boxes are the pages' own (Beam(), Opening()).
 
     // ---- controls -----------------------------------------------------------
     ToolBarHost* tbrMain;
@@ -145,15 +149,19 @@ public:
     InputTabs* ActiveTabsInput;
     int32_t PagesWidth[2] = {};  // twips: the input pages as the strength and the zone study want them
     QWidget* picガイド図;
-    QComboBox* cboPMinWelkor;  // on the guide figure
     StatusBar* StatusBar1;
     QTimer* tmr利用規約;
     std::unique_ptr<CommonDialog> cdgCommon;
-
-    // Beam page (page 1): its controls are the page's (Beam()); the zone
-    // frames stand beside them.
-    QGroupBox* fra適用孔径;
-    QGroupBox* fra下図;
+    // Aliases of the views' controls as the window lays them out: the zone
+    // panel's frames beside the beam page, the guide's neighbour list and
+    // pitch box, the opening's mirrors on the guide figure (which the beam
+    // page designs), "ウェルコル再引当" of the beam page (0) and the panel (1).
+    QGroupBox* fra適用孔径 = nullptr;
+    QGroupBox* fra下図 = nullptr;
+    QComboBox* cboPMinWelkor = nullptr;
+    QLineEdit* txtPMin = nullptr;
+    QLineEdit *txtHolePosLabel = nullptr, *txtHenshinLabel = nullptr;
+    std::array<QPushButton*, 2> cmd再引当{};
 
     // ---- the window ---------------------------------------------------------
     const std::string& CommandLine() const { return commandLine_; }
@@ -179,27 +187,30 @@ public:
     // The tabs and the floor commands (FloorTabs.h).
     std::unique_ptr<FloorTabs> Floors;
 
-    // ---- pages and check -----------------------------------------------------------
+    // ---- the views ------------------------------------------------------------------
+    BeamPage& Beam() { return *beam_; }
+    const BeamPage& Beam() const { return *beam_; }
+    OpeningPage& Opening() { return *opening_; }
+    GuideView& Guide() { return *guide_; }
+    CheckPanel& Panel() { return *panel_; }
+    ZonePanel& Zone() { return *zone_; }
+    const ZonePanel& Zone() const { return *zone_; }
+    // The current item put on the pages (pages/frmMain_showitem.cpp).
     void ShowCurrentItem(int32_t vlngRow);
-    void ShowStrengthModeInputs();
-    void ShowZoneModeInputs();
+    // The inputs of the study (1 strength, 2 zone): every view lays itself out.
+    void ShowStudyInputs(int32_t mode);
+    // The beam page's "next": the row under the current one, page 2's Lh.
+    void cmdNext_Click();
 
     // ---- commands and tool bar ---------------------------------------------------
-    // The undo history is the editor's (Editor.UndoList …). The commands are
-    // the command sets below, which the tool bar's click dispatches to.
-
     // The tool bar's events: a click on any tool, typing in a text tool, a
     // key in a tool, a change of the mode tool's choice.
     void ExecToolCommand(const std::string& id);
     void tbrMain_ToolTextChanged(const std::string& id);
     void tbrMain_ToolKeyDown(const std::string& id, int& keyCode, int shift);
     void tbrMain_ToolComboChanged(const std::string& id);
-    // Flips the input method of the control; the desktop's input method does
-    // it on Linux, so nothing is done here.
-    void ToggleIme(QWidget* control);
 
-    // Undo and redo of an opening's Lh and E, the editor's commands, and
-    // their tools (UndoCommands.h).
+    // Undo and redo of an opening's Lh and E and their tools (UndoCommands.h).
     std::unique_ptr<UndoCommands> Undos;
     // New, open, insert and save (FileCommands.h).
     std::unique_ptr<FileCommands> Files;
@@ -214,11 +225,11 @@ public:
     // The help menu (HelpCommands.h).
     std::unique_ptr<HelpCommands> Help;
 
-    // The list of failed checks beside the window (check/frmMain_windows.cpp).
+    // ---- windows beside the main window (check/frmMain_windows.cpp) ------------
+    // The enlarged chart and the list of failed checks, made when first opened.
+    QPointer<frmGraph> mfrmGraph;
+    QPointer<dlgNGリスト> mdlgNGリスト;
     void ShowNGList();
-
-    // What dlgNGリスト asks of the window.
-    NGListHost NGHost();
     // Re-selects the ring of every opening of the list under a progress
     // meter centred on form, the window that asked
     // (check/frmMain_welkorrun.cpp).
@@ -232,15 +243,16 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // Design (frmMain_design.cpp); the command sets (frmMain_load.cpp).
+    // Design (frmMain_design.cpp, check/frmMain_checkpage.cpp); the command
+    // sets (frmMain_load.cpp).
     void DesignWindow();
     void MakeCommandSets();
-    void DesignList();
     QWidget* DesignBeamPage();
-    void DesignZoneFrames(QWidget* page);
     QWidget* DesignRingPage();
     QWidget* DesignGuideFigure(QWidget* parent);
     void ConnectEvents();
+    // What the views ask of the window (pages/frmMain_openingpage.cpp).
+    WindowCommands MakeCommands();
 
     // Load steps (frmMain_inputs.cpp).
     void FillFixedLists();
@@ -252,147 +264,27 @@ private:
     void ConnectList();
     void EnterBeamRow(int32_t row, int32_t girId, bool& cancel);
     void EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel);
-    void EditNumberCell(int32_t row, const std::string& typed, cls_vemEditBox& box, QLineEdit* input,
-                        const std::function<void(const std::string&)>& handler);
-    void EditHoleDiameterCell(int32_t row, const std::string& typed);
-    // An Lh cell's text beyond the beam keeps the cell's editor open.
-    void ValidateListLh(bool& cancel);
 
-    // Pages (frmMain_pages.cpp).
+    // The window following the session (frmMain_pages.cpp): the list's rows
+    // of every beam an answer stored, the check that follows the forces
+    // switch, the shared boxes placed for the study shown.
+    void FollowEditor();
+    void ShowChanges(const EditorView& view);
+    // The current beam's rows of the list written anew.
     void RewriteGirderRows(int32_t fromRow);
 
     void ApplyTrackLimits(float frameY);
 
-    // Commands (frmMain_commands.cpp): the tool bar's events connected; the
-    // service output as the hot key gives it.
+    // Commands (frmMain_commands.cpp): the tool bar's events connected.
     void SetUpCommands();
-    void ServiceOutput();
 
     std::string commandLine_;
     bool designed_ = false;      // every control exists
     QWidget* client_ = nullptr;  // the area between the tool bars and the status bar
 
-    // ==== The check of the current opening, the check panel and the commits
-    // of edits (check/frmMain_*.cpp) ==========================================
-public:
-    // The last evaluation of the current opening is the editor's
-    // (Editor.Evaluation, its fields the check's variables: CandDia HoleDia,
-    // CandKinds Types, CandCodes Codes, CandCodes2 Codes2, CandNames Marks,
-    // CandResults Results, CandResults2 ResultsOut, CandResults3 ResultsIn,
-    // CandERangeA ERangesOut, CandERangeB ERangesIn, ERangeUseA OutsideFlag,
-    // EvalNGCode Code, EvalNGText NGText, EvalWebRank WebRank, TentIndex
-    // Index, InEndZone EndZone). Every list holds Editor.CandidateTotal
-    // items; element 0 is the empty "no candidate" and is read on purpose.
-    // The ring list (cboWelkorType) shows the editor's candidates and its
-    // chosen entry (Editor.Candidates(), Editor.ChosenEntry()).
-
-    // Page 2 is two views: the opening page (pages/OpeningPage.h: ring
-    // inputs, design forces, the chart) and the check panel
-    // (check/CheckPanel.h: judgement, ratios, ranges, capacities, checks).
-    OpeningPage& Opening() { return *opening_; }
-    const OpeningPage& Opening() const { return *opening_; }
-    CheckPanel& Panel() { return *panel_; }
-    const CheckPanel& Panel() const { return *panel_; }
-    // "ウェルコル再引当": 0 on the beam page, 1 on the check panel.
-    std::array<QPushButton*, 2> cmd再引当{};
-    QLineEdit* txtPMin;  // on the guide figure, beside cboPMinWelkor
-
-    // vblnReSelect: choose the opening's ring anew; vblnReSelectOthers: the
-    // same for the beam's other openings; vblnRefillPitch: refill cboPMinWelkor.
-    void JudgeSleeve(bool vblnReSelect, bool vblnReSelectOthers, bool vblnRefillPitch);
-    void CommitGirder(bool reselect = false);
-    void CommitSleeve();
-    // The zone view of the installation-zone study: the engine asked, the
-    // zone panel handed what to show.
-    void ShowZoneResult();
-
-    void cboPMinWelkor_Click();
-    void ShowPitchToNeighbour();
-    void cmd再引当_Click(int16_t index);
-    // Opens the enlarged chart of the current opening.
-    void OpenEnlargedChart();
-
-    // The enlarged chart and the list of failed checks, made when first
-    // opened.
-    QPointer<frmGraph> mfrmGraph;
-    QPointer<dlgNGリスト> mdlgNGリスト;
-
-    // ---- The opening page (page 2) -------------------------------------------
-    // The guide figure's mirrors of Lh and E, which the opening page fills.
-    QLineEdit *txtHolePosLabel = nullptr, *txtHenshinLabel = nullptr;
-    void cmdNext_Click();
-
-    // ---- The installation-zone view (page 1, study mode 2) --------------------
-    // Its panel (check/ZonePanel.h): the diameter list, the judgement and the
-    // ring types it shows.
-    ZonePanel& Zone() { return *zone_; }
-    const ZonePanel& Zone() const { return *zone_; }
-
-private:
-    void ConnectCheckEvents();
-    std::unique_ptr<OpeningPage> opening_;
-    std::unique_ptr<CheckPanel> panel_;
-    // What the two views of page 2 need of the window.
-    WindowCommands MakeCommands();
-    void AttachCheckPanel();
-    // The beam's row of the list made current, page 1 shown.
-    void BackToBeam(int32_t girId);
-    // The edited opening's row current again without being shown anew.
-    void KeepOpeningRow(int32_t slvId);
-    std::unique_ptr<ZonePanel> zone_;
-    // The zone panel's late part and what it needs of the window.
-    void AttachZonePanel();
-    // The boxes the check panel and the zone panel share stand in the zone
-    // panel while the zone study is shown, on page 2 otherwise.
-    void PlaceSharedBoxes(bool zone);
-    // Steps of the zone view and the opening page.
-    void ShowZoneLoad();
-    void ShowZoneRings(const std::string& shownBefore, const std::string& neighbourBefore);
-    void ShowZoneRing(const ZoneRingShown& ring);
-
-    // The editor as the window's study has it; the views it answers shown.
-    ProjectEditor& Edit();
-    void ShowView(const EditorView& view);
-    void ShowChecked(const EditorView& view);
-    void ShowEdit(const EditorView& view);
-    void ShowNeighbourRings(const EditorView& view);
-    // The guide figure's Lh and E, as the opening page's boxes show them.
-    void ShowGuideMirrors();
-
-    // Shows the rows of the beams the edit stored and an edited beam's fields.
-    void ShowChanges(const std::vector<int32_t>& beams, bool beamEdited);
-    // What a beam edit changed beyond its box, shown as stored.
-    void ShowStoredItem();
-
-    // ==== The beam page (pages/BeamPage.h): member data, loading, joints and
-    // end members; what it asks of the window (pages/frmMain_beamhost.cpp) ====
-public:
-    BeamPage& Beam() { return *beam_; }
-    const BeamPage& Beam() const { return *beam_; }
-    // "孔位置寸法 Lh　　　　　　　　　 mm" on the opening page, txtHolePos over its gap.
-    QLabel* lblHolePos = nullptr;
-
-private:
     std::unique_ptr<BeamPage> beam_;
-    // The window follows the editor: its answers, and the beam's switches
-    // as they are set and committed.
-    void FollowEditor();
-    void FollowBeamField(BeamField field);
-    // The window's inputs that follow the beam's switches.
-    void ShowStructureJudged(bool src);
-    void ShowForcesComputed(bool computed);
-    void ShowLoadInputs();
-    void ShowStartEndJoint(bool joint);
-    void FollowForcesSwitch();
-    // The guide's list of rings a neighbour may have, refilled as the study shows.
-    void RefillNeighbourList();
-
-    // ==== Showing the current item: its steps (pages/frmMain_showitem.cpp;
-    // the pages fill themselves) ===============================================
-    void SetEditTools();
-    void ShowPageButtons();
-    void ShowNeighbourRing();
-    std::optional<SleeveRecord> RingedNeighbour(int32_t slvId);
-    void SelectStoredRing(bool checked);
-    void ShowStatusText();
+    std::unique_ptr<OpeningPage> opening_;
+    std::unique_ptr<GuideView> guide_;
+    std::unique_ptr<CheckPanel> panel_;
+    std::unique_ptr<ZonePanel> zone_;
 };

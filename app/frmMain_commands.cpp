@@ -92,7 +92,12 @@ void frmMain::ExecToolCommand(const std::string& id)
         {"cmdFloorRight", [](frmMain& f) { f.Floors->MoveFloor(true); }},
         {"P1Select", [](frmMain& f) { f.Zone().SelectHoles(true); }},
         {"P1UnSelect", [](frmMain& f) { f.Zone().SelectHoles(false); }},
-        {"mnuServiceOutput", [](frmMain& f) { f.ServiceOutput(); }},
+        // The service output as the hot key gives it.
+        {"mnuServiceOutput",
+         [](frmMain& f) {
+             int keyCode = UiKeys::vbKeyF7;
+             f.Form_KeyDown(keyCode, UiKeys::vbCtrlMask);
+         }},
         {"mnuServicePrint", [](frmMain& f) { f.Service->PrintDetailCalc(); }},
     };
     if (const auto it = kCommands.find(id); it != kCommands.end()) it->second(*this);
@@ -104,22 +109,17 @@ void frmMain::tbrMain_ToolTextChanged(const std::string& id)
 {
     const std::string text = tbrMain->Tools(id).Text();
     if (id == "txtKouji") {
-        Edit().SetProjectName(text);
+        Session.Send([&text](ProjectEditor& e) { return e.SetProjectName(text); });
     } else if (id == "txtFloor") {
-        if (Edit().SetFloorName(text).idle) return;
+        if (Session.Send([&text](ProjectEditor& e) { return e.SetFloorName(text); }).idle) return;
         if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, text);
         ShowCurrentItem(grdGirList->Row());
     }
 }
 
-void frmMain::tbrMain_ToolKeyDown(const std::string& id, int& keyCode, int)
-{
-    // 28 変換, 243 and 244 半角/全角.
-    if (tbrMain->Tools(id).Type() != ToolBarHost::ToolType::TextBox) return;
-    if (keyCode == 28 || keyCode == 243 || keyCode == 244) ToggleIme(QApplication::focusWidget());
-}
-
-void frmMain::ToggleIme(QWidget*) {}
+// 28 変換, 243 and 244 半角/全角 in a text tool flip the input method,
+// which the desktop's input method does on Linux: nothing is done here.
+void frmMain::tbrMain_ToolKeyDown(const std::string&, int&, int) {}
 
 // The study-mode switch of the tool bar's combo.
 void frmMain::tbrMain_ToolComboChanged(const std::string& id)
@@ -129,18 +129,11 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
     const int32_t mode = tbrMain->Tools("cboMode").Text() == kZoneStudy ? 2 : 1;
     if (mode == CalcMode) return;
     CalcMode = mode;
-    Edit().SetStudyMode(mode);
+    // The beam shown before the switch stays current: the list follows the
+    // answer before the rows of the other study are written.
     const int32_t girId = Editor.Girder().GirID;
-    if (mode == 1) ShowStrengthModeInputs();
-    else ShowZoneModeInputs();
+    Session.Send([mode](ProjectEditor& e) { return e.SetStudyMode(mode); });
+    ShowStudyInputs(mode);
     RefreshGirList("");
     Items->SelectRowById(girId);
-}
-
-// ---- zone study and service mode -------------------------------------------------------------
-
-void frmMain::ServiceOutput()
-{
-    int keyCode = UiKeys::vbKeyF7;
-    Form_KeyDown(keyCode, UiKeys::vbCtrlMask);
 }

@@ -26,6 +26,7 @@
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
 #include "app/pages/BeamPage.h"
+#include "app/pages/GuideView.h"
 #include "app/pages/OpeningPage.h"
 #include "platform/ui/Twips.h"
 #include "platform/widgets/CommonDialog.h"
@@ -68,7 +69,9 @@ void frmMain::DesignWindow()
     layout->addWidget(StatusBar1);
 
     ActiveTabsMain = Named(new TabStrip(client_), "ActiveTabsMain");
-    DesignList();
+    GirList = std::make_unique<BeamList>(ActiveTabsMain, Session, Commands);
+    grdGirList = GirList->Grid();
+    GirList->Follow(RowSelecting);  // before the views that show the current beam's rows
     ActiveTabsInput = Named(new InputTabs(ActiveTabsMain), "ActiveTabsInput");
     ActiveTabsInput->AddPage(DesignBeamPage(), "梁");
     ActiveTabsInput->AddPage(DesignRingPage(), "ウェルコル");
@@ -97,15 +100,6 @@ void frmMain::DesignWindow()
 
     FirstSize::Apply(*this);
     Opening().chkJoint->setEnabled(false);  // as the beam's start-end joint switch stands
-    ConnectCheckEvents();
-    beam_->Connect();
-}
-
-void frmMain::DesignList()
-{
-    GirList = std::make_unique<BeamList>(ActiveTabsMain, Session, Commands);
-    grdGirList = GirList->Grid();
-    GirList->Follow(RowSelecting);  // before the views that show the current beam's rows
 }
 
 QWidget* frmMain::DesignBeamPage()
@@ -114,29 +108,19 @@ QWidget* frmMain::DesignBeamPage()
     // The member data over the page buttons; the zone frames beside it, or
     // under it where the window leaves the pages no room (Form_Resize).
     beam_ = std::make_unique<BeamPage>(Session);
-    FollowEditor();
     QWidget* content = beam_->Design();
     cmd再引当[0] = beam_->cmd再引当;
-    DesignZoneFrames(content);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(Scroller(content));
-    return page;
-}
-
-// The zone study's frames stand beside the member data, the view first; the
-// layout by study mode shows them.
-void frmMain::DesignZoneFrames(QWidget* page)
-{
-    fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), page), "fra適用孔径");
-    fra下図 = Named(new QGroupBox(page), "fra下図");
+    // The zone study's frames stand beside the member data, the view first;
+    // the zone panel shows them with its study.
+    fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), content), "fra適用孔径");
+    fra下図 = Named(new QGroupBox(content), "fra下図");
     zone_ = std::make_unique<ZonePanel>(Session, Commands, fra適用孔径, fra下図);
     for (QGroupBox* frame : {fra下図, fra適用孔径}) {
         frame->setFixedWidth(Twips::ToPixelsX(5600, this));
         frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as tall as their contents, not the row
         frame->hide();  // until the zone study shows them
     }
-    if (auto* grid = qobject_cast<QGridLayout*>(page->layout())) {
+    if (auto* grid = qobject_cast<QGridLayout*>(content->layout())) {
         auto* zone = new QVBoxLayout;
         zone->setObjectName(QStringLiteral("zoneFrames"));
         zone->setSpacing(kPageSpacing);
@@ -144,6 +128,10 @@ void frmMain::DesignZoneFrames(QWidget* page)
         zone->addWidget(fra適用孔径);
         grid->addLayout(zone, 0, 1, Qt::AlignTop);
     }
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(Scroller(content));
+    return page;
 }
 
 QWidget* frmMain::DesignGuideFigure(QWidget* parent)
@@ -156,21 +144,10 @@ QWidget* frmMain::DesignGuideFigure(QWidget* parent)
     figure->setPalette(pal);
     figure->resize(Twips::ToPixelsX(kGuideWidth, this), Twips::ToPixelsY(kGuideHeight, this));
 
-    cboPMinWelkor = Combo(figure, "cboPMinWelkor", false);
-    auto* caption = new QLabel(Q("隣り合うウェルコル"), figure);
-    caption->move(8, 8);
-    cboPMinWelkor->move(8, 8 + caption->sizeHint().height() + 2);
-    // As wide as its caption: the marks come later, the caption stands.
-    cboPMinWelkor->resize(std::max(cboPMinWelkor->sizeHint().width(), caption->sizeHint().width()),
-                          cboPMinWelkor->sizeHint().height());
-    auto* pitch = new QLabel(Q("最小孔中心間距離"), figure);
-    const int pitchLeft = 8 + cboPMinWelkor->width() + 16;
-    pitch->move(pitchLeft, 8);
-    txtPMin = Named(new QLineEdit(figure), "txtPMin");
-    txtPMin->setReadOnly(true);
-    txtPMin->setFocusPolicy(Qt::NoFocus);
-    txtPMin->move(pitchLeft, cboPMinWelkor->y());
-    txtPMin->resize(90, cboPMinWelkor->height());
+    guide_ = std::make_unique<GuideView>(Session);
+    guide_->Design(figure);
+    cboPMinWelkor = guide_->cboPMinWelkor;
+    txtPMin = guide_->txtPMin;
     beam_->DesignGuideDimensions(figure, txtHenshinLabel, txtHolePosLabel);
     return figure;
 }

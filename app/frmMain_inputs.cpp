@@ -11,6 +11,7 @@
 #include "frmMain.h"
 #include "app/check/ZonePanel.h"
 #include "app/pages/BeamPage.h"
+#include "app/pages/GuideView.h"
 #include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "controls/cls_vemEditBox.h"
@@ -21,20 +22,8 @@ void frmMain::FillFixedLists()
 {
     FlagScope filling(Filling, true);
     beam_->FillFixedLists();
-
-    modMain::State& app = modMain::App();
-    QComboBox* holes = opening_->cboWelkorHole;
-    holes->clear();
-    List1<double> dias;
-    const int32_t n = app.gobjWelkor.Get_SizeList(dias);
-    for (int32_t i = 1; i <= n; ++i) holes->addItem(QString::fromStdString(NumText::FromDouble(dias[i])));
-    holes->setCurrentIndex(-1);
-
-    // Added to what the study-mode layout left, not emptied first.
-    List1<RingRecord> rings;
-    const int32_t usable = Editor.Project().GetUsableRings(rings);
-    for (int32_t i = 1; i <= usable; ++i) cboPMinWelkor->addItem(QString::fromStdString(rings[i].Mark));
-    if (usable > 0) cboPMinWelkor->setCurrentIndex(0);
+    opening_->FillFixedLists();
+    guide_->FillFixedList();
 }
 
 void frmMain::RegisterEnterOrder()

@@ -1,5 +1,6 @@
 // The main window's life: construction, load, unload, the one-shot terms
 // timer and the status-bar hook.
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "app/check/CheckPanel.h"
 #include "app/check/ZonePanel.h"
 #include "app/pages/BeamPage.h"
+#include "app/pages/GuideView.h"
 #include "app/pages/OpeningPage.h"
 #include "dlgDebug1.h"
 #include "frmTerms.h"
@@ -57,9 +59,9 @@ void frmMain::MakeCommandSets()
     const ListAccess list{*GirList, RowSelecting};
     const auto showItem = [this](int32_t row) { ShowCurrentItem(row); };
     const auto serviceMode = [this] { return ServiceMode(); };
-    Undos = std::make_unique<UndoCommands>(Session, *GirList, *opening_, *tbrMain, [this] { ShowGuideMirrors(); });
+    Undos = std::make_unique<UndoCommands>(Session, *GirList, *tbrMain);
     Service = std::make_unique<ServiceCommands>(
-        ServiceCommands::Parts{Session, this, serviceMode, [this] { JudgeSleeve(false, false, true); }});
+        ServiceCommands::Parts{Session, this, serviceMode, [this] { Session.Check(false, false, true); }});
     Printing = std::make_unique<PrintCommands>(Session, this);
     Floors = std::make_unique<FloorTabs>(FloorTabs::Parts{Session, *ActiveTabsMain, *tbrMain, *Undos, list});
     ProjectDialogs = std::make_unique<ProjectCommands>(
@@ -71,8 +73,23 @@ void frmMain::MakeCommandSets()
                                                                *Undos, *ProjectDialogs, showItem});
 }
 
+// The late parts, once every page stands; then the events, the views
+// following the session: the guide and the zone view before the panels
+// (the zone study a zone answer runs lists the neighbours first), the
+// window's list rows after the views.
 void frmMain::ConnectEvents()
 {
+    using UiEvents::ControlEvents;
+    opening_->DesignMirrors(picガイド図, txtPMin, txtHolePosLabel, txtHenshinLabel);
+    zone_->Design();
+    guide_->Connect();
+    zone_->Connect();
+    panel_->Connect();
+    opening_->Connect();
+    beam_->Connect();
+    FollowEditor();
+    connect(ControlEvents::For(beam_->cmdNext), &ControlEvents::Click, this,
+            [this] { Guard::Run([&] { Session.Run([&] { cmdNext_Click(); }); }); });
     ConnectList();
     connect(ActiveTabsMain, &TabStrip::Click, this,
             [this](int32_t index) { Guard::Run([&] { Floors->ActiveTabsMain_FloorSelected(index); }); });
@@ -85,7 +102,7 @@ void frmMain::Form_Load()
     modMain::State& app = modMain::App();
     LoadGirListLayout();
     CalcMode = 1;
-    ShowStrengthModeInputs();
+    ShowStudyInputs(1);
     Editor.InitProject();
     StatusBar1->SetPanelVisible("Special", app.gblnSpecialRing);
     FillFixedLists();

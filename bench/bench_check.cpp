@@ -30,7 +30,7 @@ void BM_CheckOpening(benchmark::State& st)
     for (auto _ : st) {
         moved = !moved;
         EditorAccess::Sleeve(w.Editor).HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
-        w.CommitSleeve();
+        w.Session.CommitOpening();
         benchmark::DoNotOptimize(w.Editor.CandidateTotal);
     }
     st.counters["candidates"] = w.Editor.CandidateTotal;
@@ -56,7 +56,7 @@ void BM_ShowOpening(benchmark::State& st)
         w.grdGirList->SetRow(w.FindSleeveRow(slvId));
         // An edit that keeps the order of the openings.
         EditorAccess::Sleeve(w.Editor).HolePos += moved ? 1 : -1;
-        w.CommitSleeve();
+        w.Session.CommitOpening();
         benchmark::DoNotOptimize(w.Editor.CandidateTotal);
     }
     st.counters["candidates"] = w.Editor.CandidateTotal;

@@ -34,29 +34,16 @@ void CheckPanel::Show(const OpeningCheck::Panel& p)
     ShowBox(txt収まり, p.fit);
     // An SRC beam's web-rank box keeps what it shows.
     if (p.webRank) ShowBox(txt幅厚比, *p.webRank);
-    host_.pitch->setText(Q(p.minPitch));
     ShowBox(txt仮型式, p.tentative);
     lbl仮型式->setEnabled(p.tentativeLabel);
     ShowBox(txt判定, p.judgement);
     txteMax->setText(Q(p.eMax));
     ShowBox(txtdD, p.ratio);
     ShowBox(txtdDrc, p.ratioRc);
-    if (host_.designLoad) host_.designLoad(p.uniformLoad, p.governing);
-    ShowForces(p);
     ShowPositionRange(p);
     ShowCapacities(p);
     for (std::size_t row = 0; row < p.checks.size(); ++row)
         ShowForceCheck(static_cast<int>(row), p.checks[row].run, p.checks[row].passed);
-}
-
-// A box the check leaves alone keeps its text; every tip tells the text.
-void CheckPanel::ShowForces(const OpeningCheck::Panel& p)
-{
-    for (std::size_t i = 0; i < 10; ++i) {
-        QLineEdit* box = host_.forces[i];
-        if (p.forces[i]) box->setText(Q(*p.forces[i]));
-        box->setToolTip(box->text());
-    }
 }
 
 void CheckPanel::ShowPositionRange(const OpeningCheck::Panel& p)
@@ -78,20 +65,11 @@ void CheckPanel::ShowCapacities(const OpeningCheck::Panel& p)
     }
 }
 
-// Row 0 long-term, 1 and 2 short-term, 3 and 4 ultimate. A failed row's
-// forces are white on red; the others take the colours of their kind of box.
+// Row 0 long-term, 1 and 2 short-term, 3 and 4 ultimate.
 void CheckPanel::ShowForceCheck(int row, bool run, bool passed)
 {
-    const auto r = static_cast<std::size_t>(row);
-    QLineEdit* m = host_.forces[2 * r];
-    QLineEdit* q = host_.forces[2 * r + 1];
-    QLineEdit* judge = Judges()[r];
+    QLineEdit* judge = Judges()[static_cast<std::size_t>(row)];
     const bool failed = run && !passed;
-    const int32_t back = failed ? 0xFF : (m->isReadOnly() ? PanelColor::kButtonFace : PanelColor::kWindow);
-    for (QLineEdit* box : {m, q}) {
-        PanelColor::SetFore(box, failed ? 0xFFFFFF : 0);
-        PanelColor::SetBack(box, back);
-    }
     judge->setText(failed ? QStringLiteral("NG") : (run ? QStringLiteral("OK") : QString()));
     PanelTones::SetJudgeColor(judge, failed ? 2 : (run ? 1 : 0));
 }

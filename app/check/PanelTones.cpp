@@ -8,22 +8,19 @@
 
 namespace PanelTones {
 
-void SetJudgeColor(QWidget* box, uint8_t state)
+int32_t JudgeBack(uint8_t state)
 {
     switch (state) {
-    case 1:  // passed
-        PanelColor::SetBack(box, 0xFFFFC0);
-        PanelColor::SetFore(box, 0);
-        break;
-    case 2:  // failed
-        PanelColor::SetBack(box, 0xFF);
-        PanelColor::SetFore(box, 0xFFFFFF);
-        break;
-    default:  // nothing to judge
-        PanelColor::SetBack(box, 0xC0FFC0);
-        PanelColor::SetFore(box, 0);
-        break;
+    case 1: return 0xFFFFC0;  // passed
+    case 2: return 0xFF;      // failed
+    default: return 0xC0FFC0; // nothing to judge
     }
+}
+
+void SetJudgeColor(QWidget* box, uint8_t state)
+{
+    PanelColor::SetBack(box, JudgeBack(state));
+    PanelColor::SetFore(box, state == 2 ? 0xFFFFFF : 0);
 }
 
 void SetInputEnabled(QWidget* control, bool enabled)

@@ -106,6 +106,7 @@ void ZonePanel::Design()
 void ZonePanel::Connect()
 {
     using UiEvents::ControlEvents;
+    Follow();
     VSFlexGrid* g = grdHole;
     connections_.push_back(QObject::connect(g, &VSFlexGrid::BeforeEdit, g, [this](int32_t row, int32_t col, bool& cancel) {
         Guard::Run([&] { grdHole_BeforeEdit(row, col, cancel); });
@@ -157,7 +158,7 @@ void ZonePanel::grdHole_AfterEdit(int32_t row, int32_t col)
         const std::string dia = g.TextMatrix(row, 1);
         const bool ticked = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, col)) == VSFlexGrid::flexChecked;
         // A ticked diameter is taken into the study, an unticked one left out.
-        session_.Edit().EditBeam({.field = BeamField::HoleExcluded, .number = ticked ? 0.0 : 1.0, .text = dia});
+        session_.EditBeam({.field = BeamField::HoleExcluded, .number = ticked ? 0.0 : 1.0, .text = dia});
     });
 }
 
@@ -172,12 +173,12 @@ void ZonePanel::cmdSelect_Click(int16_t index)
 {
     EditHoleList([&] {
         if (index == 0) {
-            session_.Edit().EditBeam({BeamField::HoleExcludeCleared});
+            session_.EditBeam({BeamField::HoleExcludeCleared});
             return;
         }
         const VSFlexGrid& g = *grdHole;
         for (int32_t r = 1; r < g.Rows(); ++r)
-            session_.Edit().EditBeam({.field = BeamField::HoleExcludedAgain, .text = g.TextMatrix(r, 1)});
+            session_.EditBeam({.field = BeamField::HoleExcludedAgain, .text = g.TextMatrix(r, 1)});
     });
 }
 
@@ -191,9 +192,9 @@ void ZonePanel::SelectHoles(bool select)
         const int32_t state = zQJComProc::SafeCLng(g.Cell(VSFlexGrid::flexcpChecked, row, 0));
         const std::string dia = g.TextMatrix(row, 1);
         if (select && state == VSFlexGrid::flexUnchecked)
-            session_.Edit().EditBeam({.field = BeamField::HoleExcluded, .number = 0, .text = dia});
+            session_.EditBeam({.field = BeamField::HoleExcluded, .number = 0, .text = dia});
         else if (!select && state == VSFlexGrid::flexChecked)
-            session_.Edit().EditBeam({.field = BeamField::HoleExcluded, .number = 1, .text = dia});
+            session_.EditBeam({.field = BeamField::HoleExcluded, .number = 1, .text = dia});
     }
     session_.CommitBeam(true);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The installation-zone view as a panel of its own: the applicable
 // diameters with their output boxes, the buttons under them, the judgement
-// of the ring type shown and the list of ring types. It hands the beam's
-// edits to the editor, tells the session the ring type it shows (whose
-// zones and pitch the window's shared boxes follow) and asks the window
-// for the pop-up and the preview.
+// of the ring type shown and the list of ring types. It follows the
+// session: a zone answer runs the zone study, whose outcome it shows; the
+// beam's switches lay out its web-rank boxes. It hands the beam's edits to
+// the editor, tells the session the ring type it shows (whose zones and
+// pitch the check panel's shared boxes and the guide follow) and asks the
+// window for the pop-up and the preview.
 #include <QMetaObject>
 #include <array>
 #include <cstdint>
@@ -24,7 +26,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class VSFlexGrid;
+struct EditorView;
 struct WindowCommands;
+struct ZoneStudyShown;
+enum class BeamField : uint8_t;
 
 class ZonePanel {
 public:
@@ -35,11 +40,13 @@ public:
     ZonePanel(const ZonePanel&) = delete;
     ZonePanel& operator=(const ZonePanel&) = delete;
 
-    // The buttons, the judgement and the ring list, as designed; then their events.
+    // The buttons, the judgement and the ring list, as designed; then their
+    // events and the panel following the session.
     void Design();
     void Connect();
 
     // Steps of showing the zone view.
+    void ShowStudy(const ZoneStudyShown& studied);
     void FillHoles(const List1<double>& dias, const std::string& selectedBefore);
     void FillRingList(const std::string& shownBefore);
     void ShowWebRanks(uint8_t rankOut, uint8_t rankIn);
@@ -69,6 +76,9 @@ public:
     QComboBox* cboWelkor = nullptr;
 
 private:
+    void Follow();
+    void FollowBeamField(BeamField field);
+    void TrackJudged(const EditorView& view);
     void EditHoleList(const std::function<void()>& edit);
     void JudgeColor(QWidget* box, uint8_t state) const;
 
@@ -78,4 +88,7 @@ private:
     QGroupBox* diameters_;
     QGroupBox* lower_;
     std::vector<QMetaObject::Connection> connections_;
+    // The colour the check gave the d/D ratio, which the web-rank boxes
+    // take when the structure is judged by them.
+    int32_t judgedBack_;
 };

@@ -2,8 +2,6 @@
 // order straight on the store, under a progress meter centred on the window
 // that asked; each beam's rows are written once, as the run stores it, and
 // the last opening ends current and shown.
-#include <QComboBox>
-#include <QSignalBlocker>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -141,17 +139,6 @@ void MakeCurrent(frmMain& w, int32_t row)
     w.grdGirList_BeforeRowColChange(row, list.Col(), row, list.Col(), cancel);
 }
 
-// The ring list as the run's last check left it: showing the next opening
-// reads it.
-void ShowRingText(QComboBox& box, const std::string& shown)
-{
-    const QSignalBlocker quiet(&box);
-    box.clear();
-    if (shown.empty()) return;
-    box.addItem(QString::fromStdString(shown));
-    box.setCurrentIndex(0);
-}
-
 } // namespace
 
 void frmMain::WelkorRun(QWidget* vobjFrom)
@@ -191,7 +178,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
     // Every opening but the last goes straight through the store; the last
     // one is made current through the list and re-selected there, so that
     // it ends shown with its own check on the panel.
-    std::string shownRing = Opening().cboWelkorType->currentText().toStdString();
+    std::string shownRing = Opening().ShownRing();
     std::vector<FloorReselect::Row> rows;
     {
         // Each beam's rows written as soon as the run has stored the beam,
@@ -202,7 +189,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
             RewriteBeamRows(*this, girder);
             rewritten.insert(girder.GirID);
         };
-        rows = Editor.ReselectFloor(Editor.Floor().FloorID, shownRing, step, stored);
+        rows = Session.ReselectFloor(shownRing, step, stored);
         RewriteFloorRows(*this, rows, rewritten);
     }
     const std::size_t last = ProjectEditor::LastOpening(rows);
@@ -210,9 +197,9 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
         step(last, rows[last]);
         const int32_t row = ListRow(*this, rows[last]);
         if (row >= 2) {
-            ShowRingText(*Opening().cboWelkorType, shownRing);
+            Opening().ShowRingText(shownRing);
             MakeCurrent(*this, row);
-            JudgeSleeve(true, false, true);
+            Session.Check(true, false, true);
             RewriteGirderRows(list.Row());
         }
         for (std::size_t i = last + 1; i < rows.size(); ++i) step(i, rows[i]);

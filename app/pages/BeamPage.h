@@ -3,13 +3,15 @@
 // data, the loading, the joints and end members, the guide figure's
 // dimensions and the page buttons. Each handler hands its field to the
 // editor through the session, which commits the beam in the same call; the
-// other views follow the field from the editor.
+// other views follow the field from the editor. The page follows the
+// session too: the design load the check answers, the forces switch.
 //   BeamPage_design.cpp  the frames as designed and their events
 //   BeamPage_member.cpp  member data: structure, kind, sizes, grades
 //   BeamPage_load.cpp    span, loading, joints and end members
 //   BeamPage_layout.cpp  which inputs show by structure, kind and loading
 //   BeamPage_fill.cpp    the page filled from the current beam
 //   BeamPage_boxes.cpp   the validated boxes and the built-up H dialog
+//   BeamPage_follow.cpp  the page following the session
 #include <QMetaObject>
 #include <QSize>
 #include <array>
@@ -23,6 +25,7 @@
 class EditSession;
 class ProjectEditor;
 struct BeamEdit;
+struct EditorView;
 enum class BeamField : uint8_t;
 class QCheckBox;
 class QComboBox;
@@ -62,6 +65,17 @@ public:
     // governing it (0 none, 1..4).
     void ShowDesignLoad(const std::optional<std::string>& text, int governing);
     void ClearDesignLoad();
+    // "ウェルコルの入力へ" shown (the strength study's beam page) or hidden.
+    void ShowNextButton(bool shown);
+    // The first input focused: the kind (kind) or the structure.
+    void FocusFirst(bool kind);
+    // A length cell typed in place, taken as the length box takes its text:
+    // false when refused, the cell to show the stored value.
+    bool TypeSpanCell(const std::string& typed);
+    // An opening's row needs its beam's length and, for computed forces
+    // with a typed uniform load, the load: false (told, the box focused)
+    // without them.
+    bool ReadyForOpenings();
 
     // Colours of an input as it is enabled or not.
     static void SetInputEnabled(QWidget* control, bool enabled);
@@ -89,7 +103,7 @@ public:
     QPushButton *cmdBHLF = nullptr, *cmdBHRG = nullptr;
     QLineEdit *txtRCHariseiLF = nullptr, *txtRCHariseiRG = nullptr;
     QPushButton* cmdNext = nullptr;
-    // "ウェルコル再引当" beside cmdNext; the window handles it with its twin on page 2.
+    // "ウェルコル再引当" beside cmdNext, as its twin on the check panel.
     QPushButton* cmd再引当 = nullptr;
 
     QGroupBox *fra梁 = nullptr, *fra自動計算 = nullptr, *fra梁端部 = nullptr, *fra端部 = nullptr,
@@ -192,8 +206,12 @@ private:
     void FillMemberData();
     void FillLoading();
     void FillSwitches();
+    // Following the session (BeamPage_follow.cpp).
     void FollowEditor();
     void FollowBeamField(BeamField field);
+    void ShowCheck(const EditorView& view);
+    void ShowStoredEnds();
+    void ShowStudy(int32_t mode);
     void SetMemberSize(bool centre, const std::string& text);
     void AfterBuildH(bool centre, const std::string& size);
     void ShowGradeF(bool centre);

@@ -4,13 +4,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <optional>
 
 #include "BeamPage.h"
+#include "CellText.h"
 #include "app/DesignKit.h"
 #include "app/EditSession.h"
 #include "app/dlgBuildH.h"
 #include "controls/Guarded.h"
 #include "controls/cls_vemEditBox.h"
+#include "controls/zQJCtlProc.h"
+#include "check/ProjectEditor.h"
+#include "common/Variant.h"
+#include "common/zQJComProc.h"
+#include "data/modMain.h"
 
 namespace {
 
@@ -116,4 +123,31 @@ void BeamPage::ReleaseEditBoxes()
           &mobjEditBox_txtDirectDelta, &mobjEditBox_txtLw, &mobjEditBox_txtYukaKajyu, &mobjEditBox_txtFutanHaba,
           &mobjEditBox_txtToubun})
         box->reset();
+}
+
+void BeamPage::FocusFirst(bool kind) { zQJCtlProc::SafeSetFocus(kind ? cboGirType : cboKouzou); }
+
+bool BeamPage::TypeSpanCell(const std::string& typed)
+{
+    const std::optional<std::string> text = CellText::Accepted(*mobjEditBox_txtSpan, typed);
+    if (!text) return false;
+    txtSpan->setText(QString::fromStdString(*text));
+    mobjEditBox_txtSpan_Validate(*text);
+    return true;
+}
+
+// A length of 0 is no length: the beam cannot be checked.
+bool BeamPage::ReadyForOpenings()
+{
+    if (!(zQJComProc::SafeCDbl(Variant(txtSpan->text().toStdString())) > 0)) {
+        modMain::MsgError("長さLoを入力して下さい。");
+        zQJCtlProc::SafeSetFocus(txtSpan);
+        return false;
+    }
+    if (editor_.Girder().Sekkei == 1 && editor_.Girder().ToubunOn != 0 && txtToubun->text().isEmpty()) {
+        modMain::MsgError("等分布荷重を入力して下さい。");
+        zQJCtlProc::SafeSetFocus(txtToubun);
+        return false;
+    }
+    return true;
 }

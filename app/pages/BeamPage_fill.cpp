@@ -77,7 +77,7 @@ void BeamPage::FillMemberData()
     // The list's click resolves and relabels only when the entry changes;
     // the shown beam needs both in any case.
     if (SelectGrade(cboZai, g.Zai)) {
-        session_.Edit().ResolveSections();
+        session_.ResolveSections();
         ShowGradeF(true);
     }
     txtRCHarisei->setText(Q(Num3(g.RCHarisei)));

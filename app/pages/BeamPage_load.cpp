@@ -111,27 +111,6 @@ void BeamPage::mobjEditBox_txtToubun_Validate(const std::string& vstrData)
 // check follows the commit.
 void BeamPage::chkSekkei_Click() { Set({BeamField::Sekkei, Flag(chkSekkei)}); }
 
-void BeamPage::FollowEditor()
-{
-    EditSession::Follower follower;
-    follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
-    session_.Follow(std::move(follower));
-}
-
-// The forces switch may come from the opening page's twin: the box shows
-// the editor's value without sending it again.
-void BeamPage::FollowBeamField(BeamField field)
-{
-    if (field != BeamField::Sekkei) return;
-    const bool on = editor_.Girder().Sekkei == 1;
-    if (chkSekkei->isChecked() != on) {
-        const QSignalBlocker quiet(chkSekkei);
-        chkSekkei->setChecked(on);
-    }
-    UpdateLoadInputs();
-    UpdateGirTypeOptions();
-}
-
 // In the strength study every opening takes the switch (the editor's
 // rule); the opening page shows it.
 void BeamPage::chk端部_Click()

@@ -1,13 +1,17 @@
 #pragma once
 // The opening page (page 2 of the input tabs) as a view of its own: the
-// ring inputs, the design forces and the M–Q chart. It hands the opening's
-// edits to the editor through the session and follows its answers; the
-// forces switch it shares with the beam page is the editor's. The chart
-// window and the move to the beam are the window's commands.
+// ring inputs, the design forces and the M–Q chart, with the guide figure's
+// mirrors of Lh and E and the eccentricity they give. It hands the
+// opening's edits to the editor through the session and follows its
+// answers: the ring list, the forces the check gives and their colours, the
+// chart, an Lh or E recorded (or undone), the beam's switches; the forces
+// switch it shares with the beam page is the editor's. The chart window and
+// the move to the beam are the window's commands.
 #include <QMetaObject>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@ class QWidget;
 class cls_vemEditBox;
 struct EditorView;
 struct WindowCommands;
+enum class BeamField : uint8_t;
 
 class OpeningPage {
 public:
@@ -35,10 +40,13 @@ public:
 
     // The page as designed; the check panel's boxes stand among its own.
     QWidget* Design(CheckPanel& panel);
-    // lbl偏心量 on the guide figure, beside its pitch box.
-    void DesignMirrors(QWidget* figure, QWidget* pitch);
+    // lbl偏心量 on the guide figure, beside its pitch box; the figure's
+    // mirrors of Lh and E, which the beam page designs along its foot.
+    void DesignMirrors(QWidget* figure, QWidget* pitch, QLineEdit* holePosMirror, QLineEdit* henshinMirror);
     // The events, and the page following the session.
     void Connect();
+    // The diameters of the catalogue in the hole list, at load.
+    void FillFixedLists();
     // The page's twelve validated boxes, made at load; released at unload.
     void CreateEditBoxes();
     void ReleaseEditBoxes();
@@ -49,14 +57,35 @@ public:
     // Showing the editor's answers.
     void ShowRingList(const EditorView& view);
     void DrawChart(bool figureView);
-    void ShowLhEdit(const EditorView& view);
-    void ShowEEdit(const EditorView& view);
     // lbl偏心量 from E and the depth of the section at the opening.
     void ShowEccentricity();
     // chkJoint from the opening's switch and whether the check considers the joint.
     void ShowJointConsidered();
     // The opening's own diameter in the box, chosen without a check.
     void ShowHoleDiameter();
+    // The entry of the stored ring among the check's candidates, or none.
+    void SelectStoredRing(bool checked);
+    // "梁の入力へ" shown (the strength study's opening page) or hidden.
+    void ShowBackButton(bool shown);
+    // The Lh box focused.
+    void FocusLh();
+    // The ring list's text, and a text shown in it alone without its click
+    // (the batch re-selection's last check leaves it so).
+    std::string ShownRing() const;
+    void ShowRingText(const std::string& shown);
+
+    // List cells typed in place, taken as the page's box of the same field
+    // takes its text (rules, the Lh inside the beam, the handler with its
+    // undo record): false when refused, the cell to show the stored value.
+    bool TypeLhCell(const std::string& typed);
+    bool TypeECell(const std::string& typed);
+    bool TypeDiameterCell(const std::string& typed);
+    // An Lh cell's text beyond the beam is refused before the cell takes
+    // it: told, and the stored text the cell keeps; none when admitted.
+    std::optional<std::string> RefuseLhCell(const std::string& typed);
+    // Leaving the opening for a beam row needs its Lh: false (told, the box
+    // focused) without one.
+    bool HasLh();
 
     // The entry of cboWelkorHole a typed diameter stands for, -1 when refused.
     int HoleDiameterEntry(const std::string& typed) const;
@@ -116,12 +145,21 @@ private:
     QWidget* DesignForceFrame(QWidget* content, CheckPanel& panel);
     void TypeForce(int index, cls_vemEditBox* box, const std::string& vstrData);
     bool Filling() const;
+    // Following the session (OpeningPage_follow.cpp).
     void FollowEditor();
-    ProjectEditor& Edit();
+    void FollowBeamField(BeamField field);
+    void ShowCheck(const EditorView& view);
+    void ShowRecorded(const EditorView& view);
+    void ShowStoredOpening();
+    void ShowMirrors();
+    void ShowForcesComputed(bool computed);
+    void ShowStudy(int32_t mode);
     void OnClick(QWidget* control, void (OpeningPage::*handler)(), bool asEdit);
 
     EditSession& session_;
     const ProjectEditor& editor_;
     const WindowCommands& commands_;
     std::vector<QMetaObject::Connection> connections_;
+    QLineEdit* holePosMirror_ = nullptr;
+    QLineEdit* henshinMirror_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "controls/UiBeep.h"
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCtlProc.h"
+#include "CellText.h"
 #include "data/modMain.h"
 
 namespace {
@@ -31,9 +32,8 @@ bool SameNumber(double value, const std::string& text) { return zQJCADProc::IsEq
 void OpeningPage::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().HolePos, vstrData)) return;
-    const EditorView view = Edit().SetLh(Number(vstrData), !editor_.CheckLock);
-    session_.ShowRecorded(view);
-    ShowLhEdit(view);
+    const double lh = Number(vstrData);
+    session_.Record([lh](ProjectEditor& e) { return e.SetLh(lh, !e.CheckLock); });
 }
 
 // An opening lies inside its beam: Lh below the length Lo. Without a length
@@ -67,16 +67,16 @@ std::string OpeningPage::LhText() const
 void OpeningPage::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().Henshin, vstrData)) return;
-    const EditorView view = Edit().SetE(Number(vstrData));
-    session_.ShowRecorded(view);
-    ShowEEdit(view);
+    const double e = Number(vstrData);
+    session_.Record([e](ProjectEditor& editor) { return editor.SetE(e); });
 }
 
 // The diameter shown chosen again still clears the ring and checks anew.
 void OpeningPage::cboWelkorHole_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().SetDiameter(Number(cboWelkorHole->currentText().toStdString())));
+    const double dia = Number(cboWelkorHole->currentText().toStdString());
+    session_.Send([dia](ProjectEditor& e) { return e.SetDiameter(dia); });
 }
 
 // A typed text is matched whenever it differs from the chosen entry (typing
@@ -120,7 +120,8 @@ int OpeningPage::HoleDiameterEntry(const std::string& typed) const
 void OpeningPage::cboWelkorType_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().ChooseRing(cboWelkorType->currentIndex()));
+    const int entry = cboWelkorType->currentIndex();
+    session_.Send([entry](ProjectEditor& e) { return e.ChooseRing(entry); });
 }
 
 // Typed forces: both sets take the typed number. A box left as it was shown
@@ -130,7 +131,8 @@ void OpeningPage::TypeForce(int index, cls_vemEditBox* box, const std::string& v
 {
     if (editor_.Girder().Sekkei == 0 && box && !box->Rules().Modified()) return;
     if (Filling()) return;
-    session_.Show(Edit().SetForce(index, Number(vstrData)));
+    const double value = Number(vstrData);
+    session_.Send([index, value](ProjectEditor& e) { return e.SetForce(index, value); });
 }
 
 void OpeningPage::mobjEditBox_txtMDL_Validate(const std::string& v) { TypeForce(0, mobjEditBox_txtMDL.get(), v); }
@@ -147,13 +149,15 @@ void OpeningPage::mobjEditBox_txtQDU2_Validate(const std::string& v) { TypeForce
 void OpeningPage::chkJoint_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().SetJointConsidered(chkJoint->isChecked()));
+    const bool on = chkJoint->isChecked();
+    session_.Send([on](ProjectEditor& e) { return e.SetJointConsidered(on); });
 }
 
 void OpeningPage::chkFigView_Click()
 {
     if (Filling()) return;
-    session_.Show(Edit().SetFigureView(chkFigView->isChecked()));
+    const bool on = chkFigView->isChecked();
+    session_.Send([on](ProjectEditor& e) { return e.SetFigureView(on); });
 }
 
 // The switch is the beam's: sent as the beam page sends its own box; both
@@ -165,16 +169,6 @@ void OpeningPage::chkSekkei2_Click()
     session_.SetBeam({BeamField::Sekkei, on ? 1.0 : 0.0});
 }
 
-void OpeningPage::FollowEditor()
-{
-    EditSession::Follower follower;
-    follower.beamCommitted = [this](BeamField field) {
-        const bool on = editor_.Girder().Sekkei == 1;
-        if (field == BeamField::Sekkei && chkSekkei2->isChecked() != on) chkSekkei2->setChecked(on);
-    };
-    session_.Follow(std::move(follower));
-}
-
 void OpeningPage::cmdBack_Click()
 {
     if (commands_.toBeam) commands_.toBeam(editor_.Sleeve().GirID);
@@ -184,4 +178,63 @@ void OpeningPage::cmdBack_Click()
 void OpeningPage::pic耐力図_Click()
 {
     if (commands_.openChart) commands_.openChart();
+}
+
+void OpeningPage::FocusLh() { zQJCtlProc::SafeSetFocus(txtHolePos); }
+
+bool OpeningPage::TypeLhCell(const std::string& typed)
+{
+    const std::optional<std::string> text = CellText::Accepted(*mobjEditBox_txtHolePos, typed);
+    if (!text) return false;
+    if (!LhInsideBeam(*text)) {
+        RefuseLhBeyondBeam();
+        return false;
+    }
+    txtHolePos->setText(QString::fromStdString(*text));
+    mobjEditBox_txtHolePos_Validate(*text);
+    return true;
+}
+
+bool OpeningPage::TypeECell(const std::string& typed)
+{
+    const std::optional<std::string> text = CellText::Accepted(*mobjEditBox_txtHenshin, typed);
+    if (!text) return false;
+    txtHenshin->setText(QString::fromStdString(*text));
+    mobjEditBox_txtHenshin_Validate(*text);
+    return true;
+}
+
+// The diameter is matched as the box matches a typed one; a text it
+// refuses leaves the opening as it is.
+bool OpeningPage::TypeDiameterCell(const std::string& typed)
+{
+    const int entry = HoleDiameterEntry(typed);
+    if (entry < 0) {
+        UiBeep::Beep();
+        return false;
+    }
+    {
+        FlagScope filling(session_.FillingFlag(), true);
+        cboWelkorHole->setCurrentIndex(entry);
+        cboWelkorHole->setEditText(cboWelkorHole->itemText(entry));
+    }
+    cboWelkorHole_Click();
+    return true;
+}
+
+// The editor stays with the stored Lh, as the page's box keeps a refused Lh.
+std::optional<std::string> OpeningPage::RefuseLhCell(const std::string& typed)
+{
+    if (!mobjEditBox_txtHolePos || !mobjEditBox_txtHolePos->Rules().Admits(typed)) return std::nullopt;
+    if (LhInsideBeam(NumText::FromDouble(Number(typed)))) return std::nullopt;
+    TellLhBeyondBeam();
+    return LhText();
+}
+
+bool OpeningPage::HasLh()
+{
+    if (!txtHolePos->text().isEmpty()) return true;
+    modMain::MsgError("孔位置寸法Lhを入力して下さい。");
+    zQJCtlProc::SafeSetFocus(txtHolePos);
+    return false;
 }

@@ -16,7 +16,9 @@
 #include "check/modMain_chart.h"
 #include "controls/Guarded.h"
 #include "controls/cls_vemEditBox.h"
+#include "common/NumText.h"
 #include "data/modMain.h"
+#include "data/modMain_catalogue.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ void OpeningPage::Fill()
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
     SetCheck(chkSekkei2, editor_.Girder().Sekkei);
     FillForceBoxes();
+    ShowMirrors();
 }
 
 // Computed forces show the set in use, typed forces the typed set.
@@ -78,25 +81,6 @@ void OpeningPage::DrawChart(bool figureView)
     if (figureView && !chkFigView->isChecked()) modMain::ClearMQChart(*pic耐力図);
 }
 
-// An Lh edit shown: refused, the stored value back in the box; else the
-// answer (the list keeps the edited opening's row).
-void OpeningPage::ShowLhEdit(const EditorView& view)
-{
-    if (view.refused) {
-        RefuseLhBeyondBeam();
-        if (mobjEditBox_txtHolePos) mobjEditBox_txtHolePos->Refuse();
-        return;
-    }
-    if (view.idle) return;
-    session_.Show(view);
-}
-
-void OpeningPage::ShowEEdit(const EditorView& view)
-{
-    ShowEccentricity();
-    session_.Show(view);
-}
-
 void OpeningPage::ShowEccentricity()
 {
     if (!lbl偏心量) return;  // the guide figure not designed yet
@@ -117,6 +101,16 @@ void OpeningPage::ShowHoleDiameter()
     const int entry = cboWelkorHole->findText(Q(modMain::FormatNum3(editor_.Sleeve().Dia)), Qt::MatchExactly);
     cboWelkorHole->setCurrentIndex(entry);
     if (entry < 0) cboWelkorHole->setEditText(QString());
+}
+
+void OpeningPage::FillFixedLists()
+{
+    QComboBox* holes = cboWelkorHole;
+    holes->clear();
+    List1<double> dias;
+    const int32_t n = modMain::App().gobjWelkor.Get_SizeList(dias);
+    for (int32_t i = 1; i <= n; ++i) holes->addItem(QString::fromStdString(NumText::FromDouble(dias[i])));
+    holes->setCurrentIndex(-1);
 }
 
 // Each box checks what is typed before its handler runs it as one edit.

@@ -713,11 +713,11 @@ TEST_F(BeamPageTest, LoadAreaStates)
 TEST_F(BeamPageTest, StudyModeLayout)
 {
     Show();
-    w->ShowStrengthModeInputs();
+    w->ShowStudyInputs(1);
     ASSERT_GE(w->cboPMinWelkor->count(), 3);
     w->cboPMinWelkor->setCurrentIndex(2);
     const std::string chosen = S(w->cboPMinWelkor->currentText());
-    w->ShowZoneModeInputs();
+    w->ShowStudyInputs(2);
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->txtHenshinLabel, w->Beam().lblMinMax[4],
                                                            w->txtHolePosLabel, w->cmd再引当[0]})
         EXPECT_FALSE(Shown(hidden)) << S(hidden->objectName());
@@ -727,7 +727,7 @@ TEST_F(BeamPageTest, StudyModeLayout)
 
     w->cboPMinWelkor->clear();
     w->cboPMinWelkor->addItem(QString::fromStdString(chosen));
-    w->ShowStrengthModeInputs();
+    w->ShowStudyInputs(1);
     List1<RingRecord> rings;
     EXPECT_EQ(w->cboPMinWelkor->count(), store().GetUsableRings(rings));
     EXPECT_EQ(S(w->cboPMinWelkor->currentText()), chosen);
@@ -740,7 +740,7 @@ TEST_F(BeamPageTest, StudyModeLayout)
     // A ring no longer usable gives way to the first.
     w->cboPMinWelkor->addItem(QStringLiteral("999X"));
     w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->count() - 1);
-    w->ShowStrengthModeInputs();
+    w->ShowStudyInputs(1);
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 0);
 }
 

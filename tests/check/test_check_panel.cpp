@@ -19,7 +19,7 @@ TEST_F(CheckPanelTest, CaseBWritesTheSelectedCandidateBack)
 {
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     Ring(2, "150C");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_EQ(w->Opening().cboWelkorType->currentIndex(), 1);
     const SleeveRecord& s = w->Editor.Sleeve();
     const CalcResult r = Result(2);
@@ -58,7 +58,7 @@ TEST_F(CheckPanelTest, TheGoverningCriterionIsMarked)
         script = Eval({{1, 0, "150J"}});
         script.Results[1] = r;
         Ring(1, "150J");
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         const auto marks = Marks();
         EXPECT_EQ(ShownMarks(), code >= 1 && code <= 4 ? 1 : 0) << code;
         if (code >= 1 && code <= 4) {
@@ -79,7 +79,7 @@ TEST_F(CheckPanelTest, CaseAWithoutCandidatesZeroesForcesAndLoads)
         g.WCode1 = 1, g.W1 = 30, g.WCode2 = 2, g.W2 = 31, g.WCode3 = 3, g.W3 = 32;
     });
     w->Beam().txtToubunDummy->setText(QStringLiteral("30.0"));
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     const SleeveRecord s = StoredOpening(w->Editor.Sleeve().SlvID);
     for (double f : {s.MDL, s.QDL, s.MDS, s.QDS, s.MDS2, s.QDS2, s.MDU, s.QDU, s.MDU2, s.QDU2}) EXPECT_EQ(f, 0);
     EXPECT_EQ(s.Lp, 0);
@@ -97,7 +97,7 @@ TEST_F(CheckPanelTest, CaseAWithATentativeRingTakesItsForces)
 {
     // No acceptable ring: the engine proposes candidate 2.
     script = Eval({{1, 1, "150J"}, {2, 1, "150C"}, {3, 1, "150S"}}, 1, 2);
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     const SleeveRecord& s = w->Editor.Sleeve();
     EXPECT_EQ(s.WelkorKind, 0);
     EXPECT_EQ(s.MDU2, Result(2).MduDir[2]);
@@ -109,7 +109,7 @@ TEST_F(CheckPanelTest, CaseAWithATentativeRingTakesItsForces)
     EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "R2");
 
     script = Eval({{1, 1, "150J"}}, 1, 0);
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txt仮型式), "");
     EXPECT_EQ(Back(w->Panel().txt仮型式), PanelColor::kButtonFace);
     EXPECT_FALSE(w->Panel().lbl仮型式->isEnabled());
@@ -127,7 +127,7 @@ TEST_F(CheckPanelTest, CaseCProbesTheBeamEndForTheLoadAndStoresNothing)
     script = Eval({{1, 0, "150J"}});
     probe = Eval({{1, 11, "100J"}, {2, 11, "100C"}}, 11, 2, 100);
     EditorAccess::Sleeve(w->Editor).Henshin = 321;  // not stored: case C stores nothing
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_EQ(w->Opening().cboWelkorType->currentIndex(), -1);
     const auto probes = std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
         return c.sleeve.SlvID == w->Editor.Sleeve().SlvID && c.sleeve.Dia == 100 && c.sleeve.HolePos == 0
@@ -149,10 +149,10 @@ TEST_F(CheckPanelTest, ChecksLeaveTheProjectUnmodified)
     script = Eval({{1, 0, "150J"}});
     const int32_t other = AddOpening(3000);
     Load(OpeningId());
-    w->JudgeSleeve(true, true, true);
+    w->Session.Check(true, true, true);
     EXPECT_EQ(StoredOpening(other).WelkorName, "150J");
     EXPECT_FALSE(store().GetModified());
-    w->CommitSleeve();
+    w->Session.CommitOpening();
     EXPECT_TRUE(store().GetModified());
 }
 
@@ -193,7 +193,7 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSBeam)
     for (const auto& c : cases) {
         w->Panel().txtdDrc->setText(QStringLiteral("x"));
         EditorAccess::Sleeve(w->Editor).Dia = c.d;
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(Text(w->Panel().txtdD), c.text);
         EXPECT_EQ(Back(w->Panel().txtdD), c.back);
         EXPECT_EQ(Tip(w->Panel().txtdD), "");
@@ -224,7 +224,7 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSrcBeam)
     for (const auto& c : cases) {
         EditorAccess::Sleeve(w->Editor).HolePos = c.lh;
         EditorAccess::Sleeve(w->Editor).Dia = c.d;
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(Back(w->Panel().txtdD), c.steel) << c.lh << " " << c.d;
         EXPECT_EQ(Back(w->Panel().txtdDrc), c.rc) << c.lh << " " << c.d;
         EXPECT_EQ(Text(w->Panel().txtdDrc), c.rcText) << c.lh << " " << c.d;
@@ -240,7 +240,7 @@ TEST_F(CheckPanelTest, HoleRatiosOfAnSrcBeam)
 
     // No RC depth: the ratio reads 0.
     EditBeam([](GirderRecord& g) { g.RCHarisei = 0; });
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txtdDrc), "0");
 }
 
@@ -249,7 +249,7 @@ TEST_F(CheckPanelTest, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
     script = Eval({{1, 0, "150J"}});
     EditorAccess::Sleeve(w->Editor).Dia = 0;
     w->Panel().txtdDrc->setText(QStringLiteral("kept"));
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txtdD), "");
     EXPECT_EQ(Back(w->Panel().txtdD), kNeutralBack);
     EXPECT_EQ(Tip(w->Panel().txtdD), "部材サイズ、または孔径が未設定のため、判定できません。。");
@@ -264,7 +264,7 @@ TEST_F(CheckPanelTest, UnsetSizeOrDiameterAndRingLeaveNeutralBoxes)
             s.WelkorName = name;
         });
         EditBeam([](GirderRecord& g) { g.Sekkei = 0; });
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(Text(w->Panel().txt収まり), "") << name;
         EXPECT_EQ(Back(w->Panel().txt収まり), kNeutralBack) << name;
         EXPECT_EQ(Tip(w->Panel().txt収まり), "ウェルコルの型式が未設定のため、判定できません。") << name;
@@ -288,7 +288,7 @@ TEST_F(CheckPanelTest, FitOfTheRingOnTheWeb)
     for (const auto& c : cases) {
         EditBeam([&](GirderRecord& g) { g.Size = "400*200*" + NumText::FromDouble(c.tw) + "*13"; });
         Ring(1, "150J");
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(Text(w->Panel().txt収まり), c.text) << c.tw;
         EXPECT_EQ(Tip(w->Panel().txt収まり), c.text);
         EXPECT_EQ(Back(w->Panel().txt収まり), c.back);
@@ -299,14 +299,14 @@ TEST_F(CheckPanelTest, JudgementTextsAndRanges)
 {
     // Case A "Lh_NG" with the proposed candidate out of its eccentricity.
     script = Eval({{1, 1, "150J", 0}, {2, 1, "150C", 5}}, 1, 2);
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txt判定), "Lh_NG");
     EXPECT_EQ(Text(w->Panel().txt収まり), "e_NG");
     EXPECT_EQ(Back(w->Panel().txt収まり), kFailBack);
 
     // "Q_NG" with computed forces: no admissible place; the tip keeps the range.
     script = Eval({{1, 12, "150J"}}, 12, 1);
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txt判定), "Q_NG");
     EXPECT_EQ(Text(w->Panel().txteMax), "-");
     EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "-");
@@ -317,7 +317,7 @@ TEST_F(CheckPanelTest, JudgementTextsAndRanges)
     script = Eval({{1, 0, "150J"}});
     script.OutsideFlag = false;
     Ring(1, "150J");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txt判定), "OK");
     EXPECT_EQ(Back(w->Panel().txt判定), kPassBack);
     EXPECT_EQ(Text(w->Panel().txteMax), "E1in");
@@ -326,7 +326,7 @@ TEST_F(CheckPanelTest, JudgementTextsAndRanges)
 
     // A chosen ring with its own code.
     script = Eval({{1, 5, "150J"}});
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txt判定), "e_NG");
     EXPECT_EQ(Back(w->Panel().txt判定), kFailBack);
 }
@@ -343,14 +343,14 @@ TEST_F(CheckPanelTest, TheWebRankOfAnSBeam)
         script = Eval({{1, c.code, "150J"}}, c.code);
         script.WebRank = c.rank;
         Ring(1, "150J");
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(Text(w->Panel().txt幅厚比), c.text);
         EXPECT_EQ(Back(w->Panel().txt幅厚比), c.back);
     }
     // An SRC beam's box keeps what it shows.
     EditBeam([](GirderRecord& g) { g.Kouzou = 2; });
     w->Panel().txt幅厚比->setText(QStringLiteral("kept"));
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txt幅厚比), "kept");
 }
 
@@ -371,7 +371,7 @@ TEST_F(CheckPanelTest, TypedForcesFailingTheirCheck)
             s.WelkorKind = 1, s.WelkorDia = 150, s.WelkorName = "150J", s.NGCode = 0;
             s.MDLManual = c.m, s.QDLManual = 10;
         });
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(Text(w->Opening().txtMDL), NumText::FromDouble(c.m) + ".0");
         EXPECT_EQ(Back(w->Opening().txtMDL), c.forceBack) << c.m;
         EXPECT_EQ(Fore(w->Opening().txtMDL), c.forceFore) << c.m;
@@ -391,7 +391,7 @@ TEST_F(CheckPanelTest, ASmallBeamShowsTheLongTermOnly)
     screen.gblnCaseJudge = {false, true, false, true, false};
     script = Eval({{1, 0, "150J"}});
     Ring(1, "150J");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Opening().txtMDL), "1.0");
     EXPECT_EQ(Text(w->Panel().txtMalh), "101.0");
     EXPECT_EQ(Text(w->Panel().txtJudgeLong), "OK");
@@ -409,7 +409,7 @@ TEST_F(CheckPanelTest, ForcesAndCapacitiesOfAGirder)
 {
     script = Eval({{1, 0, "150J"}});
     Ring(1, "150J");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     const std::vector<std::pair<QLineEdit*, const char*>> boxes = {
         {w->Opening().txtMDL, "1.0"},   {w->Opening().txtQDL, "1.0"},   {w->Opening().txtMDS, "1.1"},   {w->Opening().txtQDS, "1.2"},
         {w->Opening().txtMDS2, "1.1"},  {w->Opening().txtQDS2, "1.2"},  {w->Opening().txtMDU, "1.3"},   {w->Opening().txtQDU, "1.4"},

@@ -1,7 +1,8 @@
-// The check panel as a view on its own, without the main window: what it
-// shows of a check on its boxes and on the boxes its host lends it (the
-// opening page's forces, the guide figure's pitch, the beam page's load and
-// marks), and how it clears them.
+// The check's answer as the views that follow the session show it, without
+// the main window: the check panel's own boxes, the opening page's forces
+// and their colours, the guide figure's pitch and neighbours, the beam
+// page's design load and marks; and how each clears its part for an
+// opening that was not checked.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,9 +12,17 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
+#include "app/EditSession.h"
+#include "app/WindowCommands.h"
 #include "app/check/CheckPanel.h"
-#include "check/MQChartBox.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/ForceTones.h"
+#include "app/pages/GuideView.h"
+#include "app/pages/OpeningPage.h"
+#include "app/ProgramContext.h"
+#include "calc/modDummy.h"
 #include "check/OpeningCheck.h"
 #include "check/PanelColor.h"
 #include "check/ProjectEditor.h"
@@ -30,39 +39,33 @@ class CheckPanelView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        panel.DesignJudgeBox(0, &page);  // the force frame's boxes first, as the page makes them
-        for (int i = 1; i < 5; ++i) panel.DesignJudgeBox(i, &page);
-        for (int i = 0; i < 9; ++i) panel.DesignCapacityBox(i, &page);
-        panel.DesignJudgeFrame(&page);
-        CheckPanel::Host host;
-        for (std::size_t i = 0; i < 10; ++i) {
-            forces[i] = new QLineEdit(&page);
-            forces[i]->setText(QStringLiteral("typed"));
-            host.forces[i] = forces[i];
-        }
-        host.rings = rings;
-        host.chart = chart;
-        host.pitch = pitch;
-        host.neighbours = neighbours;
-        host.designLoad = [this](const std::optional<std::string>& load, int governing) {
-            shownLoad = load;
-            shownGoverning = governing;
-        };
-        host.beamReselect = beamReselect;
-        panel.SetHost(host);
+        modDummy::MakeNewProject();
+        editor.Attach(*program.app.gobjWelkorData, program.app.gobjWelkor);
+        beamContent.reset(beam.Design());
+        openingContent.reset(opening.Design(panel));
+        guide.Design(&figure);
+        guide.Connect();
+        panel.Connect();
+        opening.Connect();
+        beam.Connect();
+        forces = opening.ForceBoxes();
+        for (QLineEdit* box : forces) box->setText(QStringLiteral("typed"));
     }
 
+    // An answer of the editor as every follower gets it.
+    void Answer(const EditorView& view) { session.Show(view); }
+
+    ProgramContext program;
     ProjectEditor editor;
-    QWidget page;
-    CheckPanel panel{editor};
-    std::array<QLineEdit*, 10> forces{};
-    QComboBox* rings = new QComboBox(&page);
-    MQChartBox* chart = new MQChartBox(&page);
-    QLineEdit* pitch = new QLineEdit(&page);
-    QComboBox* neighbours = new QComboBox(&page);
-    std::optional<std::string> shownLoad{"not asked"};
-    int shownGoverning = -1;
-    QPushButton* beamReselect = new QPushButton(&page);
+    EditSession session{editor};
+    WindowCommands commands;
+    BeamPage beam{session};
+    OpeningPage opening{session, commands};
+    GuideView guide{session};
+    CheckPanel panel{session};
+    std::unique_ptr<QWidget> beamContent, openingContent;
+    QWidget figure;
+    std::vector<QLineEdit*> forces;
 };
 
 QString Text(const QLineEdit* box) { return box->text(); }
@@ -97,6 +100,7 @@ TEST_F(CheckPanelView, EachCheckRowPaintsItsOwnForcesAndJudgement)
             PanelColor::SetFore(box, 0x123456);
         }
         panel.ShowForceCheck(c.row, c.run, c.passed);
+        ForceTones::PaintCheck(forces, c.row, c.run, c.passed);
         EXPECT_EQ(Text(judges[c.row]), QString::fromUtf8(c.judge));
         EXPECT_EQ(PanelColor::Back(judges[c.row]), c.judgeBack);
         for (std::size_t i = 0; i < 10; ++i) {
@@ -114,7 +118,7 @@ TEST_F(CheckPanelView, ForcesTakeWhatTheCheckGivesAndTheTipFollows)
     OpeningCheck::Panel p;
     p.forces[0] = "12.5";
     p.forces[9] = "-3.0";
-    panel.ShowForces(p);
+    ForceTones::Show(forces, p);
     for (std::size_t i = 0; i < 10; ++i) {
         const QString want = i == 0 ? QStringLiteral("12.5") : (i == 9 ? QStringLiteral("-3.0") : QStringLiteral("typed"));
         EXPECT_EQ(forces[i]->text(), want) << i;
@@ -149,21 +153,23 @@ TEST_F(CheckPanelView, PositionRangeShowsLinesOrNoPlace)
     }
 }
 
-// The host's boxes take their part of a check: the pitch, the design load
-// and the one mark of the governing criterion.
-TEST_F(CheckPanelView, TheHostsBoxesShowTheirPartOfTheCheck)
+// Each view takes its part of a check: the guide the pitch, the beam page
+// the design load and the one mark of the governing criterion.
+TEST_F(CheckPanelView, EachViewShowsItsPartOfTheCheck)
 {
-    page.show();
-    OpeningCheck::Panel p;
+    EditorView view;
+    view.checked = true;
+    OpeningCheck::Panel& p = view.panel;
     p.minPitch = "450";
     p.uniformLoad = "12.3";
     p.governing = 3;
     p.judgement = {"OK", std::string("tip"), OpeningCheck::Tone::OK};
     p.tentative = {"", std::nullopt, OpeningCheck::Tone::Face};
-    panel.Show(p);
-    EXPECT_EQ(pitch->text(), QStringLiteral("450"));
-    EXPECT_EQ(shownLoad, std::optional<std::string>("12.3"));
-    EXPECT_EQ(shownGoverning, 3);
+    Answer(view);
+    QLabel* const marks[] = {beam.lblUse1, beam.lblUse2, beam.lblUse3, beam.lblUse4};
+    EXPECT_EQ(guide.txtPMin->text(), QStringLiteral("450"));
+    EXPECT_EQ(beam.txtToubunDummy->text(), QStringLiteral("12.3"));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(marks[i]->isHidden(), i != 2) << i;
     EXPECT_EQ(panel.txt判定->text(), QStringLiteral("OK"));
     EXPECT_EQ(panel.txt判定->toolTip(), QStringLiteral("tip"));
     EXPECT_EQ(PanelColor::Back(panel.txt判定), kPassed);
@@ -172,9 +178,9 @@ TEST_F(CheckPanelView, TheHostsBoxesShowTheirPartOfTheCheck)
     // A check that leaves the load out keeps the box as it was.
     p.uniformLoad.reset();
     p.governing = 0;
-    panel.Show(p);
-    EXPECT_FALSE(shownLoad.has_value());
-    EXPECT_EQ(shownGoverning, 0);
+    Answer(view);
+    EXPECT_EQ(beam.txtToubunDummy->text(), QStringLiteral("12.3"));
+    for (QLabel* mark : marks) EXPECT_TRUE(mark->isHidden());
 }
 
 // An opening that was not checked: every result box empty and neutral, the
@@ -182,33 +188,38 @@ TEST_F(CheckPanelView, TheHostsBoxesShowTheirPartOfTheCheck)
 // are the user's input and stay.
 TEST_F(CheckPanelView, ClearEmptiesResultsAndKeepsTypedForces)
 {
+    QComboBox* rings = opening.cboWelkorType;
+    QComboBox* neighbours = guide.cboPMinWelkor;
+    QLineEdit* pitch = guide.txtPMin;
+    EditorView cleared;
+    cleared.cleared = true;
     for (const uint8_t sekkei : {uint8_t{0}, uint8_t{1}}) {
         SCOPED_TRACE(static_cast<int>(sekkei));
         EditorAccess::Girder(editor).Sekkei = sekkei;
         for (QLineEdit* box : forces) box->setText(QStringLiteral("typed"));
         for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch}) box->setText("x");
-        shownLoad = "x";
-        shownGoverning = 2;
+        beam.ShowDesignLoad(std::string("x"), 2);
         PanelColor::SetBack(panel.txtJudgeULT2, kFailed);
         rings->addItem(QStringLiteral("150C"));
         neighbours->clear();
         neighbours->addItem(QStringLiteral("150J"));
         neighbours->setCurrentIndex(0);
-        beamReselect->setEnabled(true);
+        beam.cmd再引当->setEnabled(true);
         panel.cmd再引当->setEnabled(true);
 
-        panel.Clear();
+        Answer(cleared);
         for (QLineEdit* box : forces) EXPECT_EQ(box->text(), sekkei == 1 ? QString() : QStringLiteral("typed"));
         for (QLineEdit* box : {panel.txtMalh, panel.txtQuh, panel.txt判定, panel.txtdD, pitch})
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-        EXPECT_EQ(shownLoad, std::optional<std::string>(""));  // the design load emptied, no mark
-        EXPECT_EQ(shownGoverning, 0);
+        // The design load emptied, no mark.
+        EXPECT_TRUE(beam.txtToubunDummy->text().isEmpty());
+        for (QLabel* mark : {beam.lblUse1, beam.lblUse2, beam.lblUse3, beam.lblUse4}) EXPECT_TRUE(mark->isHidden());
         EXPECT_EQ(PanelColor::Back(panel.txtJudgeULT2), kNeutral);
         EXPECT_EQ(PanelColor::Back(panel.txt判定), kNeutral);
         EXPECT_EQ(rings->count(), 0);
         EXPECT_EQ(neighbours->currentIndex(), -1);
         EXPECT_EQ(neighbours->count(), 1);  // the rings a neighbour could have stay listed
-        EXPECT_FALSE(beamReselect->isEnabled());
+        EXPECT_FALSE(beam.cmd再引当->isEnabled());
         EXPECT_FALSE(panel.cmd再引当->isEnabled());
         EXPECT_FALSE(editor.CheckLock);  // the lock is the clearing's only
     }

@@ -14,8 +14,8 @@ TEST_F(CommitEdits, NothingWhileThePagesAreFilled)
     w->Filling = true;
     EditorAccess::Sleeve(w->Editor).HolePos = 2500;
     EditorAccess::Girder(w->Editor).Span = 7000;
-    w->CommitSleeve();
-    w->CommitGirder(true);
+    w->Session.CommitOpening();
+    w->Session.CommitBeam(true);
     w->Filling = false;
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 1500);
@@ -32,7 +32,7 @@ TEST_F(CommitEdits, StoredCheckedAndTheRowsRewritten)
 
     // Without a current row the rows stay as they were.
     SelectRowByCode(0);
-    w->CommitSleeve();
+    w->Session.CommitOpening();
     EXPECT_TRUE(store().GetModified());
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150J");
     EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
@@ -43,7 +43,7 @@ TEST_F(CommitEdits, StoredCheckedAndTheRowsRewritten)
     ASSERT_EQ(grid().TextMatrix(row, 7), "150J");
     script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
     calls.clear();
-    w->CommitGirder(true);
+    w->Session.CommitBeam(true);
     EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
     EXPECT_EQ(grid().TextMatrix(row, 7), "150C");
 }
@@ -59,10 +59,10 @@ TEST_F(CommitEdits, ABeamEditChoosesEveryRingAnewAnOpeningEditKeepsThem)
     }
     Load(w->Editor.Sleeve().SlvID);
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
-    w->CommitSleeve();
+    w->Session.CommitOpening();
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_EQ(StoredOpening(other).WelkorName, "150C");
-    w->CommitGirder(true);
+    w->Session.CommitBeam(true);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150J");
     EXPECT_EQ(StoredOpening(other).WelkorName, "150J");
     EXPECT_TRUE(store().GetModified());
@@ -81,11 +81,11 @@ TEST_F(CommitEdits, AnOpeningMovedPastItsNeighbourStaysInPlace)
 
     EditorAccess::Sleeve(w->Editor).HolePos = 900;
     calls.clear();
-    w->CommitSleeve();
+    w->Session.CommitOpening();
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front().girder.SlvIDs, (List1<int32_t>{second, first})) << "the engine sees the new neighbours";
-    w->CommitGirder(false);
+    w->Session.CommitBeam(false);
     EXPECT_EQ(StoredBeam().SlvIDs, (List1<int32_t>{second, first}));
     const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
     EXPECT_EQ(IdAt(grid(), beamRow + 1, 19), second);
@@ -111,7 +111,7 @@ TEST_F(CommitEdits, WithoutASeparateEndMemberTheCentreSectionJudgesTheRatio)
     });
     script = Eval({{1, 0, "150J"}});
     script.EndZone = true;
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txtdD), "0.4");
     EXPECT_EQ(Back(w->Panel().txtdD), kPassBack);  // 160 <= 0.7 x 400
     EXPECT_EQ(Text(w->Panel().txtdDrc), "0.267");
@@ -123,7 +123,7 @@ TEST_F(CommitEdits, WithoutASeparateEndMemberTheCentreSectionJudgesTheRatio)
         g.SizeLF = "300*150*6.5*9";
         g.RCHariseiLF = 500;
     });
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Text(w->Panel().txtdD), "0.533");
     EXPECT_EQ(Back(w->Panel().txtdD), kPassBack);  // 160 <= 0.7 x 300
     EXPECT_EQ(Text(w->Panel().txtdDrc), "0.32");
@@ -162,8 +162,8 @@ TEST_F(CommitEdits, TheZoneStudyShowsItsViewInsteadOfTheCheck)
     script = Eval({{1, 0, "150J"}});
     w->CalcMode = 2;
     EditorAccess::Sleeve(w->Editor).HolePos = 2500;
-    w->CommitSleeve();
-    w->CommitGirder(true);
+    w->Session.CommitOpening();
+    w->Session.CommitBeam(true);
     w->CalcMode = 1;
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 2500);

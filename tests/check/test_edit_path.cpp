@@ -103,6 +103,35 @@ TEST_F(EditPath, EachEditStoresChecksAndRewritesOnce)
     ExpectOneCheck("kind");
 }
 
+// An Lh typed on the opening page goes through the session once: one answer
+// and one record handed to every follower, and each view shows its part of
+// that answer through its own follow (the panel's judgement and ratio, the
+// guide's pitch, the mirror of Lh on the guide figure).
+TEST_F(EditPath, AnLhTypedIsFollowedOnceByEveryView)
+{
+    int answers = 0, records = 0;
+    EditorView last;
+    EditSession::Follower counter;
+    counter.answer = [&](const EditorView& view) {
+        if (view.idle) return;
+        ++answers;
+        last = view;
+    };
+    counter.recorded = [&](const EditorView&) { ++records; };
+    w->Session.Follow(std::move(counter));
+
+    TypeInto(w->Opening().txtHolePos, &OpeningPage::mobjEditBox_txtHolePos_Validate, "1800");
+
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(records, 1);
+    ASSERT_TRUE(last.checked);
+    EXPECT_EQ(w->Panel().txt判定->text().toStdString(), last.panel.judgement.text);
+    EXPECT_EQ(w->Panel().txtdD->text().toStdString(), last.panel.ratio.text);
+    EXPECT_EQ(w->txtPMin->text().toStdString(), last.pitch ? *last.pitch : last.panel.minPitch);
+    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1800");
+    ExpectOneCheck("Lh followed");
+}
+
 // An Lh that moves the opening past its neighbour: the rows follow the
 // store's order, the edited opening stays current, and nothing is checked
 // twice.
@@ -123,7 +152,7 @@ TEST_F(EditPath, AnOpeningMovedPastItsNeighbourIsCheckedOnce)
 TEST_F(EditPath, AnLhEditKeepsTheUsersRingWithOneStoreAndOneRewrite)
 {
     Typed();
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     w->Opening().cboWelkorType->setCurrentIndex(1);
     ASSERT_EQ(StoredOpening(edited).WelkorName, "150C");
     Start();

@@ -333,7 +333,7 @@ TEST_F(EnlargedChart, PrintingDoesNotChangeTheEnlargedBoundaries)
 {
     script = Eval({{1, 0, "150J"}});  // candidate 1: Malh 101, Malhf 102, Qalh 103, … Quh 109
     Ring(1, "150J");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_FALSE(w->Opening().pic耐力図->Strokes().empty());
     WELKOR_Data::SetCurveStrengths(Result(7));  // as a strength sheet of another opening does
 

@@ -8,7 +8,7 @@ namespace {
 TEST_F(JudgeSleeve, ListsEveryCandidateByItsMark)
 {
     script = Eval({{1, 0, "150J"}, {2, 3, "150C"}, {7, 0, "WX-150"}});
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
     EXPECT_EQ(w->Editor.CandidateTotal, 3);
     EXPECT_EQ(w->Editor.Candidates(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
@@ -20,7 +20,7 @@ TEST_F(JudgeSleeve, ReselectionTakesTheFirstAcceptableRingThatIsNotKind7)
     // Kind 7 passes but is never chosen anew; code 14 counts as acceptable.
     script = Eval({{7, 0, "WX-150"}, {1, 14, "150J"}, {2, 0, "150C"}}, 0, 0, 150);
     Ring(3, "150S");
-    w->JudgeSleeve(true, false, true);
+    w->Session.Check(true, false, true);
     EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 1);
     const SleeveRecord& s = w->Editor.Sleeve();
     EXPECT_EQ(s.WelkorDia, 150);
@@ -51,7 +51,7 @@ TEST_F(JudgeSleeve, OnlyKind7AcceptableClearsTheRingOnReselection)
     };
     for (const auto& c : cases) {
         Ring(1, c.storedName);
-        w->JudgeSleeve(c.reselect, false, true);
+        w->Session.Check(c.reselect, false, true);
         const SleeveRecord& s = w->Editor.Sleeve();
         EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), c.entry) << c.storedName;
         EXPECT_EQ(s.WelkorKind, c.kind) << c.storedName;
@@ -72,7 +72,7 @@ TEST_F(JudgeSleeve, StoredRingStaysWhileItIsACandidate)
 {
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}, {3, 5, "150S"}}, 0, 0);
     Ring(3, "150S");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 2);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150S");
     EXPECT_EQ(w->Editor.Sleeve().NGCode, 5) << "the code is the candidate's now";
@@ -83,7 +83,7 @@ TEST_F(JudgeSleeve, NoCandidatesClearsTheRingWithComputedForces)
 {
     script = Eval({}, 2);
     Ring(1, "150J");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(w->Opening().cboWelkorType->count(), 0);
     EXPECT_EQ(w->Editor.Sleeve().WelkorKind, 0);
     EXPECT_EQ(w->Editor.Sleeve().NGCode, 2);
@@ -95,14 +95,14 @@ TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
     Typed();
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     Ring(2, "150C");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_EQ(w->Opening().cboWelkorType->currentText().toStdString(), "150C");
 
     // The stored ring is no candidate any more; the entry "150C" stands first now.
     EditorAccess::Sleeve(w->Editor).WelkorName = "OLD-NAME";
     script = Eval({{2, 0, "150C"}, {1, 0, "150J"}});
     calls.clear();
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), 0);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150C") << "stored by the commit";
@@ -117,7 +117,7 @@ TEST_F(JudgeSleeve, TypedForcesWithoutAMatchingEntryKeepTheRing)
     script = Eval({{1, 0, "150J"}});
     Ring(2, "150C");
     w->Opening().cboWelkorType->clear();
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(w->Opening().cboWelkorType->currentIndex(), -1);
     EXPECT_EQ(w->Editor.Sleeve().WelkorKind, 2);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
@@ -173,7 +173,7 @@ TEST_F(JudgeSleeve, ReselectButtonsOnExactlyWhenReselectionWouldChangeTheRing)
         Ring(c.kind, c.name);
         w->cmd再引当[0]->setEnabled(!c.enabled);
         w->cmd再引当[1]->setEnabled(!c.enabled);
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(w->cmd再引当[1]->isEnabled(), c.enabled) << c.what;
         EXPECT_EQ(w->cmd再引当[0]->isEnabled(), c.enabled) << c.what;
     }
@@ -183,7 +183,7 @@ TEST_F(JudgeSleeve, ReselectButtonsOnExactlyWhenReselectionWouldChangeTheRing)
         Ring(2, "150C");
         w->cmd再引当[0]->setEnabled(state);
         w->cmd再引当[1]->setEnabled(!state);
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         EXPECT_EQ(w->cmd再引当[0]->isEnabled(), state) << "typed forces keep the buttons";
         EXPECT_EQ(w->cmd再引当[1]->isEnabled(), !state);
     }
@@ -193,7 +193,7 @@ TEST_F(JudgeSleeve, ReselectButtonChoosesAnew)
 {
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     Ring(2, "150C");
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_TRUE(w->cmd再引当[1]->isEnabled());
     w->cmd再引当[1]->click();
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150J");
@@ -208,7 +208,7 @@ TEST_F(JudgeSleeve, SpanZeroEvaluatesNothingAndClearsThePanel)
     EditBeam([](GirderRecord& g) { g.Span = 0; });
     w->Panel().txt判定->setText(QStringLiteral("earlier"));
     w->Opening().cboWelkorType->addItem(QStringLiteral("earlier"));
-    w->JudgeSleeve(true, true, true);
+    w->Session.Check(true, true, true);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(zoneCalls, 0);
     EXPECT_EQ(Text(w->Panel().txt判定), "");
@@ -227,10 +227,10 @@ TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
         first = false;
         insideLocked = w->JudgeLock;
         const std::size_t before = calls.size();
-        w->JudgeSleeve(true, true, true);
+        w->Session.Check(true, true, true);
         callsInside = static_cast<int>(calls.size() - before);
     };
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_TRUE(insideLocked);
     EXPECT_EQ(callsInside, 0);
     EXPECT_FALSE(w->JudgeLock);
@@ -239,10 +239,10 @@ TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
 TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
 {
     script = Eval({{1, 0, "150J"}});
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     const std::string judged = Text(w->Panel().txt判定);
     engineFails = true;
-    EXPECT_ANY_THROW(w->JudgeSleeve(false, false, true));
+    EXPECT_ANY_THROW(w->Session.Check(false, false, true));
     EXPECT_FALSE(w->JudgeLock);
     EXPECT_EQ(Text(w->Panel().txt判定), judged);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J"}));
@@ -255,7 +255,7 @@ TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
     EXPECT_EQ(fake.messages.size(), 1u);
     engineFails = false;
     calls.clear();
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1) << "the next check runs";
 }
 
@@ -268,7 +268,7 @@ TEST_F(JudgeSleeve, NeighbourRingsAreTheInstallableTypesOfTheBeam)
     w->cboPMinWelkor->clear();
     w->cboPMinWelkor->addItems({QStringLiteral("100J"), QStringLiteral("200J")});
     w->cboPMinWelkor->setCurrentIndex(1);
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_EQ(w->cboPMinWelkor->count(), 2);
     EXPECT_EQ(w->cboPMinWelkor->itemText(0).toStdString(), "150J");
     EXPECT_EQ(w->cboPMinWelkor->itemText(1).toStdString(), "200J");
@@ -278,9 +278,9 @@ TEST_F(JudgeSleeve, NeighbourRingsAreTheInstallableTypesOfTheBeam)
     // Without the refill the list stays; a ring no longer listed leaves none chosen.
     zone = ZoneTable{};
     ZoneRow("150J", 0);
-    w->JudgeSleeve(false, false, false);
+    w->Session.Check(false, false, false);
     EXPECT_EQ(w->cboPMinWelkor->count(), 2);
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     EXPECT_EQ(w->cboPMinWelkor->count(), 1);
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
 }

@@ -209,7 +209,7 @@ protected:
         Ring(1, "150J");
         EditorAccess::Floor(w->Editor).FloorID = StoredBeam().FloorID;
         w->RefreshGirList("");
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
     }
     void EnterLh(const std::string& text)
     {

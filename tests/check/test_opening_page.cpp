@@ -7,6 +7,7 @@
 
 #include "CheckFixture.h"
 #include "app/UndoCommands.h"
+#include "app/pages/GuideView.h"
 #include "data/modMain_catalogue.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/widgets/TabStrip.h"
@@ -245,7 +246,7 @@ TEST_F(OpeningPageTest, TheRingListCopiesTheCandidate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         script = Eval({{1, 0, "150J"}, {2, 7, "150C"}}, 8, c.tentative);
-        w->JudgeSleeve(false, false, true);
+        w->Session.Check(false, false, true);
         ASSERT_EQ(w->Editor.CandidateTotal, 2);
         {
             const QSignalBlocker quiet(w->Opening().cboWelkorType);
@@ -287,7 +288,7 @@ TEST_F(OpeningPageTest, TheNeighbourRingAfterTheCheck)
         SCOPED_TRACE(c.name);
         script = c.kind ? Eval({{static_cast<uint8_t>(c.kind), 0, c.name}}) : Eval({});
         Ring(c.kind, c.name);
-        w->JudgeSleeve(false, false, true);  // the neighbours from the zone table
+        w->Session.Check(false, false, true);  // the neighbours from the zone table
         const int found = w->cboPMinWelkor->findText("150J");
         ASSERT_GE(found, 0);
         {
@@ -295,7 +296,7 @@ TEST_F(OpeningPageTest, TheNeighbourRingAfterTheCheck)
             w->cboPMinWelkor->setCurrentIndex(found);
         }
         calls.clear();
-        w->cboPMinWelkor_Click();
+        w->Guide().cboPMinWelkor_Click();
         EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
         const std::string expected = *c.own ? modMain::GetMinHolePitch(c.own, "150J", 1) : "";
         EXPECT_EQ(Text(w->txtPMin), expected);
@@ -547,7 +548,7 @@ TEST_F(OpeningPageTest, PassingATypedForceBoxKeepsTheTypedValue)
 {
     Typed();
     EditOpening([](SleeveRecord& s) { s.MDLManual = 12.34, s.MDL = 12.34; });
-    w->JudgeSleeve(false, false, true);
+    w->Session.Check(false, false, true);
     ASSERT_EQ(w->Opening().txtMDL->text().toStdString(), "12.3");
     store().SetModified(false);
     Activate();

@@ -560,7 +560,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
         // The candidates are another showing's: the opening in hand keeps
         // its own ring and code, so a later commit stores them unchanged.
         EXPECT_EQ(w->Editor.Sleeve(), StoredOpening(OpeningId()));
-        w->CommitSleeve();
+        w->Session.CommitOpening();
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, c.mark);
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorKind, 1);
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorDia, 150);

@@ -72,7 +72,7 @@ TEST_F(UpdateSleeve, EveryOtherOpeningIsUpdatedOnEveryCheck)
     script = Eval({{1, 0, "150J"}});
     scripts[a] = Eval({{2, 0, "150C"}});
     scripts[b] = Eval({{3, 0, "150S"}});
-    w->JudgeSleeve(false, false, false);
+    w->Session.Check(false, false, false);
     EXPECT_EQ(StoredOpening(a).WelkorName, "150C");
     EXPECT_EQ(StoredOpening(b).WelkorName, "150S");
     EXPECT_EQ(CallsFor(a), 1);

@@ -147,9 +147,9 @@ TEST_F(Wheel, TheZonePanelsTypeStays)
         zone.Mark[r] = mark;
     }
     w->CalcMode = 2;
-    w->ShowZoneModeInputs();
+    w->ShowStudyInputs(2);
     ShowPage(1);
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     QComboBox* shown = w->Zone().cboWelkor;
     ASSERT_TRUE(shown->isVisible());
     ASSERT_GE(shown->count(), 2);

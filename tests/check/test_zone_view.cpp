@@ -36,7 +36,7 @@ protected:
             return zoneDias.Count();
         };
         w->CalcMode = 2;
-        w->ShowZoneModeInputs();
+        w->ShowStudyInputs(2);
         ActiveTabsPage1();
     }
 
@@ -127,12 +127,12 @@ TEST_F(ZoneView, Captions)
     EXPECT_EQ(w->Zone().cmdSelect[1]->text().toStdString(), "すべて解除 ");
     EXPECT_EQ(w->Zone().Frame1->title().toStdString(), "判定");
     EXPECT_EQ(w->Zone().Label2->text().toStdString(), "左の図に表示する型式");
-    EXPECT_EQ(w->Panel().lbl判定[5]->text().toStdString(), "幅厚比");
-    EXPECT_EQ(w->Panel().lbl判定[6]->text().toStdString(), ":端部");
+    EXPECT_EQ(w->Zone().lbl判定[0]->text().toStdString(), "幅厚比");
+    EXPECT_EQ(w->Zone().lbl判定[1]->text().toStdString(), ":端部");
     // The shared range boxes stand in the zone panel in this study.
     EXPECT_TRUE(w->fra下図->isAncestorOf(w->Panel().txteMax));
     EXPECT_TRUE(w->fra下図->isAncestorOf(w->Panel().txtLhMin));
-    w->ShowStrengthModeInputs();
+    w->ShowStudyInputs(1);
     EXPECT_TRUE(w->Panel().fra判定->isAncestorOf(w->Panel().txteMax));
     EXPECT_TRUE(w->Panel().fra判定->isAncestorOf(w->Panel().txtLhMin));
 }
@@ -142,7 +142,7 @@ TEST_F(ZoneView, TheOutputBoxesEditTheExclusionList)
 {
     ThreeDiameters();
     Exclude("150,");
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125", "150"}));
     EXPECT_EQ(Ticks(), (std::vector<int32_t>{1, 1, 2}));
     EXPECT_FALSE(store().GetModified()) << "showing stores the beam unmarked";
@@ -175,12 +175,12 @@ TEST_F(ZoneView, TheOutputBoxesEditTheExclusionList)
 TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
 {
     ThreeDiameters();
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     holes().SetIsSelected(1, true);
     holes().SetIsSelected(3, true);
     w->Zone().cboWelkor->setCurrentIndex(w->Zone().cboWelkor->findText("125C"));
     w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150J"));
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     EXPECT_TRUE(holes().IsSelected(1));
     EXPECT_FALSE(holes().IsSelected(2));
     EXPECT_TRUE(holes().IsSelected(3));
@@ -193,7 +193,7 @@ TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
     Row(100, "100J", 0);
     Row(125, "125J", 0);
     Row(125, "125C", 3);
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125"}));
     EXPECT_TRUE(holes().IsSelected(1));
     EXPECT_FALSE(holes().IsSelected(2));
@@ -227,7 +227,7 @@ TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
         Row(150, "150J", 0);
         Row(150, "150C", 0);
         EditBeam([](GirderRecord& g) { g.Sekkei = 1; });
-        w->ShowZoneResult();
+        w->Session.StudyZone();
         w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150C"));
         ASSERT_EQ(w->Editor.NeighbourRing(), "150C");
 
@@ -235,7 +235,7 @@ TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
         zoneDias = {};
         for (const auto& [mark, code] : c.rows) Row(150, mark, code);
         EditBeam([&](GirderRecord& g) { g.Sekkei = c.sekkei; });
-        w->ShowZoneResult();
+        w->Session.StudyZone();
         EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), c.shown);
         EXPECT_EQ(w->Editor.NeighbourRing(), c.shown);
     }
@@ -271,7 +271,7 @@ TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
             g.Sekkei = c.sekkei;
             g.JointLF = c.jointLF;
         });
-        w->ShowZoneResult();
+        w->Session.StudyZone();
         EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "150J");
         EXPECT_EQ(Judgement(), c.judgement);
         EXPECT_EQ(Back(w->Zone().txtウェルコル判定), c.back);
@@ -309,7 +309,7 @@ TEST_F(ZoneView, LoadAndWebRanks)
         Row(150, "150J", c.firstCode);
         webRankOut = c.rankOut;
         webRankIn = c.rankIn;
-        w->ShowZoneResult();
+        w->Session.StudyZone();
         EXPECT_EQ(Text(w->Zone().txt幅厚比1), c.text1);
         EXPECT_EQ(Text(w->Zone().txt幅厚比2), c.text2);
         EXPECT_EQ(Back(w->Zone().txt幅厚比1), c.back1);
@@ -323,13 +323,45 @@ TEST_F(ZoneView, LoadAndWebRanks)
     EXPECT_FALSE(store().GetModified());
 }
 
+// A beam's field sent in the zone study: the zone view follows the one
+// answer with one study, and the views show what it found: the diameters
+// and the type shown, the zones in the boxes the check panel shares, the
+// guide's neighbours, the design load on the beam page.
+TEST_F(ZoneView, ABeamEditIsStudiedOnceAndEveryViewFollows)
+{
+    ThreeDiameters();
+    w1 = 12.34;
+    wCode1 = 2;
+    int answers = 0, studies = 0;
+    EditSession::Follower counter;
+    counter.answer = [&](const EditorView& view) { answers += view.idle ? 0 : 1; };
+    counter.zoneStudied = [&](const ZoneStudyShown&) { ++studies; };
+    w->Session.Follow(std::move(counter));
+    zoneCalls = 0;
+
+    w->Session.Run([&] { w->Beam().mobjEditBox_txtSpan_Validate("7000"); });
+
+    EXPECT_EQ(StoredBeam().Span, 7000);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(studies, 1);
+    EXPECT_EQ(zoneCalls, 1);
+    EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125", "150"}));
+    EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "100J");
+    EXPECT_EQ(Judgement(), "OK");
+    EXPECT_EQ(Text(w->Panel().txteMax), "ERange");
+    EXPECT_EQ(LhMin(), "LhOut");
+    EXPECT_EQ(Items(w->cboPMinWelkor), (std::vector<std::string>{"100J", "100C", "125J", "125C", "150J", "150C"}));
+    EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "100J");
+    EXPECT_EQ(Text(w->Beam().txtToubunDummy), "12.3");
+}
+
 // A right-button release opens the pop-up, not with Shift; its tools edit
 // the list for the selected rows.
 TEST_F(ZoneView, ThePopUpAndItsTools)
 {
     ThreeDiameters();
     Exclude("100,");
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     QMenu* popup = w->tbrMain->Menu("PopUp1");
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> captions;
@@ -366,7 +398,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
         webRankOut = 2;
         webRankIn = 3;
         EditBeam([&](GirderRecord& g) { g.Kouzou = 1; });
-        w->ShowZoneResult();
+        w->Session.StudyZone();
         ASSERT_EQ(Judgement(), "OK");
         ASSERT_FALSE(Text(w->txtPMin).empty());
         ASSERT_EQ(Text(w->Zone().txt幅厚比1), "FB");
@@ -374,7 +406,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
         zone = ZoneTable{};
         zoneDias = {};
         EditBeam([&](GirderRecord& g) { g.Kouzou = kouzou; });
-        w->ShowZoneResult();
+        w->Session.StudyZone();
         EXPECT_EQ(holes().Rows(), 1);
         EXPECT_EQ(w->Zone().cboWelkor->count(), 0);
         EXPECT_EQ(w->cboPMinWelkor->count(), 0);
@@ -402,7 +434,7 @@ TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
         g.GirType = 0;
         g.Kouzou = 1;
     });
-    w->ShowZoneResult();
+    w->Session.StudyZone();
     EXPECT_EQ(Diameters(), (std::vector<std::string>{"100", "125", "150", "175", "200"}));
     const std::vector<std::string> marks = Items(w->Zone().cboWelkor);
     ASSERT_FALSE(marks.empty());
