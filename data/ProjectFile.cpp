@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -92,6 +93,43 @@ char* MapAligned(std::size_t size)
     return reinterpret_cast<char*>(first);
 }
 
+// The mapping of the last part a read let go, kept for the next read (up
+// to a bound): mapped afresh, every read would pay again for the pages the
+// heap would have kept from the read before.
+class SparePart {
+public:
+    static constexpr std::size_t kKeptAtMost = std::size_t{64} << 20;
+
+    std::optional<std::pair<char*, std::size_t>> Take(std::size_t size)
+    {
+        const std::lock_guard lock(mutex_);
+        if (data_ == nullptr || mapped_ < size) return std::nullopt;
+        return std::pair{std::exchange(data_, nullptr), std::exchange(mapped_, 0)};
+    }
+
+    void Give(char* data, std::size_t mapped)
+    {
+        std::unique_lock lock(mutex_);
+        if (mapped <= kKeptAtMost && mapped > mapped_) {
+            std::swap(data, data_);
+            std::swap(mapped, mapped_);
+        }
+        lock.unlock();
+        if (data != nullptr) ::munmap(data, mapped);
+    }
+
+private:
+    std::mutex mutex_;
+    char* data_ = nullptr;
+    std::size_t mapped_ = 0;
+};
+
+SparePart& Spare()
+{
+    static SparePart* spare = new SparePart;  // the program's life: parts may go as it ends
+    return *spare;
+}
+
 // Advice only: a system without it faults the pages in as they are filled.
 void Prepare([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size, [[maybe_unused]] std::size_t touched)
 {
@@ -164,16 +202,21 @@ DecodedReader::Part::Part(std::size_t size, std::size_t touched)
         return;
     }
     const std::size_t mapped = PageRound(size);
-    data_ = MapAligned(mapped);
-    if (data_ == nullptr) throw std::bad_alloc();
-    mapped_ = mapped;
+    if (const auto kept = Spare().Take(mapped)) {
+        data_ = kept->first;
+        mapped_ = kept->second;
+    } else {
+        data_ = MapAligned(mapped);
+        if (data_ == nullptr) throw std::bad_alloc();
+        mapped_ = mapped;
+    }
     Prepare(data_, mapped_, touched);
 }
 
 DecodedReader::Part::~Part()
 {
     if (mapped_ != 0)
-        ::munmap(data_, mapped_);
+        Spare().Give(data_, mapped_);
     else
         delete[] data_;
 }
