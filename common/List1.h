@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -32,6 +33,7 @@ public:
     void Reserve(int32_t count) { v_.reserve(static_cast<std::size_t>(count < 0 ? 0 : count) + 1); }
     void Clear() { v_.assign(1, T{}); }
     void Add(const T& item) { v_.push_back(item); }
+    void Add(T&& item) { v_.push_back(std::move(item)); }
 
     // Items 1 to Count(), for range-for.
     T* begin() noexcept { return v_.data() + 1; }

@@ -49,7 +49,7 @@ public:
     bool More(std::string_view& held) override;
     std::size_t Size() const override;
 
-    std::string_view Bytes() const { return {bytes_.get(), held_}; }
+    std::string_view Bytes() const { return {bytes_.Data(), held_}; }
     // A read that failed, and a reading that went on to the bound of a file
     // that goes further.
     bool Failed() const { return failed_; }
@@ -59,6 +59,22 @@ public:
     std::size_t Room() const { return room_; }
 
 private:
+    // Memory for the bytes held: a large part is mapped on its own, in large
+    // pages where the system gives them, its pages put in place at once.
+    class Part {
+    public:
+        Part() = default;
+        Part(std::size_t size, std::size_t touched);
+        ~Part();
+        Part(Part&& o) noexcept;
+        Part& operator=(Part&& o) noexcept;
+        char* Data() const { return data_; }
+
+    private:
+        char* data_ = nullptr;
+        std::size_t mapped_ = 0;  // 0: from the heap
+    };
+
     void Grow(std::size_t room);
     // Reads until the room is full or the file ends.
     void Fill();
@@ -68,7 +84,7 @@ private:
     int fd_ = -1;
     std::size_t bound_;
     std::size_t size_ = 0;  // as the file stood when opened
-    std::unique_ptr<char[]> bytes_;
+    Part bytes_;
     std::size_t held_ = 0, room_ = 0, read_ = 0;
     bool ended_ = false, failed_ = false, capped_ = false;
 };

@@ -1,6 +1,7 @@
 // The project data file: reading every format version from 1000 on and
 // writing the current one (1240).
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -43,22 +44,33 @@ constexpr int64_t kAuxLineFields = 7;
 constexpr int64_t kGirderFields = 21;
 constexpr int64_t kSleeveFields = 12;
 constexpr int64_t kAuxTextFields = 13;
-// The fewest bytes an opening of the current version takes (42 lines).
+// The fewest bytes an opening of the current version takes (42 lines), a
+// beam and an identifier (a byte and a separator a field).
 constexpr std::size_t kSleeveBytesAtLeast = 128;
+constexpr std::size_t kGirderBytesAtLeast = 2 * kGirderFields;
+constexpr std::size_t kIdBytesAtLeast = 2;
 
-// Room reserved for count records at once, advised into large pages: a
-// process's first read otherwise faults the room in 4 kB at a time, which
-// costs it more than reading the records.
+// Room reserved for count records at once, advised into large pages and
+// its pages put in place by one call: a process's first read otherwise
+// takes a fault for every 4 kB of the room, which costs it more than
+// reading the records. Advice only.
 template <class T>
 void ReserveRecords(List1<T>& list, int32_t count)
 {
     list.Reserve(count);
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto from = reinterpret_cast<std::uintptr_t>(list.begin());
     const std::uintptr_t to = from + static_cast<std::size_t>(std::max(count, 0)) * sizeof(T);
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
     const std::uintptr_t first = (from + kLarge - 1) & ~(kLarge - 1), last = to & ~(kLarge - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    // Whole pages only: the partial ones at the ends are the heap's, already
+    // in place or soon to be.
+    const std::uintptr_t start = (from + page - 1) & ~(page - 1), end = to & ~(page - 1);
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 #endif
 }
 
@@ -78,6 +90,7 @@ void ReadIds(DataFileReader& in, List1<int32_t>& ids)
 {
     const int32_t count = in.Count();
     ids.Clear();
+    ids.Reserve(static_cast<int32_t>(std::min<std::size_t>(count, in.Held() / kIdBytesAtLeast)));
     for (int32_t i = 1; i <= count; ++i) {
         int32_t id = 0;
         in.Input(id);
@@ -453,7 +466,7 @@ public:
             if (ver_.From(1200) && !ApplyLaterRules(in, s)) return false;
             s.HolePos = Round(s.HolePos, 1);
             s.Henshin = Round(s.Henshin, 1);
-            image_.sleeves.Add(s);
+            image_.sleeves.Add(std::move(s));
         }
         return true;
     }
@@ -567,6 +580,7 @@ void ReadGirderSection(DataFileReader& in, Version ver, ProjectImage& image)
     };
     in.Title("梁");
     const int32_t n = in.Count(kGirderFields);
+    ReserveRecords(image.girders, static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kGirderBytesAtLeast)));
     in.Input(image.lastGirder);
     for (int32_t i = 1; i <= n; ++i) image.girders.Add(ReadGirder(in, ver, paraFloorLoad));
 }
