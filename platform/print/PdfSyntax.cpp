@@ -131,7 +131,10 @@ public:
         for (size_t i = 0; i < kSum; ++i) buffer_[end + i] = static_cast<char>((sum >> (24 - 8 * i)) & 0xff);
         out.assign(buffer_.data(), end + kSum);
         // A rare huge stream does not hold its memory for the thread's life.
-        if (buffer_.size() > kKept) std::string().swap(buffer_);
+        if (buffer_.size() > kKept) {
+            buffer_.clear();
+            buffer_.shrink_to_fit();
+        }
         return true;
     }
 

@@ -51,111 +51,47 @@ struct FoldersForTest {
 
 class AppFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        app.gstrDataNewPath = kApp + modMain::kDataNewDb;
-        modMain::LoadUseTypeTable();
-        ASSERT_EQ(modMain::LoadRingCatalog(), 0);
-        app.gobjWelkorData->SetHoleArrangementCheck(modWelkorCalc::MakeHoleArrangementCheck());
-        modCtlInput::InitInputRules(rules);
-    }
+    // Made and unmade in AppFixture.cpp, once for every test program: the
+    // state's members are large.
+    AppFixture();
+    ~AppFixture() override;
 
-    void TearDown() override { Close(); }
+    void SetUp() override;
+    void TearDown() override;
 
-    std::string Writable() const { return (dir.path() + QStringLiteral("/")).toStdString(); }
+    std::string Writable() const;
 
     // Loads and shows the main window; the terms stay away unless asked for.
-    frmMain& Open(const std::string& commandLine = {}, bool termsTimer = false)
-    {
-        w = std::make_unique<frmMain>(commandLine);
-        w->InputRules = &rules;
-        w->Show(0);
-        if (!termsTimer) w->tmr利用規約->stop();
-        return *w;
-    }
+    frmMain& Open(const std::string& commandLine = {}, bool termsTimer = false);
 
     // Makes the main window the active window, so that focus moves are real.
-    void Activate()
-    {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
+    void Activate();
 
     // Closes the main window without the unsaved-data question.
-    void Close()
-    {
-        if (!w) return;
-        if (w->IsLoaded()) {
-            store().SetModified(false);
-            w->Unload();
-        }
-        w.reset();
-    }
+    void Close();
 
     clsWELKORData& store() { return *app.gobjWelkorData; }
     VSFlexGrid& grid() { return *w->grdGirList; }
 
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : fake.messages) t.push_back(m.text);
-        return t;
-    }
+    std::vector<std::string> Texts() const;
 
     // A click on a cell of the list, through the window system.
     void ClickCell(int32_t row, int32_t col, Qt::MouseButton button = Qt::LeftButton,
-                   Qt::KeyboardModifiers modifiers = {})
-    {
-        ClickCell(grid(), row, col, button, modifiers);
-    }
+                   Qt::KeyboardModifiers modifiers = {});
     // The same on another window's grid.
     static void ClickCell(VSFlexGrid& g, int32_t row, int32_t col, Qt::MouseButton button = Qt::LeftButton,
-                          Qt::KeyboardModifiers modifiers = {})
-    {
-        const auto px = [&](int setting, bool x) {
-            const double tw = zQJComProc::SafeCDbl(g.Cell(setting, row, col));
-            return x ? Twips::ToPixelsX(tw, &g) : Twips::ToPixelsY(tw, &g);
-        };
-        const QPoint at(px(VSFlexGrid::flexcpLeft, true) + px(VSFlexGrid::flexcpWidth, true) / 2,
-                        px(VSFlexGrid::flexcpTop, false) + px(VSFlexGrid::flexcpHeight, false) / 2);
-        QTest::mouseClick(g.viewport(), button, modifiers, at);
-    }
+                          Qt::KeyboardModifiers modifiers = {});
 
     // An edit in place as the user makes it: a click on the cell, the text
     // typed (its first key opens the cell's editor; an empty text is F2 and
     // Backspace), then Enter. Keys go where the focus is, as a keyboard's do.
-    void TypeIntoCell(int32_t row, int32_t col, const std::string& typed)
-    {
-        Activate();
-        grid().ShowCell(row, col);
-        ClickCell(row, col);
-        const auto key = [this](auto k) {
-            QWidget* target = QApplication::focusWidget();
-            QTest::keyClick(target ? target : &grid(), k);
-        };
-        if (typed.empty()) {
-            key(Qt::Key_F2);
-            key(Qt::Key_Backspace);
-        }
-        for (const char c : typed) key(c);
-        key(Qt::Key_Return);
-    }
+    void TypeIntoCell(int32_t row, int32_t col, const std::string& typed);
 
     // Moves the list's current row as code does, without the entry checks.
-    void SelectRowByCode(int32_t row)
-    {
-        w->RowSelecting = true;
-        grid().SetRow(row);
-        w->RowSelecting = false;
-    }
+    void SelectRowByCode(int32_t row);
 
     // Acts inside a modal window (tests/support/WhenShown.h).
-    static void WhenShown(const std::string& formName, std::function<void(FormBase&)> answer)
-    {
-        ::WhenShown(formName, std::move(answer));
-    }
+    static void WhenShown(const std::string& formName, std::function<void(FormBase&)> answer);
 
     const std::string kApp = WELKOR_APP_DIR;
     QTemporaryDir dir;

@@ -280,12 +280,12 @@ TEST_F(Commands, MovesStopAtTheFloorsEndsAndPassOtherFloors)
     w->RefreshGirList("");
     store().SetModified(false);
     const std::vector<std::string> upstairs = Marks(2);
-    using List = std::vector<std::string>;
+    using Order = std::vector<std::string>;
     const struct {
         const char* mark;
         const char* tool;
         bool offered;
-        List after;
+        Order after;
         bool beamRow = false;  // the beam's own row current, not its opening's
     } cases[] = {{"G1", "mnuEditMoveLeft", false, {"G1", "G2", "G3"}},
                  {"G3", "mnuEditMoveRight", false, {"G1", "G2", "G3"}},

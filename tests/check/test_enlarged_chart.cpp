@@ -1,9 +1,7 @@
 // The enlarged M–Q chart: its scales grown from the panel chart's, the
 // frame, boundaries and plain design points it draws, and the window the
 // panel chart's click opens.
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 
@@ -31,16 +29,6 @@ std::size_t Count(const MQChartBox& box, int32_t color, Stroke::Kind kind)
     std::size_t n = 0;
     for (const Stroke& s : box.Strokes()) n += s.color == color && s.kind == kind ? 1 : 0;
     return n;
-}
-
-void Keep(const QImage& picture, const QString& name)
-{
-    static QTemporaryDir tmp;
-    ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
-    const QString keep = KeptFolder();
-    if (keep.isEmpty()) return;
-    QDir().mkpath(keep);
-    EXPECT_TRUE(picture.save(keep + "/" + name));
 }
 
 } // namespace
@@ -368,7 +356,7 @@ TEST_F(EnlargedChart, Screenshot)
     graph->Show(0, w.get());
     graph->Form_Resize();
     const QImage picture = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Keep(picture, "enlarged-chart.png");
+    KeepPicture(picture, "enlarged-chart.png");
     // Some pixels of each boundary colour were painted.
     int green = 0, red = 0;
     for (int y = 0; y < picture.height(); ++y)

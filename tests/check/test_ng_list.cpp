@@ -1,10 +1,8 @@
 // The list of failed checks: the rows it builds from the main list and a
 // fresh evaluation, the remedies, the jump to a listed opening, the column
 // widths it keeps and its layout.
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <string>
 #include <vector>
@@ -23,16 +21,6 @@
 namespace {
 
 using Row = std::vector<std::string>;  // columns 0 to 9
-
-void Keep(const QImage& picture, const QString& name)
-{
-    static QTemporaryDir tmp;
-    ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
-    const QString keep = KeptFolder();
-    if (keep.isEmpty()) return;
-    QDir().mkpath(keep);
-    EXPECT_TRUE(picture.save(keep + "/" + name));
-}
 
 } // namespace
 
@@ -520,8 +508,8 @@ TEST_F(NGList, Screenshot)
     CheckAll();
     dlgNGリスト& d = OpenList();
     d.Move(w->Left() + w->Width(), w->Top());
-    Keep(d.grab().toImage(), "ng-list.png");
-    Keep(w->grab().toImage(), "ng-list-main.png");
+    KeepPicture(d.grab().toImage(), "ng-list.png");
+    KeepPicture(w->grab().toImage(), "ng-list-main.png");
     EXPECT_EQ(Rows(d).size(), 5u);
 }
 

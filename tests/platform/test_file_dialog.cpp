@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeView>
@@ -23,6 +22,7 @@
 #include "platform/ui/QtServices.h"
 #include "platform/ui/Translations.h"
 #include "support/FileDialogUser.h"
+#include "support/QtJapanese.h"
 
 namespace {
 
@@ -171,13 +171,6 @@ TEST(FileDialog, TypeNamesOfTheList)
         EXPECT_EQ(FileDialog::TypeOf(kProject, QFileInfo(path)).toStdString(), c.type) << c.name;
     }
     EXPECT_EQ(FileDialog::TypeOf(kPdf, QFileInfo(dir.filePath("案件.WKR"))).toStdString(), "WKR ファイル");
-}
-
-bool QtJapaneseAvailable()
-{
-    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return QFileInfo::exists(folder.filePath(QStringLiteral("qtbase_ja.qm")))
-           || QFileInfo::exists(folder.filePath(QStringLiteral("qt_ja.qm")));
 }
 
 struct Japanese {

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/Translations.h"
+#include "tests/support/QtJapanese.h"
 
 namespace {
 
@@ -42,13 +42,6 @@ struct Installed {
         }
     }
 };
-
-bool QtJapaneseAvailable()
-{
-    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return QFileInfo::exists(folder.filePath(QStringLiteral("qtbase_ja.qm")))
-           || QFileInfo::exists(folder.filePath(QStringLiteral("qt_ja.qm")));
-}
 
 } // namespace
 

@@ -77,7 +77,7 @@ TEST_F(SheetLayout, SrcNoteKeepsClearOfThePageNumber)
 
 // ---- the chart's labels ------------------------------------------------------
 
-struct Box {
+struct ChartMark {
     QRectF rect;
     std::string what;
 };
@@ -85,9 +85,9 @@ struct Box {
 // The capacity labels of the chart: a symbol in 9 pt italic with its
 // subscript in 6 pt right after it, inside the plot (the axis captions
 // stand outside it).
-std::vector<Box> LabelBoxes(const VSPrinter& vs, const QRectF& plot)
+std::vector<ChartMark> LabelBoxes(const VSPrinter& vs, const QRectF& plot)
 {
-    std::vector<Box> out;
+    std::vector<ChartMark> out;
     const auto& ops = vs.Pages()[0].Ops;
     for (size_t i = 0; i + 1 < ops.size(); ++i) {
         const auto* symbol = std::get_if<PrintOps::Text>(&ops[i]);
@@ -107,9 +107,9 @@ std::vector<Box> LabelBoxes(const VSPrinter& vs, const QRectF& plot)
 
 // Every solid marker (circles, squares, triangles) and every cross of 20
 // twips' strokes.
-std::vector<Box> MarkerBoxes(const VSPrinter& vs)
+std::vector<ChartMark> MarkerBoxes(const VSPrinter& vs)
 {
-    std::vector<Box> out;
+    std::vector<ChartMark> out;
     for (const auto* e : PrintTest::OpsOf<PrintOps::Ellipse>(vs, 1)) out.push_back({e->rect, "circle"});
     for (const auto* p : PrintTest::OpsOf<PrintOps::Polygon>(vs, 1)) out.push_back({p->points.boundingRect(), "marker"});
     for (const auto* l : PrintTest::OpsOf<PrintOps::Line>(vs, 1)) {

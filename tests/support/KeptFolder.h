@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QString>
+#include <QTemporaryDir>
 
 inline QString KeptFolder()
 {
@@ -20,4 +22,15 @@ inline QString KeptFolder()
     const QString folder = keep + QLatin1Char('/') + test;
     QDir().mkpath(folder);
     return folder;
+}
+
+// Saves the picture (so that a picture that cannot be saved fails the test)
+// and keeps a copy as "name" when the run keeps samples.
+inline void KeepPicture(const QImage& picture, const QString& name)
+{
+    static QTemporaryDir tmp;
+    ASSERT_TRUE(picture.save(tmp.path() + "/" + name));
+    const QString keep = KeptFolder();
+    if (keep.isEmpty()) return;
+    EXPECT_TRUE(picture.save(keep + "/" + name));
 }
