@@ -4,53 +4,19 @@
 // while the checked openings keep theirs. Read back from the PDF.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QRectF>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "SectionListSupport.h"
-#include "tests/support/KeptFolder.h"
-#include "tests/support/StrictPdf.h"
+#include "UncheckedBeams.h"
 
 namespace {
 
 using namespace SecTest;
 
-class SectionListUnchecked : public SectionListTest {
+class SectionListUnchecked : public UncheckedBeams<SectionListTest> {
 protected:
-    void SetUp() override
-    {
-        SectionListTest::SetUp();
-        // 2FL, G2: span 6000, its opening without a diameter.
-        G2 = AddBeam(floor2, "G2", "X3", 1, 0, "400", 6000, 1);
-        AddOpening(G2, 0, 3000, 0, 0);
-        // 4FL as a new floor starts: its beam without a span, its opening
-        // without a diameter.
-        GirderRecord g;
-        SleeveRecord s;
-        modDummy::AddDefaultGirder(g, s, AddFloor("4FL"));
-        store().GetGirder(g.GirID, g, 0);
-        g.Name = "G8";
-        store().SetGirder(g, false);
-        G8 = g.GirID;
-    }
-
-    // The list of these beams as paper: the words of every page.
-    std::vector<PdfPages::Page> Paper(const List1<int32_t>& ids, const QString& name)
-    {
-        Print(ids);
-        EXPECT_TRUE(vs.DocFinished());
-        const QString keep = KeptFolder();
-        const QString folder = keep.isEmpty() ? tmp_.path() : keep;
-        EXPECT_TRUE(QDir().mkpath(folder));
-        const QString pdf = folder + "/" + name;
-        EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
-        EXPECT_STRICT_PDF(pdf);
-        return PdfPages::ReadPages(pdf);
-    }
-
     // The columns of the beam on page 2 (twips): the cell of its name in
     // row 4, which spans them.
     QRectF BeamColumns(const std::string& name) const
@@ -72,8 +38,6 @@ protected:
         return words;
     }
 
-    int32_t G2 = 0, G8 = 0;
-    QTemporaryDir tmp_;
 };
 
 TEST_F(SectionListUnchecked, NeverCheckedOpeningsHaveNoOverallJudgement)

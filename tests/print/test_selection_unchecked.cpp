@@ -3,51 +3,16 @@
 // its 判定 stays empty, as on the check panel. Read back from the PDF.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include "SelectionTableSupport.h"
-#include "support/KeptFolder.h"
+#include "UncheckedBeams.h"
 #include "support/PdfPages.h"
-#include "tests/support/StrictPdf.h"
 
 namespace {
 
 using namespace SelTest;
 
-class SelectionTableUnchecked : public SelectionTableTest {
+class SelectionTableUnchecked : public UncheckedBeams<SelectionTableTest> {
 protected:
-    void SetUp() override
-    {
-        SelectionTableTest::SetUp();
-        // 2FL, G2: span 6000, its opening without a diameter.
-        G2 = AddBeam(floor2, "G2", "X3", 1, 0, "400", 6000, 1);
-        AddOpening(G2, 0, 3000, 0, 0);
-        // 4FL as a new floor starts: its beam without a span, its opening
-        // without a diameter.
-        GirderRecord g;
-        SleeveRecord s;
-        modDummy::AddDefaultGirder(g, s, AddFloor("4FL"));
-        store().GetGirder(g.GirID, g, 0);
-        g.Name = "G8";
-        store().SetGirder(g, false);
-        G8 = g.GirID;
-    }
-
-    // The table of these beams as paper: the words of every page.
-    std::vector<PdfPages::Page> Paper(const List1<int32_t>& ids, const QString& name)
-    {
-        Print(ids);
-        EXPECT_TRUE(vs.DocFinished());
-        const QString keep = KeptFolder();
-        const QString folder = keep.isEmpty() ? tmp_.path() : keep;
-        EXPECT_TRUE(QDir().mkpath(folder));
-        const QString pdf = folder + "/" + name;
-        EXPECT_TRUE(vs.ExportPdf(pdf.toStdString()));
-        EXPECT_STRICT_PDF(pdf);
-        return PdfPages::ReadPages(pdf);
-    }
-
     // The words on the line of the row of the beam named name, left to right
     // (a beam of one opening: its name stands on that opening's line).
     static std::vector<std::string> RowOf(const std::vector<PdfPages::Page>& pages, const std::string& name)
@@ -76,8 +41,6 @@ protected:
         return std::find(row.begin(), row.end(), word) != row.end();
     }
 
-    int32_t G2 = 0, G8 = 0;
-    QTemporaryDir tmp_;
 };
 
 TEST_F(SelectionTableUnchecked, NeverCheckedOpeningsHaveNoJudgement)
