@@ -4,15 +4,15 @@
 
 #include "check/ProjectEditor.h"
 
-bool EditSession::Filling() const { return editor_.Filling; }
+bool EditSession::Filling() const { return editor_.Filling(); }
 
-bool& EditSession::FillingFlag() { return editor_.Filling; }
+FlagHold EditSession::HoldFilling() { return editor_.HoldFilling(); }
 
-bool& EditSession::CheckLockFlag() { return editor_.CheckLock; }
+FlagHold EditSession::HoldCheckLock() { return editor_.HoldCheckLock(); }
 
 ProjectEditor& EditSession::Edit()
 {
-    editor_.ZoneStudy = studyMode == 2;
+    editor_.SetZoneStudy(studyMode == 2);
     return editor_;
 }
 
@@ -26,7 +26,7 @@ void EditSession::Run(const std::function<void()>& handler)
     handler();
     if (!outermost) return;
     const ProjectEditor::Pending left = editor_.TakePending();
-    if (left.girder || left.sleeve) Show(Edit().Commit(left.girder, left.sleeve || !left.girder, left.reselect));
+    if (left.girder || left.sleeve) Show(Edit().Edits().Commit(left.girder, left.sleeve || !left.girder, left.reselect));
     for (const Follower& f : followers_)
         if (f.edit) f.edit(false);
 }
@@ -51,7 +51,7 @@ EditorView EditSession::SetBeam(const BeamEdit& edit, const std::function<void()
                                 bool onlyChanged)
 {
     bool applied = false;
-    const EditorView view = Edit().SetBeam(edit, reselect, onlyChanged, [&] {
+    const EditorView view = Edit().Edits().SetBeam(edit, reselect, onlyChanged, [&] {
         applied = true;
         ShowBeam(edit.field);
         if (shown) shown();
@@ -63,7 +63,7 @@ EditorView EditSession::SetBeam(const BeamEdit& edit, const std::function<void()
     return view;
 }
 
-bool EditSession::EditBeam(const BeamEdit& edit) { return Edit().EditBeam(edit); }
+bool EditSession::EditBeam(const BeamEdit& edit) { return Edit().Edits().EditBeam(edit); }
 
 EditorView EditSession::CommitBeam(bool reselect)
 {
@@ -72,7 +72,7 @@ EditorView EditSession::CommitBeam(bool reselect)
         none.idle = true;
         return none;
     }
-    return Send([reselect](ProjectEditor& e) { return e.CommitEdit(true, false, reselect); });
+    return Send([reselect](ProjectEditor& e) { return e.Edits().CommitEdit(true, false, reselect); });
 }
 
 EditorView EditSession::CommitOpening()
@@ -82,25 +82,25 @@ EditorView EditSession::CommitOpening()
         none.idle = true;
         return none;
     }
-    return Send([](ProjectEditor& e) { return e.CommitEdit(false, true, false); });
+    return Send([](ProjectEditor& e) { return e.Edits().CommitEdit(false, true, false); });
 }
 
 EditorView EditSession::Check(bool reselect, bool reselectOthers, bool refillNeighbours)
 {
     // A check in progress is not started again by what it stores or shows.
-    if (editor_.CheckLock) {
+    if (editor_.CheckLocked()) {
         EditorView none;
         none.idle = true;
         return none;
     }
-    const EditorView view = Edit().Check({reselect, reselectOthers, refillNeighbours, !Filling()});
+    const EditorView view = Edit().Check().Run({reselect, reselectOthers, refillNeighbours, !Filling()});
     ShowChecked(view);
     return view;
 }
 
 EditorView EditSession::Reselect()
 {
-    EditorView view = Edit().Reselect();
+    EditorView view = Edit().Check().Reselect();
     view.reselected = true;
     ShowChecked(view);
     return view;
@@ -108,14 +108,14 @@ EditorView EditSession::Reselect()
 
 EditorView EditSession::ChooseNeighbour(const std::string& mark)
 {
-    const EditorView view = Edit().ChooseNeighbourRing(mark, studyMode == 1 && !editor_.CheckLock);
+    const EditorView view = Edit().Check().ChooseNeighbourRing(mark, studyMode == 1 && !editor_.CheckLocked());
     if (!view.zone) ShowChecked(view);
     return view;
 }
 
 void EditSession::StudyZone()
 {
-    const ProjectEditor::ZoneStudied studied = Edit().StudyZone();
+    const EditorCheck::ZoneStudied studied = Edit().Check().StudyZone();
     const ZoneStudyShown shown{studied.dias, studied.rankOut, studied.rankIn};
     for (const Follower& f : followers_)
         if (f.zoneStudied) f.zoneStudied(shown);
@@ -123,21 +123,21 @@ void EditSession::StudyZone()
 
 EditorView EditSession::ZoneNeighbours(const std::string& shownBefore)
 {
-    return Edit().ZoneNeighbours(shownBefore);
+    return Edit().Check().ZoneNeighbours(shownBefore);
 }
 
-void EditSession::NoteNeighbourRing(const std::string& mark) { Edit().NoteNeighbourRing(mark); }
+void EditSession::NoteNeighbourRing(const std::string& mark) { Edit().Check().NoteNeighbourRing(mark); }
 
-int32_t EditSession::ShowStoredRing(bool checked) { return Edit().ShowStoredRing(checked); }
+int32_t EditSession::ShowStoredRing(bool checked) { return Edit().Check().ShowStoredRing(checked); }
 
 void EditSession::ResolveSections() { Edit().ResolveSections(); }
 
-void EditSession::ClearUndo() { Edit().ClearUndo(); }
+void EditSession::ClearUndo() { Edit().Edits().ClearUndo(); }
 
 std::vector<FloorReselect::Row> EditSession::ReselectFloor(std::string& shown, const FloorReselect::Step& step,
                                                            const FloorReselect::Stored& stored)
 {
-    return Edit().ReselectFloor(editor_.Floor().FloorID, shown, step, stored);
+    return Edit().Check().ReselectFloor(editor_.Floor().FloorID, shown, step, stored);
 }
 
 void EditSession::Show(const EditorView& view)

@@ -13,6 +13,7 @@
 #include "calc/ZoneTable.h"
 #include "check/BeamEdit.h"
 #include "check/EditorView.h"
+#include "check/FlagHold.h"
 #include "check/FloorReselect.h"
 #include "common/List1.h"
 
@@ -75,10 +76,11 @@ public:
     const ProjectEditor& Editor() const { return editor_; }
     // The pages are being filled from the records: handlers store nothing.
     bool Filling() const;
-    // The same, set while code fills a view.
-    bool& FillingFlag();
-    // Set while a check is shown: what showing it sets off checks nothing.
-    bool& CheckLockFlag();
+    // Set while code fills a view, for the hold's scope.
+    [[nodiscard]] FlagHold HoldFilling();
+    // Set while a check is shown, for the hold's scope: what showing it sets
+    // off checks nothing.
+    [[nodiscard]] FlagHold HoldCheckLock();
 
     // A handler run as one edit: the commits of the handlers it sets off
     // join its own; what is left of them committed and shown at its end.
@@ -91,7 +93,7 @@ public:
     // recorded, then the answer shown unless refused or idle.
     EditorView Record(const std::function<EditorView(ProjectEditor&)>& edit);
     // A field of the current beam set and the beam committed
-    // (ProjectEditor::SetBeam): the views follow the new value, the sender's
+    // (OpeningEdits::SetBeam): the views follow the new value, the sender's
     // own (shown) last, before the commit's answer.
     EditorView SetBeam(const BeamEdit& edit, const std::function<void()>& shown = {}, bool reselect = true,
                        bool onlyChanged = false);
@@ -120,13 +122,13 @@ public:
     // The neighbouring ring as a list shows it, not an edit.
     void NoteNeighbourRing(const std::string& mark);
     // The ring list's entry of the stored ring, made the chosen one
-    // (ProjectEditor::ShowStoredRing).
+    // (EditorCheck::ShowStoredRing).
     int32_t ShowStoredRing(bool checked);
     // The current beam's sections looked up again.
     void ResolveSections();
     // The undo history emptied.
     void ClearUndo();
-    // The floor's openings re-selected on the store (ProjectEditor::ReselectFloor).
+    // The floor's openings re-selected on the store (EditorCheck::ReselectFloor).
     std::vector<FloorReselect::Row> ReselectFloor(std::string& shown, const FloorReselect::Step& step,
                                                   const FloorReselect::Stored& stored);
 

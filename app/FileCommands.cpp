@@ -146,7 +146,7 @@ void FileCommands::OpenProjectFile(const std::string& vstrPath, int32_t& rResult
             if (vstrPath.empty()) busy.Set(true);
         }
         if (Services* s = modMain::App().services) s->PumpEvents();
-        SessionSends::Quiet(p_.session, [&file](ProjectEditor& e) { e.OpenProject(std::move(file.store), file.version); });
+        SessionSends::Quiet(p_.session, [&file](ProjectEditor& e) { e.Files().OpenProject(std::move(file.store), file.version); });
     } catch (...) {
         // Nothing has changed yet: the open project stays.
         return;
@@ -174,12 +174,12 @@ void FileCommands::ShowOpenedProject()
         if (stored && p_.session.studyMode != project.Mode + 1)
             p_.tools.Tools("cboMode").SetListIndex(project.Mode);
     }
-    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.MarkSaved(); });
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.ProjectWide().MarkSaved(); });
 }
 
 void FileCommands::NewProject()
 {
-    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.NewProject(); });
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.Files().NewProject(); });
     modMain::App().gstrProjectFile.clear();
     p_.window.SetCaption(std::string("無題 - ") + modMain::kTitle);
     p_.floors.ReduceFloorTabs();
@@ -193,7 +193,7 @@ void FileCommands::NewProject()
     p_.showItem(1);
     // The new project stores the strength-diagram study: the window follows.
     p_.tools.Tools("cboMode").SetListIndex(0);
-    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.MarkSaved(); });
+    SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.ProjectWide().MarkSaved(); });
 }
 
 void FileCommands::InsertFromFile()
@@ -239,7 +239,9 @@ void FileCommands::FileSave(bool keepName)
         return p_.dialog.FileName;
     };
     modMain::SaveReport report;
-    if (modMain::SaveProjectFile(keepName, &report, chooseName)) {
+    bool saved = false;
+    SessionSends::Quiet(p_.session, [&](ProjectEditor& e) { saved = !e.Files().Save(keepName, &report, chooseName).refused; });
+    if (saved) {
         try {
             SetProjectCaption();
         } catch (...) {
@@ -285,7 +287,7 @@ void FileCommands::OpenCommandLineFile(const std::string& commandLine)
     Guard::Run([&] {
         int32_t result = 1;
         OpenProjectFile(commandLine, result);
-        SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.MarkSaved(); });
+        SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.ProjectWide().MarkSaved(); });
     });
 }
 

@@ -86,7 +86,7 @@ void FloorTabs::Follow()
 // A failing step is skipped and the next one runs.
 void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
 {
-    if (p_.session.Editor().CheckLock || rebuilding_) return;
+    if (p_.session.Editor().CheckLocked() || rebuilding_) return;
     const std::string key = p_.tabs.Key(tabIndex);
     const int32_t floorId = FloorIdOf(key);
     if (floorId <= 0) return;
@@ -105,7 +105,7 @@ void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
 
 void FloorTabs::AddFloor()
 {
-    p_.session.Send([](ProjectEditor& e) { return e.AddFloor(); });
+    p_.session.Send([](ProjectEditor& e) { return e.Floors().AddFloor(); });
     p_.tabs.SetSelectedTab(p_.tabs.Count());
     SelectFloorRow(p_.list.view.Grid()->Rows() - 2);
 }
@@ -118,7 +118,7 @@ void FloorTabs::CopyFloor()
         services->InputBox("新しい階名を入力して下さい。", "階コピー", p_.session.Editor().Floor().FloorName);
     if (!answer || answer->empty()) return;
 
-    p_.session.Send([&answer](ProjectEditor& e) { return e.CopyFloor(*answer); });
+    p_.session.Send([&answer](ProjectEditor& e) { return e.Floors().CopyFloor(*answer); });
     p_.tabs.SetSelectedTab(p_.tabs.Count());
     SelectFloorRow(p_.list.view.Grid()->Rows() - 2);
 }
@@ -132,7 +132,7 @@ void FloorTabs::DeleteFloor()
     const std::string& name = p_.session.Editor().Floor().FloorName;
     if (modMain::MsgQuestion("階名「" + name + "」 を削除してもよろしいですか？") == 7) return;
     const int32_t tab = p_.tabs.SelectedTab();
-    p_.undo.ShowUndoTools(p_.session.Send([](ProjectEditor& e) { return e.DeleteFloor(); }));
+    p_.undo.ShowUndoTools(p_.session.Send([](ProjectEditor& e) { return e.Floors().DeleteFloor(); }));
     p_.tabs.Remove(tab);
     ActiveTabsMain_FloorSelected(p_.tabs.SelectedTab());
     BuildFloorTabs();
@@ -141,7 +141,7 @@ void FloorTabs::DeleteFloor()
 
 void FloorTabs::MoveFloor(bool right)
 {
-    if (p_.session.Send([right](ProjectEditor& e) { return e.MoveFloor(right); }).idle) return;
+    if (p_.session.Send([right](ProjectEditor& e) { return e.Floors().MoveFloor(right); }).idle) return;
 
     TabStrip& tabs = p_.tabs;
     tabs.SetRedraw(false);

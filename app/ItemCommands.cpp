@@ -41,21 +41,6 @@ void BringIntoView(VSFlexGrid& g)
     if (row < g.TopRow() || row > g.BottomRow()) g.SetTopRow(row);
 }
 
-// The selected openings grouped by their beam, beams in the order first met.
-using SleeveGroups = std::vector<std::pair<int32_t, List1<int32_t>>>;
-
-void AddToGroup(SleeveGroups& groups, int32_t girId, int32_t slvId)
-{
-    for (auto& [id, sleeves] : groups) {
-        if (id != girId) continue;
-        sleeves.Add(slvId);
-        return;
-    }
-    List1<int32_t> sleeves;
-    sleeves.Add(slvId);
-    groups.emplace_back(girId, std::move(sleeves));
-}
-
 } // namespace
 
 // The list follows the answer with the new beam's rows; its row is made current.
@@ -63,7 +48,7 @@ void ItemCommands::AddGirder(bool copy)
 {
     int32_t girId = 0;
     p_.session.Send([&](ProjectEditor& e) {
-        EditorView view = e.AddBeam(copy);
+        EditorView view = e.Items().AddBeam(copy);
         girId = e.Girder().GirID;  // before the list, following, enters the row it keeps
         return view;
     });
@@ -78,10 +63,9 @@ void ItemCommands::AddSleeve(bool copy)
 {
     VSFlexGrid& g = *p_.list.view.Grid();
     const int32_t top = g.TopRow();
-    const bool joint = p_.beam.chk端部->isChecked();
     int32_t slvId = 0, girId = 0;
     p_.session.Send([&](ProjectEditor& e) {
-        EditorView view = e.AddOpening(copy, joint);
+        EditorView view = e.Items().AddOpening(copy);
         slvId = e.Sleeve().SlvID;  // before the list, following, enters the row it keeps
         girId = e.Girder().GirID;
         return view;
@@ -104,7 +88,8 @@ void ItemCommands::DeleteGirders()
     const clsWELKORData& store = p_.session.Editor().Project();
     VSFlexGrid& g = *p_.list.view.Grid();
     List1<int32_t> ids;
-    if (g.SelectedRows() < 2) {
+    const bool current = g.SelectedRows() < 2;  // the rule is the selection's
+    if (current) {
         const std::string& name = p_.session.Editor().Girder().Name;
         if (modMain::MsgQuestion("梁 「" + name + "」 を削除してもよろしいですか？") == 7) return;
         ids.Add(p_.session.Editor().Girder().GirID);
@@ -120,10 +105,8 @@ void ItemCommands::DeleteGirders()
         List1<int32_t> none;
         none.Add(0);
         zQJComProc::RemoveLngList(ids, none);
-        FloorRecord floor;
-        store.GetFloor(p_.session.Editor().Floor().FloorID, floor, 0);
-        if (ids.Count() == floor.GirCount()) {
-            modMain::MsgError("すべての梁は削除できません。");
+        if (const std::string why = p_.session.Editor().Items().RefusalToDeleteBeams(ids); !why.empty()) {
+            modMain::MsgError(why);
             return;
         }
         if (modMain::MsgQuestion("現在選択している梁 " + NumText::FromDouble(ids.Count()) + " 本を削除してもよろしいですか？") ==
@@ -131,45 +114,34 @@ void ItemCommands::DeleteGirders()
             return;
     }
     const int32_t top = g.TopRow();
-    p_.undo.ShowUndoTools(p_.session.Send([&ids](ProjectEditor& e) { return e.DeleteBeams(ids); }));
+    p_.undo.ShowUndoTools(p_.session.Send([&](ProjectEditor& e) {
+        return current ? e.Items().DeleteBeams(ids) : e.Items().DeleteSelectedBeams(ids);
+    }));
     RestoreTopRow(g, top);
 }
 
 void ItemCommands::DeleteSleeves()
 {
-    const clsWELKORData& store = p_.session.Editor().Project();
     VSFlexGrid& g = *p_.list.view.Grid();
     List1<int32_t> ids;
-    if (g.SelectedRows() <= 1) {
+    const bool current = g.SelectedRows() <= 1;  // the rules are the selection's
+    if (current) {
         if (modMain::MsgQuestion("現在選択しているウェルコルを削除してもよろしいですか？") == 7) return;
         ids.Add(p_.session.Editor().Sleeve().SlvID);
     } else {
-        SleeveGroups groups;
-        for (int32_t i = 0; i < g.SelectedRows(); ++i) {
-            const int32_t slvId = p_.list.view.OpeningAt(g.SelectedRow(i));
-            if (slvId == 0) {
-                modMain::MsgError("ウェルコル削除のコマンドで梁は削除できません。");
-                return;
-            }
-            SleeveRecord sleeve;
-            store.GetSleeve(slvId, sleeve, 0);
-            AddToGroup(groups, sleeve.GirID, slvId);
-        }
-        for (const auto& [girId, sleeves] : groups) {
-            GirderRecord girder;
-            store.GetGirder(girId, girder, 0);
-            if (sleeves.Count() == girder.SlvCount()) {
-                modMain::MsgError("梁のすべてのウェルコルを削除することはできません。");
-                return;
-            }
-            for (int32_t slvId : sleeves) ids.Add(slvId);
+        for (int32_t i = 0; i < g.SelectedRows(); ++i) ids.Add(p_.list.view.OpeningAt(g.SelectedRow(i)));
+        if (const std::string why = p_.session.Editor().Items().RefusalToDeleteOpenings(ids); !why.empty()) {
+            modMain::MsgError(why);
+            return;
         }
         if (modMain::MsgQuestion("現在選択している " + NumText::FromDouble(ids.Count()) +
                                  " 個のウェルコルを削除してもよろしいですか？") == 7)
             return;
     }
     const int32_t top = g.TopRow();
-    p_.undo.ShowUndoTools(p_.session.Send([&ids](ProjectEditor& e) { return e.DeleteOpenings(ids); }));
+    p_.undo.ShowUndoTools(p_.session.Send([&](ProjectEditor& e) {
+        return current ? e.Items().DeleteOpenings(ids) : e.Items().DeleteSelectedOpenings(ids);
+    }));
     RestoreTopRow(g, top);
 }
 
@@ -185,7 +157,7 @@ void ItemCommands::MoveCurrentGirder(uint8_t direction)
     // enters the row it keeps.
     int32_t movedId = 0, slvId = 0;
     const EditorView moved = p_.session.Send([&](ProjectEditor& e) {
-        EditorView view = e.MoveBeam(direction);
+        EditorView view = e.Items().MoveBeam(direction);
         movedId = e.Girder().GirID;
         slvId = e.Sleeve().SlvID;
         return view;
@@ -203,14 +175,14 @@ void ItemCommands::MoveCurrentGirder(uint8_t direction)
 
 void ItemCommands::SetAllCollapsed(uint8_t state)
 {
-    p_.session.Send([state](ProjectEditor& e) { return e.SetAllCollapsed(state); });
+    p_.session.Send([state](ProjectEditor& e) { return e.Items().SetAllCollapsed(state); });
     p_.list.view.Grid()->Outline(state == 0 ? 1 : 0);
     SelectRowById(p_.session.Editor().Girder().GirID);
 }
 
 void ItemCommands::SortAllFloors(uint8_t key)
 {
-    p_.session.Send([key](ProjectEditor& e) { return e.SortBeams(key); });
+    p_.session.Send([key](ProjectEditor& e) { return e.Items().SortBeams(key); });
 }
 
 void ItemCommands::SelectRowById(int32_t girId)

@@ -2,6 +2,7 @@
 #include "PrintCommands.h"
 
 #include "EditSession.h"
+#include "SessionSends.h"
 #include "modMain_grid.h"
 #include "check/ProjectEditor.h"
 #include "common/zQJComProc.h"
@@ -13,7 +14,11 @@
 
 void PrintCommands::ShowPrintDialog()
 {
-    dlg印刷::pmtd_CallMain(session_.studyMode, window_, &modMain::FillGirderGrid);
+    dlg印刷::pmtd_CallMain(session_.studyMode, window_, &modMain::FillGirderGrid, [this](bool floor, int32_t id, bool on) {
+        SessionSends::Quiet(session_, [&](ProjectEditor& e) {
+            floor ? e.ProjectWide().SetFloorPrinted(id, on) : e.ProjectWide().SetBeamPrinted(id, on);
+        });
+    });
 }
 
 void PrintCommands::cmdPreview_Click()

@@ -7,7 +7,7 @@ class QWidget;
 
 class PrintCommands {
 public:
-    PrintCommands(const EditSession& session, QWidget* window) : session_(session), window_(window) {}
+    PrintCommands(EditSession& session, QWidget* window) : session_(session), window_(window) {}
     PrintCommands(const PrintCommands&) = delete;
     PrintCommands& operator=(const PrintCommands&) = delete;
 
@@ -17,6 +17,6 @@ public:
     void cmdPreview_Click();
 
 private:
-    const EditSession& session_;
+    EditSession& session_;
     QWidget* window_;
 };

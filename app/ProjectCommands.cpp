@@ -47,7 +47,7 @@ void ProjectCommands::DesignConditions()
     if (CallDesignConditions() != 1) return;
     VSFlexGrid& grid = *p_.list.view.Grid();
     const int32_t top = grid.TopRow();
-    p_.session.Send([](ProjectEditor& e) { return e.ReselectAllRings(); });
+    p_.session.Send([](ProjectEditor& e) { return e.ProjectWide().ReselectAllRings(); });
     grid.SetTopRow(top);
 }
 
@@ -56,7 +56,7 @@ void ProjectCommands::ProjectDetail()
     FloorRecord project;
     if (p_.session.Editor().Project().GetFloor(1, project, 1) != 1) return;
     if (CallProjectDetail(project) != 1) return;
-    p_.session.Send([&project](ProjectEditor& e) { return e.SetProjectDetail(project); });
+    p_.session.Send([&project](ProjectEditor& e) { return e.ProjectWide().SetProjectDetail(project); });
     p_.tools.Tools("txtKouji").SetText(modPrint::JoinLines(project.Bukken));
 }
 
@@ -64,7 +64,7 @@ void ProjectCommands::FloorDetail()
 {
     FloorRecord floor = p_.session.Editor().Floor();
     if (CallFloorDetail(floor) != 1) return;
-    p_.session.Send([&floor](ProjectEditor& e) { return e.SetFloorDetail(floor); });
+    p_.session.Send([&floor](ProjectEditor& e) { return e.ProjectWide().SetFloorDetail(floor); });
     p_.tools.Tools("txtFloor").SetText(floor.FloorName);
     if (const int32_t tab = p_.tabs.SelectedTab(); tab > 0) p_.tabs.SetCaption(tab, floor.FloorName);
     p_.showItem(p_.list.view.Grid()->Row());
@@ -81,7 +81,7 @@ void ProjectCommands::RenameAllGirders()
         if (g.FloorID == editor.Floor().FloorID) marks.Add(g.Name);
     }
     if (CallNameAllEdit(marks, marks.Count()) != 1) return;
-    p_.session.Send([&marks](ProjectEditor& e) { return e.RenameBeams(marks); });
+    p_.session.Send([&marks](ProjectEditor& e) { return e.Items().RenameBeams(marks); });
     FlagScope selecting(p_.list.rowSelecting, true);
     p_.list.view.Grid()->SetRow(2);
 }
@@ -96,7 +96,7 @@ DesignConditionsHost ProjectCommands::ConditionsHost()
 {
     DesignConditionsHost host;
     host.store = [this](const FloorRecord& project) {
-        p_.session.Send([&project](ProjectEditor& e) { return e.SetDesignConditions(project); });
+        p_.session.Send([&project](ProjectEditor& e) { return e.ProjectWide().SetDesignConditions(project); });
     };
     host.serviceMode = p_.serviceMode;
     host.welkorRun = p_.welkorRun;

@@ -50,10 +50,10 @@ void WriteTrace(const std::string& path, const CalcResult& result)
 int32_t ServiceCommands::ChosenCandidate()
 {
     const ProjectEditor& editor = parts_.session.Editor();
-    if (editor.CheckLock || editor.Girder().Span == 0) return 0;
+    if (editor.CheckLocked() || editor.Girder().Span == 0) return 0;
     parts_.check();
     if (editor.Sleeve().WelkorKind == 0) return 0;
-    return modDummy::CandidateOfRing(editor.Evaluation, editor.CandidateTotal, editor.Sleeve());
+    return modDummy::CandidateOfRing(editor.Check().Evaluation(), editor.Check().CandidateTotal(), editor.Sleeve());
 }
 
 // The candidate a service output writes out; 0, after saying why, when the
@@ -76,7 +76,7 @@ void ServiceCommands::WriteCalcText()
     if (k == 0) return;
     const std::string folder = AppFolder::WritableDir();
     // Read as it stands: the candidates stay shared with the remembered evaluation.
-    WriteTrace(folder + kCalcText, parts_.session.Editor().Evaluation.Results[k]);
+    WriteTrace(folder + kCalcText, parts_.session.Editor().Check().Evaluation().Results[k]);
     if (!IsFile(folder + kCalcText)) return;
     modMain::OpenDocument(kCalcText, folder);
 }
@@ -86,5 +86,5 @@ void ServiceCommands::PrintDetailCalc()
     const int32_t k = ServiceCandidate();
     if (k == 0) return;
     const ProjectEditor& editor = parts_.session.Editor();
-    dlgプレビュー::PreviewSelectionGuide(editor.Evaluation.Results[k], editor.Girder(), editor.Sleeve(), parts_.window);
+    dlgプレビュー::PreviewSelectionGuide(editor.Check().Evaluation().Results[k], editor.Girder(), editor.Sleeve(), parts_.window);
 }

@@ -21,9 +21,9 @@ UndoCommands::UndoCommands(EditSession& session, BeamList& list, ToolBarHost& to
 void UndoCommands::ApplyUndo(bool vblnOld)
 {
     const ProjectEditor& editor = session_.Editor();
-    if (vblnOld ? !editor.CanUndo() : !editor.CanRedo()) return;  // the disabled tool
-    const bool shown = ShowOpening(editor.UndoTarget(vblnOld));
-    session_.Record([vblnOld, shown](ProjectEditor& e) { return vblnOld ? e.Undo(shown) : e.Redo(shown); });
+    if (vblnOld ? !editor.History().CanUndo() : !editor.History().CanRedo()) return;  // the disabled tool
+    const bool shown = ShowOpening(editor.History().Target(vblnOld));
+    session_.Record([vblnOld, shown](ProjectEditor& e) { return vblnOld ? e.Edits().Undo(shown) : e.Edits().Redo(shown); });
 }
 
 // The opening's row made current, as a click on it does (also from its

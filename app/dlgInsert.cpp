@@ -28,7 +28,7 @@ constexpr int32_t kColWidths[] = {300, 300, 1200, 1200};
 dlg挿入::dlg挿入(ProjectEditor& editor, QWidget* owner)
     : dlg挿入(
           [&editor](const clsWELKORData& source, const std::vector<int32_t>& ids, bool asFloors, int32_t floorId) {
-              editor.InsertFloors(source, ids, asFloors, floorId);
+              editor.Files().InsertFloors(source, ids, asFloors, floorId);
           },
           owner)
 {
@@ -37,7 +37,7 @@ dlg挿入::dlg挿入(ProjectEditor& editor, QWidget* owner)
 dlg挿入::dlg挿入(EditSession& session, QWidget* owner)
     : dlg挿入(
           [&session](const clsWELKORData& source, const std::vector<int32_t>& ids, bool asFloors, int32_t floorId) {
-              session.Send([&](ProjectEditor& e) { return e.InsertFloors(source, ids, asFloors, floorId); });
+              session.Send([&](ProjectEditor& e) { return e.Files().InsertFloors(source, ids, asFloors, floorId); });
           },
           owner)
 {

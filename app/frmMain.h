@@ -127,8 +127,6 @@ public:
     // What the views ask of the window itself: menus, windows, page moves.
     WindowCommands Commands = MakeCommands();
     int32_t& CalcMode = Session.studyMode;  // 1 strength-diagram study, 2 installation-zone study
-    bool& Filling = Editor.Filling;         // the pages are being filled by code: commits store nothing
-    bool& JudgeLock = Editor.CheckLock;     // the check of an opening must not run
     bool RowSelecting = false;  // code moves the list's current row: no entry checks
     // The input-rule presets of the run, released at unload (may be null).
     modCtlInput::Rules* InputRules = nullptr;

@@ -109,9 +109,9 @@ void frmMain::tbrMain_ToolTextChanged(const std::string& id)
 {
     const std::string text = tbrMain->Tools(id).Text();
     if (id == "txtKouji") {
-        Session.Send([&text](ProjectEditor& e) { return e.SetProjectName(text); });
+        Session.Send([&text](ProjectEditor& e) { return e.ProjectWide().SetProjectName(text); });
     } else if (id == "txtFloor") {
-        if (Session.Send([&text](ProjectEditor& e) { return e.SetFloorName(text); }).idle) return;
+        if (Session.Send([&text](ProjectEditor& e) { return e.ProjectWide().SetFloorName(text); }).idle) return;
         if (const int32_t tab = ActiveTabsMain->SelectedTab(); tab > 0) ActiveTabsMain->SetCaption(tab, text);
         ShowCurrentItem(grdGirList->Row());
     }
@@ -132,7 +132,7 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
     // The beam shown before the switch stays current: the list follows the
     // answer before the rows of the other study are written.
     const int32_t girId = Editor.Girder().GirID;
-    Session.Send([mode](ProjectEditor& e) { return e.SetStudyMode(mode); });
+    Session.Send([mode](ProjectEditor& e) { return e.ProjectWide().SetStudyMode(mode); });
     ShowStudyInputs(mode);
     RefreshGirList("");
     Items->SelectRowById(girId);

@@ -20,7 +20,7 @@
 
 void frmMain::FillFixedLists()
 {
-    FlagScope filling(Filling, true);
+    const ProjectEditor::FlagHold filling = Editor.HoldFilling();
     beam_->FillFixedLists();
     opening_->FillFixedLists();
     guide_->FillFixedList();

@@ -103,7 +103,7 @@ void frmMain::Form_Load()
     LoadGirListLayout();
     CalcMode = 1;
     ShowStudyInputs(1);
-    Editor.InitProject();
+    Editor.Files().InitProject();
     StatusBar1->SetPanelVisible("Special", app.gblnSpecialRing);
     FillFixedLists();
     float frameX = 0, frameY = 0;
@@ -124,7 +124,7 @@ void frmMain::Form_Load()
     }
     Editor.SelectBeam(1);
     ShowCurrentItem(1);
-    Editor.MarkSaved();
+    Editor.ProjectWide().MarkSaved();
     Files->OpenCommandLineFile(commandLine_);
     Form_Resize();
     tmr利用規約->start();

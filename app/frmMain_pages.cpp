@@ -53,7 +53,7 @@ void frmMain::FollowEditor()
             RewriteGirderRows(row);
             if (const int32_t beamRow = FindGirderRow(Editor.Girder().GirID); beamRow > 0)
                 grdGirList->SetIsCollapsed(beamRow, 0);
-        } else if (view.ringStored && !Filling && row > 0) {
+        } else if (view.ringStored && !Editor.Filling() && row > 0) {
             RewriteGirderRows(row);
         }
     };
@@ -62,7 +62,7 @@ void frmMain::FollowEditor()
         if (field != BeamField::Sekkei) return;
         if (CalcMode == 1) Session.Check(false, false, true);
         else Session.StudyZone();
-        if (grdGirList->Row() > 0 && !Filling) RewriteGirderRows(grdGirList->Row());
+        if (grdGirList->Row() > 0 && !Editor.Filling()) RewriteGirderRows(grdGirList->Row());
     };
     follower.studyShown = [this](int32_t mode) {
         PlaceSharedBoxes(*panel_, *fra下図, mode == 2);
@@ -78,7 +78,7 @@ void frmMain::ShowChanges(const EditorView& view)
 {
     const clsWELKORData& store = Editor.Project();
     for (int32_t girId : view.beams) {
-        if (Filling) break;
+        if (Editor.Filling()) break;
         if (girId == Editor.Girder().GirID) {
             if (grdGirList->Row() > 0) RewriteGirderRows(grdGirList->Row());
             continue;

@@ -107,7 +107,7 @@ void FillSampleFloor(frmMain& w)
             }
         }
     }
-    w.Editor.InsertFloors(store, {floor.FloorID}, false, w.Editor.Floor().FloorID);
+    w.Editor.Files().InsertFloors(store, {floor.FloorID}, false, w.Editor.Floor().FloorID);
     w.RefreshGirList("");
 }
 
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
     ok = Save(w, dir, "main_list.png") && ok;
     w.ActiveTabsInput->SetSelectedTab(2);
     ok = Save(w, dir, "main_ring.png") && ok;
-    w.Editor.MarkSaved();
+    w.Editor.ProjectWide().MarkSaved();
     w.Unload();
     AppFolder::SetForTesting("", "");
     return ok ? 0 : 1;

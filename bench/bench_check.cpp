@@ -31,9 +31,9 @@ void BM_CheckOpening(benchmark::State& st)
         moved = !moved;
         EditorAccess::Sleeve(w.Editor).HolePos = moved ? 3001 : 3000;  // an edit that keeps the order
         w.Session.CommitOpening();
-        benchmark::DoNotOptimize(w.Editor.CandidateTotal);
+        benchmark::DoNotOptimize(w.Editor.Check().CandidateTotal());
     }
-    st.counters["candidates"] = w.Editor.CandidateTotal;
+    st.counters["candidates"] = w.Editor.Check().CandidateTotal();
 }
 BENCHMARK(BM_CheckOpening)->Unit(benchmark::kMillisecond);
 
@@ -57,9 +57,9 @@ void BM_ShowOpening(benchmark::State& st)
         // An edit that keeps the order of the openings.
         EditorAccess::Sleeve(w.Editor).HolePos += moved ? 1 : -1;
         w.Session.CommitOpening();
-        benchmark::DoNotOptimize(w.Editor.CandidateTotal);
+        benchmark::DoNotOptimize(w.Editor.Check().CandidateTotal());
     }
-    st.counters["candidates"] = w.Editor.CandidateTotal;
+    st.counters["candidates"] = w.Editor.Check().CandidateTotal();
 }
 BENCHMARK(BM_ShowOpening)->Unit(benchmark::kMillisecond);
 

@@ -282,7 +282,7 @@ public:
     {
         List1<int32_t> ids;
         ids.Add(girId);
-        w_->Session.Send([&](ProjectEditor& e) { return e.DeleteBeams(ids); });
+        w_->Session.Send([&](ProjectEditor& e) { return e.Items().DeleteBeams(ids); });
     }
 
     // The same as the command made it before the list followed the
@@ -291,7 +291,7 @@ public:
     {
         List1<int32_t> ids;
         ids.Add(girId);
-        w_->Editor.DeleteBeams(ids);
+        w_->Editor.Items().DeleteBeams(ids);
         RefillList();
     }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "SilentServices.h"
+#include "check/ProjectEditor.h"
 #include "app/ProgramContext.h"
 #include "app/modMain_grid.h"
 #include "calc/modDummy.h"
@@ -84,7 +85,11 @@ void BM_PrintSelectionPdf(benchmark::State& st)
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = folder.path() + QStringLiteral("/selection.pdf");
     printer.setOutputFileName(pdf);
-    dlg印刷 form(1, &modMain::FillGirderGrid);
+    ProjectEditor editor;
+    editor.AttachOpenProject();
+    dlg印刷 form(1, &modMain::FillGirderGrid, [&](bool floor, int32_t id, bool on) {
+        floor ? editor.ProjectWide().SetFloorPrinted(id, on) : editor.ProjectWide().SetBeamPrinted(id, on);
+    });
     form.Show(0);
     form.optStyle[0]->setChecked(true);
     for (auto _ : st) {

@@ -31,8 +31,11 @@ struct EditorView {
     // Nothing to show: the edit changed nothing, or joined the handler
     // that set it off (shown with that handler's commit).
     bool idle = false;
-    // The edit was refused (an Lh beyond the beam): nothing changed.
+    // The edit was refused (an Lh beyond the beam, a deletion of every
+    // beam of a floor): nothing changed; refusal says why, as the user is
+    // told ("" where the caller tells it itself).
     bool refused = false;
+    std::string refusal;
 
     OpeningCheck::Panel panel;
     // The ring list's entries and the one selected (-1 none).

@@ -1,21 +1,26 @@
-// The editor's records as the store holds them, its stores and the check's
-// questions to the engine.
+// The editor's document: its records as the store holds them, the stores
+// its commands make, and the parts every answer carries.
 #include "ProjectEditor.h"
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <stdexcept>
 #include <utility>
 
-#include "OpeningCheck.h"
 #include "data/clsWELKORData.h"
+#include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 
 void ProjectEditor::Attach(clsWELKORData& store, const clsWelkor& rings)
 {
     store_ = &store;
     rings_ = &rings;
+}
+
+void ProjectEditor::AttachOpenProject()
+{
+    modMain::State& app = modMain::App();
+    if (app.gobjWelkorData) Attach(*app.gobjWelkorData, app.gobjWelkor);
 }
 
 clsWELKORData& ProjectEditor::Store() const
@@ -60,6 +65,18 @@ bool ProjectEditor::SelectBeam(int32_t girId)
     return true;
 }
 
+void ProjectEditor::SelectFloor(int32_t floorId)
+{
+    floor_.FloorID = floorId;
+    Store().GetFloor(floorId, floor_, 0);
+    if (girder_.GirID != 0 && girder_.FloorID == floorId) return;
+    // The floor left keeps its items: undo, edits and checks reach only
+    // what the floor shown holds.
+    if (floor_.GirCount() >= 1 && SelectBeam(floor_.GirIDs[1])) return;
+    girder_ = GirderRecord{};
+    sleeve_ = SleeveRecord{};
+}
+
 void ProjectEditor::Reload()
 {
     const clsWELKORData& store = Store();
@@ -70,6 +87,26 @@ void ProjectEditor::Reload()
     }
     SleeveRecord s;
     if (sleeve_.SlvID != 0 && store.GetSleeve(sleeve_.SlvID, s, 0) == 1) sleeve_ = std::move(s);
+}
+
+void ProjectEditor::ReloadGirder()
+{
+    GirderRecord g;
+    if (Store().GetGirder(girder_.GirID, g, 0) != 1) return;
+    Resolve(g);
+    girder_ = std::move(g);
+}
+
+ProjectEditor::Showing::Showing(ProjectEditor& e) : e_(e), was_(e.Project().GetModified()) {}
+
+ProjectEditor::Showing::~Showing() { e_.Store().SetModified(was_); }
+
+bool ProjectEditor::Join(bool girder, bool reselect)
+{
+    if (depth_ <= 1) return false;
+    (girder ? pending_.girder : pending_.sleeve) = true;
+    pending_.reselect = pending_.reselect || reselect;
+    return true;
 }
 
 void ProjectEditor::StoreSleeve(const SleeveRecord& sleeve, bool marked)
@@ -105,122 +142,54 @@ void ProjectEditor::RefreshOrder()
     if (Store().GetGirder(girder_.GirID, stored, 0) == 1) girder_.SlvIDs = stored.SlvIDs;
 }
 
-void ProjectEditor::CentreOpenings()
+List1<int32_t> ProjectEditor::OpeningsOf(const List1<int32_t>& girIds) const
 {
-    EditEachOpening([this](SleeveRecord& s) { s.Henshin = girder_.Sec.D * 0.5; });
-}
-
-void ProjectEditor::JoinOpenings()
-{
-    EditEachOpening([this](SleeveRecord& s) { s.JointC = girder_.JointLF; });
-}
-
-// Every opening of the current beam changed and stored as an edit; the
-// current opening follows.
-void ProjectEditor::EditEachOpening(const std::function<void(SleeveRecord&)>& change)
-{
-    const clsWELKORData& store = Store();
-    const List1<int32_t> ids = girder_.SlvIDs;
-    for (int32_t id : ids) {
-        SleeveRecord s;
-        if (store.GetSleeve(id, s, 0) != 1) continue;
-        change(s);
-        StoreSleeve(s, true);
-        if (s.SlvID == sleeve_.SlvID) sleeve_ = s;
+    List1<int32_t> out;
+    for (int32_t girId : girIds) {
+        GirderRecord g;
+        if (Store().GetGirder(girId, g, 0) == 1)
+            for (int32_t slvId : g.SlvIDs) out.Add(slvId);
     }
+    return out;
 }
 
-void ProjectEditor::Evaluate()
+void ProjectEditor::FinishView(EditorView& view) const
 {
-    Resolve(girder_);
-    modDummy::HoleEvaluation ev;
-    CandidateTotal = Engine.Evaluate(Store(), girder_, sleeve_, ev);
-    Evaluation = std::move(ev);
+    view.candidates = marks_;
+    view.chosen = entry_;
+    view.neighbourRing = neighbourRing_;
+    view.curve = curve_;
+    view.canUndo = undo_.CanUndo();
+    view.canRedo = undo_.CanRedo();
 }
 
-void ProjectEditor::UpdateOthers(bool reselect)
+EditorView ProjectEditor::Idle() const
 {
-    const clsWELKORData& store = Store();
-    const List1<int32_t> ids = girder_.SlvIDs;  // the updates may reorder the beam's copy
-    for (int32_t id : ids) {
-        if (id == sleeve_.SlvID) continue;
-        SleeveRecord other;
-        if (store.GetSleeve(id, other, 0) == 0) continue;
-        UpdateOther(other, reselect);
-    }
+    EditorView view;
+    FinishView(view);
+    return view;
 }
 
-void ProjectEditor::UpdateOther(SleeveRecord& other, bool reselect)
+EditorView ProjectEditor::Unchanged() const
 {
-    const SleeveRecord updated = OpeningCheck::UpdatedOther(Engine, Store(), girder_, other, reselect);
-    // An opening the update leaves as it is needs no store.
-    if (updated == other) return;
-    other = updated;
-    StoreSleeve(other, false);
+    EditorView view = Idle();
+    view.idle = true;
+    return view;
 }
 
-bool ProjectEditor::ProposeRing(SleeveRecord& sleeve) const
+EditorView ProjectEditor::Changed(EditorView view) const
 {
-    return OpeningCheck::ProposeRing(Engine, Store(), girder_, sleeve);
+    view.modified = Store().GetModified();
+    view.canUndo = undo_.CanUndo();
+    view.canRedo = undo_.CanRedo();
+    return view;
 }
 
-bool ProjectEditor::Join(bool girder, bool reselect)
+EditorView ProjectEditor::Refused(std::string why) const
 {
-    if (depth_ <= 1) return false;
-    (girder ? pending_.girder : pending_.sleeve) = true;
-    pending_.reselect = pending_.reselect || reselect;
-    return true;
-}
-
-ProjectEditor::Pending ProjectEditor::TakePending() { return std::exchange(pending_, Pending{}); }
-
-bool ProjectEditor::PushUndo(const UndoEntry& entry)
-{
-    if (UndoBusy) return false;
-    ++UndoPos;
-    UndoCount = UndoPos;
-    UndoList.Resize(UndoCount);
-    UndoList[UndoCount] = entry;
-    return true;
-}
-
-void ProjectEditor::ClearUndo()
-{
-    UndoPos = 0;
-    UndoCount = 0;
-    UndoList.Clear();
-}
-
-std::size_t ProjectEditor::LastOpening(const std::vector<FloorReselect::Row>& rows)
-{
-    for (std::size_t i = rows.size(); i > 0; --i)
-        if (rows[i - 1].slvId != 0) return i - 1;
-    return rows.size();
-}
-
-std::vector<FloorReselect::Row> ProjectEditor::ReselectFloor(int32_t floorId, std::string& shown,
-                                                             const FloorReselect::Step& step,
-                                                             const FloorReselect::Stored& stored)
-{
-    clsWELKORData& store = Store();
-    std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store, floorId);
-    const std::size_t last = LastOpening(rows);
-    if (!rings_) throw std::logic_error("the editor has no ring catalogue");
-    FloorReselect::Pass pass{store, *rings_, Engine, shown};
-    const std::span<const FloorReselect::Row> all(rows);
-    FloorReselect::Run(pass, all.first(last < rows.size() ? last : rows.size()), step, stored);
-    shown = pass.shown;
-    // The ring list shows only the text the last check left.
-    marks_.clear();
-    if (!shown.empty()) marks_.push_back(shown);
-    entry_ = shown.empty() ? -1 : 0;
-    // The run hands its list on to the last opening, which the window
-    // shows and re-selects as the run did each one before it.
-    if (last < rows.size()) {
-        SelectOpening(rows[last].slvId);
-        listedFor_ = rows[last].slvId;
-    } else {
-        listedFor_.reset();
-    }
-    return rows;
+    EditorView view = Idle();
+    view.refused = true;
+    view.refusal = std::move(why);
+    view.modified = Store().GetModified();
+    return view;
 }

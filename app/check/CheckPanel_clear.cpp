@@ -10,12 +10,11 @@
 
 #include "PanelTones.h"
 #include "app/EditSession.h"
-#include "app/FlagScope.h"
 #include "check/PanelColor.h"
 
 void CheckPanel::Clear()
 {
-    FlagScope lock(session_.CheckLockFlag(), true);
+    const FlagHold lock = session_.HoldCheckLock();
     for (QLineEdit* box : {txt判定, txt収まり, txt幅厚比, txtdD, txtdDrc, txteMax}) {
         box->clear();
         box->setToolTip(QString());

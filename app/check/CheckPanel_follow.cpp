@@ -11,7 +11,6 @@
 
 #include "PanelTones.h"
 #include "app/EditSession.h"
-#include "app/FlagScope.h"
 #include "check/PanelColor.h"
 #include "check/ProjectEditor.h"
 #include "check/TextLines.h"
@@ -46,7 +45,7 @@ void CheckPanel::ShowCheck(const EditorView& view)
         return;
     }
     if (!view.checked) return;
-    FlagScope lock(session_.CheckLockFlag(), true);
+    const FlagHold lock = session_.HoldCheckLock();
     if (view.reselectEnabled) cmd再引当->setEnabled(*view.reselectEnabled);
     Show(view.panel);
     auto& judge = modMain::Screen().gblnCaseJudge;

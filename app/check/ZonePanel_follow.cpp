@@ -71,5 +71,5 @@ void ZonePanel::ShowStudy(const ZoneStudyShown& studied)
     if (editor_.Girder().Kouzou == 1) ShowWebRanks(studied.rankOut, studied.rankIn);
     FillHoles(studied.dias, selectedBefore);
     FillRingList(shownBefore);
-    if (editor_.Zone.Count() == 0) Clear();
+    if (editor_.Check().Zone().Count() == 0) Clear();
 }

@@ -37,9 +37,9 @@ void ZonePanel::ShowWebRanks(uint8_t rankOut, uint8_t rankIn)
 {
     CalcResult reference;
     uint8_t code = 0;
-    if (editor_.Zone.Count() > 0) {
-        reference = editor_.Zone.Result[1];
-        code = editor_.Zone.NGCode[1];
+    if (editor_.Check().Zone().Count() > 0) {
+        reference = editor_.Check().Zone().Result[1];
+        code = editor_.Check().Zone().NGCode[1];
     }
     const bool valid = modDummy::ChkResultValid(editor_.Project(), reference, code);
     const auto show = [this, valid](QLineEdit* box, uint8_t rank) {
@@ -75,7 +75,7 @@ void ZonePanel::FillHoles(const List1<double>& dias, const std::string& selected
 void ZonePanel::FillRingList(const std::string& shownBefore)
 {
     std::vector<std::string> types;
-    const ZoneTable& zone = editor_.Zone;
+    const ZoneTable& zone = editor_.Check().Zone();
     for (int32_t i = 1; i <= zone.Count(); ++i) types.push_back(zone.Mark[i]);
     RingChoice::Fill(cboWelkor, types);
     if (zone.Count() > 0) RingChoice::Choose(cboWelkor, shownBefore);
@@ -97,7 +97,7 @@ void ZonePanel::cboWelkor_Click()
 {
     const std::string shown = cboWelkor->currentText().toStdString();
     ZoneRingShown ring{.mark = shown, .eMax = std::nullopt, .lhMin = std::nullopt, .cleared = false};
-    const ZoneTable& zone = editor_.Zone;
+    const ZoneTable& zone = editor_.Check().Zone();
     for (int32_t i = 1; i <= zone.Count(); ++i) {
         if (zone.Mark[i] != shown) continue;
         std::string lh = zone.RangeOut[i];

@@ -176,7 +176,7 @@ void dlgNGリスト::ListFailedOpenings()
 {
     if (!host_.studyMode || host_.studyMode() != 1) return;
     const auto rows =
-        OpeningCheck::FailedOpenings(editor_.Project(), editor_.Floor().FloorID, editor_.Engine);
+        OpeningCheck::FailedOpenings(editor_.Project(), editor_.Floor().FloorID, editor_.Engine());
     for (const OpeningCheck::FailedRow& row : rows) ListRow(row);
 }
 

@@ -192,7 +192,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
         rows = Session.ReselectFloor(shownRing, step, stored);
         RewriteFloorRows(*this, rows, rewritten);
     }
-    const std::size_t last = ProjectEditor::LastOpening(rows);
+    const std::size_t last = EditorCheck::LastOpening(rows);
     if (last < rows.size()) {
         step(last, rows[last]);
         const int32_t row = ListRow(*this, rows[last]);

@@ -227,7 +227,7 @@ void BeamList::BeforeCollapse(int32_t row, int32_t state)
     if (girId <= 0) return;
     const bool outer = ownNode_;
     ownNode_ = true;
-    session_.Send([&](ProjectEditor& e) { return e.SetCollapsed(girId, static_cast<uint8_t>(state)); });
+    session_.Send([&](ProjectEditor& e) { return e.Items().SetCollapsed(girId, static_cast<uint8_t>(state)); });
     ownNode_ = outer;
 }
 

@@ -10,7 +10,6 @@
 
 #include "BeamPage.h"
 #include "app/EditSession.h"
-#include "app/FlagScope.h"
 #include "check/ProjectEditor.h"
 #include "controls/Guarded.h"
 #include "platform/ui/ControlEvents.h"
@@ -69,7 +68,7 @@ void BeamPage::ShowCheck(const EditorView& view)
 void BeamPage::ShowStoredEnds()
 {
     const GirderRecord& g = editor_.Girder();
-    FlagScope filling(session_.FillingFlag(), true);
+    const FlagHold filling = session_.HoldFilling();
     if (chk端部->isChecked() != (g.JointLF == 1) || chk端部部材->isChecked() != (g.MemberLF == 1) ||
         chkWKZJoint->isChecked() != (g.JointUse == 1)) {
         FillBeamEnds();

@@ -10,7 +10,6 @@
 
 #include "app/DesignKit.h"
 #include "app/EditSession.h"
-#include "app/FlagScope.h"
 #include "app/check/PanelTones.h"
 #include "app/check/RingChoice.h"
 #include "check/ProjectEditor.h"
@@ -87,7 +86,7 @@ void GuideView::FillFixedList()
 void GuideView::ShowCheck(const EditorView& view)
 {
     if (!view.cleared && !view.checked) return;
-    FlagScope lock(session_.CheckLockFlag(), true);
+    const FlagHold lock = session_.HoldCheckLock();
     if (view.cleared) {
         txtPMin->clear();
         txtPMin->setToolTip(QString());
@@ -127,10 +126,10 @@ void GuideView::cboPMinWelkor_Click()
 void GuideView::ShowPitchToNeighbour()
 {
     if (session_.studyMode == 1 || !zoneShown_.empty()) {
-        txtPMin->setText(S(editor_.PitchToNeighbour(session_.studyMode == 1 ? std::string() : zoneShown_)));
+        txtPMin->setText(S(editor_.Check().PitchToNeighbour(session_.studyMode == 1 ? std::string() : zoneShown_)));
         return;
     }
-    txtPMin->setText(S(modMain::GetMinHolePitch(zoneShown_, editor_.NeighbourRing(), editor_.Girder().Kouzou)));
+    txtPMin->setText(S(modMain::GetMinHolePitch(zoneShown_, editor_.Check().NeighbourRing(), editor_.Girder().Kouzou)));
 }
 
 // The pitch from the ring type the zone view shows to the neighbour chosen.
@@ -152,7 +151,7 @@ void GuideView::ShowZoneNeighbours()
     const std::string before = cboPMinWelkor->currentText().toStdString();
     const EditorView neighbours = session_.ZoneNeighbours(before);
     RingChoice::Fill(cboPMinWelkor, *neighbours.neighbourRings);
-    if (editor_.Zone.Count() > 0) RingChoice::Choose(cboPMinWelkor, neighbours.neighbourRing);
+    if (editor_.Check().Zone().Count() > 0) RingChoice::Choose(cboPMinWelkor, neighbours.neighbourRing);
 }
 
 // The usable rings of the project, the ring chosen before kept when it is
@@ -180,7 +179,7 @@ void GuideView::ShowNeighbourRing()
     if (n < 2) {
         // No neighbour: neither a neighbour's ring nor a pitch to it, nor
         // one the editor kept from a neighbour since deleted.
-        FlagScope lock(session_.CheckLockFlag(), true);
+        const FlagHold lock = session_.HoldCheckLock();
         cboPMinWelkor->setCurrentIndex(-1);
         txtPMin->clear();
         session_.NoteNeighbourRing(std::string());
@@ -195,7 +194,7 @@ void GuideView::ShowNeighbourRing()
     const SleeveRecord* chosen = previous ? &*previous : nullptr;
     if (next && (!chosen || next->Dia > chosen->Dia)) chosen = &*next;
 
-    FlagScope lock(session_.CheckLockFlag(), true);
+    const FlagHold lock = session_.HoldCheckLock();
     int index = -1;
     if (chosen) {
         const auto kind = static_cast<uint8_t>(std::clamp(chosen->WelkorKind, 0, 255));
@@ -211,6 +210,6 @@ std::optional<SleeveRecord> GuideView::RingedNeighbour(int32_t slvId) const
 {
     SleeveRecord s;
     if (editor_.Project().GetSleeve(slvId, s, 0) != 1) return std::nullopt;
-    if (s.WelkorKind >= 1 || editor_.ProposeRing(s)) return s;
+    if (s.WelkorKind >= 1 || editor_.Check().ProposeRing(s)) return s;
     return std::nullopt;
 }

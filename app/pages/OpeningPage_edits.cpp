@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/FlagScope.h"
 #include "app/WindowCommands.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
@@ -33,7 +32,7 @@ void OpeningPage::mobjEditBox_txtHolePos_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().HolePos, vstrData)) return;
     const double lh = Number(vstrData);
-    session_.Record([lh](ProjectEditor& e) { return e.SetLh(lh, !e.CheckLock); });
+    session_.Record([lh](ProjectEditor& e) { return e.Edits().SetLh(lh, !e.CheckLocked()); });
 }
 
 // An opening lies inside its beam: Lh below the length Lo. Without a length
@@ -68,7 +67,7 @@ void OpeningPage::mobjEditBox_txtHenshin_Validate(const std::string& vstrData)
 {
     if (Filling() || SameNumber(editor_.Sleeve().Henshin, vstrData)) return;
     const double e = Number(vstrData);
-    session_.Record([e](ProjectEditor& editor) { return editor.SetE(e); });
+    session_.Record([e](ProjectEditor& editor) { return editor.Edits().SetE(e); });
 }
 
 // The diameter shown chosen again still clears the ring and checks anew.
@@ -76,7 +75,7 @@ void OpeningPage::cboWelkorHole_Click()
 {
     if (Filling()) return;
     const double dia = Number(cboWelkorHole->currentText().toStdString());
-    session_.Send([dia](ProjectEditor& e) { return e.SetDiameter(dia); });
+    session_.Send([dia](ProjectEditor& e) { return e.Edits().SetDiameter(dia); });
 }
 
 // A typed text is matched whenever it differs from the chosen entry (typing
@@ -121,7 +120,7 @@ void OpeningPage::cboWelkorType_Click()
 {
     if (Filling()) return;
     const int entry = cboWelkorType->currentIndex();
-    session_.Send([entry](ProjectEditor& e) { return e.ChooseRing(entry); });
+    session_.Send([entry](ProjectEditor& e) { return e.Edits().ChooseRing(entry); });
 }
 
 // Typed forces: both sets take the typed number. A box left as it was shown
@@ -132,7 +131,7 @@ void OpeningPage::TypeForce(int index, cls_vemEditBox* box, const std::string& v
     if (editor_.Girder().Sekkei == 0 && box && !box->Rules().Modified()) return;
     if (Filling()) return;
     const double value = Number(vstrData);
-    session_.Send([index, value](ProjectEditor& e) { return e.SetForce(index, value); });
+    session_.Send([index, value](ProjectEditor& e) { return e.Edits().SetForce(index, value); });
 }
 
 void OpeningPage::mobjEditBox_txtMDL_Validate(const std::string& v) { TypeForce(0, mobjEditBox_txtMDL.get(), v); }
@@ -150,14 +149,14 @@ void OpeningPage::chkJoint_Click()
 {
     if (Filling()) return;
     const bool on = chkJoint->isChecked();
-    session_.Send([on](ProjectEditor& e) { return e.SetJointConsidered(on); });
+    session_.Send([on](ProjectEditor& e) { return e.Edits().SetJointConsidered(on); });
 }
 
 void OpeningPage::chkFigView_Click()
 {
     if (Filling()) return;
     const bool on = chkFigView->isChecked();
-    session_.Send([on](ProjectEditor& e) { return e.SetFigureView(on); });
+    session_.Send([on](ProjectEditor& e) { return e.Edits().SetFigureView(on); });
 }
 
 // The switch is the beam's: sent as the beam page sends its own box; both
@@ -214,7 +213,7 @@ bool OpeningPage::TypeDiameterCell(const std::string& typed)
         return false;
     }
     {
-        FlagScope filling(session_.FillingFlag(), true);
+        const FlagHold filling = session_.HoldFilling();
         cboWelkorHole->setCurrentIndex(entry);
         cboWelkorHole->setEditText(cboWelkorHole->itemText(entry));
     }

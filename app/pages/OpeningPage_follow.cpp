@@ -14,7 +14,6 @@
 
 #include "ForceTones.h"
 #include "app/EditSession.h"
-#include "app/FlagScope.h"
 #include "app/check/PanelTones.h"
 #include "check/MQChartBox.h"
 #include "check/ProjectEditor.h"
@@ -72,7 +71,7 @@ void OpeningPage::ShowForcesComputed(bool computed)
 void OpeningPage::ShowCheck(const EditorView& view)
 {
     if (!view.cleared && !view.checked) return;
-    FlagScope lock(session_.CheckLockFlag(), true);
+    const FlagHold lock = session_.HoldCheckLock();
     const std::vector<QLineEdit*> forces = ForceBoxes();
     if (view.cleared) {
         {
@@ -115,7 +114,7 @@ void OpeningPage::ShowRecorded(const EditorView& view)
 // joint: the opening's fields shown as stored.
 void OpeningPage::ShowStoredOpening()
 {
-    FlagScope filling(session_.FillingFlag(), true);
+    const FlagHold filling = session_.HoldFilling();
     const QString height = QString::fromStdString(modMain::FormatNum3(editor_.Sleeve().Henshin));
     if (txtHenshin->text() != height) {
         txtHenshin->setText(height);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/FlagScope.h"
 #include "calc/SectionInEffect.h"
 #include "check/MQChartBox.h"
 #include "check/ProjectEditor.h"
@@ -76,7 +75,7 @@ void OpeningPage::DrawChart(bool figureView)
 {
     // One pass and one settling of the labels, however the chart ends.
     const MQChartBox::Hold hold(*pic耐力図);
-    modMain::RedrawMQChart(*pic耐力図, editor_.Girder(), editor_.Sleeve(), editor_.Result);
+    modMain::RedrawMQChart(*pic耐力図, editor_.Girder(), editor_.Sleeve(), editor_.Check().Result());
     chkFigView->setVisible(figureView);
     if (figureView && !chkFigView->isChecked()) modMain::ClearMQChart(*pic耐力図);
 }
@@ -97,7 +96,7 @@ void OpeningPage::ShowJointConsidered()
 
 void OpeningPage::ShowHoleDiameter()
 {
-    FlagScope filling(session_.FillingFlag(), true);
+    const FlagHold filling = session_.HoldFilling();
     const int entry = cboWelkorHole->findText(Q(modMain::FormatNum3(editor_.Sleeve().Dia)), Qt::MatchExactly);
     cboWelkorHole->setCurrentIndex(entry);
     if (entry < 0) cboWelkorHole->setEditText(QString());

@@ -25,7 +25,7 @@ WindowCommands frmMain::MakeCommands()
     // On every click, whether the chart shows a diagram or not.
     c.openChart = [this] {
         if (!mfrmGraph) mfrmGraph = new frmGraph(this, *opening_->pic耐力図);
-        mfrmGraph->pmtd_CallMain(Editor.Girder(), Editor.Sleeve(), Editor.Result, Editor.Curve);
+        mfrmGraph->pmtd_CallMain(Editor.Girder(), Editor.Sleeve(), Editor.Check().Result(), Editor.Check().Curve());
     };
     // The list's own map finds the beam's row; its cells are only what it shows.
     c.toBeam = [this](int32_t girId) {

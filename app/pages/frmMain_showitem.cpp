@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/FlagScope.h"
 #include "app/frmMain.h"
 #include "app/pages/BeamPage.h"
 #include "app/pages/GuideView.h"
@@ -63,7 +62,7 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
     const ProjectEditor::Showing showing(Editor);
     const int32_t page = ActiveTabsInput->SelectedTab();
     {
-        FlagScope filling(Filling, true);
+        const FlagHold filling = Editor.HoldFilling();
         beam_->Fill();
         opening_->Fill();
         SetEditTools(Editor, *tbrMain, page, CalcMode == 2);
@@ -80,7 +79,7 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
         RewriteGirderRows(grdGirList->Rows() - 1);
     }
     guide_->ShowNeighbourRing();
-    FlagScope filling(Filling, true);
+    const FlagHold filling = Editor.HoldFilling();
     opening_->SelectStoredRing(checked);
     ShowStatusText(Editor, *StatusBar1);
 }

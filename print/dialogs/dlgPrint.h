@@ -3,8 +3,8 @@
 // command. The user chooses the report style of the study mode, the print
 // options and the floors and beams, and prints, previews or sets up the
 // printer. Options live in [dlg印刷] of "Welkor3.ini"; the choice of floors
-// and beams lives in the project as print flags, written without the
-// modified mark.
+// and beams lives in the project as print flags, which the editor writes
+// without the modified mark (the caller hands in its command).
 //
 // One class over several files:
 //   dlgPrint_design.cpp     the controls as designed
@@ -49,13 +49,16 @@ public:
     // (grid, floor id, numbered, layout mode): the main window's beam list
     // filler, modMain::FillGirderGrid.
     using GirderGridFiller = std::function<void(VSFlexGrid&, int32_t, bool, int32_t)>;
+    // (floor: a floor's flag, else a beam's; its id; on): the editor's
+    // command storing a print flag.
+    using PrintFlagSender = std::function<void(bool, int32_t, bool)>;
 
     // The entry: shows the dialog modally over owner with the study mode
     // (1 strength-diagram study, 2 installation-zone study) and returns
     // when it has closed. Printing happens inside.
-    static void pmtd_CallMain(int32_t studyMode, QWidget* owner, GirderGridFiller filler);
+    static void pmtd_CallMain(int32_t studyMode, QWidget* owner, GirderGridFiller filler, PrintFlagSender flags);
 
-    dlg印刷(int32_t studyMode, GirderGridFiller filler, QWidget* parent = nullptr);
+    dlg印刷(int32_t studyMode, GirderGridFiller filler, PrintFlagSender flags, QWidget* parent = nullptr);
     ~dlg印刷() override;
 
     // ---- state ------------------------------------------------------------------
@@ -150,5 +153,6 @@ private:
     int32_t RowGirder(int32_t row) const;
 
     GirderGridFiller filler_;
+    PrintFlagSender flags_;
     bool filling_ = false;  // the floor list is being filled by code
 };

@@ -29,8 +29,8 @@ void SetCheck(QCheckBox* box, bool on) { box->setChecked(on); }
 
 } // namespace
 
-dlg印刷::dlg印刷(int32_t studyMode, GirderGridFiller filler, QWidget* parent)
-    : FormBase("dlg印刷", parent), StudyMode(studyMode), filler_(std::move(filler))
+dlg印刷::dlg印刷(int32_t studyMode, GirderGridFiller filler, PrintFlagSender flags, QWidget* parent)
+    : FormBase("dlg印刷", parent), StudyMode(studyMode), filler_(std::move(filler)), flags_(std::move(flags))
 {
     DesignWindow();
     ConnectEvents();
@@ -38,9 +38,9 @@ dlg印刷::dlg印刷(int32_t studyMode, GirderGridFiller filler, QWidget* parent
 
 dlg印刷::~dlg印刷() { PrintOutput::Release(VSPrinter1); }
 
-void dlg印刷::pmtd_CallMain(int32_t studyMode, QWidget* owner, GirderGridFiller filler)
+void dlg印刷::pmtd_CallMain(int32_t studyMode, QWidget* owner, GirderGridFiller filler, PrintFlagSender flags)
 {
-    dlg印刷 form(studyMode, std::move(filler));
+    dlg印刷 form(studyMode, std::move(filler), std::move(flags));
     form.Show(1, owner);
 }
 

@@ -1,7 +1,8 @@
 // Choosing what to print: the floor list, the beam grid of the floor in
 // hand, and the selection collected in print order. Every print flag is
-// written without the modified mark: choosing what to print leaves the
-// project saved, though the flags go with it at the next save.
+// stored by the editor's command the caller hands in, without the modified
+// mark: choosing what to print leaves the project saved, though the flags
+// go with it at the next save.
 #include <QListWidget>
 
 #include "common/Variant.h"
@@ -18,7 +19,6 @@ namespace {
 using G = VSFlexGrid;
 
 const clsWELKORData& Store() { return *modMain::App().gobjWelkorData; }
-clsWELKORData& MutableStore() { return *modMain::App().gobjWelkorData; }
 
 // The floor whose tab stands at display position p (from 1).
 bool FloorAtPosition(const clsWELKORData& store, int32_t p, FloorRecord& floor)
@@ -77,11 +77,8 @@ void dlg印刷::CollectSelection(int32_t& count, List1<int32_t>& ids) const
 
 void dlg印刷::lstFloor_ItemCheck(int item)
 {
-    if (item < 0 || static_cast<size_t>(item) >= FloorIds.size()) return;
-    FloorRecord f;
-    if (Store().GetFloor(FloorIds[static_cast<size_t>(item)], f, 0) != 1) return;
-    f.PrintFlag = lstFloor->item(item)->checkState() == Qt::Checked ? 1 : 0;
-    MutableStore().SetFloor(f, false);
+    if (item < 0 || static_cast<size_t>(item) >= FloorIds.size() || !flags_) return;
+    flags_(true, FloorIds[static_cast<size_t>(item)], lstFloor->item(item)->checkState() == Qt::Checked);
 }
 
 void dlg印刷::lstFloor_Click()
@@ -120,10 +117,7 @@ int32_t dlg印刷::RowGirder(int32_t row) const
 
 void dlg印刷::StoreGirderFlag(int32_t girId, bool on) const
 {
-    GirderRecord g;
-    if (girId == 0 || Store().GetGirder(girId, g, 0) != 1) return;
-    g.PrintFlag = on ? 1 : 0;
-    MutableStore().SetGirder(g, false);
+    if (girId != 0 && flags_) flags_(false, girId, on);
 }
 
 // The row's box; with store, also the flag of the row's beam.

@@ -97,7 +97,7 @@ TEST_F(EndMember, KindRoundTripShowsTheCentreSectionTheCheckUsed)
     ASSERT_EQ(w->Editor.Girder().GirType, 0);
     ASSERT_EQ(w->Editor.Girder().JointLF, 0);
     ASSERT_EQ(w->Editor.Girder().MemberLF, 1);
-    EXPECT_FALSE(w->Editor.Evaluation.EndZone);
+    EXPECT_FALSE(w->Editor.Check().Evaluation().EndZone);
     EXPECT_EQ(w->Panel().txtdD->text().toStdString(), "0.375");  // 150/400
     EXPECT_EQ(Eccentricity(), "偏心量e=0mm");
     EXPECT_FALSE(w->Opening().chkJoint->isChecked());
@@ -143,8 +143,8 @@ TEST_F(EndMember, CopiedBeamsAndTheZoneStudyShowTheCentreSection)
     ShowOpening(slvId);
     EXPECT_EQ(Eccentricity(), "偏心量e=20mm");
     // The zone study evaluates the beam without the joint: one line of Lh.
-    ASSERT_GT(w->Editor.Zone.Count(), 0);
-    for (int32_t i = 1; i <= w->Editor.Zone.Count(); ++i) EXPECT_EQ(w->Editor.Zone.RangeIn[i], w->Editor.Zone.RangeOut[i]);
+    ASSERT_GT(w->Editor.Check().Zone().Count(), 0);
+    for (int32_t i = 1; i <= w->Editor.Check().Zone().Count(); ++i) EXPECT_EQ(w->Editor.Check().Zone().RangeIn[i], w->Editor.Check().Zone().RangeOut[i]);
     EXPECT_FALSE(w->Panel().txtLhMin->toPlainText().contains(QLatin1Char('\n')));
 }
 

@@ -67,8 +67,8 @@ protected:
         GirderRecord g = w->Editor.Girder();
         g.Name = "G9";
         store().SetGirder(g, true);
-        w->Editor.UndoList.Add(UndoEntry{1, w->Editor.Sleeve().SlvID, 0, 500});
-        w->Editor.UndoCount = w->Editor.UndoPos = 1;
+        w->Editor.Edits().ClearUndo();
+        w->Editor.Edits().PushUndo(UndoEntry{1, w->Editor.Sleeve().SlvID, 0, 500});
         tools().Tools("Undo").SetEnabled(true);
     }
 
@@ -135,7 +135,7 @@ protected:
     Seen Look()
     {
         return {store().MakeDataBytes(0), app.gstrProjectFile, w->Caption(),   store().GetModified(),
-                w->Editor.UndoCount,             w->Editor.Floor().FloorID, w->Editor.Girder().GirID, w->Editor.Sleeve().SlvID,
+                w->Editor.History().Count(),             w->Editor.Floor().FloorID, w->Editor.Girder().GirID, w->Editor.Sleeve().SlvID,
                 w->ActiveTabsMain->Count()};
     }
 
@@ -266,7 +266,7 @@ TEST_F(Files, OpeningWithUnsavedChangesAsksFirst)
     EXPECT_TRUE(fake.fileDialogs.empty());
     EXPECT_EQ(FirstMark(), "G9");
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
     EXPECT_TRUE(tools().Tools("Undo").Enabled());
 
     // Yes, then the dialog cancelled: nothing changes either; the changes
@@ -276,8 +276,8 @@ TEST_F(Files, OpeningWithUnsavedChangesAsksFirst)
     w->ExecToolCommand("mnuFileOpen");
     EXPECT_EQ(FirstMark(), "G9");
     EXPECT_TRUE(store().GetModified());
-    EXPECT_EQ(w->Editor.UndoCount, 1);
-    EXPECT_EQ(w->Editor.UndoPos, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
+    EXPECT_EQ(w->Editor.History().Pos(), 1);
     EXPECT_TRUE(tools().Tools("Undo").Enabled());
     EXPECT_EQ(w->Caption(), kUntitled);
     EXPECT_EQ(fake.messages.size(), 2u);
@@ -708,14 +708,14 @@ TEST_F(Files, ANewProjectAfterAQuestion)
               "データが保存されていません。新規作成してよろしいですか？\n"
               "（「はい」を選んだ場合、保存されていないデータは失われます。）");
     EXPECT_EQ(FirstMark(), "G9");
-    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
 
     fake.answers = {Services::Answer::Yes};
     w->ExecToolCommand("mnuFileNew");
     ExpectNewProject();
     EXPECT_EQ(w->Editor.Girder().Name, "G1");
     EXPECT_EQ(w->Editor.Sleeve().SlvID, w->Editor.Girder().SlvIDs[1]);
-    EXPECT_EQ(w->Editor.UndoCount, 0);
+    EXPECT_EQ(w->Editor.History().Count(), 0);
     EXPECT_FALSE(tools().Tools("Undo").Enabled());
     EXPECT_EQ(tools().Tools("cboMode").ListIndex(), 0);
     EXPECT_EQ(tools().Tools("txtKouji").Text(), "");

@@ -194,8 +194,8 @@ protected:
 TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
 {
     int evaluations = 0;
-    const HoleEngine::HoleFn evaluate = w->Editor.Engine.EvaluateHole;
-    w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+    const HoleEngine::HoleFn evaluate = EditorAccess::Engine(w->Editor).EvaluateHole;
+    EditorAccess::Engine(w->Editor).EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
                                     modDummy::HoleEvaluation& ev) {
         ++evaluations;
         return evaluate(st, g, s, ev);
@@ -214,7 +214,7 @@ TEST_F(FloorReselectRun, GivesEveryRecordAsTheWindowsRunDoes)
     ASSERT_EQ(Read(store()).openings, before.openings);
     engine = engineBefore;
     evaluations = 0;
-    FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine, shownBefore};
+    FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine(), shownBefore};
     for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
         if (row.slvId != 0) FloorReselect::ReselectOpening(pass, row.slvId);
     const Records unit = Read(store());
@@ -253,7 +253,7 @@ TEST_F(FloorReselectRun, APassJudgesTheBeamsPairsAsTheEngineDoes)
     GirderRecord g;
     store().GetGirder(id, g, 0);
     modMain::ResolveGirderSection(g);
-    FloorReselect::Pass::Remembered remembered(w->Editor.Engine);
+    FloorReselect::Pass::Remembered remembered(w->Editor.Engine());
     const auto expectAsTheEngine = [&](uint8_t code, const std::string& text) {
         for (const int32_t slvId : g.SlvIDs) {
             SleeveRecord s;
@@ -337,7 +337,7 @@ protected:
         Restore(store(), before);
         engine = engineBefore;
         Left left;
-        FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+        FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine(), "150C"};
         pass.threads = threads;
         const std::vector<FloorReselect::Row> rows = FloorReselect::RowsOf(store(), floor);
         FloorReselect::Run(pass, rows, [&](std::size_t i, const FloorReselect::Row&) { left.steps.push_back(i); });
@@ -415,7 +415,7 @@ TEST_F(FloorReselectShared, EachBeamIsToldOnceAsStored)
         SCOPED_TRACE(std::to_string(threads) + " threads");
         Restore(store(), before);
         engine = engineBefore;
-        FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+        FloorReselect::Pass pass{store(), app.gobjWelkor, w->Editor.Engine(), "150C"};
         pass.threads = threads;
         std::vector<GirderRecord> told;
         FloorReselect::Run(pass, rows, {}, [&](const GirderRecord& g) { told.push_back(g); });
@@ -436,11 +436,11 @@ TEST_F(FloorReselectShared, EachBeamIsToldOnceAsStored)
 TEST_F(FloorReselectShared, AScriptedEngineOrBeamsSharingAnOpeningGoInTurn)
 {
     const Left inTurn = Pass(1);
-    const HoleEngine::HoleFn real = w->Editor.Engine.EvaluateHole;
-    w->Editor.Engine.EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
+    const HoleEngine::HoleFn real = EditorAccess::Engine(w->Editor).EvaluateHole;
+    EditorAccess::Engine(w->Editor).EvaluateHole = [&](const clsWELKORData& st, const GirderRecord& g, const SleeveRecord& s,
                                         modDummy::HoleEvaluation& ev) { return real(st, g, s, ev); };
     const Left scripted = Pass(4);
-    w->Editor.Engine.EvaluateHole = real;
+    EditorAccess::Engine(w->Editor).EvaluateHole = real;
     EXPECT_EQ(scripted.runs, 0);
     ExpectSame(scripted, inTurn);
 
@@ -471,7 +471,7 @@ protected:
         store().SetModified(false);
         before = Read(store());
         engineBefore = engine;
-        FloorReselect::Pass afresh{store(), app.gobjWelkor, w->Editor.Engine, "150C"};
+        FloorReselect::Pass afresh{store(), app.gobjWelkor, w->Editor.Engine(), "150C"};
         for (const FloorReselect::Row& row : FloorReselect::RowsOf(store(), floor))
             if (row.slvId != 0) FloorReselect::ReselectOpening(afresh, row.slvId);
         const Records oneByOne = Read(store());

@@ -222,7 +222,7 @@ TEST_F(ListFollow, EachCommandWritesOnlyTheRowsOfItsRecords)
         const int64_t mark = grid().TextWrites();
         List1<std::string> marks;
         for (const char* m : {"G1", "B2", "G3", "G4", "G1"}) marks.Add(m);
-        w->Session.Send([&](ProjectEditor& e) { return e.RenameBeams(marks); });
+        w->Session.Send([&](ProjectEditor& e) { return e.Items().RenameBeams(marks); });
         EXPECT_EQ(grid().TextMatrix(4, 6), "B2");
         EXPECT_EQ(WrittenSince(mark), KeysOf(g2));
     }

@@ -52,27 +52,27 @@ TEST_F(UndoRedo, AnLhEditIsUndoneAndRedoneThroughItsBox)
     ExpectTools(false, false);
     Enter(w->Opening().txtHolePos, "1200");
     ASSERT_EQ(Opening(a).HolePos, 1200);
-    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
     ExpectTools(true, false);
 
     Click("Undo");
     EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
     EXPECT_EQ(Opening(a).HolePos, 1000);
     EXPECT_EQ(w->Editor.Sleeve().HolePos, 1000);
-    EXPECT_EQ(w->Editor.UndoPos, 0);
-    EXPECT_EQ(w->Editor.UndoCount, 1);  // entering the old value records nothing
+    EXPECT_EQ(w->Editor.History().Pos(), 0);
+    EXPECT_EQ(w->Editor.History().Count(), 1);  // entering the old value records nothing
     ExpectTools(false, true);
 
     Click("Redo");
     EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1200"));
     EXPECT_EQ(Opening(a).HolePos, 1200);
-    EXPECT_EQ(w->Editor.UndoPos, 1);
-    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.History().Pos(), 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
     ExpectTools(true, false);
 
     // The same value again is no edit.
     Enter(w->Opening().txtHolePos, "1200");
-    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
     Enter(w->Opening().txtHolePos, "1100");
     Enter(w->Opening().txtHolePos, "1200");
     Enter(w->Opening().txtHolePos, "1300");
-    ASSERT_EQ(w->Editor.UndoCount, 3);
+    ASSERT_EQ(w->Editor.History().Count(), 3);
     Click("Undo");
     Click("Undo");
     EXPECT_EQ(Opening(a).HolePos, 1100);
@@ -89,15 +89,15 @@ TEST_F(UndoRedo, AnEditAfterUndoesDropsTheUndoneEntries)
 
     Enter(w->Opening().txtHenshin, "180");
     EXPECT_EQ(Opening(a).Henshin, 180);
-    ASSERT_EQ(w->Editor.UndoCount, 2);
-    EXPECT_EQ(w->Editor.UndoPos, 2);
+    ASSERT_EQ(w->Editor.History().Count(), 2);
+    EXPECT_EQ(w->Editor.History().Pos(), 2);
     ExpectTools(true, false);
     const struct {
         int32_t kind;
         double oldValue, newValue;
     } expected[] = {{1, 1000, 1100}, {2, 200, 180}};
     for (int32_t i = 1; i <= 2; ++i) {
-        const UndoEntry& e = w->Editor.UndoList[i];
+        const UndoEntry& e = w->Editor.History().At(i);
         EXPECT_EQ(e.Kind, expected[i - 1].kind) << i;
         EXPECT_EQ(e.SlvID, a) << i;
         EXPECT_EQ(e.OldValue, expected[i - 1].oldValue) << i;
@@ -145,20 +145,20 @@ TEST_F(UndoRedo, TheEntriesOfADeletedOpeningGoWithIt)
     SelectRowByCode(w->FindSleeveRow(b));
     Enter(w->Opening().txtHolePos, "3500");  // B
     Enter(w->Opening().txtHenshin, "180");   // B
-    ASSERT_EQ(w->Editor.UndoCount, 3);
+    ASSERT_EQ(w->Editor.History().Count(), 3);
     fake.answers = {Services::Answer::Yes};
     Click("mnuEditDeleteWK");
     ASSERT_EQ(Opening(b).SlvID, 0);
     ASSERT_EQ(w->Editor.Sleeve().SlvID, a) << "the list shows A";
-    EXPECT_EQ(w->Editor.UndoCount, 1);
-    EXPECT_EQ(w->Editor.UndoPos, 1);
-    EXPECT_EQ(w->Editor.UndoList[1].SlvID, a);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
+    EXPECT_EQ(w->Editor.History().Pos(), 1);
+    EXPECT_EQ(w->Editor.History().At(1).SlvID, a);
     ExpectTools(true, false);
 
     Click("Undo");
     EXPECT_EQ(Opening(a).HolePos, 1000) << "the first Undo takes back A's edit";
     EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
-    EXPECT_EQ(w->Editor.UndoPos, 0);
+    EXPECT_EQ(w->Editor.History().Pos(), 0);
     ExpectTools(false, true);
     EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1) << "no neighbour";
     EXPECT_EQ(w->txtPMin->text(), QString());
@@ -176,8 +176,8 @@ TEST_F(UndoRedo, TheEntriesOfADeletedOpeningGoWithIt)
     fake.answers = {Services::Answer::Yes};
     Click("mnuEditDeleteWK");
     ASSERT_EQ(Opening(c).SlvID, 0);
-    EXPECT_EQ(w->Editor.UndoCount, 1) << "A's entry stays";
-    EXPECT_EQ(w->Editor.UndoPos, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1) << "A's entry stays";
+    EXPECT_EQ(w->Editor.History().Pos(), 1);
     ExpectTools(true, false);
 }
 
@@ -233,7 +233,7 @@ TEST_F(UndoWhereShown, AnEntryOfTheFloorLeftChangesNothingThere)
     EXPECT_EQ(Opening(upperOpening).HolePos, 2400) << "no screen shows it";
     EXPECT_EQ(Opening(a).HolePos, 1000);
     EXPECT_EQ(w->Opening().txtHolePos->text().toStdString(), shownLh);
-    EXPECT_EQ(w->Editor.UndoPos, 0);
+    EXPECT_EQ(w->Editor.History().Pos(), 0);
     ExpectTools(false, true);
 
     // Back on its floor, the redo shows the value the store keeps.
@@ -268,7 +268,7 @@ TEST_F(UndoWhereShown, TheZoneStudyListsNoOpeningToShowItIn)
     ASSERT_EQ(w->CalcMode, 2);
     Click("Undo");
     EXPECT_EQ(Opening(a).HolePos, 1200);
-    EXPECT_EQ(w->Editor.UndoPos, 0);
+    EXPECT_EQ(w->Editor.History().Pos(), 0);
     tools().Tools("cboMode").SetListIndex(0);
     ASSERT_EQ(w->CalcMode, 1);
     Click("Redo");
@@ -283,8 +283,8 @@ TEST_F(UndoRedo, ANewProjectEmptiesTheHistory)
     ExpectTools(false, true);
     store().SetModified(false);
     Click("mnuFileNew");
-    EXPECT_EQ(w->Editor.UndoCount, 0);
-    EXPECT_EQ(w->Editor.UndoPos, 0);
+    EXPECT_EQ(w->Editor.History().Count(), 0);
+    EXPECT_EQ(w->Editor.History().Pos(), 0);
     ExpectTools(false, false);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/StatusBar.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/ToolBarHost.h"
+#include "tests/support/EditorAccess.h"
 
 namespace {
 
@@ -215,11 +216,11 @@ TEST_F(Window, FloorTabsFollowTheDisplayOrder)
 
     // While the check is locked a click loads nothing.
     const std::string before = grid().TextMatrix(2, 2);
-    w->JudgeLock = true;
+    EditorAccess::CheckLock(w->Editor) = true;
     w->Floors->ActiveTabsMain_FloorSelected(3);
     EXPECT_EQ(w->Editor.Floor().FloorID, third);
     EXPECT_EQ(grid().TextMatrix(2, 2), before);
-    w->JudgeLock = false;
+    EditorAccess::CheckLock(w->Editor) = false;
     w->Floors->ActiveTabsMain_FloorSelected(3);
     EXPECT_EQ(w->Editor.Floor().FloorID, second);
 }

@@ -8,7 +8,7 @@ void CheckFixture::SetUp()
     AppFixture::SetUp();
     if (HasFatalFailure()) return;
     Open();
-    w->Editor.Engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord& g, const SleeveRecord& s,
+    EditorAccess::Engine(w->Editor).EvaluateHole = [this](const clsWELKORData&, const GirderRecord& g, const SleeveRecord& s,
                                        modDummy::HoleEvaluation& out) {
         calls.push_back({g, s});
         if (nested) nested();
@@ -19,7 +19,7 @@ void CheckFixture::SetUp()
         else out = script;
         return out.Types.Count();
     };
-    w->Editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
+    EditorAccess::Engine(w->Editor).EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
                                               ZoneTable& table, uint8_t&, uint8_t&, uint8_t&, double&,
                                               int16_t&) {
         ++zoneCalls;

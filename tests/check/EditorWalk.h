@@ -32,21 +32,21 @@ public:
     bool Select(int32_t slvId)
     {
         if (!editor.SelectOpening(slvId)) return false;
-        Show(editor.Check(ProjectEditor::CheckRequest{}));
+        Show(editor.Check().Run(ProjectEditor::CheckRequest{}));
         return true;
     }
 
     // Lh or E typed and left.
-    void SetLh(double lh) { Show(editor.SetLh(lh)); }
-    void SetE(double e) { Show(editor.SetE(e)); }
+    void SetLh(double lh) { Show(editor.Edits().SetLh(lh)); }
+    void SetE(double e) { Show(editor.Edits().SetE(e)); }
 
     // Fields of the beam page, each as its handler hands it to the editor,
     // committed as one; reselect as the fields' handlers ask it (sizes,
     // kinds and joints choose the rings anew).
     void EditBeam(const std::vector<BeamEdit>& edits, bool reselect)
     {
-        for (const BeamEdit& edit : edits) editor.EditBeam(edit);
-        Show(editor.CommitEdit(true, false, reselect));
+        for (const BeamEdit& edit : edits) editor.Edits().EditBeam(edit);
+        Show(editor.Edits().CommitEdit(true, false, reselect));
     }
 
     // The centre member's size typed: every opening at half the new depth.
@@ -55,15 +55,15 @@ public:
     // An entry of the ring list clicked: its candidate becomes the ring.
     void ChooseRing(const std::string& mark)
     {
-        const std::vector<std::string>& marks = editor.Candidates();
+        const std::vector<std::string>& marks = editor.Check().Candidates();
         int32_t entry = -1;
         for (std::size_t i = 0; i < marks.size(); ++i)
             if (marks[i] == mark) entry = static_cast<int32_t>(i);
-        Show(editor.ChooseRing(entry));
+        Show(editor.Edits().ChooseRing(entry));
     }
 
     // The re-selection button.
-    void Reselect() { Show(editor.Reselect()); }
+    void Reselect() { Show(editor.Check().Reselect()); }
 
     const View& Shown() const { return view_; }
 

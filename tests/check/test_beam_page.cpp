@@ -247,9 +247,9 @@ TEST_F(BeamPageTest, BeamKindSetsItsDefaults)
 
     // While the page is filled only a small beam's joint switch follows.
     EditBeam([](GirderRecord& g) { g.GirType = 0, g.JointLF = 1, g.Lw = 5000, g.DirectDelta = 200, g.FutanHaba = 1; });
-    w->Filling = true;
+    EditorAccess::Filling(w->Editor) = true;
     Choose(w->Beam().cboGirType, 1);
-    w->Filling = false;
+    EditorAccess::Filling(w->Editor) = false;
     EXPECT_EQ(w->Editor.Girder().GirType, 1);
     EXPECT_EQ(w->Editor.Girder().JointLF, 0);
     EXPECT_EQ(w->Editor.Girder().Lw, 5000);

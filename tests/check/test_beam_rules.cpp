@@ -269,7 +269,7 @@ protected:
 
 TEST_F(BeamEditTest, ANewCentreSizeMovesEveryOpeningToItsMidDepth)
 {
-    ASSERT_TRUE(editor.EditBeam(BeamEdit{.field = BeamField::Size, .text = "600*250*12"}));
+    ASSERT_TRUE(editor.Edits().EditBeam(BeamEdit{.field = BeamField::Size, .text = "600*250*12"}));
     EXPECT_EQ(editor.Girder().Size, "600*250*12*0");
     EXPECT_EQ(editor.Girder().Sec.D, 600) << "the sections resolved";
     EXPECT_EQ(Opening(first).Henshin, 300);
@@ -281,8 +281,8 @@ TEST_F(BeamEditTest, ANewCentreSizeMovesEveryOpeningToItsMidDepth)
 
 TEST_F(BeamEditTest, TheStartEndSizeAndTheStoredSizeLeaveTheOpenings)
 {
-    EXPECT_FALSE(editor.EditBeam(BeamEdit{.field = BeamField::Size, .text = "500*200*10*16"}));
-    ASSERT_TRUE(editor.EditBeam(BeamEdit{.field = BeamField::SizeLF, .text = "700*300*12*22"}));
+    EXPECT_FALSE(editor.Edits().EditBeam(BeamEdit{.field = BeamField::Size, .text = "500*200*10*16"}));
+    ASSERT_TRUE(editor.Edits().EditBeam(BeamEdit{.field = BeamField::SizeLF, .text = "700*300*12*22"}));
     EXPECT_EQ(editor.Girder().SecLF.D, 700) << "the sections resolved";
     EXPECT_EQ(Opening(first).Henshin, 200);
     EXPECT_TRUE(writes.empty());
@@ -290,13 +290,13 @@ TEST_F(BeamEditTest, TheStartEndSizeAndTheStoredSizeLeaveTheOpenings)
 
 TEST_F(BeamEditTest, ForcesSwitchedToTypedGiveEveryOpeningItsTypedSet)
 {
-    ASSERT_TRUE(editor.EditBeam(BeamEdit{BeamField::Sekkei, 0}));
+    ASSERT_TRUE(editor.Edits().EditBeam(BeamEdit{BeamField::Sekkei, 0}));
     EXPECT_EQ(Opening(first).MDL, 11);
     EXPECT_EQ(Opening(first).QDU, 22);
     EXPECT_EQ(Opening(second).MDL, 33);
     EXPECT_EQ(editor.Sleeve().MDL, 11);
     writes.clear();
-    editor.EditBeam(BeamEdit{BeamField::Sekkei, 0});
+    editor.Edits().EditBeam(BeamEdit{BeamField::Sekkei, 0});
     EXPECT_TRUE(writes.empty()) << "typed already: the openings stay";
 }
 
@@ -312,7 +312,7 @@ TEST_F(BeamEditTest, AFloorIsSelectedAndPlacedAsStored)
     FloorRecord renamed = Floor(added.FloorID);
     renamed.FloorName = "3F";
     store().SetFloor(renamed, false);
-    editor.PlaceFloor(1);
+    editor.Floors().PlaceFloor(1);
     const FloorRecord stored = Floor(added.FloorID);
     EXPECT_EQ(stored.DispOrder, 1);
     EXPECT_EQ(stored.FloorName, "3F") << "only the place changes";

@@ -234,7 +234,7 @@ class ChartOfAnOpening : public CheckFixture {};
 // off every curve and marker, and off every other label.
 TEST_F(ChartOfAnOpening, LabelsOf450BKeepClearOfTheCurves)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     EditBeam([](GirderRecord& g) {
         g.Series = 3, g.Size = "900*300*16*28", g.Zai = "490";
         g.Span = 12000, g.GirType = 0, g.Sekkei = 1;

@@ -221,6 +221,6 @@ TEST_F(CheckPanelView, ClearEmptiesResultsAndKeepsTypedForces)
         EXPECT_EQ(neighbours->count(), 1);  // the rings a neighbour could have stay listed
         EXPECT_FALSE(beam.cmd再引当->isEnabled());
         EXPECT_FALSE(panel.cmd再引当->isEnabled());
-        EXPECT_FALSE(editor.CheckLock);  // the lock is the clearing's only
+        EXPECT_FALSE(editor.CheckLocked());  // the lock is the clearing's only
     }
 }

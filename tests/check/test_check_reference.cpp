@@ -48,7 +48,7 @@ private:
 
 TEST_F(CheckPanelTest, ReferenceBeamWithTheRealEngine)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     EditBeam([&](GirderRecord& g) { ReferenceBeam(g); });
     w->RefreshGirList("");
     const int32_t beamRow = w->FindGirderRow(StoredBeam().GirID);
@@ -86,7 +86,7 @@ TEST_F(CheckPanelTest, ReferenceBeamWithTheRealEngine)
 
 TEST_F(CheckPanelTest, PicturesOfThePanel)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     w->ActiveTabsInput->SetSelectedTab(2);
     QWidget* page = w->Panel().fra判定->parentWidget();
     Pictures pictures;

@@ -11,12 +11,12 @@ int32_t IdAt(VSFlexGrid& g, int32_t row, int32_t col) { return zQJComProc::SafeC
 TEST_F(CommitEdits, NothingWhileThePagesAreFilled)
 {
     script = Eval({{1, 0, "150J"}});
-    w->Filling = true;
+    EditorAccess::Filling(w->Editor) = true;
     EditorAccess::Sleeve(w->Editor).HolePos = 2500;
     EditorAccess::Girder(w->Editor).Span = 7000;
     w->Session.CommitOpening();
     w->Session.CommitBeam(true);
-    w->Filling = false;
+    EditorAccess::Filling(w->Editor) = false;
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).HolePos, 1500);
     EXPECT_EQ(StoredBeam().Span, 6000);

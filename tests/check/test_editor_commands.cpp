@@ -4,17 +4,23 @@
 // not), and keeps the undo list but for the entries of deleted openings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/ProgramCore.h"
+#include "calc/modMain_project.h"
+#include "common/AppFolder.h"
 #include "calc/modDummy.h"
 #include "check/ProjectEditor.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
+#include "tests/file/TempDir.h"
+#include "tests/support/EditorAccess.h"
 #include "tests/support/StoreRecords.h"
 
 namespace {
@@ -53,16 +59,16 @@ protected:
         store().SetModified(false);
 
         editor.Attach(store(), program.app.gobjWelkor);
-        editor.Engine.EvaluateHole = [](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
+        EditorAccess::Engine(editor).EvaluateHole = [](const clsWELKORData&, const GirderRecord&, const SleeveRecord&,
                                         modDummy::HoleEvaluation& out) {
             out = modDummy::HoleEvaluation{};
             return 0;
         };
-        editor.Engine.EvaluateGirderHoles = [](const clsWELKORData&, const GirderRecord&, List1<double>&, ZoneTable&,
+        EditorAccess::Engine(editor).EvaluateGirderHoles = [](const clsWELKORData&, const GirderRecord&, List1<double>&, ZoneTable&,
                                                uint8_t&, uint8_t&, uint8_t&, double&, int16_t&) { return 0; };
         ASSERT_TRUE(editor.SelectOpening(1));
-        editor.PushUndo(UndoEntry{1, 1, 1000, 1500});
-        editor.PushUndo(UndoEntry{2, 3, 180, 200});
+        editor.Edits().PushUndo(UndoEntry{1, 1, 1000, 1500});
+        editor.Edits().PushUndo(UndoEntry{2, 3, 180, 200});
         Observe();
     }
     void TearDown() override { store().ObserveWrites({}); }
@@ -96,7 +102,7 @@ protected:
 
 TEST_F(EditorCommands, ACopiedBeamAndItsOpeningsAreAddedOnceEach)
 {
-    const EditorView view = editor.AddBeam(true);
+    const EditorView view = editor.Items().AddBeam(true);
     EXPECT_EQ(edits, Once({{'G', 3}, {'S', 4}, {'S', 5}}));
     EXPECT_TRUE(views.empty());
     EXPECT_EQ(view.girders.added, Ids{3});
@@ -115,12 +121,12 @@ TEST_F(EditorCommands, ACopiedBeamAndItsOpeningsAreAddedOnceEach)
     EXPECT_EQ(Of(Beam(1).SlvIDs), (Ids{1, 2})) << "the source keeps its openings";
     EXPECT_EQ(editor.Girder().GirID, 3);
     EXPECT_EQ(editor.Sleeve().SlvID, 4);
-    EXPECT_EQ(editor.UndoCount, 2) << "not on the undo list";
+    EXPECT_EQ(editor.History().Count(), 2) << "not on the undo list";
 }
 
 TEST_F(EditorCommands, ANewBeamIsTheDefaultBeamWithOneOpening)
 {
-    const EditorView view = editor.AddBeam(false);
+    const EditorView view = editor.Items().AddBeam(false);
     EXPECT_EQ(edits, Once({{'G', 3}, {'S', 4}}));
     EXPECT_EQ(view.girders.added, Ids{3});
     EXPECT_EQ(view.sleeves.added, Ids{4});
@@ -138,12 +144,12 @@ TEST_F(EditorCommands, ANewBeamIsTheDefaultBeamWithOneOpening)
     EXPECT_EQ(s.FigView, 1);
     EXPECT_EQ(editor.Girder().GirID, 3);
     EXPECT_EQ(editor.Sleeve().SlvID, 4);
-    EXPECT_EQ(editor.UndoCount, 2);
+    EXPECT_EQ(editor.History().Count(), 2);
 }
 
 TEST_F(EditorCommands, ACopiedOpeningStandsBesideItsSource)
 {
-    const EditorView view = editor.AddOpening(true, false);
+    const EditorView view = editor.Items().AddOpening(true);
     EXPECT_EQ(edits, Once({{'S', 4}}));
     EXPECT_TRUE(views.empty());
     EXPECT_TRUE(view.idle) << "nothing checked";
@@ -154,12 +160,12 @@ TEST_F(EditorCommands, ACopiedOpeningStandsBesideItsSource)
     EXPECT_EQ(Positions(1), (std::vector<double>{1500, 1500, 3000}));
     EXPECT_EQ(Opening(4).Dia, 150);
     EXPECT_EQ(editor.Sleeve().SlvID, 4);
-    EXPECT_EQ(editor.UndoCount, 2);
+    EXPECT_EQ(editor.History().Count(), 2);
 }
 
 TEST_F(EditorCommands, ANewOpeningStandsAtMidDepthOfItsBeam)
 {
-    const EditorView view = editor.AddOpening(false, false);
+    const EditorView view = editor.Items().AddOpening(false);
     EXPECT_EQ(edits, Once({{'S', 4}}));
     EXPECT_TRUE(views.empty());
     EXPECT_TRUE(view.idle);
@@ -175,11 +181,16 @@ TEST_F(EditorCommands, ANewOpeningStandsAtMidDepthOfItsBeam)
     EXPECT_EQ(Positions(1), (std::vector<double>{0, 1500, 3000}));
 }
 
-// The joint is switched on for the beam, which is committed and checked
-// before the opening is stored.
+// On a beam whose record has the start-end joint, the joint is switched on
+// for the beam, which is committed and checked before the opening is stored.
 TEST_F(EditorCommands, ANewOpeningWithTheJointCommitsItsBeam)
 {
-    const EditorView view = editor.AddOpening(false, true);
+    GirderRecord g = Beam(1);
+    g.JointLF = 1;
+    store().SetGirder(g, false);
+    ASSERT_TRUE(editor.SelectOpening(1));
+    Observe();
+    const EditorView view = editor.Items().AddOpening(false);
     EXPECT_EQ(edits, Once({{'G', 1}, {'S', 4}}));
     EXPECT_TRUE(view.checked);
     EXPECT_EQ(Beam(1).JointUse, 1);
@@ -191,7 +202,7 @@ TEST_F(EditorCommands, ANewOpeningWithTheJointCommitsItsBeam)
 
 TEST_F(EditorCommands, DeletedBeamsTakeTheirOpeningsAndTheirUndoEntries)
 {
-    const EditorView view = editor.DeleteBeams(List1<int32_t>{1});
+    const EditorView view = editor.Items().DeleteBeams(List1<int32_t>{1});
     EXPECT_EQ(edits, Once({{'G', 1}}));
     EXPECT_TRUE(views.empty());
     EXPECT_EQ(view.girders.removed, Ids{1});
@@ -202,24 +213,24 @@ TEST_F(EditorCommands, DeletedBeamsTakeTheirOpeningsAndTheirUndoEntries)
     EXPECT_EQ(Beam(1).GirID, 0);
     EXPECT_EQ(Opening(2).SlvID, 0);
     EXPECT_EQ(Of(Floor(1).GirIDs), Ids{2});
-    ASSERT_EQ(editor.UndoCount, 1) << "the entry of opening 3 stays";
-    EXPECT_EQ(editor.UndoList[1].SlvID, 3);
-    EXPECT_EQ(editor.UndoPos, 1);
+    ASSERT_EQ(editor.History().Count(), 1) << "the entry of opening 3 stays";
+    EXPECT_EQ(editor.History().At(1).SlvID, 3);
+    EXPECT_EQ(editor.History().Pos(), 1);
     EXPECT_TRUE(view.canUndo);
     EXPECT_FALSE(view.canRedo);
 }
 
 TEST_F(EditorCommands, DeletedOpeningsLeaveTheirBeam)
 {
-    const EditorView view = editor.DeleteOpenings(List1<int32_t>{2, 3});
+    const EditorView view = editor.Items().DeleteOpenings(List1<int32_t>{2, 3});
     EXPECT_EQ(edits, Once({{'S', 2}, {'S', 3}}));
     EXPECT_EQ(view.sleeves.removed, (Ids{2, 3}));
     EXPECT_EQ(view.girders.rewritten, (Ids{1, 2}));
     EXPECT_TRUE(view.refill);
     EXPECT_EQ(Of(Beam(1).SlvIDs), Ids{1});
     EXPECT_EQ(Beam(2).SlvCount(), 0);
-    ASSERT_EQ(editor.UndoCount, 1) << "the entry of opening 1 stays";
-    EXPECT_EQ(editor.UndoList[1].SlvID, 1);
+    ASSERT_EQ(editor.History().Count(), 1) << "the entry of opening 1 stays";
+    EXPECT_EQ(editor.History().At(1).SlvID, 1);
 }
 
 // Each place in the store keeps its id: G2 moved up stands under id 1.
@@ -227,7 +238,7 @@ TEST_F(EditorCommands, AMovedBeamTakesItsPartnersId)
 {
     ASSERT_TRUE(editor.SelectOpening(3));
     Observe();
-    const EditorView view = editor.MoveBeam(1);
+    const EditorView view = editor.Items().MoveBeam(1);
     EXPECT_EQ(edits, Once({{'G', 1}, {'G', 2}}));
     EXPECT_EQ(view.girders.rewritten, (Ids{2, 1}));
     EXPECT_TRUE(view.refill);
@@ -240,7 +251,7 @@ TEST_F(EditorCommands, AMovedBeamTakesItsPartnersId)
     EXPECT_EQ(editor.Sleeve().SlvID, 3);
 
     Observe();
-    const EditorView again = editor.MoveBeam(1);
+    const EditorView again = editor.Items().MoveBeam(1);
     EXPECT_TRUE(again.idle) << "the first beam of the floor";
     EXPECT_FALSE(again.refill);
     EXPECT_TRUE(edits.empty());
@@ -248,7 +259,7 @@ TEST_F(EditorCommands, AMovedBeamTakesItsPartnersId)
 
 TEST_F(EditorCommands, RenamingWritesTheBeamsWhoseMarkChanged)
 {
-    const EditorView view = editor.RenameBeams(List1<std::string>{"G1", "B9"});
+    const EditorView view = editor.Items().RenameBeams(List1<std::string>{"G1", "B9"});
     EXPECT_EQ(edits, Once({{'G', 2}}));
     EXPECT_EQ(view.girders.rewritten, Ids{2});
     EXPECT_TRUE(view.refill);
@@ -259,7 +270,7 @@ TEST_F(EditorCommands, RenamingWritesTheBeamsWhoseMarkChanged)
 
 TEST_F(EditorCommands, TheNodeStateIsStoredWithoutMarkingTheProject)
 {
-    EditorView view = editor.SetCollapsed(1, 2);
+    EditorView view = editor.Items().SetCollapsed(1, 2);
     EXPECT_TRUE(edits.empty());
     EXPECT_EQ(views, Once({{'G', 1}}));
     EXPECT_FALSE(view.modified);
@@ -267,11 +278,11 @@ TEST_F(EditorCommands, TheNodeStateIsStoredWithoutMarkingTheProject)
     EXPECT_EQ(editor.Girder().Collapsed, 2);
 
     Observe();
-    view = editor.SetCollapsed(1, 2);
+    view = editor.Items().SetCollapsed(1, 2);
     EXPECT_TRUE(view.idle) << "as it is";
     EXPECT_TRUE(views.empty());
 
-    view = editor.SetAllCollapsed(0);
+    view = editor.Items().SetAllCollapsed(0);
     EXPECT_EQ(views, Once({{'G', 1}, {'G', 2}})) << "every beam of the floor";
     EXPECT_TRUE(edits.empty());
     EXPECT_FALSE(store().GetModified());
@@ -282,9 +293,9 @@ TEST_F(EditorCommands, TheNodeStateIsStoredWithoutMarkingTheProject)
 // The marks' natural order: G9 before G10.
 TEST_F(EditorCommands, SortingWritesEachFloorOnce)
 {
-    editor.RenameBeams(List1<std::string>{"G10", "G9"});
+    editor.Items().RenameBeams(List1<std::string>{"G10", "G9"});
     Observe();
-    const EditorView view = editor.SortBeams(0);
+    const EditorView view = editor.Items().SortBeams(0);
     EXPECT_EQ(edits, Once({{'F', 1}}));
     EXPECT_EQ(view.floors.rewritten, Ids{1});
     EXPECT_TRUE(view.refill);
@@ -295,7 +306,7 @@ TEST_F(EditorCommands, SortingWritesEachFloorOnce)
 
 TEST_F(EditorCommands, AnAddedFloorCarriesTheDefaultBeamAndOpening)
 {
-    const EditorView view = editor.AddFloor();
+    const EditorView view = editor.Floors().AddFloor();
     EXPECT_EQ(edits, Once({{'F', 2}, {'G', 3}, {'S', 4}}));
     EXPECT_EQ(view.floors.added, Ids{2});
     EXPECT_EQ(view.girders.added, Ids{3});
@@ -306,7 +317,7 @@ TEST_F(EditorCommands, AnAddedFloorCarriesTheDefaultBeamAndOpening)
     EXPECT_EQ(Floor(2).DispOrder, 2);
     EXPECT_EQ(Beam(3).Name, "G1");
     EXPECT_EQ(editor.Floor().FloorID, 2);
-    EXPECT_EQ(editor.UndoCount, 2);
+    EXPECT_EQ(editor.History().Count(), 2);
 }
 
 // The copy takes the project floor's header but its pitch and checks.
@@ -317,7 +328,7 @@ TEST_F(EditorCommands, ACopiedFloorHasTheBeamsAndOpeningsUnderNewIds)
     project.PitchSRC = 3.5;
     store().SetFloor(project, false);
     Observe();
-    const EditorView view = editor.CopyFloor("3F");
+    const EditorView view = editor.Floors().CopyFloor("3F");
     EXPECT_EQ(edits, Once({{'F', 2}, {'G', 3}, {'G', 4}, {'S', 4}, {'S', 5}, {'S', 6}}));
     EXPECT_EQ(view.floors.added, Ids{2});
     EXPECT_EQ(view.girders.added, (Ids{3, 4}));
@@ -336,10 +347,10 @@ TEST_F(EditorCommands, ACopiedFloorHasTheBeamsAndOpeningsUnderNewIds)
 
 TEST_F(EditorCommands, ADeletedFloorTakesItsBeamsAndOpenings)
 {
-    editor.AddFloor();
-    editor.PushUndo(UndoEntry{1, 4, 0, 500});
+    editor.Floors().AddFloor();
+    editor.Edits().PushUndo(UndoEntry{1, 4, 0, 500});
     Observe();
-    const EditorView view = editor.DeleteFloor();
+    const EditorView view = editor.Floors().DeleteFloor();
     EXPECT_EQ(edits, Once({{'F', 2}}));
     EXPECT_EQ(view.floors.removed, Ids{2});
     EXPECT_EQ(view.girders.removed, Ids{3});
@@ -347,14 +358,14 @@ TEST_F(EditorCommands, ADeletedFloorTakesItsBeamsAndOpenings)
     EXPECT_TRUE(view.refill);
     EXPECT_EQ(store().GetFloorCount(), 1);
     EXPECT_EQ(Beam(3).GirID, 0);
-    EXPECT_EQ(editor.UndoCount, 2) << "the entry of opening 4 dropped";
+    EXPECT_EQ(editor.History().Count(), 2) << "the entry of opening 4 dropped";
 }
 
 TEST_F(EditorCommands, AMovedFloorChangesPlacesWithItsNeighbour)
 {
-    editor.AddFloor();
+    editor.Floors().AddFloor();
     Observe();
-    const EditorView view = editor.MoveFloor(false);
+    const EditorView view = editor.Floors().MoveFloor(false);
     EXPECT_EQ(edits, Once({{'F', 1}, {'F', 2}}));
     EXPECT_EQ(view.floors.rewritten, (Ids{1, 2}));
     EXPECT_FALSE(view.refill);
@@ -363,23 +374,23 @@ TEST_F(EditorCommands, AMovedFloorChangesPlacesWithItsNeighbour)
     EXPECT_EQ(editor.Floor().DispOrder, 1);
 
     Observe();
-    EXPECT_TRUE(editor.MoveFloor(false).idle) << "the first place";
+    EXPECT_TRUE(editor.Floors().MoveFloor(false).idle) << "the first place";
     EXPECT_TRUE(edits.empty());
 }
 
 // Floor 1's name of the project is handed on to every floor.
 TEST_F(EditorCommands, TheProjectNameAndTheFloorNameAreWrittenOnce)
 {
-    editor.AddFloor();
+    editor.Floors().AddFloor();
     Observe();
-    EditorView view = editor.SetProjectName("物件A");
+    EditorView view = editor.ProjectWide().SetProjectName("物件A");
     EXPECT_EQ(edits, Once({{'F', 1}}));
     EXPECT_EQ(view.floors.rewritten, Ids{1});
     EXPECT_EQ(Floor(2).Bukken, "物件A");
     EXPECT_EQ(editor.Floor().Bukken, "物件A") << "the current floor read again";
 
     Observe();
-    view = editor.SetFloorName("2F");
+    view = editor.ProjectWide().SetFloorName("2F");
     EXPECT_EQ(edits, Once({{'F', 2}}));
     EXPECT_EQ(Floor(2).FloorName, "2F");
     EXPECT_EQ(editor.Floor().FloorName, "2F");
@@ -390,14 +401,14 @@ TEST_F(EditorCommands, TheDetailsOfTheProjectAndTheFloorAreWrittenOnce)
 {
     FloorRecord project = Floor(1);
     project.Person = "担当";
-    editor.SetProjectDetail(project);
+    editor.ProjectWide().SetProjectDetail(project);
     EXPECT_EQ(edits, Once({{'F', 1}}));
     EXPECT_EQ(editor.Floor().Person, "担当");
 
     Observe();
     FloorRecord floor = editor.Floor();
     floor.FloorName = "RF";
-    const EditorView view = editor.SetFloorDetail(floor);
+    const EditorView view = editor.ProjectWide().SetFloorDetail(floor);
     EXPECT_EQ(edits, Once({{'F', 1}}));
     EXPECT_EQ(Floor(1).FloorName, "RF");
     EXPECT_EQ(editor.Floor().FloorName, "RF");
@@ -408,14 +419,14 @@ TEST_F(EditorCommands, TheDetailsOfTheProjectAndTheFloorAreWrittenOnce)
 // SRC pitch only in the project floor.
 TEST_F(EditorCommands, TheDesignConditionsReachEveryBeamOnce)
 {
-    editor.AddFloor();
+    editor.Floors().AddFloor();
     Observe();
     FloorRecord project = Floor(1);
     project.Pitch = 2.0;
     project.PitchSRC = 3.5;
     project.FutanMenseki = 1;
     project.HoleRatio = 2.0 / 3.0;
-    const EditorView view = editor.SetDesignConditions(project);
+    const EditorView view = editor.ProjectWide().SetDesignConditions(project);
     EXPECT_EQ(edits, Once({{'F', 1}, {'G', 1}, {'G', 2}, {'G', 3}}));
     EXPECT_EQ(view.girders.rewritten, (Ids{1, 2, 3}));
     for (int32_t id : {1, 2, 3}) {
@@ -430,15 +441,15 @@ TEST_F(EditorCommands, TheDesignConditionsReachEveryBeamOnce)
 
 TEST_F(EditorCommands, TheStudyModeIsStoredWithoutMarkingTheProject)
 {
-    const EditorView view = editor.SetStudyMode(2);
+    const EditorView view = editor.ProjectWide().SetStudyMode(2);
     EXPECT_TRUE(edits.empty());
     EXPECT_EQ(views, Once({{'F', 1}}));
     EXPECT_EQ(Floor(1).Mode, 1);
     EXPECT_FALSE(view.modified);
 
-    editor.AddBeam(false);
+    editor.Items().AddBeam(false);
     ASSERT_TRUE(store().GetModified());
-    editor.MarkSaved();
+    editor.ProjectWide().MarkSaved();
     EXPECT_FALSE(store().GetModified());
 }
 
@@ -461,7 +472,7 @@ TEST_F(EditorCommands, FloorsOfAnotherProjectAreInsertedUnderNewIds)
     s.HolePos = 700;
     source.AddSleeve(s, nullptr);
 
-    EditorView view = editor.InsertFloors(source, {f.FloorID}, true, 1);
+    EditorView view = editor.Files().InsertFloors(source, {f.FloorID}, true, 1);
     EXPECT_EQ(edits, Once({{'F', 2}, {'G', 3}, {'S', 4}}));
     EXPECT_EQ(view.floors.added, Ids{2});
     EXPECT_EQ(view.girders.added, Ids{3});
@@ -473,7 +484,7 @@ TEST_F(EditorCommands, FloorsOfAnotherProjectAreInsertedUnderNewIds)
     EXPECT_EQ(Opening(4).HolePos, 700);
 
     Observe();
-    view = editor.InsertFloors(source, {f.FloorID, 99}, false, 1);
+    view = editor.Files().InsertFloors(source, {f.FloorID, 99}, false, 1);
     EXPECT_EQ(edits, Once({{'G', 4}, {'S', 5}}));
     EXPECT_EQ(view.floors.rewritten, Ids{1});
     EXPECT_EQ(Of(Floor(1).GirIDs), (Ids{1, 2, 4}));
@@ -490,13 +501,13 @@ TEST_F(EditorCommands, AProjectReadOrNewReplacesTheOpenOne)
     f.FloorName = "読込";
     read->AddFloor(f);
     const clsWELKORData* at = read.get();
-    editor.OpenProject(std::move(read), 1240);
+    editor.Files().OpenProject(std::move(read), 1240);
     EXPECT_EQ(&editor.Project(), at);
     EXPECT_EQ(program.app.gobjWelkorData.get(), at);
     EXPECT_FALSE(editor.Project().GetModified());
     EXPECT_TRUE(editor.Project().prpExamineSys());
 
-    editor.NewProject();
+    editor.Files().NewProject();
     EXPECT_NE(&editor.Project(), at);
     EXPECT_EQ(program.app.gobjWelkorData.get(), &editor.Project());
     EXPECT_FALSE(editor.Project().GetModified());
@@ -524,15 +535,15 @@ class EditorBeamSet : public EditorCommands, public ::testing::WithParamInterfac
 TEST_P(EditorBeamSet, StoresTheBeamOnceOrNotAtAll)
 {
     const BeamSetCase& c = GetParam();
-    editor.Filling = c.filling;
+    EditorAccess::Filling(editor) = c.filling;
     int told = 0;
-    const EditorView view = editor.SetBeam(c.edit, false, c.onlyChanged, [&] { ++told; });
+    const EditorView view = editor.Edits().SetBeam(c.edit, false, c.onlyChanged, [&] { ++told; });
     EXPECT_EQ(told, c.told ? 1 : 0);
     EXPECT_EQ(edits, c.stored ? Once({{'G', 1}}) : Writes{});
     EXPECT_EQ(store().GetModified(), c.stored);
     EXPECT_EQ(view.idle, !c.stored);
     EXPECT_EQ(view.checked, c.stored);
-    EXPECT_EQ(editor.UndoCount, 2) << "a beam's field is not on the undo list";
+    EXPECT_EQ(editor.History().Count(), 2) << "a beam's field is not on the undo list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorBeamSet,
@@ -554,10 +565,10 @@ TEST_F(EditorCommands, BeamFieldsSetOffByAHandlerAreStoredWithItsCommit)
         const ProjectEditor::Handler outer(editor);
         {
             const ProjectEditor::Handler inner(editor);
-            EXPECT_TRUE(editor.SetBeam({.field = BeamField::Tori, .text = "X3"}, false).idle);
+            EXPECT_TRUE(editor.Edits().SetBeam({.field = BeamField::Tori, .text = "X3"}, false).idle);
         }
         EXPECT_TRUE(edits.empty());
-        EXPECT_TRUE(editor.SetBeam({.field = BeamField::Name, .text = "G7"}, false).checked);
+        EXPECT_TRUE(editor.Edits().SetBeam({.field = BeamField::Name, .text = "G7"}, false).checked);
     }
     EXPECT_EQ(edits, Once({{'G', 1}}));
     EXPECT_EQ(Beam(1).Name, "G7");
@@ -569,19 +580,169 @@ TEST_F(EditorCommands, BeamFieldsSetOffByAHandlerAreStoredWithItsCommit)
 TEST_F(EditorCommands, TheJointReachesTheOpeningsInTheStrengthStudyOnly)
 {
     const int32_t before = Opening(1).JointC;
-    editor.ZoneStudy = true;
-    editor.SetBeam({BeamField::JointLF, 1}, false);
+    editor.SetZoneStudy(true);
+    editor.Edits().SetBeam({BeamField::JointLF, 1}, false);
     EXPECT_EQ(edits, Once({{'G', 1}}));
     EXPECT_EQ(Opening(1).JointC, before);
 
-    editor.SetBeam({BeamField::JointLF, 0}, false);
+    editor.Edits().SetBeam({BeamField::JointLF, 0}, false);
     Observe();
-    editor.ZoneStudy = false;
-    editor.SetBeam({BeamField::JointLF, 1}, false);
+    editor.SetZoneStudy(false);
+    editor.Edits().SetBeam({BeamField::JointLF, 1}, false);
     EXPECT_EQ(edits, Once({{'G', 1}, {'S', 1}, {'S', 2}}));
     EXPECT_EQ(Opening(1).JointC, 1);
     EXPECT_EQ(Opening(2).JointC, 1);
     EXPECT_EQ(Opening(3).JointC, before) << "opening 3 is G2's";
+}
+
+// The rows selected in the list may not take every beam of the floor, hold
+// a beam's row among openings, or take every opening of a beam: refused as
+// a whole with the message the user is shown, nothing stored, the undo list
+// kept.
+struct RefusedCase {
+    const char* name;
+    bool beams;
+    List1<int32_t> ids;
+    const char* why;
+};
+
+class EditorRefusedDeletion : public EditorCommands, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(EditorRefusedDeletion, ChangesNothingAndSaysWhy)
+{
+    const RefusedCase& c = GetParam();
+    ItemEdits& items = editor.Items();
+    EXPECT_EQ(c.beams ? items.RefusalToDeleteBeams(c.ids) : items.RefusalToDeleteOpenings(c.ids), c.why);
+    const EditorView view = c.beams ? items.DeleteSelectedBeams(c.ids) : items.DeleteSelectedOpenings(c.ids);
+    EXPECT_TRUE(view.refused);
+    EXPECT_EQ(view.refusal, c.why);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_TRUE(views.empty());
+    EXPECT_FALSE(view.modified);
+    EXPECT_FALSE(view.girders.Any() || view.sleeves.Any() || view.floors.Any());
+    EXPECT_EQ(Of(Floor(1).GirIDs), (Ids{1, 2}));
+    EXPECT_EQ(Of(Beam(1).SlvIDs), (Ids{1, 2}));
+    EXPECT_EQ(Of(Beam(2).SlvIDs), Ids{3});
+    EXPECT_EQ(editor.History().Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorRefusedDeletion,
+    ::testing::Values(RefusedCase{"EveryBeamOfTheFloor", true, {1, 2}, "すべての梁は削除できません。"},
+                      RefusedCase{"EveryBeamCountedOnce", true, {2, 1, 2, 0}, "すべての梁は削除できません。"},
+                      RefusedCase{"ABeamRowAmongOpenings", false, {1, 0}, "ウェルコル削除のコマンドで梁は削除できません。"},
+                      RefusedCase{"EveryOpeningOfABeam", false, {1, 2}, "梁のすべてのウェルコルを削除することはできません。"},
+                      RefusedCase{"TheOnlyOpeningOfAnotherBeam", false, {1, 3},
+                                  "梁のすべてのウェルコルを削除することはできません。"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// What the rules leave is deleted as the plain deletion does; the current
+// beam alone may go even when it is its floor's last.
+TEST_F(EditorCommands, ASelectionTheRulesAllowIsDeleted)
+{
+    EXPECT_EQ(editor.Items().RefusalToDeleteOpenings(List1<int32_t>{2}), "");
+    EditorView view = editor.Items().DeleteSelectedOpenings(List1<int32_t>{2});
+    EXPECT_FALSE(view.refused);
+    EXPECT_EQ(edits, Once({{'S', 2}}));
+    EXPECT_EQ(view.sleeves.removed, Ids{2});
+    EXPECT_TRUE(view.modified);
+
+    Observe();
+    view = editor.Items().DeleteSelectedBeams(List1<int32_t>{1});
+    EXPECT_FALSE(view.refused);
+    EXPECT_EQ(edits, Once({{'G', 1}}));
+    EXPECT_EQ(Of(Floor(1).GirIDs), Ids{2});
+    EXPECT_EQ(editor.History().Count(), 1) << "the entry of opening 1 dropped";
+
+    EXPECT_EQ(editor.Items().RefusalToDeleteBeams(List1<int32_t>{2}), "すべての梁は削除できません。");
+    Observe();
+    view = editor.Items().DeleteBeams(List1<int32_t>{2});
+    EXPECT_FALSE(view.refused);
+    EXPECT_EQ(edits, Once({{'G', 2}}));
+    EXPECT_EQ(Floor(1).GirCount(), 0);
+}
+
+// The print dialog's choice is stored without the modified mark, once, and
+// leaves the flag the project had; an id the store lacks is refused.
+struct PrintFlagCase {
+    const char* name;
+    bool floor;
+    int32_t id;
+    bool on;
+    bool modifiedBefore;
+};
+
+class EditorPrintFlag : public EditorCommands, public ::testing::WithParamInterface<PrintFlagCase> {};
+
+TEST_P(EditorPrintFlag, IsStoredUnmarked)
+{
+    const PrintFlagCase& c = GetParam();
+    store().SetModified(c.modifiedBefore);
+    ProjectEdits& project = editor.ProjectWide();
+    const EditorView view = c.floor ? project.SetFloorPrinted(c.id, c.on) : project.SetBeamPrinted(c.id, c.on);
+    EXPECT_FALSE(view.refused);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_EQ(views, Once({{c.floor ? 'F' : 'G', c.id}}));
+    EXPECT_EQ(c.floor ? view.floors.rewritten : view.girders.rewritten, Ids{c.id});
+    EXPECT_EQ(store().GetModified(), c.modifiedBefore);
+    EXPECT_EQ(view.modified, c.modifiedBefore);
+    EXPECT_EQ(c.floor ? Floor(c.id).PrintFlag : Beam(c.id).PrintFlag, c.on ? 1 : 0);
+    EXPECT_EQ(editor.History().Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorPrintFlag,
+                         ::testing::Values(PrintFlagCase{"AFloorOn", true, 1, true, false},
+                                           PrintFlagCase{"AFloorOffOfAChangedProject", true, 1, false, true},
+                                           PrintFlagCase{"ABeamOn", false, 2, true, false},
+                                           PrintFlagCase{"ABeamOffOfAChangedProject", false, 2, false, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(EditorCommands, APrintFlagOfNoRecordIsRefused)
+{
+    EXPECT_TRUE(editor.ProjectWide().SetFloorPrinted(9, true).refused);
+    EXPECT_TRUE(editor.ProjectWide().SetBeamPrinted(0, true).refused);
+    EXPECT_TRUE(editor.ProjectWide().SetBeamPrinted(9, true).refused);
+    EXPECT_TRUE(edits.empty());
+    EXPECT_TRUE(views.empty());
+}
+
+// The current beam takes the flag too: the next store of it (a check's
+// write-back, an edit) keeps the user's choice.
+TEST_F(EditorCommands, ThePrintFlagOfTheCurrentBeamOutlivesItsNextStore)
+{
+    const uint8_t before = Beam(1).PrintFlag;
+    editor.ProjectWide().SetBeamPrinted(1, before == 0);
+    editor.Edits().SetBeam({.field = BeamField::Name, .text = "G7"}, false);
+    EXPECT_EQ(Beam(1).Name, "G7");
+    EXPECT_EQ(Beam(1).PrintFlag, before == 0 ? 1 : 0);
+    EXPECT_EQ(editor.Girder().PrintFlag, before == 0 ? 1 : 0);
+}
+
+// Saved, the project is unmodified; a save that writes nothing (the name
+// dialog cancelled) is refused and leaves the project changed.
+TEST_F(EditorCommands, ASaveClearsTheModifiedFlagOnlyWhenTheFileIsWritten)
+{
+    TempDir dir;
+    AppFolder::SetForTesting(dir.Path() + "/", dir.Path() + "/");
+    store().ObserveWrites({});
+    editor.Items().AddBeam(false);
+    ASSERT_TRUE(store().GetModified());
+
+    modMain::SaveReport report;
+    EditorView view = editor.Files().Save(false, &report, [](const std::string&) { return std::nullopt; });
+    EXPECT_TRUE(view.refused);
+    EXPECT_EQ(report.outcome, modMain::SaveOutcome::Cancelled);
+    EXPECT_TRUE(view.modified);
+    EXPECT_TRUE(store().GetModified());
+
+    const std::string target = dir.Path() + "/saved.WKR";
+    view = editor.Files().Save(false, &report, [&](const std::string&) { return target; });
+    EXPECT_FALSE(view.refused);
+    EXPECT_EQ(report.outcome, modMain::SaveOutcome::Saved);
+    EXPECT_FALSE(view.modified);
+    EXPECT_FALSE(store().GetModified());
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    AppFolder::SetForTesting("", "");
 }
 
 } // namespace

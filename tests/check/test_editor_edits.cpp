@@ -16,6 +16,7 @@
 #include "calc/modWelkorCalc_state.h"
 #include "calc/modDummy.h"
 #include "check/ProjectEditor.h"
+#include "tests/support/EditorAccess.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 #include "tests/support/StoreRecords.h"
@@ -72,13 +73,13 @@ protected:
         store().SetModified(false);
 
         editor.Attach(store(), program.app.gobjWelkor);
-        editor.Engine.EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& asked,
+        EditorAccess::Engine(editor).EvaluateHole = [this](const clsWELKORData&, const GirderRecord&, const SleeveRecord& asked,
                                             modDummy::HoleEvaluation& out) {
             seen.push_back(asked);
             out = script;
             return out.Types.Count();
         };
-        editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
+        EditorAccess::Engine(editor).EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>&,
                                                    ZoneTable& table, uint8_t&, uint8_t&, uint8_t&, double&,
                                                    int16_t&) {
             table = zone;
@@ -154,9 +155,9 @@ TEST_F(EditorEdits, EachEditStoresItsFieldOnceAndChecksOnce)
     };
     const std::vector<std::string> at150{"150J", "150C", "150S"};
     const Case cases[] = {
-        {"Lh", [](ProjectEditor& e) { return e.SetLh(1800); }, [](const SleeveRecord& s) { return s.HolePos == 1800; }, at150},
-        {"E", [](ProjectEditor& e) { return e.SetE(180); }, [](const SleeveRecord& s) { return s.Henshin == 180; }, at150},
-        {"diameter", [](ProjectEditor& e) { return e.SetDiameter(125); },
+        {"Lh", [](ProjectEditor& e) { return e.Edits().SetLh(1800); }, [](const SleeveRecord& s) { return s.HolePos == 1800; }, at150},
+        {"E", [](ProjectEditor& e) { return e.Edits().SetE(180); }, [](const SleeveRecord& s) { return s.Henshin == 180; }, at150},
+        {"diameter", [](ProjectEditor& e) { return e.Edits().SetDiameter(125); },
          [](const SleeveRecord& s) { return s.Dia == 125; }, {"125J", "125C", "125S"}},
     };
     for (const Case& c : cases) {
@@ -190,16 +191,16 @@ TEST_F(EditorEdits, AnLhBeyondTheBeamOrUnchangedStoresNothing)
     };
     for (const Case c : {Case{6000, true}, Case{7000, true}, Case{1500.0005, false}}) {
         SCOPED_TRACE(c.lh);
-        const EditorView view = editor.SetLh(c.lh);
+        const EditorView view = editor.Edits().SetLh(c.lh);
         EXPECT_EQ(view.refused, c.refused);
         EXPECT_EQ(view.idle, !c.refused);
         EXPECT_FALSE(view.checked);
         EXPECT_TRUE(edits.empty() && checks.empty());
         EXPECT_EQ(Checks(), 0);
-        EXPECT_EQ(editor.UndoCount, 0);
+        EXPECT_EQ(editor.History().Count(), 0);
         EXPECT_EQ(editor.Sleeve().HolePos, 1500);
     }
-    EXPECT_FALSE(editor.SetLh(5999).refused) << "just inside the beam";
+    EXPECT_FALSE(editor.Edits().SetLh(5999).refused) << "just inside the beam";
 }
 
 // The list keeps openings in position order: a stored Lh answers its
@@ -212,10 +213,10 @@ TEST_F(EditorEdits, OnlyAStoredLhAnswersItsOpening)
         std::function<EditorView(ProjectEditor&)> edit;
         int32_t moved;
     } cases[] = {
-        {"Lh beyond the beam", [](ProjectEditor& e) { return e.SetLh(7000); }, 0},
-        {"Lh unchanged", [](ProjectEditor& e) { return e.SetLh(1500); }, 0},
-        {"Lh stored", [](ProjectEditor& e) { return e.SetLh(1800); }, id},
-        {"E stored", [](ProjectEditor& e) { return e.SetE(180); }, 0},
+        {"Lh beyond the beam", [](ProjectEditor& e) { return e.Edits().SetLh(7000); }, 0},
+        {"Lh unchanged", [](ProjectEditor& e) { return e.Edits().SetLh(1500); }, 0},
+        {"Lh stored", [](ProjectEditor& e) { return e.Edits().SetLh(1800); }, id},
+        {"E stored", [](ProjectEditor& e) { return e.Edits().SetE(180); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,13 +225,13 @@ TEST_F(EditorEdits, OnlyAStoredLhAnswersItsOpening)
     // In a nested handler the edit joins the outer one, which answers.
     const ProjectEditor::Handler outer(editor);
     const ProjectEditor::Handler inner(editor);
-    EXPECT_EQ(editor.SetLh(1700).movedOpening, 0);
+    EXPECT_EQ(editor.Edits().SetLh(1700).movedOpening, 0);
 }
 
 TEST_F(EditorEdits, ATypedForceGoesIntoBothSets)
 {
     Typed();
-    editor.SetForce(3, 42.5);  // QDS
+    editor.Edits().SetForce(3, 42.5);  // QDS
     const SleeveRecord s = Opening(first);
     EXPECT_EQ(s.QDS, 42.5);
     EXPECT_EQ(s.QDSManual, 42.5);
@@ -242,17 +243,17 @@ TEST_F(EditorEdits, ATypedForceGoesIntoBothSets)
 // evaluation's code.
 TEST_F(EditorEdits, AChosenEntryBecomesTheRing)
 {
-    editor.Check({});
+    editor.Check().Run({});
     Forget();
-    EditorView view = editor.ChooseRing(2);
+    EditorView view = editor.Edits().ChooseRing(2);
     EXPECT_EQ(Opening(first).WelkorName, "150S");
     EXPECT_EQ(view.chosen, 2);
     EXPECT_EQ((edits[{'S', first}]), 1);
     EXPECT_EQ(Checks(), 1);
 
     Typed();  // computed forces would choose a ring again
-    editor.Check({});
-    view = editor.ChooseRing(-1);
+    editor.Check().Run({});
+    view = editor.Edits().ChooseRing(-1);
     EXPECT_EQ(Opening(first).WelkorKind, 0);
     EXPECT_EQ(Opening(first).WelkorName, "");
     EXPECT_EQ(view.chosen, -1);
@@ -263,11 +264,11 @@ TEST_F(EditorEdits, AChosenEntryBecomesTheRing)
 TEST_F(EditorEdits, TypedForcesKeepTheEntryShownBefore)
 {
     Typed();
-    editor.Check({});
-    editor.ChooseRing(2);
+    editor.Check().Run({});
+    editor.Edits().ChooseRing(2);
     ASSERT_EQ(Opening(first).WelkorName, "150S");
     Forget();
-    const EditorView view = editor.SetLh(1700);
+    const EditorView view = editor.Edits().SetLh(1700);
     EXPECT_EQ(Opening(first).WelkorName, "150S");
     EXPECT_EQ(Opening(first).HolePos, 1700);
     EXPECT_EQ(view.chosen, 2);
@@ -280,11 +281,11 @@ TEST_F(EditorEdits, TypedForcesKeepTheEntryShownBefore)
 // anew; the re-selection never takes a kind 7 ring.
 TEST_F(EditorEdits, TheReselectionButtonsFollowTheFirstAcceptableRing)
 {
-    EXPECT_EQ(editor.Check({}).reselectEnabled, std::optional<bool>(false));
-    editor.ChooseRing(2);
-    EXPECT_EQ(editor.Check({}).reselectEnabled, std::optional<bool>(true));
+    EXPECT_EQ(editor.Check().Run({}).reselectEnabled, std::optional<bool>(false));
+    editor.Edits().ChooseRing(2);
+    EXPECT_EQ(editor.Check().Run({}).reselectEnabled, std::optional<bool>(true));
     script = Evaluation({{7, 0, "WX-150"}, {2, 0, "150C"}});
-    const EditorView view = editor.Reselect();
+    const EditorView view = editor.Check().Reselect();
     EXPECT_EQ(view.chosen, 1);
     EXPECT_EQ(editor.Sleeve().WelkorName, "150C");
 }
@@ -297,32 +298,32 @@ TEST_F(EditorEdits, TheNeighbourRingStaysWhileListed)
     ZoneRow("150J", 0);
     ZoneRow("150C", 3);
     ZoneRow("150S", 0);
-    EditorView view = editor.Check({});
+    EditorView view = editor.Check().Run({});
     EXPECT_EQ(view.neighbourRings, (std::vector<std::string>{"150J", "150S"}));
     Forget();
-    view = editor.ChooseNeighbourRing("150S", true);
+    view = editor.Check().ChooseNeighbourRing("150S", true);
     EXPECT_FALSE(view.neighbourRings) << "a choice among them lists them as they are";
-    EXPECT_EQ(editor.NeighbourRing(), "150S");
+    EXPECT_EQ(editor.Check().NeighbourRing(), "150S");
     EXPECT_EQ(view.neighbourRing, "150S");
     ASSERT_TRUE(view.pitch);
-    EXPECT_EQ(*view.pitch, editor.PitchToNeighbour());
+    EXPECT_EQ(*view.pitch, editor.Check().PitchToNeighbour());
     EXPECT_EQ(Checks(), 1);
 
-    editor.NoteNeighbourRing("150C");  // not installable here
-    view = editor.SetE(190);
+    editor.Check().NoteNeighbourRing("150C");  // not installable here
+    view = editor.Edits().SetE(190);
     EXPECT_EQ(view.neighbourRing, "");
     EXPECT_FALSE(view.pitch);
 }
 
 TEST_F(EditorEdits, ABeamWithoutLengthClearsTheCheck)
 {
-    editor.Check({});
+    editor.Check().Run({});
     GirderRecord g = Beam();
     g.Span = 0;
     store().SetGirder(g, false);
     ASSERT_TRUE(editor.SelectOpening(first));
     Forget();
-    const EditorView view = editor.SetE(150);
+    const EditorView view = editor.Edits().SetE(150);
     EXPECT_TRUE(view.cleared);
     EXPECT_FALSE(view.checked);
     EXPECT_TRUE(view.candidates.empty());
@@ -333,8 +334,8 @@ TEST_F(EditorEdits, ABeamWithoutLengthClearsTheCheck)
 // The zone study stores the edit and asks for its view; nothing is checked.
 TEST_F(EditorEdits, TheZoneStudyStoresWithoutACheck)
 {
-    editor.ZoneStudy = true;
-    const EditorView view = editor.SetLh(2000);
+    editor.SetZoneStudy(true);
+    const EditorView view = editor.Edits().SetLh(2000);
     EXPECT_TRUE(view.zone);
     EXPECT_FALSE(view.checked);
     EXPECT_EQ(Opening(first).HolePos, 2000);
@@ -348,18 +349,18 @@ TEST_F(EditorEdits, TheJointSwitchFollowsTheBeamsOpenings)
     SleeveRecord other = Opening(second);
     other.JointC = 1;
     store().SetSleeve(other, nullptr, false);
-    editor.SetJointConsidered(true);
+    editor.Edits().SetJointConsidered(true);
     EXPECT_EQ(Opening(first).JointC, 1);
     EXPECT_EQ(Beam().JointUse, 1);
-    const EditorView view = editor.SetJointConsidered(false);
+    const EditorView view = editor.Edits().SetJointConsidered(false);
     EXPECT_EQ(Opening(first).JointC, 0);
     EXPECT_EQ(Beam().JointUse, 1) << "the other opening still considers it";
     EXPECT_EQ(view.beams, (std::vector<int32_t>{Beam().GirID}));
 
     other.JointC = 0;
     store().SetSleeve(other, nullptr, false);
-    editor.SetJointConsidered(true);
-    const EditorView off = editor.SetJointConsidered(false);
+    editor.Edits().SetJointConsidered(true);
+    const EditorView off = editor.Edits().SetJointConsidered(false);
     EXPECT_EQ(Beam().JointUse, 0);
     EXPECT_TRUE(off.beamEdited);
 }
@@ -371,12 +372,12 @@ TEST_F(EditorEdits, AnEditInANestedHandlerJoinsTheOuter)
     const ProjectEditor::Handler outer(editor);
     {
         const ProjectEditor::Handler inner(editor);
-        EXPECT_TRUE(editor.SetFigureView(true).idle);
+        EXPECT_TRUE(editor.Edits().SetFigureView(true).idle);
         EXPECT_TRUE(edits.empty());
     }
     const ProjectEditor::Pending left = editor.TakePending();
     ASSERT_TRUE(left.sleeve);
-    const EditorView view = editor.Commit(left.girder, true, left.reselect);
+    const EditorView view = editor.Edits().Commit(left.girder, true, left.reselect);
     EXPECT_EQ(Opening(first).FigView, 1);
     EXPECT_TRUE(view.checked);
     EXPECT_EQ((edits[{'S', first}]), 1);
@@ -386,15 +387,15 @@ TEST_F(EditorEdits, AnEditInANestedHandlerJoinsTheOuter)
 // nothing recorded while applied, the tools' states in the view.
 TEST_F(EditorEdits, UndoAndRedoApplyTheRecordedValues)
 {
-    editor.SetLh(1800);
-    const EditorView e = editor.SetE(180);
+    editor.Edits().SetLh(1800);
+    const EditorView e = editor.Edits().SetE(180);
     EXPECT_TRUE(e.canUndo);
     EXPECT_FALSE(e.canRedo);
-    ASSERT_EQ(editor.UndoCount, 2);
-    EXPECT_EQ(editor.UndoTarget(true), first);
+    ASSERT_EQ(editor.History().Count(), 2);
+    EXPECT_EQ(editor.History().Target(true), first);
     Forget();
 
-    EditorView view = editor.Undo();
+    EditorView view = editor.Edits().Undo();
     EXPECT_EQ(view.undoKind, 2);
     EXPECT_EQ(view.undoValue, 200);
     EXPECT_EQ(Opening(first).Henshin, 200);
@@ -403,35 +404,35 @@ TEST_F(EditorEdits, UndoAndRedoApplyTheRecordedValues)
     EXPECT_TRUE(view.canUndo);
     EXPECT_TRUE(view.canRedo);
 
-    view = editor.Undo();
+    view = editor.Edits().Undo();
     EXPECT_EQ(view.undoKind, 1);
     EXPECT_EQ(Opening(first).HolePos, 1500);
     EXPECT_FALSE(view.canUndo);
-    EXPECT_EQ(editor.Undo().undoKind, 0) << "nothing left to undo";
-    EXPECT_EQ(editor.UndoPos, 0);
+    EXPECT_EQ(editor.Edits().Undo().undoKind, 0) << "nothing left to undo";
+    EXPECT_EQ(editor.History().Pos(), 0);
 
-    view = editor.Redo();
+    view = editor.Edits().Redo();
     EXPECT_EQ(view.undoKind, 1);
     EXPECT_EQ(view.undoValue, 1800);
     EXPECT_EQ(Opening(first).HolePos, 1800);
-    EXPECT_EQ(editor.UndoCount, 2) << "applying records nothing";
-    EXPECT_EQ(editor.UndoPos, 1);
+    EXPECT_EQ(editor.History().Count(), 2) << "applying records nothing";
+    EXPECT_EQ(editor.History().Pos(), 1);
 
-    editor.SetE(170);  // an edit after the undone one drops it
-    EXPECT_EQ(editor.UndoCount, 2);
-    EXPECT_FALSE(editor.CanRedo());
-    EXPECT_EQ(editor.UndoList[2].NewValue, 170);
+    editor.Edits().SetE(170);  // an edit after the undone one drops it
+    EXPECT_EQ(editor.History().Count(), 2);
+    EXPECT_FALSE(editor.History().CanRedo());
+    EXPECT_EQ(editor.History().At(2).NewValue, 170);
 }
 
 // An entry of an opening that is not the current one is stepped over.
 TEST_F(EditorEdits, AnEntryOfAnotherOpeningIsSteppedOver)
 {
-    editor.SetLh(1800);
+    editor.Edits().SetLh(1800);
     ASSERT_TRUE(editor.SelectOpening(second));
     Forget();
-    const EditorView view = editor.Undo();
+    const EditorView view = editor.Edits().Undo();
     EXPECT_EQ(view.undoKind, 0);
-    EXPECT_EQ(editor.UndoPos, 0);
+    EXPECT_EQ(editor.History().Pos(), 0);
     EXPECT_TRUE(edits.empty());
     EXPECT_EQ(Opening(first).HolePos, 1800);
 }
@@ -441,7 +442,7 @@ TEST_F(EditorEdits, AnEntryOfAnotherOpeningIsSteppedOver)
 // are stepped over; so is an entry whose opening the window cannot show.
 TEST_F(EditorEdits, AfterAFloorSwitchTheFloorLeftsEntriesAreSteppedOver)
 {
-    editor.SetLh(1800);
+    editor.Edits().SetLh(1800);
     const int32_t home = editor.Floor().FloorID;
     FloorRecord upper;
     upper.FloorName = "3FL";
@@ -461,8 +462,8 @@ TEST_F(EditorEdits, AfterAFloorSwitchTheFloorLeftsEntriesAreSteppedOver)
     EXPECT_EQ(editor.Girder().GirID, 0);
     EXPECT_EQ(editor.Sleeve().SlvID, 0);
     Forget();
-    EXPECT_EQ(editor.Undo().undoKind, 0);
-    EXPECT_EQ(editor.UndoPos, 0);
+    EXPECT_EQ(editor.Edits().Undo().undoKind, 0);
+    EXPECT_EQ(editor.History().Pos(), 0);
     EXPECT_TRUE(edits.empty());
     EXPECT_EQ(Opening(first).HolePos, 1800);
 
@@ -474,11 +475,11 @@ TEST_F(EditorEdits, AfterAFloorSwitchTheFloorLeftsEntriesAreSteppedOver)
     EXPECT_EQ(editor.Sleeve().SlvID, second);
 
     ASSERT_TRUE(editor.SelectOpening(first));
-    EXPECT_EQ(editor.Redo(false).undoKind, 0) << "not shown: stepped over";
-    EXPECT_EQ(editor.UndoPos, 1);
+    EXPECT_EQ(editor.Edits().Redo(false).undoKind, 0) << "not shown: stepped over";
+    EXPECT_EQ(editor.History().Pos(), 1);
     EXPECT_TRUE(edits.empty());
     EXPECT_EQ(Opening(first).HolePos, 1800);
-    EXPECT_EQ(editor.Undo().undoValue, 1500);
+    EXPECT_EQ(editor.Edits().Undo().undoValue, 1500);
     EXPECT_EQ(Opening(first).HolePos, 1500);
 }
 
@@ -490,7 +491,7 @@ TEST_F(EditorEdits, AnotherOpeningIsStoredOnlyWhenItsUpdateChangesIt)
     SleeveRecord other = Opening(second);
     ASSERT_EQ(other.WelkorKind, 0);
     Forget();
-    editor.UpdateOther(other, false);  // computed forces: the first acceptable
+    editor.Check().UpdateOther(other, false);  // computed forces: the first acceptable
     EXPECT_EQ(other.WelkorName, "150C");
     EXPECT_EQ(other.WelkorKind, 2);
     EXPECT_EQ(Opening(second), other);
@@ -499,7 +500,7 @@ TEST_F(EditorEdits, AnotherOpeningIsStoredOnlyWhenItsUpdateChangesIt)
     EXPECT_FALSE(store().GetModified());
 
     Forget();
-    editor.UpdateOther(other, false);
+    editor.Check().UpdateOther(other, false);
     EXPECT_EQ(other.WelkorName, "150C");
     EXPECT_TRUE(checks.empty() && edits.empty()) << "nothing changed, nothing stored";
 }
@@ -526,17 +527,17 @@ TEST_F(EditorEdits, TheZoneStudysNeighbourListHoldsTheRingItShows)
         {"no zone at all: none held", {}, "150J", {}, ""},
     };
     for (const auto& c : cases) {
-        editor.Zone.Clear();
+        EditorAccess::Zone(editor).Clear();
         for (const auto& [mark, code] : c.rows) {
-            const int32_t r = editor.Zone.AddRow();
-            editor.Zone.Mark[r] = mark;
-            editor.Zone.NGCode[r] = code;
+            const int32_t r = EditorAccess::Zone(editor).AddRow();
+            EditorAccess::Zone(editor).Mark[r] = mark;
+            EditorAccess::Zone(editor).NGCode[r] = code;
         }
-        editor.NoteNeighbourRing("150X");  // left by a check before the study
-        const EditorView view = editor.ZoneNeighbours(c.before);
+        editor.Check().NoteNeighbourRing("150X");  // left by a check before the study
+        const EditorView view = editor.Check().ZoneNeighbours(c.before);
         ASSERT_TRUE(view.neighbourRings) << c.what;
         EXPECT_EQ(*view.neighbourRings, c.rings) << c.what;
-        EXPECT_EQ(editor.NeighbourRing(), c.held) << c.what;
+        EXPECT_EQ(editor.Check().NeighbourRing(), c.held) << c.what;
         EXPECT_EQ(view.neighbourRing, c.held) << c.what;
         EXPECT_TRUE(view.zone) << c.what;
         EXPECT_FALSE(view.checked) << c.what;
@@ -553,7 +554,7 @@ TEST_F(EditorEdits, TheZoneStudyKeepsItsTableAndStoresTheLoad)
         SCOPED_TRACE(typed ? "typed forces" : "computed forces");
         if (typed) Typed();
         int asked = 0;
-        editor.Engine.EvaluateGirderHoles = [&](const clsWELKORData& on, const GirderRecord& beam,
+        EditorAccess::Engine(editor).EvaluateGirderHoles = [&](const clsWELKORData& on, const GirderRecord& beam,
                                                 List1<double>& dias, ZoneTable& table, uint8_t&, uint8_t& out,
                                                 uint8_t& in, double& load, int16_t& code) {
             ++asked;
@@ -573,15 +574,15 @@ TEST_F(EditorEdits, TheZoneStudyKeepsItsTableAndStoresTheLoad)
             return 1;
         };
         store().SetModified(false);
-        const ProjectEditor::ZoneStudied studied = editor.StudyZone();
+        const EditorCheck::ZoneStudied studied = editor.Check().StudyZone();
         EXPECT_EQ(asked, 1);
         ASSERT_EQ(studied.dias.Count(), 1);
         EXPECT_EQ(studied.dias[1], 150);
         EXPECT_EQ(studied.rankOut, 2);
         EXPECT_EQ(studied.rankIn, 3);
-        ASSERT_EQ(editor.Zone.Count(), 2);
-        EXPECT_EQ(editor.Zone.NGCode[1], typed ? 13 : 0);
-        EXPECT_EQ(editor.Zone.NGCode[2], typed ? 13 : 3);
+        ASSERT_EQ(editor.Check().Zone().Count(), 2);
+        EXPECT_EQ(editor.Check().Zone().NGCode[1], typed ? 13 : 0);
+        EXPECT_EQ(editor.Check().Zone().NGCode[2], typed ? 13 : 3);
         EXPECT_EQ(Beam().W1, 12.5);
         EXPECT_EQ(Beam().WCode1, 4);
         EXPECT_EQ(editor.Girder().W1, 12.5);
@@ -598,7 +599,7 @@ TEST_F(EditorEdits, TheChartStrengthsCarryOnFromTheEditorsLastCheck)
     script.Results[2].Muh = 80;
     script.Results[2].Quh = 90;
     script.Results[2].n = 1.5;
-    EditorView view = editor.Check({});
+    EditorView view = editor.Check().Run({});
     ASSERT_EQ(view.chosen, 1);  // 150C, the first acceptable
     EXPECT_EQ(view.curve[6], 80);
     EXPECT_EQ(view.curve[8], 90);
@@ -611,13 +612,13 @@ TEST_F(EditorEdits, TheChartStrengthsCarryOnFromTheEditorsLastCheck)
     bare.WelkorName.clear();
     store().SetSleeve(bare, nullptr, false);
     ASSERT_TRUE(editor.SelectOpening(first));
-    editor.ClearCheck();  // no entry shown: typed forces choose none
+    editor.Check().Clear();  // no entry shown: typed forces choose none
     program.engine.gdblCurveStrength = {1, 2, 3, 4, 5, 6, 7, 8, 9, 2.5};  // a print's
-    view = editor.Check({});
+    view = editor.Check().Run({});
     ASSERT_EQ(editor.Sleeve().WelkorKind, 0) << "no ring checked";
     const std::array<double, 10> expected{0, 0, 0, 0, 0, 0, 0, 0, 0, 1.5};
     EXPECT_EQ(view.curve, expected);
-    EXPECT_EQ(editor.Curve, expected);
+    EXPECT_EQ(editor.Check().Curve(), expected);
     EXPECT_EQ(program.engine.gdblCurveStrength, expected);
 }
 

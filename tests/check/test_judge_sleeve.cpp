@@ -10,9 +10,9 @@ TEST_F(JudgeSleeve, ListsEveryCandidateByItsMark)
     script = Eval({{1, 0, "150J"}, {2, 3, "150C"}, {7, 0, "WX-150"}});
     w->Session.Check(false, false, true);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
-    EXPECT_EQ(w->Editor.CandidateTotal, 3);
-    EXPECT_EQ(w->Editor.Candidates(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_EQ(w->Editor.Check().CandidateTotal(), 3);
+    EXPECT_EQ(w->Editor.Check().Candidates(), (std::vector<std::string>{"150J", "150C", "WX-150"}));
+    EXPECT_FALSE(w->Editor.CheckLocked());
 }
 
 TEST_F(JudgeSleeve, ReselectionTakesTheFirstAcceptableRingThatIsNotKind7)
@@ -108,7 +108,7 @@ TEST_F(JudgeSleeve, TypedForcesTakeTheEntryShownBeforeThroughTheClick)
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150C") << "stored by the commit";
     EXPECT_TRUE(store().GetModified()) << "a commit marks the project";
     EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1) << "the commit's own check is refused";
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->Editor.CheckLocked());
 }
 
 TEST_F(JudgeSleeve, TypedForcesWithoutAMatchingEntryKeepTheRing)
@@ -213,7 +213,7 @@ TEST_F(JudgeSleeve, SpanZeroEvaluatesNothingAndClearsThePanel)
     EXPECT_EQ(zoneCalls, 0);
     EXPECT_EQ(Text(w->Panel().txt判定), "");
     EXPECT_EQ(w->Opening().cboWelkorType->count(), 0);
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->Editor.CheckLocked());
 }
 
 TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
@@ -225,7 +225,7 @@ TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
     nested = [&] {
         if (!first) return;
         first = false;
-        insideLocked = w->JudgeLock;
+        insideLocked = w->Editor.CheckLocked();
         const std::size_t before = calls.size();
         w->Session.Check(true, true, true);
         callsInside = static_cast<int>(calls.size() - before);
@@ -233,7 +233,7 @@ TEST_F(JudgeSleeve, ANestedCheckReturnsAtOnce)
     w->Session.Check(false, false, true);
     EXPECT_TRUE(insideLocked);
     EXPECT_EQ(callsInside, 0);
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->Editor.CheckLocked());
 }
 
 TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
@@ -243,7 +243,7 @@ TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
     const std::string judged = Text(w->Panel().txt判定);
     engineFails = true;
     EXPECT_ANY_THROW(w->Session.Check(false, false, true));
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->Editor.CheckLocked());
     EXPECT_EQ(Text(w->Panel().txt判定), judged);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"150J"}));
 
@@ -251,7 +251,7 @@ TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
     fake.messages.clear();
     w->cmd再引当[1]->setEnabled(true);
     w->cmd再引当[1]->click();
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->Editor.CheckLocked());
     EXPECT_EQ(fake.messages.size(), 1u);
     engineFails = false;
     calls.clear();

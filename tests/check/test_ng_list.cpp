@@ -517,7 +517,7 @@ TEST_F(NGList, Screenshot)
 // what the main list judged them, each with a remedy, and nothing is asked.
 TEST_F(NGList, RealEngine)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     AddOpening(1550);
     CheckAll();
     std::vector<std::string> judged;

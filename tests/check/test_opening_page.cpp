@@ -71,7 +71,7 @@ TEST_F(OpeningPageTest, TheSameLhIsNoEdit)
     for (const char* text : {"1500", "1500.0", "1500.0005"}) {
         SCOPED_TRACE(text);
         EnterLh(text);
-        EXPECT_EQ(w->Editor.UndoCount, 0);
+        EXPECT_EQ(w->Editor.History().Count(), 0);
         EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
         EXPECT_TRUE(calls.empty());
         EXPECT_FALSE(store().GetModified());
@@ -83,8 +83,8 @@ TEST_F(OpeningPageTest, AnLhEditIsRecordedAndTheRingProposedAnew)
     const int32_t id = w->Editor.Sleeve().SlvID;
     const int32_t row = w->FindSleeveRow(id);
     EnterLh("1200");
-    ASSERT_EQ(w->Editor.UndoCount, 1);
-    const UndoEntry e = w->Editor.UndoList[1];
+    ASSERT_EQ(w->Editor.History().Count(), 1);
+    const UndoEntry e = w->Editor.History().At(1);
     EXPECT_EQ(e.Kind, 1);
     EXPECT_EQ(e.SlvID, id);
     EXPECT_EQ(e.OldValue, 1500);
@@ -115,11 +115,11 @@ TEST_F(OpeningPageTest, AnLhEditKeepsTheListsFirstVisibleRow)
 // The ring of an Lh edit stays while a check may not run.
 TEST_F(OpeningPageTest, AnLhEditUnderTheLockKeepsTheRing)
 {
-    w->JudgeLock = true;
+    EditorAccess::CheckLock(w->Editor) = true;
     EnterLh("1200");
-    w->JudgeLock = false;
+    EditorAccess::CheckLock(w->Editor) = false;
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150C");
-    EXPECT_EQ(w->Editor.UndoCount, 1);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
 }
 
 // Moving past the neighbour: the list follows the store's order and the
@@ -153,14 +153,14 @@ TEST_F(OpeningPageTest, AnEEditAndItsUndo)
     const int32_t id = w->Editor.Sleeve().SlvID;
     const int32_t row = w->FindSleeveRow(id);
     MarkRow(row);
-    w->JudgeLock = true;
+    EditorAccess::CheckLock(w->Editor) = true;
     EnterE("150");
-    w->JudgeLock = false;
-    ASSERT_EQ(w->Editor.UndoCount, 1);
-    EXPECT_EQ(w->Editor.UndoList[1].Kind, 2);
-    EXPECT_EQ(w->Editor.UndoList[1].SlvID, id);
-    EXPECT_EQ(w->Editor.UndoList[1].OldValue, 200);
-    EXPECT_EQ(w->Editor.UndoList[1].NewValue, 150);
+    EditorAccess::CheckLock(w->Editor) = false;
+    ASSERT_EQ(w->Editor.History().Count(), 1);
+    EXPECT_EQ(w->Editor.History().At(1).Kind, 2);
+    EXPECT_EQ(w->Editor.History().At(1).SlvID, id);
+    EXPECT_EQ(w->Editor.History().At(1).OldValue, 200);
+    EXPECT_EQ(w->Editor.History().At(1).NewValue, 150);
     EXPECT_EQ(StoredOpening(id).Henshin, 150);
     EXPECT_EQ(StoredOpening(id).WelkorKind, 0);
     EXPECT_EQ(StoredOpening(id).WelkorName, "");
@@ -171,8 +171,8 @@ TEST_F(OpeningPageTest, AnEEditAndItsUndo)
     w->Undos->Undo();
     EXPECT_EQ(StoredOpening(id).Henshin, 200);
     EXPECT_EQ(w->Editor.Sleeve().Henshin, 200);
-    EXPECT_EQ(w->Editor.UndoCount, 1);
-    EXPECT_EQ(w->Editor.UndoPos, 0);
+    EXPECT_EQ(w->Editor.History().Count(), 1);
+    EXPECT_EQ(w->Editor.History().Pos(), 0);
     EXPECT_EQ(w->Opening().lbl偏心量->text().toStdString(), "偏心量e=0mm");
 }
 
@@ -180,7 +180,7 @@ TEST_F(OpeningPageTest, AnEEditAndItsUndo)
 TEST_F(OpeningPageTest, TheSameEIsNoEdit)
 {
     EnterE("200.0004");
-    EXPECT_EQ(w->Editor.UndoCount, 0);
+    EXPECT_EQ(w->Editor.History().Count(), 0);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
     EXPECT_TRUE(calls.empty());
 }
@@ -199,10 +199,10 @@ TEST_F(OpeningPageTest, TheSameDiameterChosenAgainChecksAnew)
 // While the pages are filled the diameter is not taken.
 TEST_F(OpeningPageTest, TheDiameterIsNotTakenWhileFilling)
 {
-    w->Filling = true;
+    EditorAccess::Filling(w->Editor) = true;
     w->Opening().cboWelkorHole->setCurrentIndex(w->Opening().cboWelkorHole->findText("200"));
     w->Opening().cboWelkorHole_Click();
-    w->Filling = false;
+    EditorAccess::Filling(w->Editor) = false;
     EXPECT_EQ(w->Editor.Sleeve().Dia, 150);
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150C");
 }
@@ -247,16 +247,16 @@ TEST_F(OpeningPageTest, TheRingListCopiesTheCandidate)
         SCOPED_TRACE(c.name);
         script = Eval({{1, 0, "150J"}, {2, 7, "150C"}}, 8, c.tentative);
         w->Session.Check(false, false, true);
-        ASSERT_EQ(w->Editor.CandidateTotal, 2);
+        ASSERT_EQ(w->Editor.Check().CandidateTotal(), 2);
         {
             const QSignalBlocker quiet(w->Opening().cboWelkorType);
             if (c.entry == 2) w->Opening().cboWelkorType->addItem("extra");
             w->Opening().cboWelkorType->setCurrentIndex(c.entry);
         }
         EditorAccess::Sleeve(w->Editor).TempKind = 9;
-        w->JudgeLock = true;
+        EditorAccess::CheckLock(w->Editor) = true;
         w->Opening().cboWelkorType_Click();
-        w->JudgeLock = false;
+        EditorAccess::CheckLock(w->Editor) = false;
         const SleeveRecord stored = StoredOpening(w->Editor.Sleeve().SlvID);
         for (const SleeveRecord& s : {w->Editor.Sleeve(), stored}) {
             EXPECT_EQ(s.WelkorDia, c.dia);
@@ -355,9 +355,9 @@ TEST_F(OpeningPageTest, TheJointOptionFollowsTheOpenings)
 
 TEST_F(OpeningPageTest, TheJointBoxStoresNothingWhileFilling)
 {
-    w->Filling = true;
+    EditorAccess::Filling(w->Editor) = true;
     w->Opening().chkJoint->setChecked(true);
-    w->Filling = false;
+    EditorAccess::Filling(w->Editor) = false;
     EXPECT_EQ(w->Editor.Sleeve().JointC, 0);
     EXPECT_EQ(StoredBeam().JointUse, 0);
 }

@@ -92,14 +92,14 @@ TEST_F(ProjectEditorTest, AnOpeningMovedByItsStoreReordersTheBeam)
 {
     ASSERT_TRUE(editor.SelectOpening(first));
     EditorAccess::Sleeve(editor).HolePos = 4000;
-    editor.StoreSleeve(editor.Sleeve(), true);
+    EditorAccess::StoreSleeve(editor, editor.Sleeve(), true);
     EXPECT_EQ(editor.Girder().SlvIDs, (List1<int32_t>{second, first}));
     EXPECT_TRUE(store().GetModified());
 
     // Unmarked, the flag stays as it was; the beam keeps the store's order.
     store().SetModified(false);
     EditorAccess::Girder(editor).Name = "G9";
-    editor.StoreGirder(false);
+    EditorAccess::StoreGirder(editor, false);
     EXPECT_FALSE(store().GetModified());
     EXPECT_EQ(Stored().Name, "G9");
     EXPECT_EQ(Stored().SlvIDs, (List1<int32_t>{second, first}));
@@ -110,7 +110,7 @@ TEST_F(ProjectEditorTest, AnOpeningMovedByItsStoreReordersTheBeam)
 TEST_F(ProjectEditorTest, CentringMovesEveryOpeningToHalfTheDepth)
 {
     ASSERT_TRUE(editor.SelectOpening(second));
-    editor.CentreOpenings();
+    editor.Edits().CentreOpenings();
     EXPECT_EQ(Opening(first).Henshin, 250);
     EXPECT_EQ(Opening(second).Henshin, 250);
     EXPECT_EQ(editor.Sleeve().Henshin, 250);
@@ -142,18 +142,19 @@ TEST_F(ProjectEditorTest, CommitsOfNestedHandlersJoinTheOutermost)
 
 TEST_F(ProjectEditorTest, AnEditAfterUndoneOnesDropsThem)
 {
-    for (double v : {1.0, 2.0, 3.0}) EXPECT_TRUE(editor.PushUndo(UndoEntry{1, first, v - 1, v}));
-    editor.UndoPos = 1;  // two undone
-    EXPECT_TRUE(editor.PushUndo(UndoEntry{2, first, 200, 180}));
-    EXPECT_EQ(editor.UndoCount, 2);
-    EXPECT_EQ(editor.UndoPos, 2);
-    EXPECT_EQ(editor.UndoList[2].Kind, 2);
-    editor.UndoBusy = true;
-    EXPECT_FALSE(editor.PushUndo(UndoEntry{1, first, 0, 1})) << "applying an entry records nothing";
-    EXPECT_EQ(editor.UndoCount, 2);
-    editor.ClearUndo();
-    EXPECT_EQ(editor.UndoCount, 0);
-    EXPECT_EQ(editor.UndoPos, 0);
+    for (double v : {1.0, 2.0, 3.0}) EXPECT_TRUE(editor.Edits().PushUndo(UndoEntry{1, first, v - 1, v}));
+    EditorAccess::Undo(editor).StepBack();  // two undone
+    EditorAccess::Undo(editor).StepBack();
+    EXPECT_TRUE(editor.Edits().PushUndo(UndoEntry{2, first, 200, 180}));
+    EXPECT_EQ(editor.History().Count(), 2);
+    EXPECT_EQ(editor.History().Pos(), 2);
+    EXPECT_EQ(editor.History().At(2).Kind, 2);
+    EditorAccess::Undo(editor).SetBusy(true);
+    EXPECT_FALSE(editor.Edits().PushUndo(UndoEntry{1, first, 0, 1})) << "applying an entry records nothing";
+    EXPECT_EQ(editor.History().Count(), 2);
+    editor.Edits().ClearUndo();
+    EXPECT_EQ(editor.History().Count(), 0);
+    EXPECT_EQ(editor.History().Pos(), 0);
 }
 
 } // namespace
@@ -167,13 +168,13 @@ TEST_F(ProjectEditorTest, AFloorsReselectionLeavesItsLastOpeningCurrent)
     ASSERT_TRUE(editor.SelectOpening(first));
     std::vector<std::size_t> stepped;
     std::string shown;
-    const auto rows = editor.ReselectFloor(Stored().FloorID, shown,
+    const auto rows = editor.Check().ReselectFloor(Stored().FloorID, shown,
                                            [&](std::size_t i, const FloorReselect::Row&) { stepped.push_back(i); });
     ASSERT_EQ(rows.size(), 3u) << "the beam's row and its two openings";
     EXPECT_EQ(rows[0].slvId, 0);
     EXPECT_EQ(rows[1].slvId, first);
     EXPECT_EQ(rows[2].slvId, second);
-    EXPECT_EQ(ProjectEditor::LastOpening(rows), 2u);
+    EXPECT_EQ(EditorCheck::LastOpening(rows), 2u);
     EXPECT_EQ(stepped, (std::vector<std::size_t>{0, 1})) << "the last row is the window's to step";
     EXPECT_EQ(editor.Sleeve().SlvID, second);
     EXPECT_EQ(editor.Sleeve(), Opening(second)) << "loaded as stored";
@@ -189,20 +190,20 @@ namespace {
 TEST_F(ProjectEditorTest, TheChangesNameEachStoredBeamOnce)
 {
     ASSERT_TRUE(editor.SelectOpening(first));
-    editor.TakeChanges();
+    EditorAccess::TakeChanges(editor);
     EditorAccess::Sleeve(editor).HolePos = 1600;
-    editor.StoreSleeve(editor.Sleeve(), true);
-    editor.StoreGirder(false);  // the check's write-back is no edit of the beam
-    editor.StoreSleeve(Opening(second), false);
-    ProjectEditor::Changes c = editor.TakeChanges();
+    EditorAccess::StoreSleeve(editor, editor.Sleeve(), true);
+    EditorAccess::StoreGirder(editor, false);  // the check's write-back is no edit of the beam
+    EditorAccess::StoreSleeve(editor, Opening(second), false);
+    auto c = EditorAccess::TakeChanges(editor);
     EXPECT_EQ(c.beams, (std::vector<int32_t>{Stored().GirID}));
     EXPECT_FALSE(c.beamEdited);
 
-    editor.StoreGirder(true);
-    c = editor.TakeChanges();
+    EditorAccess::StoreGirder(editor, true);
+    c = EditorAccess::TakeChanges(editor);
     EXPECT_EQ(c.beams, (std::vector<int32_t>{Stored().GirID}));
     EXPECT_TRUE(c.beamEdited);
-    EXPECT_TRUE(editor.TakeChanges().beams.empty()) << "taken once";
+    EXPECT_TRUE(EditorAccess::TakeChanges(editor).beams.empty()) << "taken once";
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->Editor.Engine = HoleEngine::Real();
+        w->Editor.SetEngine(HoleEngine::Real());
         w->RefreshGirList("");
         Activate();
         a = OpeningId();
@@ -92,7 +92,7 @@ protected:
     Kept Now()
     {
         return {store().MakeDataBytes(0), StoredOpening(a),          store().GetModified(),
-                w->Editor.UndoCount,      w->Editor.UndoPos,         w->Editor.UndoList};
+                w->Editor.History().Count(),      w->Editor.History().Pos(),         w->Editor.History().Entries()};
     }
 
     void ExpectUnchangedBy(const char* way, const Kept& before)
@@ -135,8 +135,8 @@ TEST_F(ShowIsNoEdit, ShownFromTheList)
         ExpectUnchangedBy("again", before);
     }
     // The undo history still holds B's edit only, which undo takes back.
-    ASSERT_EQ(w->Editor.UndoCount, 1);
-    EXPECT_EQ(w->Editor.UndoList[1].SlvID, b);
+    ASSERT_EQ(w->Editor.History().Count(), 1);
+    EXPECT_EQ(w->Editor.History().At(1).SlvID, b);
 }
 
 TEST_F(ShowIsNoEdit, ShownFromTheListOfFailedOpenings)

@@ -242,7 +242,7 @@ TEST_F(ShowCurrentItem, EditToolsAndPageButtons)
         if (c.mode == 2) {
             EXPECT_TRUE(calls.empty()) << "no check in the zone study";
             EXPECT_GE(zoneCalls, 1);
-            EXPECT_EQ(w->Editor.Zone.Count(), 1) << "the zone view is filled";
+            EXPECT_EQ(w->Editor.Check().Zone().Count(), 1) << "the zone view is filled";
         } else {
             EXPECT_GE(CallsFor(w->Editor.Sleeve().SlvID), 1) << "the opening is checked";
         }
@@ -516,7 +516,7 @@ TEST_F(ShowCurrentItem, RingOfTheNeighbourForThePitch)
             EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
             EXPECT_EQ(Text(w->txtPMin), "") << "the pitch is worked out for no ring";
         }
-        EXPECT_FALSE(w->JudgeLock);
+        EXPECT_FALSE(w->Editor.CheckLocked());
         EXPECT_FALSE(store().GetModified());
     }
 }
@@ -569,7 +569,7 @@ TEST_F(ShowCurrentItem, StoredRingIsSelected)
 
 TEST_F(ShowCurrentItem, ShowingIsNoEdit)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     AddOpening(3000);
     Relist();
     for (const bool modified : {false, true}) {
@@ -619,8 +619,8 @@ TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
         SCOPED_TRACE(modified);
         store().SetModified(modified);
         EXPECT_ANY_THROW(w->ShowCurrentItem(grid().Row()));
-        EXPECT_FALSE(w->Filling);
-        EXPECT_FALSE(w->JudgeLock);
+        EXPECT_FALSE(w->Editor.Filling());
+        EXPECT_FALSE(w->Editor.CheckLocked());
         EXPECT_FALSE(w->Beam().SeriesSetting);
         EXPECT_FALSE(w->Beam().SeriesLFSetting);
         EXPECT_EQ(store().GetModified(), modified);
@@ -631,7 +631,7 @@ TEST_F(ShowCurrentItem, FailingEngineLeavesTheFlagsDown)
 // engine checking each opening; pictures of both pages for a look by eye.
 TEST_F(ShowCurrentItem, ClickingThroughTheList)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     EditBeam([](GirderRecord& g) {
         g.Name = "G1";
         g.GirType = 0;

@@ -289,7 +289,7 @@ TEST_F(ShownIsChecked, CellEditsObeyTheBoxesRules)
             EXPECT_EQ(s.WelkorName, "150C") << "a refused text leaves the ring";
             EXPECT_FALSE(store().GetModified());
         }
-        EXPECT_EQ(w->Editor.UndoCount, c.undoable ? 1 : 0);
+        EXPECT_EQ(w->Editor.History().Count(), c.undoable ? 1 : 0);
         if (c.undoable) {
             w->Undos->Undo();
             const SleeveRecord back = StoredOpening(OpeningId());
@@ -474,7 +474,7 @@ TEST_F(ShownIsChecked, LhBeyondTheBeamIsRefused)
             EXPECT_EQ(lh, 1500);
             EXPECT_EQ(Text(w->Opening().txtHolePos), "1500");
             EXPECT_EQ(Cell(OpeningRow(), 8), "1500");
-            EXPECT_EQ(w->Editor.UndoCount, 0);
+            EXPECT_EQ(w->Editor.History().Count(), 0);
         } else {
             EXPECT_TRUE(Texts().empty());
             EXPECT_EQ(NumText::FromDouble(lh), c.typed);

@@ -48,7 +48,7 @@ TEST_F(UpdateSleeve, RingAndForcesOfAnotherOpening)
         scripts[other] = c.ev;
         scripts[other].HoleDia = 151;
 
-        w->Editor.UpdateOther(s, c.reselect);
+        w->Editor.Check().UpdateOther(s, c.reselect);
         const SleeveRecord stored = StoredOpening(other);
         EXPECT_EQ(stored, s) << c.what;
         EXPECT_EQ(stored.WelkorKind, c.wantKind) << c.what;
@@ -86,19 +86,19 @@ TEST_F(UpdateSleeve, TheRingANeighbourWouldGet)
     s.Dia = 0;
     s.WelkorName = "kept";
     calls.clear();
-    EXPECT_FALSE(w->Editor.ProposeRing(s));
+    EXPECT_FALSE(w->Editor.Check().ProposeRing(s));
     EXPECT_TRUE(calls.empty()) << "no diameter, no evaluation";
 
     s.Dia = 150;
     script = Eval({{1, 3, "150J"}, {2, 3, "150C"}}, 3, 2, 151);
-    EXPECT_TRUE(w->Editor.ProposeRing(s));
+    EXPECT_TRUE(w->Editor.Check().ProposeRing(s));
     EXPECT_EQ(s.WelkorDia, 151);
     EXPECT_EQ(s.WelkorKind, 2);
     EXPECT_EQ(s.WelkorName, "kept");
 
     script = Eval({{1, 0, "150J"}}, 0, 0);
     s.WelkorKind = 0;
-    EXPECT_FALSE(w->Editor.ProposeRing(s));
+    EXPECT_FALSE(w->Editor.Check().ProposeRing(s));
     EXPECT_EQ(s.WelkorKind, 0);
     EXPECT_NE(StoredOpening(s.SlvID).WelkorName, "kept") << "nothing is stored";
 }

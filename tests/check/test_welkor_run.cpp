@@ -391,7 +391,7 @@ TEST_F(WelkorRun, AFailureStillClosesTheMeter)
     EXPECT_EQ(watch.shown, 1);
     for (FormBase* f : Forms::Loaded()) EXPECT_NE(f->Name(), "zQJMeter");
     EXPECT_EQ(services.busy, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(w->JudgeLock);
+    EXPECT_FALSE(w->Editor.CheckLocked());
     EXPECT_FALSE(w->RowSelecting);
 }
 

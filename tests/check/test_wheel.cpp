@@ -134,7 +134,7 @@ TEST_F(Wheel, TheFocusedDropDownTakesTheWheel)
 // The panel of the zone study: 左の図に表示する型式 stays on the type shown.
 TEST_F(Wheel, TheZonePanelsTypeStays)
 {
-    w->Editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
+    EditorAccess::Engine(w->Editor).EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
                                               ZoneTable& table, uint8_t&, uint8_t&, uint8_t&, double&, int16_t&) {
         table = zone;
         dias = {};

@@ -24,7 +24,7 @@ protected:
     {
         CheckFixture::SetUp();
         if (HasFatalFailure()) return;
-        w->Editor.Engine.EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
+        EditorAccess::Engine(w->Editor).EvaluateGirderHoles = [this](const clsWELKORData&, const GirderRecord&, List1<double>& dias,
                                                   ZoneTable& table, uint8_t&, uint8_t& rankOut, uint8_t& rankIn,
                                                   double& load, int16_t& loadCode) {
             ++zoneCalls;
@@ -229,7 +229,7 @@ TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
         EditBeam([](GirderRecord& g) { g.Sekkei = 1; });
         w->Session.StudyZone();
         w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150C"));
-        ASSERT_EQ(w->Editor.NeighbourRing(), "150C");
+        ASSERT_EQ(w->Editor.Check().NeighbourRing(), "150C");
 
         zone = ZoneTable{};
         zoneDias = {};
@@ -237,7 +237,7 @@ TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
         EditBeam([&](GirderRecord& g) { g.Sekkei = c.sekkei; });
         w->Session.StudyZone();
         EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), c.shown);
-        EXPECT_EQ(w->Editor.NeighbourRing(), c.shown);
+        EXPECT_EQ(w->Editor.Check().NeighbourRing(), c.shown);
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
         EXPECT_EQ(LhMin(), c.lh);
         EXPECT_EQ(Tip(w->Panel().txtLhMin), "");
         if (c.sekkei == 0) {
-            for (int32_t i = 1; i <= w->Editor.Zone.Count(); ++i) EXPECT_EQ(w->Editor.Zone.NGCode[i], 13);
+            for (int32_t i = 1; i <= w->Editor.Check().Zone().Count(); ++i) EXPECT_EQ(w->Editor.Check().Zone().NGCode[i], 13);
             EXPECT_EQ(w->cboPMinWelkor->count(), 0);
         }
     }
@@ -426,7 +426,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
 // the ring marks by diameter, then type.
 TEST_F(ZoneView, ReferenceBeamWithTheRealEngine)
 {
-    w->Editor.Engine = HoleEngine::Real();
+    w->Editor.SetEngine(HoleEngine::Real());
     EditBeam([](GirderRecord& g) {
         g.Series = 1;
         g.Size = "400*200*8*13";

@@ -44,6 +44,14 @@ set(qt_free_units
   check/OpeningCheck*
   check/EditorView.h
   check/ProjectEditor*
+  check/OpeningEdits*
+  check/EditorCheck*
+  check/ItemEdits.*
+  check/FloorEdits.*
+  check/ProjectEdits.*
+  check/FileEdits.*
+  check/UndoHistory.*
+  check/FlagHold.h
   check/UndoEntry.h
   check/SizeText.*
   print/tables/QuantityColumns.*

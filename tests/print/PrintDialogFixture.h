@@ -32,6 +32,7 @@
 #include "app/ProgramContext.h"
 #include "app/modMain_grid.h"
 #include "calc/HoleArrangementHook.h"
+#include "check/ProjectEditor.h"
 #include "calc/modDummy.h"
 #include "calc/modWelkorCalc_state.h"
 #include "common/AppFolder.h"
@@ -208,7 +209,10 @@ protected:
     dlg印刷& Open(int32_t studyMode = 1)
     {
         if (form && form->IsLoaded()) form->Unload();
-        form = std::make_unique<dlg印刷>(studyMode, &modMain::FillGirderGrid);
+        editor.AttachOpenProject();
+        form = std::make_unique<dlg印刷>(studyMode, &modMain::FillGirderGrid, [this](bool floor, int32_t id, bool on) {
+            floor ? editor.ProjectWide().SetFloorPrinted(id, on) : editor.ProjectWide().SetBeamPrinted(id, on);
+        });
         form->Show(0);
         return *form;
     }
@@ -310,6 +314,7 @@ protected:
     modMain::State& app = program.app;
     modPrint::State& kit = program.kit;
     Samples samples;
+    ProjectEditor editor;  // the print flags' writer, as the window hands it in
     std::unique_ptr<dlg印刷> form;
     int32_t floor1 = 0, floor2 = 0, floorR = 0;
     int32_t g1 = 0, b1 = 0, b2 = 0, r1 = 0;

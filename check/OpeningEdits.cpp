@@ -1,12 +1,14 @@
 // The typed edits of the current opening: each applies its field's rule,
 // stores the opening as an edit and checks it once, answering the view.
-#include "ProjectEditor.h"
+#include "OpeningEdits.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "OpeningCheck.h"
+#include "ProjectEditor.h"
 #include "data/clsWELKORData.h"
+#include "data/modMain.h"
 
 namespace {
 
@@ -44,128 +46,104 @@ void Merge(EditorView& later, const EditorView& earlier)
 
 } // namespace
 
-EditorView ProjectEditor::Unchanged() const
+EditorView OpeningEdits::SetLh(double lh, bool clearRing)
 {
-    EditorView view = Idle();
-    view.idle = true;
-    return view;
-}
-
-EditorView ProjectEditor::SetLh(double lh, bool clearRing)
-{
-    if (Same(sleeve_.HolePos, lh)) return Unchanged();
+    if (Same(e_.sleeve_.HolePos, lh)) return e_.Unchanged();
     // An opening lies inside its beam; without a length there is nothing
     // to measure against.
-    if (girder_.Span > 0 && !(lh < girder_.Span)) {
-        EditorView view = Idle();
-        view.refused = true;
-        return view;
-    }
-    const int32_t id = sleeve_.SlvID;
-    PushUndo(UndoEntry{1, id, sleeve_.HolePos, lh});
-    sleeve_.HolePos = lh;
-    if (clearRing) ClearRing(sleeve_);
+    if (e_.girder_.Span > 0 && !(lh < e_.girder_.Span))
+        return e_.Refused("孔位置寸法Lhは、梁の長さLo（" + modMain::FormatNum3(e_.girder_.Span) +
+                          "mm）より小さい値を入力して下さい。");
+    const int32_t id = e_.sleeve_.SlvID;
+    PushUndo(UndoEntry{1, id, e_.sleeve_.HolePos, lh});
+    e_.sleeve_.HolePos = lh;
+    if (clearRing) ClearRing(e_.sleeve_);
     EditorView view = CommitEdit(false, true, false);
     if (!view.idle) view.movedOpening = id;
     return view;
 }
 
-EditorView ProjectEditor::SetE(double e)
+EditorView OpeningEdits::SetE(double e)
 {
-    if (Same(sleeve_.Henshin, e)) return Unchanged();
-    PushUndo(UndoEntry{2, sleeve_.SlvID, sleeve_.Henshin, e});
-    sleeve_.Henshin = e;
-    ClearRing(sleeve_);
+    if (Same(e_.sleeve_.Henshin, e)) return e_.Unchanged();
+    PushUndo(UndoEntry{2, e_.sleeve_.SlvID, e_.sleeve_.Henshin, e});
+    e_.sleeve_.Henshin = e;
+    ClearRing(e_.sleeve_);
     return CommitEdit(false, true, false);
 }
 
 // The diameter chosen again still clears the ring and checks anew.
-EditorView ProjectEditor::SetDiameter(double dia)
+EditorView OpeningEdits::SetDiameter(double dia)
 {
-    sleeve_.Dia = dia;
-    ClearRing(sleeve_);
+    e_.sleeve_.Dia = dia;
+    ClearRing(e_.sleeve_);
     return CommitEdit(false, true, false);
 }
 
-EditorView ProjectEditor::SetForce(int index, double value)
+EditorView OpeningEdits::SetForce(int index, double value)
 {
-    if (index < 0 || index >= 10) return Unchanged();
-    sleeve_.*kInUse[index] = value;
-    sleeve_.*kTyped[index] = value;
+    if (index < 0 || index >= 10) return e_.Unchanged();
+    e_.sleeve_.*kInUse[index] = value;
+    e_.sleeve_.*kTyped[index] = value;
     return CommitEdit(false, true, false);
 }
 
 // The beam considers the joint while any of its openings does.
-EditorView ProjectEditor::SetJointConsidered(bool on)
+EditorView OpeningEdits::SetJointConsidered(bool on)
 {
-    sleeve_.JointC = on ? 1 : 0;
+    e_.sleeve_.JointC = on ? 1 : 0;
     const EditorView first = CommitEdit(false, true, false);
     if (!on) {
-        if (girder_.JointUse != 1) return first;
-        for (const int32_t id : girder_.SlvIDs) {
+        if (e_.girder_.JointUse != 1) return first;
+        for (const int32_t id : e_.girder_.SlvIDs) {
             SleeveRecord s;
-            if (Store().GetSleeve(id, s, 0) == 1 && s.JointC == 1) return first;
+            if (e_.Store().GetSleeve(id, s, 0) == 1 && s.JointC == 1) return first;
         }
     }
-    girder_.JointUse = on ? 1 : 0;
+    e_.girder_.JointUse = on ? 1 : 0;
     EditorView view = CommitEdit(true, false, true);
     Merge(view, first);
     return view;
 }
 
-EditorView ProjectEditor::SetFigureView(bool on)
+EditorView OpeningEdits::SetFigureView(bool on)
 {
-    sleeve_.FigView = on ? 1 : 0;
+    e_.sleeve_.FigView = on ? 1 : 0;
     return CommitEdit(false, true, false);
 }
 
 // The candidate of the entry becomes the opening's ring; with none, the
 // opening has no ring and carries the evaluation's code.
-EditorView ProjectEditor::ChooseRing(int32_t entry)
+EditorView OpeningEdits::ChooseRing(int32_t entry)
 {
-    const bool listed = entry >= 0 && entry < static_cast<int32_t>(marks_.size());
-    entry_ = listed ? entry : -1;
-    OpeningCheck::TakeRing(sleeve_, Evaluation, CandidateTotal, listed ? entry + 1 : 0);
+    const bool listed = entry >= 0 && entry < static_cast<int32_t>(e_.marks_.size());
+    e_.entry_ = listed ? entry : -1;
+    OpeningCheck::TakeRing(e_.sleeve_, e_.evaluation_, e_.candidateTotal_, listed ? entry + 1 : 0);
     return CommitEdit(false, true, false);
 }
 
-EditorView ProjectEditor::ChooseNeighbourRing(const std::string& mark, bool check)
+EditorView OpeningEdits::CommitEdit(bool girder, bool sleeve, bool reselect)
 {
-    neighbourRing_ = mark;
-    EditorView view = Idle();
-    if (ZoneStudy) {
-        view.zone = true;
-        return view;
-    }
-    if (check) view = Check(CheckRequest{false, false, false, true});
-    view.pitch = PitchToNeighbour();
-    return view;
-}
-
-EditorView ProjectEditor::Reselect() { return Check(CheckRequest{true, false, true, true}); }
-
-EditorView ProjectEditor::CommitEdit(bool girder, bool sleeve, bool reselect)
-{
-    if (Join(girder, reselect)) {
-        EditorView view = Idle();
+    if (e_.Join(girder, reselect)) {
+        EditorView view = e_.Idle();
         view.idle = true;
         return view;
     }
-    const Pending joined = TakePending();
+    const ProjectEditor::Pending joined = e_.TakePending();
     return Commit(girder || joined.girder, sleeve || joined.sleeve, reselect || joined.reselect);
 }
 
-EditorView ProjectEditor::Commit(bool girder, bool sleeve, bool reselect)
+EditorView OpeningEdits::Commit(bool girder, bool sleeve, bool reselect)
 {
-    TakeChanges();
-    storedAsEdit_ = false;
-    if (sleeve) StoreSleeve(sleeve_, true);
-    if (girder) StoreGirder(true);
-    EditorView view = Idle();
-    if (ZoneStudy) view.zone = true;
-    else view = Check(CheckRequest{reselect, reselect, true, true});
-    storedAsEdit_ = false;
-    const Changes changes = TakeChanges();
+    e_.TakeChanges();
+    e_.storedAsEdit_ = false;
+    if (sleeve) e_.StoreSleeve(e_.sleeve_, true);
+    if (girder) e_.StoreGirder(true);
+    EditorView view = e_.Idle();
+    if (e_.zoneStudy_) view.zone = true;
+    else view = e_.check_.Run(EditorCheck::Request{reselect, reselect, true, true});
+    e_.storedAsEdit_ = false;
+    const ProjectEditor::Changes changes = e_.TakeChanges();
     view.reselected = reselect;
     view.beams = changes.beams;
     view.beamEdited = changes.beamEdited;

@@ -2,44 +2,47 @@
 // floors inserted from another project.
 #include <utility>
 
+#include "FileEdits.h"
 #include "ProjectEditor.h"
 #include "calc/modMain_convert.h"
 #include "calc/modMain_project.h"
 #include "data/clsWELKORData.h"
 #include "data/modMain.h"
 
-void ProjectEditor::AttachOpenProject()
-{
-    modMain::State& app = modMain::App();
-    if (app.gobjWelkorData) Attach(*app.gobjWelkorData, app.gobjWelkor);
-}
-
 // The read store is completed before it replaces anything.
-void ProjectEditor::OpenProject(std::unique_ptr<clsWELKORData> read, int32_t version)
+void FileEdits::OpenProject(std::unique_ptr<clsWELKORData> read, int32_t version)
 {
     read->prpExamineSys(true);
     modMain::ConvertOldData(*read, version);
     read->SetModified(false);
     modMain::App().gobjWelkorData = std::move(read);
-    AttachOpenProject();
+    e_.AttachOpenProject();
 }
 
-void ProjectEditor::NewProject()
+void FileEdits::NewProject()
 {
     modMain::State& app = modMain::App();
     auto fresh = std::make_unique<clsWELKORData>();
     if (app.gobjWelkorData) fresh->CopySettingsFrom(*app.gobjWelkorData);  // the hole-arrangement check too
     app.gobjWelkorData = std::move(fresh);
-    AttachOpenProject();
+    e_.AttachOpenProject();
     modMain::InitProjectData();
-    clsWELKORData& store = Store();
-    store.GetFloor(1, floor_, 1);
+    clsWELKORData& store = e_.Store();
+    store.GetFloor(1, e_.floor_, 1);
     store.prpExamineSys(true);
 }
 
-void ProjectEditor::InitProject() { modMain::InitProjectData(); }
+void FileEdits::InitProject() { modMain::InitProjectData(); }
 
-FloorRecord ProjectEditor::EmptyFloorCopy(const FloorRecord& floor)
+// The file is written by modMain::SaveProjectFile, which leaves the project
+// unmodified once saved and as it was, or changed meanwhile, when not.
+EditorView FileEdits::Save(bool keepName, modMain::SaveReport* report, const modMain::NameChooser& chooseName)
+{
+    if (!modMain::SaveProjectFile(keepName, report, chooseName)) return e_.Refused({});
+    return e_.Changed({});
+}
+
+FloorRecord FileEdits::EmptyFloorCopy(const FloorRecord& floor)
 {
     FloorRecord copy = floor;
     copy.AuxLineIDs.Clear();
@@ -48,10 +51,10 @@ FloorRecord ProjectEditor::EmptyFloorCopy(const FloorRecord& floor)
     return copy;
 }
 
-EditorView ProjectEditor::InsertFloors(const clsWELKORData& source, const std::vector<int32_t>& floorIds,
+EditorView FileEdits::InsertFloors(const clsWELKORData& source, const std::vector<int32_t>& floorIds,
                                        bool asFloors, int32_t targetFloorId)
 {
-    clsWELKORData& store = Store();
+    clsWELKORData& store = e_.Store();
     EditorView view;
     FloorRecord project;
     store.GetFloor(1, project, 1);
@@ -70,15 +73,15 @@ EditorView ProjectEditor::InsertFloors(const clsWELKORData& source, const std::v
         for (int32_t girId : from.GirIDs) InsertBeam(source, girId, floorId, view);
     }
     view.refill = true;
-    store.GetFloor(floor_.FloorID, floor_, 0);
-    return Changed(std::move(view));
+    store.GetFloor(e_.floor_.FloorID, e_.floor_, 0);
+    return e_.Changed(std::move(view));
 }
 
 // A source id that names no record is passed over, so that no empty beam
 // or opening is ever inserted.
-void ProjectEditor::InsertBeam(const clsWELKORData& source, int32_t girId, int32_t floorId, EditorView& view)
+void FileEdits::InsertBeam(const clsWELKORData& source, int32_t girId, int32_t floorId, EditorView& view)
 {
-    clsWELKORData& store = Store();
+    clsWELKORData& store = e_.Store();
     GirderRecord girder;
     if (source.GetGirder(girId, girder, 0) != 1) return;
     const List1<int32_t> sleeveIds = girder.SlvIDs;

@@ -2,6 +2,7 @@
 // deleted, and moved in the floors' order.
 #include <utility>
 
+#include "FloorEdits.h"
 #include "ProjectEditor.h"
 #include "calc/modDummy.h"
 #include "data/clsWELKORData.h"
@@ -27,25 +28,25 @@ FloorRecord CopiedFloor(const std::string& name, const FloorRecord& project)
 
 } // namespace
 
-EditorView ProjectEditor::AddFloor()
+EditorView FloorEdits::AddFloor()
 {
     const int32_t floorId = modDummy::MakeNewProject();
-    SelectFloor(floorId);
+    e_.SelectFloor(floorId);
     EditorView view;
     view.floors.added.push_back(floorId);
-    for (int32_t girId : floor_.GirIDs) view.girders.added.push_back(girId);
-    for (int32_t slvId : OpeningsOf(floor_.GirIDs)) view.sleeves.added.push_back(slvId);
+    for (int32_t girId : e_.floor_.GirIDs) view.girders.added.push_back(girId);
+    for (int32_t slvId : e_.OpeningsOf(e_.floor_.GirIDs)) view.sleeves.added.push_back(slvId);
     view.refill = true;
-    return Changed(std::move(view));
+    return e_.Changed(std::move(view));
 }
 
 // Every beam of the current floor with its openings, under new ids; the
 // beams added meanwhile are not visited.
-EditorView ProjectEditor::CopyFloor(const std::string& name)
+EditorView FloorEdits::CopyFloor(const std::string& name)
 {
-    clsWELKORData& store = Store();
+    clsWELKORData& store = e_.Store();
     EditorView view;
-    const int32_t source = floor_.FloorID;
+    const int32_t source = e_.floor_.FloorID;
     FloorRecord floor = CopiedFloor(name, store.GetProjectFloor());
     view.floors.added.push_back(store.AddFloor(floor));
     const clsWELKORData::GirderSnapshot snapshot = store.GetGirderSnapshot();
@@ -63,28 +64,28 @@ EditorView ProjectEditor::CopyFloor(const std::string& name)
             view.sleeves.added.push_back(store.AddSleeve(sleeve, nullptr));
         }
     }
-    SelectFloor(floor.FloorID);
+    e_.SelectFloor(floor.FloorID);
     view.refill = true;
-    return Changed(std::move(view));
+    return e_.Changed(std::move(view));
 }
 
-EditorView ProjectEditor::DeleteFloor()
+EditorView FloorEdits::DeleteFloor()
 {
     EditorView view;
-    for (int32_t girId : floor_.GirIDs) view.girders.removed.push_back(girId);
-    for (int32_t slvId : OpeningsOf(floor_.GirIDs)) view.sleeves.removed.push_back(slvId);
-    if (Store().DeleteFloor(floor_.FloorID) == 1) view.floors.removed.push_back(floor_.FloorID);
-    DropDeletedUndo();
+    for (int32_t girId : e_.floor_.GirIDs) view.girders.removed.push_back(girId);
+    for (int32_t slvId : e_.OpeningsOf(e_.floor_.GirIDs)) view.sleeves.removed.push_back(slvId);
+    if (e_.Store().DeleteFloor(e_.floor_.FloorID) == 1) view.floors.removed.push_back(e_.floor_.FloorID);
+    e_.undo_.DropMissing(e_.Store());
     view.refill = true;
-    return Changed(std::move(view));
+    return e_.Changed(std::move(view));
 }
 
-EditorView ProjectEditor::MoveFloor(bool right)
+EditorView FloorEdits::MoveFloor(bool right)
 {
-    clsWELKORData& store = Store();
+    clsWELKORData& store = e_.Store();
     const int32_t n = store.GetFloorCount();
-    const int32_t p = floor_.DispOrder;
-    if (right ? p + 1 > n : p < 2) return Unchanged();
+    const int32_t p = e_.floor_.DispOrder;
+    if (right ? p + 1 > n : p < 2) return e_.Unchanged();
     const int32_t target = right ? p + 1 : p - 1;
     for (int32_t i = 1; i <= n; ++i) {
         FloorRecord other;
@@ -94,8 +95,16 @@ EditorView ProjectEditor::MoveFloor(bool right)
         store.SetFloor(other, true);
         PlaceFloor(target);
         EditorView view;
-        view.floors.rewritten = {other.FloorID, floor_.FloorID};
-        return Changed(std::move(view));
+        view.floors.rewritten = {other.FloorID, e_.floor_.FloorID};
+        return e_.Changed(std::move(view));
     }
-    return Unchanged();
+    return e_.Unchanged();
+}
+
+void FloorEdits::PlaceFloor(int32_t dispOrder)
+{
+    clsWELKORData& store = e_.Store();
+    store.GetFloor(e_.floor_.FloorID, e_.floor_, 0);
+    e_.floor_.DispOrder = dispOrder;
+    store.SetFloor(e_.floor_, true);
 }
