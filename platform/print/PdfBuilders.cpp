@@ -134,7 +134,7 @@ void PdfBuilders::Queue(std::deque<std::function<void()>>& queue, std::function<
 void PdfBuilders::Grow()
 {
     if (threads_.size() >= most_ || idle_ > 0) return;
-    if (earned_ < earn_ * static_cast<int64_t>(threads_.size())) return;
+    if (earned_ < earn_) return;
     Start();
     earned_ = std::chrono::nanoseconds{0};
 }

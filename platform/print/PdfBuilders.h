@@ -4,10 +4,12 @@
 // with one thread and takes on another only as the work earns it: a fresh
 // thread's fonts, Qt's engines behind them and its heap cost about as much
 // as tens of milliseconds of pages, so a report of a few pages is built on
-// few threads and a long one soon has them all. While an application
-// object lives they are made once and shared by every document: each keeps
-// the fonts it laid out (and Qt's engines behind them) from one document to
-// the next, so a short document pays for neither threads nor fonts. They go
+// one or two threads. The more threads, the sooner they earn the next: a
+// long document has them all within a few tenths of a second. While an
+// application object lives they are made once and shared by every
+// document: each keeps the fonts it laid out (and Qt's engines behind them)
+// from one document to the next, so a short document pays for neither
+// threads nor fonts. They go
 // with the application object, before Qt lets go of its fonts. Without one,
 // each caller gets threads of its own, which go with the last user. A forked
 // child makes threads of its own: its parent's did not come with it.
@@ -25,8 +27,9 @@ class PdfBuilders {
 public:
     static std::shared_ptr<PdfBuilders> Shared();
 
-    // Busy time of the pool, a thread, that earns it one more thread.
-    static constexpr std::chrono::milliseconds kEarn{40};
+    // Time spent on tasks, by all the threads together, that earns the
+    // pool one thread more.
+    static constexpr std::chrono::milliseconds kEarn{150};
 
     // most: the threads it may grow to; earn: as kEarn.
     explicit PdfBuilders(unsigned most, std::chrono::nanoseconds earn = kEarn);
