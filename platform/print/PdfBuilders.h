@@ -5,7 +5,7 @@
 // thread's fonts, Qt's engines behind them and its heap cost about as much
 // as tens of milliseconds of pages, so a report of a few pages is built on
 // one or two threads. The more threads, the sooner they earn the next: a
-// long document has them all within a few tenths of a second. While an
+// long document has them all within about a second. While an
 // application object lives they are made once and shared by every
 // document: each keeps the fonts it laid out (and Qt's engines behind them)
 // from one document to the next, so a short document pays for neither
@@ -29,7 +29,7 @@ public:
 
     // Time spent on tasks, by all the threads together, that earns the
     // pool one thread more.
-    static constexpr std::chrono::milliseconds kEarn{150};
+    static constexpr std::chrono::milliseconds kEarn{300};
 
     // most: the threads it may grow to; earn: as kEarn.
     explicit PdfBuilders(unsigned most, std::chrono::nanoseconds earn = kEarn);
