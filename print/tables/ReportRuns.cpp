@@ -11,9 +11,10 @@ namespace modPrint {
 namespace {
 
 // An opening costs a few microseconds, a worker's start and its fresh heap
-// as much as a thousand of them: one thread for every thousand openings, up
-// to one per core.
-constexpr std::size_t kItemsPerThread = 1000;
+// as much as a thousand of them, and a thread more shortens the pass only
+// by what it takes over: one thread for every 2,500 openings, up to one
+// per core (fewer go in turn).
+constexpr std::size_t kItemsPerThread = 2500;
 
 int32_t ThreadsFor(const RunSharing& sharing, std::size_t count)
 {
