@@ -81,15 +81,12 @@ std::shared_ptr<PdfBuilders> PdfBuilders::Shared()
     return kept.builders;
 }
 
-PdfBuilders::PdfBuilders(unsigned threads)
+PdfBuilders::PdfBuilders(unsigned most, std::chrono::nanoseconds earn)
+    : most_(std::max(1u, most)), earn_(earn)
 {
-    for (unsigned i = 0; i < threads; ++i) {
-        try {
-            threads_.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
+    threads_.reserve(most_);  // started under the lock, read by none outside it
+    const std::lock_guard lock(mutex_);
+    Start();
     // Not even one thread: the tasks run on the caller's.
 }
 
@@ -101,6 +98,12 @@ PdfBuilders::~PdfBuilders()
     }
     ready_.notify_all();
     for (std::thread& t : threads_) t.join();
+}
+
+std::size_t PdfBuilders::Size() const
+{
+    const std::lock_guard lock(mutex_);
+    return threads_.size();
 }
 
 void PdfBuilders::Run(std::function<void()> task)
@@ -115,15 +118,34 @@ void PdfBuilders::RunFirst(std::function<void()> task)
 
 void PdfBuilders::Queue(std::deque<std::function<void()>>& queue, std::function<void()> task)
 {
-    if (threads_.empty()) {
-        task();
-        return;
-    }
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (threads_.empty()) {
+            lock.unlock();
+            task();
+            return;
+        }
         queue.push_back(std::move(task));
+        Grow();
     }
     ready_.notify_one();
+}
+
+void PdfBuilders::Grow()
+{
+    if (threads_.size() >= most_ || idle_ > 0) return;
+    if (earned_ < earn_) return;
+    Start();
+    earned_ = std::chrono::nanoseconds{0};
+}
+
+void PdfBuilders::Start()
+{
+    try {
+        threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // The threads there are do the work.
+    }
 }
 
 bool PdfBuilders::OnThread()
@@ -134,16 +156,21 @@ bool PdfBuilders::OnThread()
 void PdfBuilders::Work()
 {
     building = true;
+    std::unique_lock lock(mutex_);
     for (;;) {
-        std::function<void()> task;
-        {
-            std::unique_lock lock(mutex_);
-            ready_.wait(lock, [&] { return stop_ || !tasks_.empty() || !first_.empty(); });
-            std::deque<std::function<void()>>& from = first_.empty() ? tasks_ : first_;
-            if (from.empty()) return;
-            task = std::move(from.front());
-            from.pop_front();
-        }
+        ++idle_;
+        ready_.wait(lock, [&] { return stop_ || !tasks_.empty() || !first_.empty(); });
+        --idle_;
+        std::deque<std::function<void()>>& from = first_.empty() ? tasks_ : first_;
+        if (from.empty()) return;
+        std::function<void()> task = std::move(from.front());
+        from.pop_front();
+        lock.unlock();
+        const auto start = std::chrono::steady_clock::now();
         task();
+        const auto spent = std::chrono::steady_clock::now() - start;
+        task = nullptr;  // what it holds goes outside the lock
+        lock.lock();
+        earned_ += spent;
     }
 }

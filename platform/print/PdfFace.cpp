@@ -140,6 +140,7 @@ PdfFace::~PdfFace() = default;
 void PdfFace::MapCharacters(const QRawFont& raw)
 {
     std::vector<std::pair<char16_t, uint16_t>> further;
+    firstChar_.reserve(size_t(std::min(glyphCount_, 0x10000)));
     QString all;
     all.reserve(0x10000 - 0x800);
     for (char16_t c = 0x20; c != 0; ++c)
@@ -150,7 +151,11 @@ void PdfFace::MapCharacters(const QRawFont& raw)
     for (int i = 0; i < found && i < static_cast<int>(ids.size()); ++i) {
         const quint32 g = ids[size_t(i)];
         if (g == 0 || g >= 0x10000) continue;
-        if (firstChar_.emplace(uint16_t(g), all[i]).second) continue;
+        if (g >= firstChar_.size()) firstChar_.resize(size_t(g) + 1);
+        if (firstChar_[g].isNull()) {
+            firstChar_[g] = all[i];
+            continue;
+        }
         if (glyphCount_ + static_cast<int>(aliases_.size()) < 0xFFFF)
             aliases_.emplace_back(all[i].unicode(), uint16_t(g));
         else
@@ -287,8 +292,7 @@ PdfGlyphs::Metrics PdfFace::Metrics() const
 QChar PdfFace::FirstChar(uint16_t glyph) const
 {
     if (first_) return first_->FirstChar(glyph);
-    const auto it = firstChar_.find(glyph);
-    return it == firstChar_.end() ? QChar() : it->second;
+    return glyph < firstChar_.size() ? firstChar_[glyph] : QChar();
 }
 
 std::optional<PdfFace::Code> PdfFace::CodeFor(uint16_t glyph, char32_t ch) const

@@ -93,7 +93,8 @@ private:
     QByteArray whole_;
     void BindTables();
     std::map<uint32_t, QByteArray> tables_;
-    std::unordered_map<uint16_t, QChar> firstChar_;
+    // By glyph id; null where no character maps to the glyph.
+    std::vector<QChar> firstChar_;
     // The further characters of shared glyphs, in the order of their codes
     // (from glyphCount_ on), with their glyphs.
     int glyphCount_ = 0x10000;

@@ -138,9 +138,10 @@ bool PdfWriter::Build(std::shared_ptr<const PrintPage> held, bool owned)
     pending_.push_back(task->get_future());
     pool_->Run([task] { (*task)(); });
     ++count_;
-    // Enough pages in hand to keep every core busy, and no more: each is a
-    // recorded page held in memory.
-    Drain(pool_->Size());
+    // Enough pages in hand to keep every thread busy with one waiting (the
+    // pool grows only while a task waits), and no more: each is a recorded
+    // page held in memory.
+    Drain(pool_->Size() + 1);
     return !failed_;
 }
 

@@ -38,11 +38,12 @@ PrintBodies::~PrintBodies()
     for (auto& body : pending_) body.wait();
 }
 
-// One body a thread keeps every thread busy; each more is a recorded page
-// held in memory.
+// One body a thread keeps every thread busy, and one more waiting tells the
+// pool its threads are all busy (so it may grow); each more is a recorded
+// page held in memory.
 std::size_t PrintBodies::Ahead() const
 {
-    return std::max<std::size_t>(1, pool_->Size());
+    return pool_->Size() + 1;
 }
 
 void PrintBodies::Add(const PrintRecorder::Look& look, bool landscape, Compose compose)

@@ -10,10 +10,17 @@ namespace modPrint {
 
 namespace {
 
-int32_t ThreadsFor(const RunSharing& sharing)
+// An opening costs a few microseconds, a worker's start and its fresh heap
+// as much as a thousand of them, and a thread more shortens the pass only
+// by what it takes over: one thread for every 2,500 openings, up to one
+// per core (fewer go in turn).
+constexpr std::size_t kItemsPerThread = 2500;
+
+int32_t ThreadsFor(const RunSharing& sharing, std::size_t count)
 {
     if (sharing.threads > 0) return sharing.threads;
-    return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int32_t>(std::clamp<std::size_t>(count / kItemsPerThread, 1, cores));
 }
 
 // Eight runs a thread even out the openings' differing costs; each run
@@ -26,7 +33,7 @@ std::size_t RunLengthFor(const RunSharing& sharing, std::size_t count, int32_t t
 
 } // namespace
 
-ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(ThreadsFor(sharing))
+ReportRuns::ReportRuns(std::size_t count, const RunSharing& sharing) : threads_(ThreadsFor(sharing, count))
 {
     const std::size_t length = RunLengthFor(sharing, count, threads_);
     if (threads_ <= 1 || count < 2 * length || !modWelkorCalc::HasEngine() || !modDummy::HasEvaluation()) return;

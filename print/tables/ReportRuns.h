@@ -32,7 +32,7 @@
 namespace modPrint {
 
 struct RunSharing {
-    int32_t threads = 0;  // 0: one per core; 1: in turn
+    int32_t threads = 0;  // 0: by the count, up to one per core; 1: in turn
     std::size_t run = 0;  // items a run; 0: chosen by the count
 };
 

@@ -154,6 +154,19 @@ TEST_F(ReportRunsTest, OnlyARunThatCanStartElsewhereIsComposedAgain)
     EXPECT_EQ(engine.Lh, 630.0);
 }
 
+// Left to choose, a report shares its items only where they are many
+// enough to pay for the workers: a few thousand go in turn (a worker's
+// start costs more than it takes over), ten thousand on several threads.
+TEST_F(ReportRunsTest, ThreadsLeftToTheCountShareOnlyManyItems)
+{
+    const modDummy::EvaluationPass pass;
+    const modPrint::ReportRuns few(2000, RunSharing{});
+    EXPECT_FALSE(few.Shared());
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: every report goes in turn";
+    const modPrint::ReportRuns many(10000, RunSharing{});
+    EXPECT_TRUE(many.Shared());
+}
+
 // The items are composed on the threads the program keeps for its passes:
 // the four threads of the kept workers each meet one of four items held
 // until all four have come, and no item of the report is composed elsewhere.

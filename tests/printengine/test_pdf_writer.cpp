@@ -504,17 +504,24 @@ TEST_F(PdfWriterPages, APageBuiltLetsGoOfItsSteps)
     ASSERT_FALSE(image.isDetached());
     ASSERT_TRUE(writer.Add(std::move(page)));
 
-    std::latch held(static_cast<std::ptrdiff_t>(pool->Size()));
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    for (std::size_t i = 0; i < pool->Size(); ++i)
-        pool->Run([&held, released] {
-            held.count_down();
-            released.wait();
-        });
-    held.wait();
-    const bool letGo = image.isDetached();
-    release.set_value();
+    // The pool may take on a thread while they are queued: then held again
+    // until every thread it has is held at once.
+    bool letGo = false;
+    for (bool all = false; !all;) {
+        const std::size_t threads = pool->Size();
+        std::latch held(static_cast<std::ptrdiff_t>(threads));
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        for (std::size_t i = 0; i < threads; ++i)
+            pool->Run([&held, released] {
+                held.count_down();
+                released.wait();
+            });
+        held.wait();
+        letGo = image.isDetached();
+        all = pool->Size() == threads;
+        release.set_value();
+    }
     EXPECT_TRUE(letGo);
     EXPECT_TRUE(writer.End());
     EXPECT_STRICT_PDF(dir_.filePath("let-go.pdf"));
