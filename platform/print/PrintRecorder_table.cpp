@@ -22,6 +22,8 @@ constexpr int64_t kBlockCells = 32;  // a range of this many cells is kept as on
 constexpr double kPadX = 40;       // text inset from the cell's sides
 constexpr double kPadY = 30;       // above and below text in a fitted row
 constexpr double kThinRule = 6;    // twips
+// A thread keeps the room of a table this large at most for the next one.
+constexpr size_t kSpareCells = 4096;
 
 enum class Scope { Table, Row, Column, Cell };
 
@@ -265,6 +267,7 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
             if (!At(r, c).covered)
                 LayOutCell(t, set[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)], r,
                            c);
+    if (set.capacity() > kSpareCells) std::vector<Newest>().swap(set);
     FitRowHeights(t);
     ruleAbove.assign(static_cast<size_t>(rows) + 1, 1);
     for (int32_t r = 1; r <= rows; ++r) ruleAbove[static_cast<size_t>(r)] = t.RuleAbove(r) ? 1 : 0;
@@ -275,7 +278,7 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
 PrintRecorder::TableLayout::~TableLayout()
 {
     Spare& spare = SpareRoom();
-    if (cells.capacity() <= spare.cells.capacity()) return;
+    if (cells.capacity() <= spare.cells.capacity() || cells.capacity() > kSpareCells) return;
     cells.clear();
     spare.cells.swap(cells);
 }
@@ -532,8 +535,10 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
     for (const auto& l : lines) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
-    spareThin.swap(thin);
-    spareLines.swap(lines);
+    if (thin.capacity() <= 4 * kSpareCells) {
+        spareThin.swap(thin);
+        spareLines.swap(lines);
+    }
     DrawTableRules(t, lay, first, last, ys);
     return ys.back();
 }
