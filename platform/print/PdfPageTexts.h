@@ -69,7 +69,10 @@ public:
     }
 
 private:
-    static constexpr size_t kLimit = 2048;
+    // A report draws a few thousand distinct texts, each one string for
+    // the program (PrintTexts::Interned): the table holds them all.
+    static constexpr size_t kLimit = 8192;
+    static constexpr size_t kKeep = 6144;
     struct Entry {
         QString text;  // holds the characters where they lie
         Held shaped;
@@ -104,12 +107,12 @@ private:
     }
     // Most texts of a report are on one page alone (its numbers); the
     // texts found again since the last thinning (its labels) are kept, up
-    // to half the table, and the others let go.
+    // to kKeep, and the others let go.
     void Thin()
     {
         std::deque<Entry> kept;
         for (Entry& e : entries_) {
-            if (!e.again || kept.size() >= kLimit / 2) continue;
+            if (!e.again || kept.size() >= kKeep) continue;
             e.again = false;
             kept.push_back(std::move(e));
         }

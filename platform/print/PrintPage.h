@@ -25,6 +25,7 @@ namespace PrintOps {
 
 // One line of text. The line box's top-left corner is topLeft + offset,
 // the offset measured along the text after turning it about topLeft.
+// The recorder makes it from its fields in this order, in place.
 struct Text {
     QPointF topLeft;
     QPointF offset;

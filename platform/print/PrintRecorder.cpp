@@ -236,15 +236,9 @@ void PrintRecorder::AddText(PrintFontCache::Made& font, const QColor& color, QPo
     std::optional<QRectF> ink;
     if (clip && angle == 0)
         ink = (knownInk ? *knownInk : font.Ink(line)).translated(pivot + offset + QPointF(0, font.Ascent()));
-    Page().Ops.emplace_back(std::in_place_type<PrintOps::Text>, PrintOps::Text{.topLeft = pivot,
-                                                                                 .offset = offset,
-                                                                                 .text = line,
-                                                                                 .font = font.Font(),
-                                                                                 .color = color,
-                                                                                 .ascent = font.Ascent(),
-                                                                                 .angle = angle,
-                                                                                 .clip = clip,
-                                                                                 .ink = ink});
+    // The fields in their order, each copied once (a QFont has no move).
+    Page().Ops.emplace_back(std::in_place_type<PrintOps::Text>, pivot, offset, line, font.Font(), color, font.Ascent(),
+                            angle, clip, ink);
 }
 
 double PrintRecorder::TextHeight(std::string_view text) const

@@ -149,6 +149,9 @@ struct PrintRecorder::TableLayout {
 
     // Columns start at left; an empty table has no rows or no columns.
     TableLayout(const TableState& t, double left, PrintFontCache& fonts, PrintTexts& texts);
+    ~TableLayout();
+    TableLayout(const TableLayout&) = delete;
+    TableLayout& operator=(const TableLayout&) = delete;
 
     int32_t rows = 0, cols = 0;
 
@@ -170,8 +173,14 @@ private:
     // The settings a cell reads, each the newest of its kind that covers it.
     enum Kind { kColSpan, kRowSpan, kFontSize, kFontBold, kText, kAlign, kBack, kFore, kKinds };
     using Newest = std::array<const TableState::Stamped*, kKinds>;
+    // The thread's room for a layout's cells and their settings.
+    struct Spare {
+        std::vector<Cell> cells;
+        std::vector<Newest> set;
+    };
+    static Spare& SpareRoom();
     static int KindOf(int32_t setting);
-    std::vector<Newest> Resolve(const TableState& t) const;
+    void Resolve(const TableState& t, std::vector<Newest>& set) const;
     void LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c);
     PrintFontCache::Made& FontOf(const TableState& t, const Newest& set);
     void WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text);

@@ -22,6 +22,8 @@ constexpr int64_t kBlockCells = 32;  // a range of this many cells is kept as on
 constexpr double kPadX = 40;       // text inset from the cell's sides
 constexpr double kPadY = 30;       // above and below text in a fitted row
 constexpr double kThinRule = 6;    // twips
+// A thread keeps the room of a table this large at most for the next one.
+constexpr size_t kSpareCells = 4096;
 
 enum class Scope { Table, Row, Column, Cell };
 
@@ -253,18 +255,38 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
     : rows(t.rows), cols(static_cast<int32_t>(t.widths.size())), fonts(fontCache), texts(textCache)
 {
     if (rows <= 0 || cols <= 0) return;
+    // A report draws table after table of one size on a thread: the room of
+    // the last one is used again, not allocated and faulted in afresh.
+    Spare& spare = SpareRoom();
+    cells.swap(spare.cells);
     cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-    const std::vector<Newest> set = Resolve(t);
+    std::vector<Newest>& set = spare.set;
+    Resolve(t, set);
     for (int32_t r = 1; r <= rows; ++r)
         for (int32_t c = 1; c <= cols; ++c)
             if (!At(r, c).covered)
                 LayOutCell(t, set[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)], r,
                            c);
+    if (set.capacity() > kSpareCells) std::vector<Newest>().swap(set);
     FitRowHeights(t);
     ruleAbove.assign(static_cast<size_t>(rows) + 1, 1);
     for (int32_t r = 1; r <= rows; ++r) ruleAbove[static_cast<size_t>(r)] = t.RuleAbove(r) ? 1 : 0;
     xs.assign(static_cast<size_t>(cols) + 1, left);
     for (int32_t c = 1; c <= cols; ++c) xs[static_cast<size_t>(c)] = X(c - 1) + t.widths[static_cast<size_t>(c) - 1];
+}
+
+PrintRecorder::TableLayout::~TableLayout()
+{
+    Spare& spare = SpareRoom();
+    if (cells.capacity() <= spare.cells.capacity() || cells.capacity() > kSpareCells) return;
+    cells.clear();
+    spare.cells.swap(cells);
+}
+
+PrintRecorder::TableLayout::Spare& PrintRecorder::TableLayout::SpareRoom()
+{
+    thread_local Spare spare;
+    return spare;
 }
 
 int PrintRecorder::TableLayout::KindOf(int32_t setting)
@@ -285,7 +307,7 @@ int PrintRecorder::TableLayout::KindOf(int32_t setting)
 // Every cell's settings at once, as TableState::Get finds them one by one:
 // the newest of those given to the whole table, the cell's row, its
 // column, a block holding it and the cell itself.
-std::vector<PrintRecorder::TableLayout::Newest> PrintRecorder::TableLayout::Resolve(const TableState& t) const
+void PrintRecorder::TableLayout::Resolve(const TableState& t, std::vector<Newest>& set) const
 {
     const auto take = [](Newest& n, const TableState::Setting& s) {
         const int k = KindOf(s.id);
@@ -294,7 +316,7 @@ std::vector<PrintRecorder::TableLayout::Newest> PrintRecorder::TableLayout::Reso
     };
     Newest whole{};
     for (const TableState::Setting& s : t.all) take(whole, s);
-    std::vector<Newest> set(static_cast<size_t>(rows) * static_cast<size_t>(cols), whole);
+    set.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), whole);
     const auto at = [&](int32_t r, int32_t c) -> Newest& {
         return set[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)];
     };
@@ -311,7 +333,6 @@ std::vector<PrintRecorder::TableLayout::Newest> PrintRecorder::TableLayout::Reso
             for (int32_t c = std::max(b.col1, 1); c <= std::min(b.col2, cols); ++c) take(at(r, c), b.setting);
     for (const TableState::CellSetting& s : t.cells)
         if (s.row >= 1 && s.row <= rows && s.col >= 1 && s.col <= cols) take(at(s.row, s.col), s.setting);
-    return set;
 }
 
 // The cell's span (it covers the cells it spans), font, colours, alignment
@@ -471,7 +492,15 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     std::vector<int32_t> group(static_cast<size_t>(lay.cols) + 1, 0);
     for (int32_t k = 1; k <= lay.cols; ++k)
         group[static_cast<size_t>(k)] = lay.X(k) - lay.X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
-    std::vector<std::pair<int32_t, std::array<double, 4>>> thin;
+    // The borders' room is the thread's, taken for the call and given back:
+    // a page's table has some thousand borders, gathered afresh each page.
+    using Border = std::pair<int32_t, std::array<double, 4>>;
+    thread_local std::vector<Border> spareThin;
+    thread_local std::vector<std::array<double, 4>> spareLines;
+    std::vector<Border> thin;
+    thin.swap(spareThin);
+    thin.clear();
+    thin.reserve(4 * static_cast<size_t>(last - first + 1) * static_cast<size_t>(lay.cols));
     for (int32_t r = first; r <= last; ++r) {
         for (int32_t c = 1; c <= lay.cols; ++c) {
             const TableLayout::Cell& cell = lay.At(r, c);
@@ -492,7 +521,9 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     std::vector<size_t> starts(group.size() + 1, 0);
     for (const auto& e : thin) ++starts[static_cast<size_t>(e.first) + 1];
     for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    std::vector<std::array<double, 4>> lines(thin.size());
+    std::vector<std::array<double, 4>> lines;
+    lines.swap(spareLines);
+    lines.resize(thin.size());
     {
         std::vector<size_t> at(starts.begin(), starts.end() - 1);
         for (const auto& e : thin) lines[at[static_cast<size_t>(e.first)]++] = e.second;
@@ -504,6 +535,10 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
     for (const auto& l : lines) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+    if (thin.capacity() <= 4 * kSpareCells) {
+        spareThin.swap(thin);
+        spareLines.swap(lines);
+    }
     DrawTableRules(t, lay, first, last, ys);
     return ys.back();
 }

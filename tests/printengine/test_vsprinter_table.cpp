@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <thread>
 
 #include "PrintTestSupport.h"
 #include "common/zQJComProc.h"
@@ -160,6 +161,68 @@ TEST_F(PrintTable, StepsOfTheSameTextShareOneString)
     EXPECT_EQ(oks[1]->text.constData(), oks[0]->text.constData());
     EXPECT_NE(oks[0]->text.constData(), labels[0]->text.constData());
     EXPECT_TRUE(labels[3]->font.isCopyOf(labels[0]->font));
+}
+
+// A recorder on another thread (a page body composed there) draws the
+// same string for the same text: the PDF writer finds a text's glyphs by
+// where its string lies, whichever thread recorded the page. A recorder
+// that let its texts go takes the same string again.
+TEST_F(PrintTable, RecordersOnEveryThreadShareTheStringOfAText)
+{
+    Start("1000", 1);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "梁符号";
+    vs.EndTable();
+    const auto here = PrintTest::OpsOf<PrintOps::Text>(vs, 1);
+    ASSERT_EQ(here.size(), 1u);
+    const QChar* const at = here[0]->text.constData();
+    const auto elsewhere = [](const char* text) {
+        const QChar* found = nullptr;
+        std::thread([&] {
+            PrintRecorder other;
+            other.FontName("ＭＳ 明朝");
+            other.StartDoc();
+            other.CurrentX(800);
+            other.Text(text);
+            other.EndDoc();
+            for (const auto& op : other.Pages().at(0).Ops)
+                if (const auto* t = std::get_if<PrintOps::Text>(&op)) found = t->text.constData();
+        }).join();
+        return found;
+    };
+    EXPECT_EQ(elsewhere("梁符号"), at);
+    EXPECT_NE(elsewhere("OK"), at);
+    PrintTexts texts;
+    const QChar* const before = texts.Get("梁符号").constData();
+    texts.Clear();
+    EXPECT_EQ(texts.Get("梁符号").constData(), before);
+    EXPECT_EQ(before, at);
+}
+
+// A thread lays out table after table in the same room: a table drawn
+// after a larger one with spans and texts shows only its own cells.
+TEST_F(PrintTable, ATableAfterALargerOneKeepsNothingOfIt)
+{
+    Start("1400|750|750|750", 4);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "結合";
+    vs.TableCell(VSPrinter::CellColSpan, 1, 1) = 3;
+    vs.TableCell(VSPrinter::CellText, 2, 3) = "縦";
+    vs.TableCell(VSPrinter::CellRowSpan, 2, 3) = 3;
+    vs.TableCell(VSPrinter::CellText, 4, 4) = "ウェルコルの長い名前の行";
+    vs.TableCell(VSPrinter::CellBackColor, 2, 2) = 255;
+    vs.EndTable();
+    vs.NewPage();
+    vs.CurrentY(1440);
+    Start("1400|750|750", 3);
+    vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 3) = 200;
+    vs.TableCell(VSPrinter::CellText, 1, 2) = "二";
+    vs.EndTable();
+
+    const auto texts = Texts(vs, 2);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].op->text, QStringLiteral("二"));
+    EXPECT_EQ(texts[0].x, 800 + 1400 + 40);
+    EXPECT_EQ(*texts[0].op->clip, QRectF(2200, 1440, 750, 200));
+    EXPECT_TRUE(PrintTest::OpsOf<PrintOps::Rect>(vs, 2).empty());
 }
 
 TEST_F(PrintTable, HeaderIndexZeroAndColumnsPastTheEndChangeNothing)
