@@ -320,6 +320,27 @@ TEST_F(EditorCommands, AnAddedFloorCarriesTheDefaultBeamAndOpening)
     EXPECT_EQ(editor.History().Count(), 2);
 }
 
+// Another floor shown is no edit: its first beam becomes current and the
+// answer asks the list for the floor's rows anew, as nothing else names them.
+TEST_F(EditorCommands, AFloorShownAsksForItsRowsAndStoresNothing)
+{
+    editor.Floors().AddFloor();
+    ASSERT_EQ(editor.Girder().GirID, 3);
+    Observe();
+    const EditorView view = editor.Floors().ShowFloor(1);
+    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.idle);
+    EXPECT_FALSE(view.floors.Any() || view.girders.Any() || view.sleeves.Any());
+    EXPECT_TRUE(edits.empty());
+    EXPECT_TRUE(views.empty());
+    EXPECT_EQ(editor.Floor().FloorID, 1);
+    EXPECT_EQ(editor.Girder().GirID, 1) << "the floor's first beam";
+    EXPECT_EQ(editor.Sleeve().GirID, 1);
+
+    EXPECT_TRUE(editor.Floors().ShowFloor(2).refill);
+    EXPECT_EQ(editor.Girder().GirID, 3);
+}
+
 // The copy takes the project floor's header but its pitch and checks.
 TEST_F(EditorCommands, ACopiedFloorHasTheBeamsAndOpeningsUnderNewIds)
 {
