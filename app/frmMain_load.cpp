@@ -92,10 +92,8 @@ void frmMain::ConnectEvents()
     zone_->Connect();
     panel_->Connect();
     opening_->Connect();
-    beam_->Connect();
+    beam_->Connect([this] { cmdNext_Click(); });
     FollowEditor();
-    connect(ControlEvents::For(beam_->cmdNext), &ControlEvents::Click, this,
-            [this] { Guard::Run([&] { Session.Run([&] { cmdNext_Click(); }); }); });
     ConnectList();
     connect(ActiveTabsMain, &TabStrip::Click, this,
             [this](int32_t index) { Guard::Run([&] { Floors->ActiveTabsMain_FloorSelected(index); }); });
