@@ -68,7 +68,7 @@ void frmMain::MakeCommandSets()
     ProjectDialogs = std::make_unique<ProjectCommands>(
         ProjectCommands::Parts{Session, this, *ActiveTabsMain, *tbrMain, list, showItem, serviceMode,
                                [this](QWidget* form) { WelkorRun(form); }});
-        // A new item's first input: the opening page's Lh or the beam page's kind.
+    // A new item's first input: the opening page's Lh or the beam page's kind.
     const auto focusFirst = [this](bool opening) {
         if (opening) opening_->FocusLh();
         else beam_->FocusFirst(true);
