@@ -325,7 +325,7 @@ void BeamPage::Connect(std::function<void()> next)
     ConnectClicks();
     if (next) {
         ControlEvents* events = ControlEvents::For(cmdNext);
-        connections_.push_back(QObject::connect(events, &ControlEvents::Click, events, [this, next = std::move(next)] {
+        connections_.push_back(QObject::connect(events, &ControlEvents::Click, events, [this, next] {
             Guard::Run([&] { session_.Run(next); });
         }));
     }
