@@ -167,7 +167,7 @@ void FileCommands::ShowOpenedProject()
     const int32_t first = p_.floors.BuildFloorTabs();
     {
         FlagScope selecting(p_.list.rowSelecting, true);
-        SessionSends::FloorShown(p_.session, [first](ProjectEditor& e) { e.SelectFloor(first); });
+        p_.session.Send([first](ProjectEditor& e) { return e.Floors().ShowFloor(first); });
         p_.floors.SetFloorArrows();
         FloorRecord project;
         const bool stored = p_.session.Editor().Project().GetFloor(1, project, 1) == 1;
@@ -186,7 +186,7 @@ void FileCommands::NewProject()
     const int32_t first = p_.floors.BuildFloorTabs();
     {
         FlagScope selecting(p_.list.rowSelecting, true);
-        SessionSends::FloorShown(p_.session, [first](ProjectEditor& e) { e.SelectFloor(first); });
+        p_.session.Send([first](ProjectEditor& e) { return e.Floors().ShowFloor(first); });
         p_.list.view.Grid()->SetRow(2);
     }
     SessionSends::Quiet(p_.session, [](ProjectEditor& e) { e.SelectBeam(1); });

@@ -97,7 +97,7 @@ void FloorTabs::ActiveTabsMain_FloorSelected(int32_t tabIndex)
         } catch (...) {
         }
     };
-    step([&] { SessionSends::FloorShown(p_.session, [floorId](ProjectEditor& e) { e.SelectFloor(floorId); }); });
+    step([&] { p_.session.Send([floorId](ProjectEditor& e) { return e.Floors().ShowFloor(floorId); }); });
     step([&] { BuildFloorTabs(); });
     step([&] { p_.list.view.Grid()->SetRow(2); });
     step([&] { ShowFloorName(key); });

@@ -4,9 +4,6 @@
 // the view of the list.
 #include "ItemCommands.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <utility>
 #include <vector>
 
@@ -15,12 +12,9 @@
 #include "UndoCommands.h"
 #include "check/EditorView.h"
 #include "check/ProjectEditor.h"
-#include "app/pages/BeamPage.h"
 #include "app/list/BeamList.h"
-#include "app/pages/OpeningPage.h"
 #include "common/NumText.h"
 #include "common/zQJComProc.h"
-#include "controls/zQJCtlProc.h"
 #include "data/modMain.h"
 #include "platform/widgets/VSFlexGrid.h"
 
@@ -79,8 +73,8 @@ void ItemCommands::AddSleeve(bool copy)
     RestoreTopRow(g, top);
     const int32_t row = g.Row();
     if (row < 0) return;
-    if (p_.list.view.BeamAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.beam.cboGirType);
-    else if (p_.list.view.OpeningAt(row) > 0) zQJCtlProc::SafeSetFocus(p_.opening.txtHolePos);
+    if (p_.list.view.BeamAt(row) > 0) p_.focusFirst(false);
+    else if (p_.list.view.OpeningAt(row) > 0) p_.focusFirst(true);
 }
 
 void ItemCommands::DeleteGirders()

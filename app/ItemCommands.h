@@ -3,13 +3,12 @@
 // deleting beams and openings of the floor shown; the current beam moved in
 // the store's order, every node opened or closed, the floors sorted.
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "ListAccess.h"
 
-class BeamPage;
 class EditSession;
-class OpeningPage;
 class UndoCommands;
 
 class ItemCommands {
@@ -17,8 +16,8 @@ public:
     struct Parts {
         EditSession& session;
         ListAccess list;
-        BeamPage& beam;        // the end switch of a new opening, the first input
-        OpeningPage& opening;  // the first input of a new opening
+        // The first input of the opening page (true) or the beam page.
+        std::function<void(bool opening)> focusFirst;
         UndoCommands& undo;
     };
 

@@ -1,7 +1,6 @@
 #pragma once
 // Editor calls that answer nothing of their own, sent through the session
-// like every edit: a selection or the saved mark (nothing to show), and a
-// floor made current (its rows shown anew).
+// like every edit: a selection or the saved mark (nothing to show).
 #include <functional>
 
 #include "EditSession.h"
@@ -17,16 +16,6 @@ inline void Quiet(EditSession& session, const std::function<void(ProjectEditor&)
         call(e);
         EditorView view;
         view.idle = true;
-        return view;
-    });
-}
-
-inline void FloorShown(EditSession& session, const std::function<void(ProjectEditor&)>& call)
-{
-    session.Send([&](ProjectEditor& e) {
-        call(e);
-        EditorView view;
-        view.refill = true;
         return view;
     });
 }

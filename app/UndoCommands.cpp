@@ -3,13 +3,13 @@
 #include "UndoCommands.h"
 
 #include "EditSession.h"
-#include "app/list/BeamList.h"
+#include <utility>
+
 #include "check/ProjectEditor.h"
 #include "platform/widgets/ToolBarHost.h"
-#include "platform/widgets/VSFlexGrid.h"
 
-UndoCommands::UndoCommands(EditSession& session, BeamList& list, ToolBarHost& tools)
-    : session_(session), list_(list), tools_(tools)
+UndoCommands::UndoCommands(EditSession& session, Reveal reveal, ToolBarHost& tools)
+    : session_(session), reveal_(std::move(reveal)), tools_(tools)
 {
     EditSession::Follower follower;
     follower.recorded = [this](const EditorView& view) { ShowUndoTools(view); };
@@ -31,10 +31,7 @@ void UndoCommands::ApplyUndo(bool vblnOld)
 // when the list has no such row or refuses the move.
 bool UndoCommands::ShowOpening(int32_t slvId)
 {
-    const int32_t row = list_.OpeningRow(slvId);
-    if (row <= 0) return false;
-    list_.RevealOpening(slvId);
-    return list_.Grid()->Row() == row && session_.Editor().Sleeve().SlvID == slvId;
+    return reveal_(slvId) && session_.Editor().Sleeve().SlvID == slvId;
 }
 
 void UndoCommands::ClearUndo()

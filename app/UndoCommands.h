@@ -8,15 +8,20 @@
 // only the position moves. The tools follow every recorded edit.
 #include <cstdint>
 
+#include <functional>
+
 struct EditorView;
-class BeamList;
 class EditSession;
 class ToolBarHost;
 
 class UndoCommands {
 public:
+    // Makes an opening's row of the list current, as a click on it does:
+    // false when the list has no such row or refuses the move.
+    using Reveal = std::function<bool(int32_t slvId)>;
+
     // Follows the session from the start.
-    UndoCommands(EditSession& session, BeamList& list, ToolBarHost& tools);
+    UndoCommands(EditSession& session, Reveal reveal, ToolBarHost& tools);
     UndoCommands(const UndoCommands&) = delete;
     UndoCommands& operator=(const UndoCommands&) = delete;
 
@@ -33,6 +38,6 @@ private:
     bool ShowOpening(int32_t slvId);
 
     EditSession& session_;
-    BeamList& list_;
+    Reveal reveal_;
     ToolBarHost& tools_;
 };

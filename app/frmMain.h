@@ -10,9 +10,8 @@
 //   frmMain_list.cpp     what the beam list's events mean to the window; the
 //                        list itself is a view (list/BeamList.h)
 //   frmMain_keys.cpp     keys and the service hot key
-//   frmMain_pages.cpp    the window following the session: the list's rows
-//                        of what an edit stored, the forces switch's check,
-//                        the layout of a study
+//   frmMain_pages.cpp    the window following the session: the forces
+//                        switch's check, the layout of a study
 //   frmMain_commands.cpp the tool commands dispatched to the command sets, the
 //                        tool bar's text, key and combo events
 // The commands are small classes the window owns, each handed what it uses:
@@ -36,8 +35,8 @@
 // the windows opened from the panel and the commands (app/check/).
 //
 // The window's own controls are public, as the windows' controls were: the
-// commands and the tests reach them by name; the views' controls the window
-// names beside them are aliases made while the window is laid out.
+// commands and the tests reach them by name; a view's controls are reached
+// through the view that owns them.
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -150,16 +149,6 @@ public:
     StatusBar* StatusBar1;
     QTimer* tmr利用規約;
     std::unique_ptr<CommonDialog> cdgCommon;
-    // Aliases of the views' controls as the window lays them out: the zone
-    // panel's frames beside the beam page, the guide's neighbour list and
-    // pitch box, the opening's mirrors on the guide figure (which the beam
-    // page designs), "ウェルコル再引当" of the beam page (0) and the panel (1).
-    QGroupBox* fra適用孔径 = nullptr;
-    QGroupBox* fra下図 = nullptr;
-    QComboBox* cboPMinWelkor = nullptr;
-    QLineEdit* txtPMin = nullptr;
-    QLineEdit *txtHolePosLabel = nullptr, *txtHenshinLabel = nullptr;
-    std::array<QPushButton*, 2> cmd再引当{};
 
     // ---- the window ---------------------------------------------------------
     const std::string& CommandLine() const { return commandLine_; }
@@ -264,12 +253,9 @@ private:
     void EnterOpeningRow(int32_t row, int32_t slvId, bool& cancel);
 
     // The window following the session (frmMain_pages.cpp): the list's rows
-    // of every beam an answer stored, the check that follows the forces
-    // switch, the shared boxes placed for the study shown.
+    // of what an edit stored (the list's own follower, after the views'),
+    // the check that follows the forces switch, the layout of a study.
     void FollowEditor();
-    void ShowChanges(const EditorView& view);
-    // The current beam's rows of the list written anew.
-    void RewriteGirderRows(int32_t fromRow);
 
     void ApplyTrackLimits(float frameY);
 

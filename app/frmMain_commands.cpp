@@ -129,11 +129,10 @@ void frmMain::tbrMain_ToolComboChanged(const std::string& id)
     const int32_t mode = tbrMain->Tools("cboMode").Text() == kZoneStudy ? 2 : 1;
     if (mode == CalcMode) return;
     CalcMode = mode;
-    // The beam shown before the switch stays current: the list follows the
-    // answer before the rows of the other study are written.
+    // The beam shown before the switch stays current: the answer asks the
+    // list for the rows of the other study, written once.
     const int32_t girId = Editor.Girder().GirID;
     Session.Send([mode](ProjectEditor& e) { return e.ProjectWide().SetStudyMode(mode); });
     ShowStudyInputs(mode);
-    RefreshGirList("");
     Items->SelectRowById(girId);
 }

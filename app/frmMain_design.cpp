@@ -83,12 +83,12 @@ void frmMain::DesignWindow()
     // The pages keep their designed width unless their captions need more,
     // in the zone study as well the zone frames beside the member data; the
     // list takes what is left.
-    const QSize pages = FirstSize::PagesHint(*ActiveTabsInput, {fra適用孔径, fra下図});
+    const QSize pages = FirstSize::PagesHint(*ActiveTabsInput, {zone_->fra適用孔径, zone_->fra下図});
     const int strength = std::max(Twips::ToPixelsX(kInputTabsWidth, this), pages.width());
     const auto wide = [](const QWidget* f) {
         return std::clamp(f->sizeHint().width(), f->minimumWidth(), f->maximumWidth());
     };
-    const int zone = strength + kPageSpacing + std::max(wide(fra下図), wide(fra適用孔径));
+    const int zone = strength + kPageSpacing + std::max(wide(zone_->fra下図), wide(zone_->fra適用孔径));
     PagesWidth[0] = static_cast<int32_t>(std::lround(Twips::FromPixels(strength, logicalDpiX())));
     PagesWidth[1] = static_cast<int32_t>(std::lround(Twips::FromPixels(zone, logicalDpiX())));
     ActiveTabsInput->resize(strength, pages.height());
@@ -109,13 +109,12 @@ QWidget* frmMain::DesignBeamPage()
     // under it where the window leaves the pages no room (Form_Resize).
     beam_ = std::make_unique<BeamPage>(Session);
     QWidget* content = beam_->Design();
-    cmd再引当[0] = beam_->cmd再引当;
     // The zone study's frames stand beside the member data, the view first;
     // the zone panel shows them with its study.
-    fra適用孔径 = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), content), "fra適用孔径");
-    fra下図 = Named(new QGroupBox(content), "fra下図");
-    zone_ = std::make_unique<ZonePanel>(Session, Commands, fra適用孔径, fra下図);
-    for (QGroupBox* frame : {fra下図, fra適用孔径}) {
+    auto* diameters = Named(new QGroupBox(Q("適用孔径　　検討書に出力する孔径をチェック"), content), "fra適用孔径");
+    auto* lower = Named(new QGroupBox(content), "fra下図");
+    zone_ = std::make_unique<ZonePanel>(Session, Commands, diameters, lower);
+    for (QGroupBox* frame : {lower, diameters}) {
         frame->setFixedWidth(Twips::ToPixelsX(5600, this));
         frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as tall as their contents, not the row
         frame->hide();  // until the zone study shows them
@@ -124,8 +123,8 @@ QWidget* frmMain::DesignBeamPage()
         auto* zone = new QVBoxLayout;
         zone->setObjectName(QStringLiteral("zoneFrames"));
         zone->setSpacing(kPageSpacing);
-        zone->addWidget(fra下図);
-        zone->addWidget(fra適用孔径);
+        zone->addWidget(lower);
+        zone->addWidget(diameters);
         grid->addLayout(zone, 0, 1, Qt::AlignTop);
     }
     auto* pageLayout = new QVBoxLayout(page);
@@ -146,8 +145,8 @@ QWidget* frmMain::DesignGuideFigure(QWidget* parent)
 
     guide_ = std::make_unique<GuideView>(Session);
     guide_->Design(figure);
-    cboPMinWelkor = guide_->cboPMinWelkor;
-    txtPMin = guide_->txtPMin;
-    beam_->DesignGuideDimensions(figure, txtHenshinLabel, txtHolePosLabel);
+    // The opening's mirrors of E and Lh stand among the beam's dimensions.
+    beam_->DesignGuideDimensions(figure, opening_->txtHenshinLabel, opening_->txtHolePosLabel);
+    opening_->DesignMirrors(figure, guide_->txtPMin->geometry());
     return figure;
 }

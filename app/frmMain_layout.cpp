@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "frmMain.h"
+#include "app/check/ZonePanel.h"
 #include "common/zQJComProc.h"
 #include "controls/zKTForm.h"
 #include "data/modMain.h"
@@ -93,7 +94,7 @@ void frmMain::Form_Resize()
     // list keeps the guide figure's width, else the frames go under it.
     const Rect guide = Of(picガイド図);
     const bool beside = CalcMode != 1 && static_cast<double>(tabs.width) - 240 - B - guide.width >= PagesWidth[1];
-    if (CalcMode != 1) PlaceZoneFrames(fra下図, beside);
+    if (CalcMode != 1) PlaceZoneFrames(zone_->fra下図, beside);
     const int32_t pages = beside ? PagesWidth[1] : PagesWidth[0];
     Place(grdGirList, 90, 420, static_cast<double>(tabs.width) - 180 - B - (pages + 60),
           tabs.height - (vista ? 3600 : 3400));

@@ -27,7 +27,7 @@ void frmMain::ConnectList()
     host.enterOpening = [this](int32_t row, int32_t slvId, bool& cancel) { EnterOpeningRow(row, slvId, cancel); };
     // A cell obeys the rules of the page's box of the same field; a text it
     // refuses leaves the cell showing the stored value again.
-    host.edited = [this](int32_t row, BeamList::Cell cell, const std::string& typed) {
+    host.edited = [this](int32_t, BeamList::Cell cell, const std::string& typed) {
         bool taken = false;
         switch (cell) {
         case BeamList::Cell::HoleDiameter: taken = opening_->TypeDiameterCell(typed); break;
@@ -35,7 +35,7 @@ void frmMain::ConnectList()
         case BeamList::Cell::E: taken = opening_->TypeECell(typed); break;
         case BeamList::Cell::Span: taken = beam_->TypeSpanCell(typed); break;
         }
-        if (!taken) RewriteGirderRows(row);
+        if (!taken) GirList->Rewrite(Editor.Girder(), CalcMode);
     };
     // An Lh beyond the beam keeps the cell's editor open on the stored Lh.
     host.validateLh = [this](int32_t, bool& cancel) {

@@ -59,7 +59,8 @@ void frmMain::MakeCommandSets()
     const ListAccess list{*GirList, RowSelecting};
     const auto showItem = [this](int32_t row) { ShowCurrentItem(row); };
     const auto serviceMode = [this] { return ServiceMode(); };
-    Undos = std::make_unique<UndoCommands>(Session, *GirList, *tbrMain);
+    Undos = std::make_unique<UndoCommands>(
+        Session, [this](int32_t slvId) { return GirList->RevealOpening(slvId); }, *tbrMain);
     Service = std::make_unique<ServiceCommands>(
         ServiceCommands::Parts{Session, this, serviceMode, [this] { Session.Check(false, false, true); }});
     Printing = std::make_unique<PrintCommands>(Session, this);
@@ -67,7 +68,12 @@ void frmMain::MakeCommandSets()
     ProjectDialogs = std::make_unique<ProjectCommands>(
         ProjectCommands::Parts{Session, this, *ActiveTabsMain, *tbrMain, list, showItem, serviceMode,
                                [this](QWidget* form) { WelkorRun(form); }});
-    Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, list, *beam_, *opening_, *Undos});
+    // A new item's first input: the opening page's Lh or the beam page's kind.
+    const auto focusFirst = [this](bool opening) {
+        if (opening) opening_->FocusLh();
+        else beam_->FocusFirst(true);
+    };
+    Items = std::make_unique<ItemCommands>(ItemCommands::Parts{Session, list, focusFirst, *Undos});
     Help = std::make_unique<HelpCommands>(this, [this] { Unload(); });
     Files = std::make_unique<FileCommands>(FileCommands::Parts{Session, *this, *cdgCommon, *tbrMain, list, *Floors,
                                                                *Undos, *ProjectDialogs, showItem});
@@ -80,16 +86,14 @@ void frmMain::MakeCommandSets()
 void frmMain::ConnectEvents()
 {
     using UiEvents::ControlEvents;
-    opening_->DesignMirrors(picガイド図, txtPMin, txtHolePosLabel, txtHenshinLabel);
     zone_->Design();
+    panel_->ShareBoxesIn(zone_->SharedBoxesPlace());
     guide_->Connect();
     zone_->Connect();
     panel_->Connect();
     opening_->Connect();
-    beam_->Connect();
+    beam_->Connect([this] { cmdNext_Click(); });
     FollowEditor();
-    connect(ControlEvents::For(beam_->cmdNext), &ControlEvents::Click, this,
-            [this] { Guard::Run([&] { Session.Run([&] { cmdNext_Click(); }); }); });
     ConnectList();
     connect(ActiveTabsMain, &TabStrip::Click, this,
             [this](int32_t index) { Guard::Run([&] { Floors->ActiveTabsMain_FloorSelected(index); }); });

@@ -66,8 +66,9 @@ struct EditorView {
     int32_t movedOpening = 0;
 
     // A command on the project's records: the floors, beams and openings it
-    // changed; refill: the floor's rows of the list are written anew (its
-    // beams or their order changed); the project's modified flag after it.
+    // changed; refill: the floor's rows of the list are written anew, for
+    // what the list cannot place by id (another floor shown, new ids, the
+    // study switched); the project's modified flag after it.
     RecordChanges floors;
     RecordChanges girders;
     RecordChanges sleeves;

@@ -80,6 +80,14 @@ EditorView FloorEdits::DeleteFloor()
     return e_.Changed(std::move(view));
 }
 
+EditorView FloorEdits::ShowFloor(int32_t floorId)
+{
+    e_.SelectFloor(floorId);
+    EditorView view;
+    view.refill = true;
+    return view;
+}
+
 EditorView FloorEdits::MoveFloor(bool right)
 {
     clsWELKORData& store = e_.Store();

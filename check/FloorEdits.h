@@ -20,6 +20,9 @@ public:
     // opening; a copy of the current floor with its beams and openings under
     // the name given. The new floor becomes the current one.
     EditorView AddFloor();
+    // The floor made current, its first beam and opening with it; the
+    // answer asks for the floor's rows anew (refill), nothing stored.
+    EditorView ShowFloor(int32_t floorId);
     EditorView CopyFloor(const std::string& name);
     // The current floor with its beams and openings.
     EditorView DeleteFloor();

@@ -46,7 +46,6 @@ EditorView ItemEdits::AddBeam(bool copy)
     }
     view.girders.added.push_back(girId);
     view.floors.rewritten.push_back(e_.floor_.FloorID);
-    view.refill = true;
     e_.SelectBeam(girId);
     return e_.Changed(std::move(view));
 }
@@ -77,7 +76,6 @@ EditorView ItemEdits::AddOpening(bool copy)
     const int32_t slvId = e_.Store().AddSleeve(added, nullptr);
     view.sleeves.added.push_back(slvId);
     Note(view.girders.rewritten, added.GirID);
-    view.refill = true;
     e_.SelectOpening(slvId);
     return e_.Changed(std::move(view));
 }
@@ -93,7 +91,6 @@ EditorView ItemEdits::DeleteBeams(const List1<int32_t>& girIds)
         if (e_.Store().DeleteGirder(girId, &figure) == 1) view.girders.removed.push_back(girId);
     }
     e_.undo_.DropMissing(e_.Store());
-    view.refill = true;
     return e_.Changed(std::move(view));
 }
 
@@ -107,7 +104,6 @@ EditorView ItemEdits::DeleteOpenings(const List1<int32_t>& slvIds)
         if (e_.Store().DeleteSleeve(slvId, &figure) == 1) view.sleeves.removed.push_back(slvId);
     }
     e_.undo_.DropMissing(e_.Store());
-    view.refill = true;
     return e_.Changed(std::move(view));
 }
 
@@ -163,7 +159,6 @@ EditorView ItemEdits::MoveBeam(uint8_t direction)
     if (!store.MoveGirder(e_.girder_.GirID, direction)) return e_.Unchanged();
     EditorView view;
     view.girders.rewritten = {e_.girder_.GirID, movedId};
-    view.refill = true;
     if (e_.sleeve_.SlvID == 0 || !e_.SelectOpening(e_.sleeve_.SlvID)) e_.SelectBeam(movedId);
     return e_.Changed(std::move(view));
 }
@@ -183,7 +178,6 @@ EditorView ItemEdits::RenameBeams(const List1<std::string>& marks)
         store.SetGirder(g, true);
         view.girders.rewritten.push_back(g.GirID);
     }
-    view.refill = true;
     e_.Reload();
     return e_.Changed(std::move(view));
 }

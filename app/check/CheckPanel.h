@@ -13,6 +13,7 @@
 
 class EditSession;
 class ProjectEditor;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,9 @@ public:
     QLineEdit* DesignCapacityBox(int index, QWidget* content);
     // The re-selection button's event, and the panel following the session.
     void Connect();
+    // txteMax and txtLhMin are the zone view's too: while the zone study is
+    // shown they stand in the place it lends (ZonePanel::SharedBoxesPlace).
+    void ShareBoxesIn(QGridLayout* zonePlace) { zonePlace_ = zonePlace; }
 
     // The panel as the check left it.
     void Show(const OpeningCheck::Panel& p);
@@ -89,10 +93,12 @@ private:
     std::array<QLineEdit*, 5> Judges() const;
     void ShowCheck(const EditorView& view);
     void FollowBeamField(BeamField field);
+    void PlaceSharedBoxes(bool zone);
     void ShowStructureJudged(bool src);
     void ShowForcesComputed(bool computed);
     void ShowZoneRing(const ZoneRingShown& ring);
 
+    QGridLayout* zonePlace_ = nullptr;
     EditSession& session_;
     const ProjectEditor& editor_;
 };

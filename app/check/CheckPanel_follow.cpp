@@ -3,6 +3,8 @@
 // and its re-selection button sent as an edit.
 #include "CheckPanel.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,7 +35,10 @@ void CheckPanel::Connect()
     follower.checked = [this](const EditorView& view) { ShowCheck(view); };
     follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
     follower.zoneRing = [this](const ZoneRingShown& ring) { ShowZoneRing(ring); };
-    follower.studyShown = [this](int32_t) { ShowForcesComputed(editor_.Girder().Sekkei == 1); };
+    follower.studyShown = [this](int32_t mode) {
+        ShowForcesComputed(editor_.Girder().Sekkei == 1);
+        PlaceSharedBoxes(mode == 2);
+    };
     session_.Follow(std::move(follower));
 }
 
@@ -68,6 +73,23 @@ void CheckPanel::FollowBeamField(BeamField field)
     }
     default: break;
     }
+}
+
+// The boxes of the zones stand in the zone view's place while the zone
+// study is shown, in the judgement frame otherwise.
+void CheckPanel::PlaceSharedBoxes(bool zone)
+{
+    auto* inPanel = qobject_cast<QGridLayout*>(fra判定->layout());
+    if (!inPanel || !zonePlace_) return;
+    QGridLayout* to = zone ? zonePlace_ : inPanel;
+    for (QWidget* box : {static_cast<QWidget*>(txteMax), static_cast<QWidget*>(txtLhMin)}) {
+        inPanel->removeWidget(box);
+        zonePlace_->removeWidget(box);
+    }
+    to->addWidget(txteMax, zone ? 3 : 4, 0, 1, zone ? 2 : 4);
+    to->addWidget(txtLhMin, zone ? 5 : 6, 0, 1, zone ? 2 : 4);
+    txteMax->show();
+    txtLhMin->show();
 }
 
 // Computed forces are re-selected and show the tentative type.

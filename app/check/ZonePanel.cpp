@@ -26,7 +26,7 @@
 using namespace DesignKit;
 
 ZonePanel::ZonePanel(EditSession& session, const WindowCommands& commands, QGroupBox* diameters, QGroupBox* lower)
-    : session_(session), editor_(session.Editor()), commands_(commands), diameters_(diameters), lower_(lower)
+    : fra適用孔径(diameters), fra下図(lower), session_(session), editor_(session.Editor()), commands_(commands)
 {
     grdHole = Named(new VSFlexGrid(diameters), "grdHole");
     grdHole->SetCols(2);
@@ -60,10 +60,10 @@ void ZonePanel::Design()
     g.SetColAlignment(0, VSFlexGrid::flexAlignCenterCenter);
     g.SetFixedAlignment(0, VSFlexGrid::flexAlignCenterCenter);
     g.SetFixedAlignment(1, VSFlexGrid::flexAlignCenterCenter);
-    cmdSelect[0] = Button(diameters_, "cmdSelect_0", "すべて選択 ");
-    cmdSelect[1] = Button(diameters_, "cmdSelect_1", "すべて解除 ");
-    cmdPreview = Button(diameters_, "cmdPreview", "プレビュー");
-    auto* list = new QHBoxLayout(diameters_);
+    cmdSelect[0] = Button(fra適用孔径, "cmdSelect_0", "すべて選択 ");
+    cmdSelect[1] = Button(fra適用孔径, "cmdSelect_1", "すべて解除 ");
+    cmdPreview = Button(fra適用孔径, "cmdPreview", "プレビュー");
+    auto* list = new QHBoxLayout(fra適用孔径);
     list->addWidget(grdHole);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdSelect[0]);
@@ -73,9 +73,9 @@ void ZonePanel::Design()
     list->addLayout(buttons);
     list->addStretch(1);
 
-    auto* grid = new QGridLayout(lower_);
+    auto* grid = new QGridLayout(fra下図);
     QGridLayout* judge = nullptr;
-    Frame1 = Group(lower_, "Frame1", "判定", judge);
+    Frame1 = Group(fra下図, "Frame1", "判定", judge);
     lbl判定[0] = Named(new QLabel(Q("幅厚比"), Frame1), "lbl判定_5");
     lbl判定[1] = Named(new QLabel(Q(":端部"), Frame1), "lbl判定_6");
     const auto result = [this](const char* name) {
@@ -94,12 +94,12 @@ void ZonePanel::Design()
     judge->addWidget(txt幅厚比2, 0, 3);
     judge->addWidget(txtウェルコル判定, 1, 0, 1, 4);
     grid->addWidget(Frame1, 0, 0, 1, 2);
-    Label2 = Named(new QLabel(Q("左の図に表示する型式"), lower_), "Label2");
+    Label2 = Named(new QLabel(Q("左の図に表示する型式"), fra下図), "Label2");
     grid->addWidget(Label2, 1, 0);
-    cboWelkor = Combo(lower_, "cboWelkor", false);
+    cboWelkor = Combo(fra下図, "cboWelkor", false);
     grid->addWidget(cboWelkor, 1, 1);
-    grid->addWidget(new QLabel(Q("梁天端から孔中心までの設置可能範囲"), lower_), 2, 0, 1, 2);
-    grid->addWidget(new QLabel(Q("梁端部から孔中心までの最小距離"), lower_), 4, 0, 1, 2);
+    grid->addWidget(new QLabel(Q("梁天端から孔中心までの設置可能範囲"), fra下図), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(Q("梁端部から孔中心までの最小距離"), fra下図), 4, 0, 1, 2);
     grid->setRowStretch(6, 1);
 }
 
@@ -198,3 +198,5 @@ void ZonePanel::SelectHoles(bool select)
     }
     session_.CommitBeam(true);
 }
+
+QGridLayout* ZonePanel::SharedBoxesPlace() const { return qobject_cast<QGridLayout*>(fra下図->layout()); }

@@ -19,6 +19,7 @@
 class EditSession;
 class ProjectEditor;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,14 @@ public:
     void cmdSelect_Click(int16_t index);
     void cboWelkor_Click();
 
+    // Where the check panel's boxes of the zones stand while the zone study
+    // is shown (CheckPanel::ShareBoxesIn): rows 3 and 5 of the lower frame.
+    QGridLayout* SharedBoxesPlace() const;
+
+    // The two frames beside the beam page's member data that the panel
+    // fills: the applicable diameters and, under them, the judgement.
+    QGroupBox* fra適用孔径;
+    QGroupBox* fra下図;
     VSFlexGrid* grdHole = nullptr;
     // "すべて選択 " (0) and "すべて解除 " (1) under grdHole.
     std::array<QPushButton*, 2> cmdSelect{};
@@ -85,8 +94,6 @@ private:
     EditSession& session_;
     const ProjectEditor& editor_;
     const WindowCommands& commands_;
-    QGroupBox* diameters_;
-    QGroupBox* lower_;
     std::vector<QMetaObject::Connection> connections_;
     // The colour the check gave the d/D ratio, which the web-rank boxes
     // take when the structure is judged by them.

@@ -25,7 +25,7 @@ void ZonePanel::Follow()
     follower.zoneStudied = [this](const ZoneStudyShown& studied) { ShowStudy(studied); };
     follower.beamSet = [this](BeamField field) { FollowBeamField(field); };
     follower.studyShown = [this](int32_t mode) {
-        for (QWidget* w : {static_cast<QWidget*>(diameters_), static_cast<QWidget*>(lower_),
+        for (QWidget* w : {static_cast<QWidget*>(fra適用孔径), static_cast<QWidget*>(fra下図),
                            static_cast<QWidget*>(txt幅厚比1)})
             w->setVisible(mode == 2);
     };

@@ -30,8 +30,8 @@ void FillWithWindowColour(ChartLabel* label)
 
 } // namespace
 
-frmGraph::frmGraph(QWidget* owner, const MQChartBox& smallChart)
-    : FormBase("frmGraph", owner), Picture1(nullptr), cmdOK(nullptr), small_(smallChart)
+frmGraph::frmGraph(QWidget* owner, std::function<Extent()> smallChart)
+    : FormBase("frmGraph", owner), Picture1(nullptr), cmdOK(nullptr), small_(std::move(smallChart))
 {
     SetBorderStyle(1);
     // A fixed single border, but without the minimise box it brings.

@@ -6,6 +6,8 @@
 // dots. Modal over the main window; it draws once when shown.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "calc/CalcResult.h"
 #include "controls/FormBase.h"
@@ -17,8 +19,11 @@ class QPushButton;
 
 class frmGraph : public FormBase {
 public:
-    // smallChart: the panel's chart, whose size the scales are taken against.
-    frmGraph(QWidget* owner, const MQChartBox& smallChart);
+    // The panel chart's width and height (twips), which the scales are
+    // taken against.
+    using Extent = std::pair<int32_t, int32_t>;
+    // smallChart: the panel chart's extent as it stands when drawn.
+    frmGraph(QWidget* owner, std::function<Extent()> smallChart);
     ~frmGraph() override;
 
     // Copies the records and the ten strengths the panel chart was drawn
@@ -74,5 +79,5 @@ private:
     void PlaceMTick(int16_t index, double value, double position);
     void PlaceCurveLabel(int16_t index, double q, double m);
 
-    const MQChartBox& small_;
+    std::function<Extent()> small_;
 };

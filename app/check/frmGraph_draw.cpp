@@ -77,8 +77,9 @@ void frmGraph::ComputeGeometry()
     PicWidth = Picture1->Width();
     PlotWidth = PicWidth - kOriginLeft;
     PlotHeight = Picture1->Height() - kOriginBottom;
-    ScaleX = Fp::Mul(Fp::Div(PlotWidth, small_.Width() - kOriginLeft), screen.ChartScaleX);
-    ScaleY = Fp::Mul(Fp::Div(PlotHeight, small_.Height() - kOriginBottom), screen.ChartScaleY);
+    const auto [smallWidth, smallHeight] = small_();
+    ScaleX = Fp::Mul(Fp::Div(PlotWidth, smallWidth - kOriginLeft), screen.ChartScaleX);
+    ScaleY = Fp::Mul(Fp::Div(PlotHeight, smallHeight - kOriginBottom), screen.ChartScaleY);
 }
 
 // Five steps fill each axis. Without a scale (no panel chart drawn yet) a

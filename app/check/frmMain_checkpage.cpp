@@ -11,6 +11,5 @@ QWidget* frmMain::DesignRingPage()
     opening_ = std::make_unique<OpeningPage>(Session, Commands);
     panel_ = std::make_unique<CheckPanel>(Session);
     QWidget* page = opening_->Design(*panel_);
-    cmd再引当[1] = panel_->cmd再引当;
     return page;
 }

@@ -200,7 +200,7 @@ void frmMain::WelkorRun(QWidget* vobjFrom)
             Opening().ShowRingText(shownRing);
             MakeCurrent(*this, row);
             Session.Check(true, false, true);
-            RewriteGirderRows(list.Row());
+            GirList->Rewrite(Editor.Girder(), CalcMode);
         }
         for (std::size_t i = last + 1; i < rows.size(); ++i) step(i, rows[i]);
     }

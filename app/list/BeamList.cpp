@@ -172,15 +172,16 @@ int32_t BeamList::BeamOf(int32_t row) const
 
 // ---- events ---------------------------------------------------------------------------
 
-void BeamList::RevealOpening(int32_t slvId)
+bool BeamList::RevealOpening(int32_t slvId)
 {
     const int32_t row = OpeningRow(slvId);
-    if (row <= 0) return;
+    if (row <= 0) return false;
     VSFlexGrid& g = *grid_;
     g.SetRow(row);
     if (const int32_t beamRow = BeamRow(BeamOf(row)); beamRow > 0 && g.IsCollapsed(beamRow) != 0)
         g.SetIsCollapsed(beamRow, 0);
     if (row < g.TopRow() || row > g.BottomRow()) g.SetTopRow(row);
+    return g.Row() == row;
 }
 
 void BeamList::BeforeRowColChange(int32_t newRow, bool& cancel)

@@ -49,6 +49,14 @@ public:
     // openings a command added, removed or rewrote, by id. Code moves the
     // current row while selecting is set (no entry checks).
     void Follow(bool& selecting);
+    // Follows, after the views that show the current beam, what an edit
+    // stored: the rows of every beam it stored (the edited opening's row
+    // current again), the rows a re-selection or a ring chosen as the
+    // user would rewrote.
+    void FollowStored();
+    // The current beam's rows from the editor's record, while the list has
+    // a current row and nothing is being filled.
+    void RewriteCurrentBeam();
     // The list's one whole refill: the current floor's rows written anew,
     // the row current before current again.
     void Refill();
@@ -68,8 +76,9 @@ public:
     int32_t BeamOf(int32_t row) const;
 
     // Makes the opening's row current (the window may refuse the move), opens
-    // its beam's node and scrolls the row into view.
-    void RevealOpening(int32_t slvId);
+    // its beam's node and scrolls the row into view: true when the row is
+    // then current, false when the list has none or the move was refused.
+    bool RevealOpening(int32_t slvId);
 
     // The events as the grid raises them.
     void BeforeRowColChange(int32_t newRow, bool& cancel);
@@ -94,6 +103,8 @@ private:
     // Following an answer (BeamList_follow.cpp).
     void Answer(const EditorView& view);
     bool Placeable(const EditorView& view) const;
+    void ShowStored(const EditorView& view);
+    void ShowChecked(const EditorView& view);
     void RemoveBeam(int32_t girId);
     void AddBeam(int32_t girId);
     void RewriteBeam(int32_t girId);

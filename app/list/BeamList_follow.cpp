@@ -2,6 +2,7 @@
 // opening a command added, removed or rewrote, found by id; the floor's
 // rows written anew only when the answer asks for it and names nothing the
 // list can place (a file opened, the beams sorted, another floor).
+#include <QSignalBlocker>
 #include <algorithm>
 #include <climits>
 #include <unordered_set>
@@ -21,6 +22,58 @@ void BeamList::Follow(bool& selecting)
     EditSession::Follower follower;
     follower.answer = [this](const EditorView& view) { Answer(view); };
     session_.Follow(std::move(follower));
+}
+
+void BeamList::FollowStored()
+{
+    EditSession::Follower follower;
+    follower.answer = [this](const EditorView& view) {
+        if (!view.idle) ShowStored(view);
+    };
+    follower.checked = [this](const EditorView& view) { ShowChecked(view); };
+    session_.Follow(std::move(follower));
+}
+
+void BeamList::RewriteCurrentBeam()
+{
+    if (grid_->Row() > 0 && !session_.Editor().Filling()) Rewrite(session_.Editor().Girder(), session_.studyMode);
+}
+
+// The rows of every beam the edit stored, each rewritten once. The store
+// keeps the openings in position order: an edited Lh may have moved its
+// row, which is made current again without being shown anew.
+void BeamList::ShowStored(const EditorView& view)
+{
+    const ProjectEditor& editor = session_.Editor();
+    for (int32_t girId : view.beams) {
+        if (editor.Filling()) break;
+        if (girId == editor.Girder().GirID) {
+            RewriteCurrentBeam();
+            continue;
+        }
+        GirderRecord other;
+        if (editor.Project().GetGirder(girId, other, 0) == 1) Rewrite(other, session_.studyMode);
+    }
+    if (view.movedOpening <= 0) return;
+    const int32_t row = OpeningRow(view.movedOpening);
+    if (row > 0 && row != grid_->Row()) {
+        const QSignalBlocker quiet(grid_);
+        grid_->SetRow(row);
+    }
+}
+
+// A check outside an edit: a ring chosen as the user would is an edit of
+// its own, whose rows the list shows; a re-selection asked for shows the
+// beam's rows with its node open.
+void BeamList::ShowChecked(const EditorView& view)
+{
+    const ProjectEditor& editor = session_.Editor();
+    if (view.reselected) {
+        Rewrite(editor.Girder(), session_.studyMode);
+        if (const int32_t beamRow = BeamRow(editor.Girder().GirID); beamRow > 0) grid_->SetIsCollapsed(beamRow, 0);
+    } else if (view.ringStored) {
+        RewriteCurrentBeam();
+    }
 }
 
 void BeamList::Refill()

@@ -46,10 +46,12 @@ public:
     // The page's content: the member frame over the page buttons (grid
     // cell 0,0 and row 1; the window may add beside it).
     QWidget* Design();
-    // Along the guide figure's foot; the opening's two mirrors go to the window.
+    // Along the guide figure's foot; the opening's two mirrors go to the
+    // opening page, which shows them.
     void DesignGuideDimensions(QWidget* figure, QLineEdit*& henshinLabel, QLineEdit*& holePosLabel);
-    // The events, and the page following the session.
-    void Connect();
+    // The events, and the page following the session; next: what "next"
+    // leads to (the window's move to the opening page), run as one edit.
+    void Connect(std::function<void()> next = {});
     // At load: the fixed lists, and the validated boxes bound to their handlers.
     void FillFixedLists();
     void CreateEditBoxes();

@@ -319,10 +319,16 @@ void BeamPage::DesignGuideDimensions(QWidget* figure, QLineEdit*& henshinLabel, 
     txtLtLabel->hide();
 }
 
-void BeamPage::Connect()
+void BeamPage::Connect(std::function<void()> next)
 {
     using UiEvents::ControlEvents;
     ConnectClicks();
+    if (next) {
+        ControlEvents* events = ControlEvents::For(cmdNext);
+        connections_.push_back(QObject::connect(events, &ControlEvents::Click, events, [this, next] {
+            Guard::Run([&] { session_.Run(next); });
+        }));
+    }
     FollowEditor();
     // Connected before the validated boxes are bound at load, so the typed
     // size is matched before the box reports its text on leaving.

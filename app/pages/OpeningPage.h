@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CheckPanel;
@@ -25,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class QWidget;
 class cls_vemEditBox;
 struct EditorView;
@@ -42,7 +44,10 @@ public:
     QWidget* Design(CheckPanel& panel);
     // lbl偏心量 on the guide figure, beside its pitch box; the figure's
     // mirrors of Lh and E, which the beam page designs along its foot.
-    void DesignMirrors(QWidget* figure, QWidget* pitch, QLineEdit* holePosMirror, QLineEdit* henshinMirror);
+    // pitch: the guide's pitch box, as placed on the figure.
+    void DesignMirrors(QWidget* figure, const QRect& pitch);
+    // The chart's width and height in twips.
+    std::pair<int32_t, int32_t> ChartExtent() const;
     // The events, and the page following the session.
     void Connect();
     // The diameters of the catalogue in the hole list, at load.
@@ -128,6 +133,10 @@ public:
               *txtQDS2 = nullptr, *txtMDU = nullptr, *txtQDU = nullptr, *txtMDU2 = nullptr, *txtQDU2 = nullptr;
     QPushButton* cmdBack = nullptr;
     // Where the M–Q chart stands (3855 x 3255 twips); the chart takes its place.
+    // The guide figure's mirrors of Lh and E (the beam page designs them
+    // with its dimensions; the page shows its own values there).
+    QLineEdit* txtHolePosLabel = nullptr;
+    QLineEdit* txtHenshinLabel = nullptr;
     MQChartBox* pic耐力図 = nullptr;
     // "孔位置寸法 Lh　　　　　　　　　 mm", txtHolePos over its gap.
     QLabel* lblHolePos = nullptr;
@@ -160,6 +169,4 @@ private:
     const ProjectEditor& editor_;
     const WindowCommands& commands_;
     std::vector<QMetaObject::Connection> connections_;
-    QLineEdit* holePosMirror_ = nullptr;
-    QLineEdit* henshinMirror_ = nullptr;
 };

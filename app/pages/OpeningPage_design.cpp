@@ -166,12 +166,10 @@ QWidget* OpeningPage::DesignForceFrame(QWidget* content, CheckPanel& panel)
 
 // The mirrors of Lh and E stand with the guide figure's dimensions along its
 // foot; the eccentricity they give stands beside the pitch box.
-void OpeningPage::DesignMirrors(QWidget* figure, QWidget* pitch, QLineEdit* holePosMirror, QLineEdit* henshinMirror)
+void OpeningPage::DesignMirrors(QWidget* figure, const QRect& pitch)
 {
-    holePosMirror_ = holePosMirror;
-    henshinMirror_ = henshinMirror;
     lbl偏心量 = Named(new QLabel(figure), "lbl偏心量");
-    lbl偏心量->move(pitch->x() + pitch->width() + 12, pitch->y() + 3);
+    lbl偏心量->move(pitch.x() + pitch.width() + 12, pitch.y() + 3);
     lbl偏心量->resize(figure->width() - lbl偏心量->x() - 4, lbl偏心量->sizeHint().height());
 }
 

@@ -118,7 +118,7 @@ void OpeningPage::ShowStoredOpening()
     const QString height = QString::fromStdString(modMain::FormatNum3(editor_.Sleeve().Henshin));
     if (txtHenshin->text() != height) {
         txtHenshin->setText(height);
-        if (henshinMirror_) henshinMirror_->setText(height);
+        if (txtHenshinLabel) txtHenshinLabel->setText(height);
     }
     ShowJointConsidered();
 }
@@ -126,15 +126,15 @@ void OpeningPage::ShowStoredOpening()
 // The dimension boxes repeat the text of their input boxes.
 void OpeningPage::ShowMirrors()
 {
-    if (holePosMirror_) holePosMirror_->setText(txtHolePos->text());
-    if (henshinMirror_) henshinMirror_->setText(txtHenshin->text());
+    if (txtHolePosLabel) txtHolePosLabel->setText(txtHolePos->text());
+    if (txtHenshinLabel) txtHenshinLabel->setText(txtHenshin->text());
 }
 
 // The strength study shows the mirrors and the way back to the beam; the
 // zone study neither. The force boxes as the beam's switch stands.
 void OpeningPage::ShowStudy(int32_t mode)
 {
-    for (QWidget* mirror : {static_cast<QWidget*>(holePosMirror_), static_cast<QWidget*>(henshinMirror_)})
+    for (QWidget* mirror : {static_cast<QWidget*>(txtHolePosLabel), static_cast<QWidget*>(txtHenshinLabel)})
         if (mirror) mirror->setVisible(mode == 1);
     if (mode == 2) cmdBack->setVisible(false);
     ShowForcesComputed(editor_.Girder().Sekkei == 1);

@@ -160,3 +160,5 @@ void OpeningPage::ReleaseEditBoxes()
           &mobjEditBox_txtQDU, &mobjEditBox_txtMDU2, &mobjEditBox_txtQDU2})
         box->reset();
 }
+
+std::pair<int32_t, int32_t> OpeningPage::ChartExtent() const { return {pic耐力図->Width(), pic耐力図->Height()}; }

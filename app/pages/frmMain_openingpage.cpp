@@ -24,7 +24,7 @@ WindowCommands frmMain::MakeCommands()
     c.preview = [this] { Printing->cmdPreview_Click(); };
     // On every click, whether the chart shows a diagram or not.
     c.openChart = [this] {
-        if (!mfrmGraph) mfrmGraph = new frmGraph(this, *opening_->pic耐力図);
+        if (!mfrmGraph) mfrmGraph = new frmGraph(this, [this] { return opening_->ChartExtent(); });
         mfrmGraph->pmtd_CallMain(Editor.Girder(), Editor.Sleeve(), Editor.Check().Result(), Editor.Check().Curve());
     };
     // The list's own map finds the beam's row; its cells are only what it shows.

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/frmMain.h"
+#include "app/list/BeamList.h"
 #include "app/pages/BeamPage.h"
 #include "app/pages/GuideView.h"
 #include "app/pages/OpeningPage.h"
@@ -76,7 +77,7 @@ void frmMain::ShowCurrentItem(int32_t /*vlngRow*/)
     const bool checked = CalcMode == 1 && Editor.Girder().Span > 0;
     if (CalcMode == 1) {
         Session.Check(false, false, true);
-        RewriteGirderRows(grdGirList->Rows() - 1);
+        GirList->Rewrite(Editor.Girder(), CalcMode);
     }
     guide_->ShowNeighbourRing();
     const FlagHold filling = Editor.HoldFilling();

@@ -25,6 +25,8 @@
 #include "app/pages/BeamPage.h"
 #include "app/check/CheckPanel.h"
 #include "app/pages/OpeningPage.h"
+#include "app/pages/GuideView.h"
+#include "app/check/ZonePanel.h"
 #include "app/frmTerms.h"
 #include "calc/HoleArrangementHook.h"
 #include "calc/modDummy.h"

@@ -362,8 +362,8 @@ TEST_F(Floors, ScreenshotsWithThreeFloors)
         EXPECT_GT(PictureInk::Dark(strength, caption), 10) << "tab " << i;
     }
     // The pitch box beside the list, in its neutral light green.
-    ASSERT_TRUE(w->txtPMin->isVisible());
-    const QRect pitch(w->txtPMin->mapTo(w.get(), QPoint()), w->txtPMin->size());
+    ASSERT_TRUE(w->Guide().txtPMin->isVisible());
+    const QRect pitch(w->Guide().txtPMin->mapTo(w.get(), QPoint()), w->Guide().txtPMin->size());
     EXPECT_EQ(QColor(strength.pixel(pitch.center())), QColor(192, 255, 192));
     tools().Tools("cboMode").SetListIndex(1);
     const QImage zone = w->grab().toImage();
@@ -371,8 +371,8 @@ TEST_F(Floors, ScreenshotsWithThreeFloors)
     ASSERT_EQ(zone.size(), strength.size());
     // The zone study's list of diameters, where the strength study shows
     // no such list.
-    ASSERT_TRUE(w->fra適用孔径->isVisible());
-    const QRect diameters(w->fra適用孔径->mapTo(w.get(), QPoint()), w->fra適用孔径->size());
+    ASSERT_TRUE(w->Zone().fra適用孔径->isVisible());
+    const QRect diameters(w->Zone().fra適用孔径->mapTo(w.get(), QPoint()), w->Zone().fra適用孔径->size());
     EXPECT_GT(PictureInk::Changed(strength, zone, diameters), diameters.width() * diameters.height() / 4);
     EXPECT_GT(PictureInk::Dark(zone, diameters), 200);
     for (int i = 0; i < 3; ++i) {

@@ -60,10 +60,10 @@ TEST_F(Inputs, FixedListsHoldTheirItemsInOrderWithNothingChosenByTheSetUp)
     List1<RingRecord> rings;
     const int32_t n = store().GetUsableRings(rings);
     ASSERT_GT(n, 0);
-    ASSERT_EQ(w->cboPMinWelkor->count(), n);
-    EXPECT_EQ(w->cboPMinWelkor->itemText(0).toStdString(), rings[1].Mark);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
-    EXPECT_EQ(w->txtPMin->text().toStdString(), "");
+    ASSERT_EQ(w->Guide().cboPMinWelkor->count(), n);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->itemText(0).toStdString(), rings[1].Mark);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(w->Guide().txtPMin->text().toStdString(), "");
 }
 
 TEST_F(Inputs, TwentyNineBoxesWithTheTablesRules)

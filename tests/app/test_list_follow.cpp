@@ -11,6 +11,7 @@
 #include "ProjectFiles.h"
 #include "app/list/BeamList.h"
 #include "app/modMain_grid.h"
+#include "platform/widgets/ToolBarHost.h"
 #include "bench/LargeProject.h"
 #include "check/ProjectEditor.h"
 #include "tests/support/StoreRecords.h"
@@ -289,6 +290,25 @@ TEST_F(ListFollow, SortingAndOpeningAFileRefillTheList)
     EXPECT_EQ(grid().TextMatrix(2, 6), "F1");
     EXPECT_GT(grid().RowWrittenAt(2), opened);
     EXPECT_GT(grid().RowWrittenAt(3), opened);
+}
+
+// The study switch writes the floor's rows of the other study once: as
+// many texts as one refill of the same floor writes, not twice as many.
+TEST_F(ListFollow, TheStudySwitchRefillsTheListOnce)
+{
+    FourBeams();
+    for (int mode : {2, 1}) {
+        SCOPED_TRACE(mode);
+        const int64_t before = grid().TextWrites();
+        w->tbrMain->Tools("cboMode").SetListIndex(mode - 1);
+        ASSERT_EQ(w->CalcMode, mode);
+        const int64_t switched = grid().TextWrites() - before;
+        const int64_t mark = grid().TextWrites();
+        w->GirList->Refill();
+        const int64_t once = grid().TextWrites() - mark;
+        ASSERT_GT(once, 0);
+        EXPECT_EQ(switched, once);
+    }
 }
 
 } // namespace

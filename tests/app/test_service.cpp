@@ -350,7 +350,7 @@ TEST_F(Service, TheZoneViewsPreviewButtonPreviewsTheBeamsRangeTable)
 
     QPushButton* button = w->Zone().cmdPreview;
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->parentWidget(), static_cast<QWidget*>(w->fra適用孔径));
+    EXPECT_EQ(button->parentWidget(), static_cast<QWidget*>(w->Zone().fra適用孔径));
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), QStringLiteral("プレビュー"));
     const QRect list = w->Zone().grdHole->geometry();

@@ -69,8 +69,8 @@ TEST_F(StartupTest, MissingCataloguesGiveOneMessagePerLoaderThenTheWindow)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Opening().cboWelkorHole->count(), 0);
     EXPECT_EQ(w.Opening().cboWelkorHole->currentIndex(), -1);
-    EXPECT_EQ(w.cboPMinWelkor->count(), 0);
-    EXPECT_EQ(w.cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(w.Guide().cboPMinWelkor->count(), 0);
+    EXPECT_EQ(w.Guide().cboPMinWelkor->currentIndex(), -1);
     EXPECT_EQ(w.grdGirList->TextMatrix(2, 6), "G1");  // the new project is there all the same
 }
 

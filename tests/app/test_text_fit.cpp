@@ -273,7 +273,7 @@ std::vector<std::string> ZoneFramesOutOfSight(const frmMain& w)
     const auto at = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
     const QRect view = at(area->viewport());
     const QRect member = at(w.Beam().fra梁);
-    for (const QGroupBox* frame : {w.fra下図, w.fra適用孔径}) {
+    for (const QGroupBox* frame : {w.Zone().fra下図, w.Zone().fra適用孔径}) {
         if (!frame->isVisible()) out.push_back(TextFit::Name(frame) + ": hidden");
         std::vector<const QWidget*> controls{frame};
         for (const QWidget* c : frame->findChildren<QWidget*>())
@@ -335,9 +335,9 @@ TEST_F(TextFitTest, ZoneStudyShowsItsWholePanelBesideTheBeam)
     EXPECT_EQ(TextFit::CutTexts(*w), Findings{});
     EXPECT_EQ(TextFit::ScrolledSideways(*w), Findings{});
     EXPECT_FALSE(at(w->picガイド図).intersects(at(w->ActiveTabsInput)));
-    for (const QWidget* frame : {w->fra下図, w->fra適用孔径}) {
+    for (const QWidget* frame : {w->Zone().fra下図, w->Zone().fra適用孔径}) {
         EXPECT_FALSE(at(frame).intersects(at(w->Beam().fra梁))) << TextFit::Name(frame);
-        EXPECT_FALSE(at(frame).intersects(at(w->fra下図 == frame ? w->fra適用孔径 : w->fra下図)));
+        EXPECT_FALSE(at(frame).intersects(at(w->Zone().fra下図 == frame ? w->Zone().fra適用孔径 : w->Zone().fra下図)));
     }
     // Back in the strength study the pages are as narrow as before.
     StudyMode(1);

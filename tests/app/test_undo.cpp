@@ -138,8 +138,8 @@ TEST_F(UndoRedo, TheEntriesOfADeletedOpeningGoWithIt)
     }
     w->RefreshGirList("");
     SelectRowByCode(w->FindSleeveRow(a));
-    ASSERT_EQ(w->cboPMinWelkor->currentText(), QStringLiteral("150J")) << "B is A's neighbour";
-    ASSERT_FALSE(w->txtPMin->text().isEmpty());
+    ASSERT_EQ(w->Guide().cboPMinWelkor->currentText(), QStringLiteral("150J")) << "B is A's neighbour";
+    ASSERT_FALSE(w->Guide().txtPMin->text().isEmpty());
 
     Enter(w->Opening().txtHolePos, "1500");  // A
     SelectRowByCode(w->FindSleeveRow(b));
@@ -160,8 +160,8 @@ TEST_F(UndoRedo, TheEntriesOfADeletedOpeningGoWithIt)
     EXPECT_EQ(w->Opening().txtHolePos->text(), QStringLiteral("1000"));
     EXPECT_EQ(w->Editor.History().Pos(), 0);
     ExpectTools(false, true);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1) << "no neighbour";
-    EXPECT_EQ(w->txtPMin->text(), QString());
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1) << "no neighbour";
+    EXPECT_EQ(w->Guide().txtPMin->text(), QString());
 
     // An undone entry of a deleted opening goes as well: nothing is left to redo.
     Click("Redo");

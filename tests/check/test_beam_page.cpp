@@ -641,7 +641,7 @@ TEST_F(BeamPageTest, TypedForcesEachOpeningTakesItsOwnSet)
     for (QWidget* off : std::initializer_list<QWidget*>{w->Beam().chk等分布荷重, w->Beam().chktxtYukaKajyu, w->Beam().chkDirectLambda,
                                                         w->Beam().chkDirectDelta, w->Beam().chkUse4, w->Beam().txtYukaKajyu, w->Beam().txtLw,
                                                         w->Beam().txtDirectLambda, w->Beam().txtDirectDelta, w->Beam().txtToubun,
-                                                        w->cmd再引当[0], w->cmd再引当[1]})
+                                                        w->Beam().cmd再引当, w->Panel().cmd再引当})
         EXPECT_FALSE(off->isEnabled()) << S(off->objectName());
     for (QLineEdit* box : {w->Opening().txtMDL, w->Opening().txtQDL, w->Opening().txtMDS, w->Opening().txtQDS, w->Opening().txtMDS2, w->Opening().txtQDS2, w->Opening().txtMDU, w->Opening().txtQDU,
                            w->Opening().txtMDU2, w->Opening().txtQDU2}) {
@@ -693,7 +693,7 @@ TEST_F(BeamPageTest, LoadAreaStates)
         EXPECT_EQ(w->Beam().txtToubun->isEnabled(), c.sekkei == 1);
         EXPECT_EQ(Shown(w->Beam().chkUse4Dummy), c.use4StandIn);
         if (c.sekkei == 0) {
-            EXPECT_FALSE(w->cmd再引当[0]->isEnabled());
+            EXPECT_FALSE(w->Beam().cmd再引当->isEnabled());
         }
     }
 
@@ -714,34 +714,34 @@ TEST_F(BeamPageTest, StudyModeLayout)
 {
     Show();
     w->ShowStudyInputs(1);
-    ASSERT_GE(w->cboPMinWelkor->count(), 3);
-    w->cboPMinWelkor->setCurrentIndex(2);
-    const std::string chosen = S(w->cboPMinWelkor->currentText());
+    ASSERT_GE(w->Guide().cboPMinWelkor->count(), 3);
+    w->Guide().cboPMinWelkor->setCurrentIndex(2);
+    const std::string chosen = S(w->Guide().cboPMinWelkor->currentText());
     w->ShowStudyInputs(2);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->txtHenshinLabel, w->Beam().lblMinMax[4],
-                                                           w->txtHolePosLabel, w->cmd再引当[0]})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->Opening().txtHenshinLabel, w->Beam().lblMinMax[4],
+                                                           w->Opening().txtHolePosLabel, w->Beam().cmd再引当})
         EXPECT_FALSE(Shown(hidden)) << S(hidden->objectName());
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->fra適用孔径, w->fra下図, w->Zone().txt幅厚比1, w->Beam().lblMinMax[2],
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->Zone().fra適用孔径, w->Zone().fra下図, w->Zone().txt幅厚比1, w->Beam().lblMinMax[2],
                                                           w->Beam().txtSpanLabel})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
 
-    w->cboPMinWelkor->clear();
-    w->cboPMinWelkor->addItem(QString::fromStdString(chosen));
+    w->Guide().cboPMinWelkor->clear();
+    w->Guide().cboPMinWelkor->addItem(QString::fromStdString(chosen));
     w->ShowStudyInputs(1);
     List1<RingRecord> rings;
-    EXPECT_EQ(w->cboPMinWelkor->count(), store().GetUsableRings(rings));
-    EXPECT_EQ(S(w->cboPMinWelkor->currentText()), chosen);
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->txtHenshinLabel, w->Beam().lblMinMax[4],
-                                                          w->txtHolePosLabel, w->cmd再引当[0]})
+    EXPECT_EQ(w->Guide().cboPMinWelkor->count(), store().GetUsableRings(rings));
+    EXPECT_EQ(S(w->Guide().cboPMinWelkor->currentText()), chosen);
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->Beam().lblMinMax[3], w->Opening().txtHenshinLabel, w->Beam().lblMinMax[4],
+                                                          w->Opening().txtHolePosLabel, w->Beam().cmd再引当})
         EXPECT_TRUE(Shown(shown)) << S(shown->objectName());
-    EXPECT_FALSE(Shown(w->fra適用孔径));
+    EXPECT_FALSE(Shown(w->Zone().fra適用孔径));
     EXPECT_FALSE(Shown(w->Zone().txt幅厚比1));
 
     // A ring no longer usable gives way to the first.
-    w->cboPMinWelkor->addItem(QStringLiteral("999X"));
-    w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->count() - 1);
+    w->Guide().cboPMinWelkor->addItem(QStringLiteral("999X"));
+    w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->count() - 1);
     w->ShowStudyInputs(1);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 0);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), 0);
 }
 
 TEST_F(BeamPageTest, EnterFollowsTheShownInputs)

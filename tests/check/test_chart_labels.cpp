@@ -136,7 +136,7 @@ protected:
         AppFixture::SetUp();
         if (HasFatalFailure()) return;
         Open();
-        graph = std::make_unique<frmGraph>(w.get(), *w->Opening().pic耐力図);
+        graph = std::make_unique<frmGraph>(w.get(), [this] { return w->Opening().ChartExtent(); });
     }
     void TearDown() override
     {

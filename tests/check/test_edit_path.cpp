@@ -127,8 +127,8 @@ TEST_F(EditPath, AnLhTypedIsFollowedOnceByEveryView)
     ASSERT_TRUE(last.checked);
     EXPECT_EQ(w->Panel().txt判定->text().toStdString(), last.panel.judgement.text);
     EXPECT_EQ(w->Panel().txtdD->text().toStdString(), last.panel.ratio.text);
-    EXPECT_EQ(w->txtPMin->text().toStdString(), last.pitch ? *last.pitch : last.panel.minPitch);
-    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1800");
+    EXPECT_EQ(w->Guide().txtPMin->text().toStdString(), last.pitch ? *last.pitch : last.panel.minPitch);
+    EXPECT_EQ(w->Opening().txtHolePosLabel->text().toStdString(), "1800");
     ExpectOneCheck("Lh followed");
 }
 
@@ -241,7 +241,7 @@ TEST_F(ShownAsStored, ABuiltUpSizeShowsTheNewHeightAtOnce)
     ASSERT_EQ(store().GetSleeve(slvId, s, 0), 1);
     EXPECT_EQ(s.Henshin, 450);
     EXPECT_EQ(S(w->Opening().txtHenshin->text()), "450");
-    EXPECT_EQ(S(w->txtHenshinLabel->text()), "450");
+    EXPECT_EQ(S(w->Opening().txtHenshinLabel->text()), "450");
     EXPECT_EQ(w->Editor.Sleeve().Henshin, 450);
     const int32_t row = w->FindSleeveRow(slvId);
     ASSERT_GT(row, 0);

@@ -108,7 +108,7 @@ TEST_F(EditorCommands, ACopiedBeamAndItsOpeningsAreAddedOnceEach)
     EXPECT_EQ(view.girders.added, Ids{3});
     EXPECT_EQ(view.sleeves.added, (Ids{4, 5}));
     EXPECT_EQ(view.floors.rewritten, Ids{1});
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     EXPECT_TRUE(view.modified);
     EXPECT_TRUE(store().GetModified());
 
@@ -130,7 +130,7 @@ TEST_F(EditorCommands, ANewBeamIsTheDefaultBeamWithOneOpening)
     EXPECT_EQ(edits, Once({{'G', 3}, {'S', 4}}));
     EXPECT_EQ(view.girders.added, Ids{3});
     EXPECT_EQ(view.sleeves.added, Ids{4});
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     const GirderRecord g = Beam(3);
     EXPECT_EQ(g.Name, "G1");
     EXPECT_EQ(g.Tori, "X1Y1");
@@ -155,7 +155,7 @@ TEST_F(EditorCommands, ACopiedOpeningStandsBesideItsSource)
     EXPECT_TRUE(view.idle) << "nothing checked";
     EXPECT_EQ(view.sleeves.added, Ids{4});
     EXPECT_EQ(view.girders.rewritten, Ids{1});
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     EXPECT_TRUE(view.modified);
     EXPECT_EQ(Positions(1), (std::vector<double>{1500, 1500, 3000}));
     EXPECT_EQ(Opening(4).Dia, 150);
@@ -208,7 +208,7 @@ TEST_F(EditorCommands, DeletedBeamsTakeTheirOpeningsAndTheirUndoEntries)
     EXPECT_EQ(view.girders.removed, Ids{1});
     EXPECT_EQ(view.sleeves.removed, (Ids{1, 2}));
     EXPECT_EQ(view.floors.rewritten, Ids{1});
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     EXPECT_TRUE(view.modified);
     EXPECT_EQ(Beam(1).GirID, 0);
     EXPECT_EQ(Opening(2).SlvID, 0);
@@ -226,7 +226,7 @@ TEST_F(EditorCommands, DeletedOpeningsLeaveTheirBeam)
     EXPECT_EQ(edits, Once({{'S', 2}, {'S', 3}}));
     EXPECT_EQ(view.sleeves.removed, (Ids{2, 3}));
     EXPECT_EQ(view.girders.rewritten, (Ids{1, 2}));
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     EXPECT_EQ(Of(Beam(1).SlvIDs), Ids{1});
     EXPECT_EQ(Beam(2).SlvCount(), 0);
     ASSERT_EQ(editor.History().Count(), 1) << "the entry of opening 1 stays";
@@ -241,7 +241,7 @@ TEST_F(EditorCommands, AMovedBeamTakesItsPartnersId)
     const EditorView view = editor.Items().MoveBeam(1);
     EXPECT_EQ(edits, Once({{'G', 1}, {'G', 2}}));
     EXPECT_EQ(view.girders.rewritten, (Ids{2, 1}));
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     EXPECT_EQ(Beam(1).Name, "G2");
     EXPECT_EQ(Of(Beam(1).SlvIDs), Ids{3});
     EXPECT_EQ(Opening(3).GirID, 1);
@@ -262,7 +262,7 @@ TEST_F(EditorCommands, RenamingWritesTheBeamsWhoseMarkChanged)
     const EditorView view = editor.Items().RenameBeams(List1<std::string>{"G1", "B9"});
     EXPECT_EQ(edits, Once({{'G', 2}}));
     EXPECT_EQ(view.girders.rewritten, Ids{2});
-    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.refill) << "the list places the records by id";
     EXPECT_TRUE(view.modified);
     EXPECT_EQ(Beam(1).Name, "G1");
     EXPECT_EQ(Beam(2).Name, "B9");
@@ -318,6 +318,27 @@ TEST_F(EditorCommands, AnAddedFloorCarriesTheDefaultBeamAndOpening)
     EXPECT_EQ(Beam(3).Name, "G1");
     EXPECT_EQ(editor.Floor().FloorID, 2);
     EXPECT_EQ(editor.History().Count(), 2);
+}
+
+// Another floor shown is no edit: its first beam becomes current and the
+// answer asks the list for the floor's rows anew, as nothing else names them.
+TEST_F(EditorCommands, AFloorShownAsksForItsRowsAndStoresNothing)
+{
+    editor.Floors().AddFloor();
+    ASSERT_EQ(editor.Girder().GirID, 3);
+    Observe();
+    const EditorView view = editor.Floors().ShowFloor(1);
+    EXPECT_TRUE(view.refill);
+    EXPECT_FALSE(view.idle);
+    EXPECT_FALSE(view.floors.Any() || view.girders.Any() || view.sleeves.Any());
+    EXPECT_TRUE(edits.empty());
+    EXPECT_TRUE(views.empty());
+    EXPECT_EQ(editor.Floor().FloorID, 1);
+    EXPECT_EQ(editor.Girder().GirID, 1) << "the floor's first beam";
+    EXPECT_EQ(editor.Sleeve().GirID, 1);
+
+    EXPECT_TRUE(editor.Floors().ShowFloor(2).refill);
+    EXPECT_EQ(editor.Girder().GirID, 3);
 }
 
 // The copy takes the project floor's header but its pitch and checks.

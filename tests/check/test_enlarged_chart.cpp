@@ -45,7 +45,7 @@ protected:
         sleeve.QDS = 100, sleeve.MDS = 80, sleeve.QDS2 = 110, sleeve.MDS2 = 90;
         sleeve.QDU = 200, sleeve.MDU = 150, sleeve.QDU2 = 220, sleeve.MDU2 = 160;
         Strengths(100, 80, 150, 120, 100, 200, 270, 200, 400, 0);
-        graph = std::make_unique<frmGraph>(w.get(), *w->Opening().pic耐力図);
+        graph = std::make_unique<frmGraph>(w.get(), [this] { return w->Opening().ChartExtent(); });
     }
     void TearDown() override
     {

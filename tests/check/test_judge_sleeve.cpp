@@ -171,21 +171,21 @@ TEST_F(JudgeSleeve, ReselectButtonsOnExactlyWhenReselectionWouldChangeTheRing)
     for (const auto& c : cases) {
         script = Eval(c.cands, 3);
         Ring(c.kind, c.name);
-        w->cmd再引当[0]->setEnabled(!c.enabled);
-        w->cmd再引当[1]->setEnabled(!c.enabled);
+        w->Beam().cmd再引当->setEnabled(!c.enabled);
+        w->Panel().cmd再引当->setEnabled(!c.enabled);
         w->Session.Check(false, false, true);
-        EXPECT_EQ(w->cmd再引当[1]->isEnabled(), c.enabled) << c.what;
-        EXPECT_EQ(w->cmd再引当[0]->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(w->Panel().cmd再引当->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(w->Beam().cmd再引当->isEnabled(), c.enabled) << c.what;
     }
     Typed();
     for (bool state : {true, false}) {
         script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
         Ring(2, "150C");
-        w->cmd再引当[0]->setEnabled(state);
-        w->cmd再引当[1]->setEnabled(!state);
+        w->Beam().cmd再引当->setEnabled(state);
+        w->Panel().cmd再引当->setEnabled(!state);
         w->Session.Check(false, false, true);
-        EXPECT_EQ(w->cmd再引当[0]->isEnabled(), state) << "typed forces keep the buttons";
-        EXPECT_EQ(w->cmd再引当[1]->isEnabled(), !state);
+        EXPECT_EQ(w->Beam().cmd再引当->isEnabled(), state) << "typed forces keep the buttons";
+        EXPECT_EQ(w->Panel().cmd再引当->isEnabled(), !state);
     }
 }
 
@@ -194,11 +194,11 @@ TEST_F(JudgeSleeve, ReselectButtonChoosesAnew)
     script = Eval({{1, 0, "150J"}, {2, 0, "150C"}});
     Ring(2, "150C");
     w->Session.Check(false, false, true);
-    ASSERT_TRUE(w->cmd再引当[1]->isEnabled());
-    w->cmd再引当[1]->click();
+    ASSERT_TRUE(w->Panel().cmd再引当->isEnabled());
+    w->Panel().cmd再引当->click();
     EXPECT_EQ(w->Editor.Sleeve().WelkorName, "150J");
     EXPECT_EQ(StoredOpening(w->Editor.Sleeve().SlvID).WelkorName, "150J");
-    EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
+    EXPECT_FALSE(w->Panel().cmd再引当->isEnabled());
 }
 
 // Without a length nothing is evaluated, and nothing of an earlier check
@@ -249,8 +249,8 @@ TEST_F(JudgeSleeve, AFailingEngineLeavesThePanelAndReleasesTheLock)
 
     // From a button the failure is reported and the program goes on.
     fake.messages.clear();
-    w->cmd再引当[1]->setEnabled(true);
-    w->cmd再引当[1]->click();
+    w->Panel().cmd再引当->setEnabled(true);
+    w->Panel().cmd再引当->click();
     EXPECT_FALSE(w->Editor.CheckLocked());
     EXPECT_EQ(fake.messages.size(), 1u);
     engineFails = false;
@@ -265,24 +265,24 @@ TEST_F(JudgeSleeve, NeighbourRingsAreTheInstallableTypesOfTheBeam)
     ZoneRow("150J", 0);
     ZoneRow("150C", 13);
     ZoneRow("200J", 0);
-    w->cboPMinWelkor->clear();
-    w->cboPMinWelkor->addItems({QStringLiteral("100J"), QStringLiteral("200J")});
-    w->cboPMinWelkor->setCurrentIndex(1);
+    w->Guide().cboPMinWelkor->clear();
+    w->Guide().cboPMinWelkor->addItems({QStringLiteral("100J"), QStringLiteral("200J")});
+    w->Guide().cboPMinWelkor->setCurrentIndex(1);
     w->Session.Check(false, false, true);
-    ASSERT_EQ(w->cboPMinWelkor->count(), 2);
-    EXPECT_EQ(w->cboPMinWelkor->itemText(0).toStdString(), "150J");
-    EXPECT_EQ(w->cboPMinWelkor->itemText(1).toStdString(), "200J");
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), 1) << "the neighbour's ring stays chosen";
-    EXPECT_EQ(Text(w->txtPMin), modMain::GetMinHolePitch("150J", "200J", 1));
+    ASSERT_EQ(w->Guide().cboPMinWelkor->count(), 2);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->itemText(0).toStdString(), "150J");
+    EXPECT_EQ(w->Guide().cboPMinWelkor->itemText(1).toStdString(), "200J");
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), 1) << "the neighbour's ring stays chosen";
+    EXPECT_EQ(Text(w->Guide().txtPMin), modMain::GetMinHolePitch("150J", "200J", 1));
 
     // Without the refill the list stays; a ring no longer listed leaves none chosen.
     zone = ZoneTable{};
     ZoneRow("150J", 0);
     w->Session.Check(false, false, false);
-    EXPECT_EQ(w->cboPMinWelkor->count(), 2);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->count(), 2);
     w->Session.Check(false, false, true);
-    EXPECT_EQ(w->cboPMinWelkor->count(), 1);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->count(), 1);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
 }
 
 } // namespace

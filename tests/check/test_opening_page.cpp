@@ -58,12 +58,12 @@ TEST_F(OpeningPageTest, TheGuideFigureRepeatsTheTypedText)
 {
     ASSERT_GT(w->Editor.Girder().Span, 0);
     EnterLh("1200.0");
-    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1200.0");
+    EXPECT_EQ(w->Opening().txtHolePosLabel->text().toStdString(), "1200.0");
     EnterE("150.00");
-    EXPECT_EQ(w->txtHenshinLabel->text().toStdString(), "150.00");
+    EXPECT_EQ(w->Opening().txtHenshinLabel->text().toStdString(), "150.00");
     EnterLh("99999");
     EXPECT_EQ(w->Editor.Sleeve().HolePos, 1200) << "refused";
-    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1200.0");
+    EXPECT_EQ(w->Opening().txtHolePosLabel->text().toStdString(), "1200.0");
 }
 
 TEST_F(OpeningPageTest, TheSameLhIsNoEdit)
@@ -89,7 +89,7 @@ TEST_F(OpeningPageTest, AnLhEditIsRecordedAndTheRingProposedAnew)
     EXPECT_EQ(e.SlvID, id);
     EXPECT_EQ(e.OldValue, 1500);
     EXPECT_EQ(e.NewValue, 1200);
-    EXPECT_EQ(w->txtHolePosLabel->text().toStdString(), "1200");
+    EXPECT_EQ(w->Opening().txtHolePosLabel->text().toStdString(), "1200");
     // Cleared, the check proposes the first passing ring, not the old one.
     EXPECT_EQ(StoredOpening(id).WelkorName, "150J");
     EXPECT_EQ(StoredOpening(id).HolePos, 1200);
@@ -164,7 +164,7 @@ TEST_F(OpeningPageTest, AnEEditAndItsUndo)
     EXPECT_EQ(StoredOpening(id).Henshin, 150);
     EXPECT_EQ(StoredOpening(id).WelkorKind, 0);
     EXPECT_EQ(StoredOpening(id).WelkorName, "");
-    EXPECT_EQ(w->txtHenshinLabel->text().toStdString(), "150");
+    EXPECT_EQ(w->Opening().txtHenshinLabel->text().toStdString(), "150");
     EXPECT_EQ(w->Opening().lbl偏心量->text().toStdString(), "偏心量e=50mm");  // |400 / 2 - 150|
     EXPECT_TRUE(Marked(row)) << "the order does not depend on E";
 
@@ -289,17 +289,17 @@ TEST_F(OpeningPageTest, TheNeighbourRingAfterTheCheck)
         script = c.kind ? Eval({{static_cast<uint8_t>(c.kind), 0, c.name}}) : Eval({});
         Ring(c.kind, c.name);
         w->Session.Check(false, false, true);  // the neighbours from the zone table
-        const int found = w->cboPMinWelkor->findText("150J");
+        const int found = w->Guide().cboPMinWelkor->findText("150J");
         ASSERT_GE(found, 0);
         {
-            const QSignalBlocker quiet(w->cboPMinWelkor);
-            w->cboPMinWelkor->setCurrentIndex(found);
+            const QSignalBlocker quiet(w->Guide().cboPMinWelkor);
+            w->Guide().cboPMinWelkor->setCurrentIndex(found);
         }
         calls.clear();
         w->Guide().cboPMinWelkor_Click();
         EXPECT_EQ(CallsFor(w->Editor.Sleeve().SlvID), 1);
         const std::string expected = *c.own ? modMain::GetMinHolePitch(c.own, "150J", 1) : "";
-        EXPECT_EQ(Text(w->txtPMin), expected);
+        EXPECT_EQ(Text(w->Guide().txtPMin), expected);
         if (*c.own) {
             EXPECT_FALSE(expected.empty());
         }

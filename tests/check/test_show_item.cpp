@@ -276,10 +276,10 @@ TEST_F(ShowCurrentItem, NumberTexts)
         {"span 0", beam([](GirderRecord& g) { g.Span = 0; }), same, w->Beam().txtSpan, ""},
         {"span 0 mirror", beam([](GirderRecord& g) { g.Span = 0; }), same, w->Beam().txtSpanLabel, ""},
         {"Lh 0", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->Opening().txtHolePos, ""},
-        {"Lh 0 mirror", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->txtHolePosLabel, ""},
+        {"Lh 0 mirror", none, [](SleeveRecord& s) { s.HolePos = 0; }, w->Opening().txtHolePosLabel, ""},
         {"Lh", none, [](SleeveRecord& s) { s.HolePos = 1234.5678; }, w->Opening().txtHolePos, "1234.568"},
         {"E 0", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->Opening().txtHenshin, "0"},
-        {"E 0 mirror", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->txtHenshinLabel, "0"},
+        {"E 0 mirror", none, [](SleeveRecord& s) { s.Henshin = 0; }, w->Opening().txtHenshinLabel, "0"},
         {"W 0", beam([](GirderRecord& g) { g.Toubun = 0; }), same, w->Beam().txtToubun, ""},
         {"W", beam([](GirderRecord& g) { g.Toubun = 12.5; }), same, w->Beam().txtToubun, "12.5"},
         {"Lw plain", beam([](GirderRecord& g) { g.Lw = 3000.5; }), same, w->Beam().txtLw, "3000.5"},
@@ -321,13 +321,13 @@ TEST_F(ShowCurrentItem, SpanZeroFillsEverythingButChecksNothing)
         g.Name = "G9";
     });
     Relist();
-    for (QLineEdit* box : {w->Beam().txtName, w->Opening().txtHolePos, w->Opening().txtHenshin, w->txtHenshinLabel, w->Opening().txtMDL}) Preset(box);
+    for (QLineEdit* box : {w->Beam().txtName, w->Opening().txtHolePos, w->Opening().txtHenshin, w->Opening().txtHenshinLabel, w->Opening().txtMDL}) Preset(box);
     ShowOpening(OpeningId());
     EXPECT_EQ(CallsFor(OpeningId()), 0);
     EXPECT_EQ(Text(w->Beam().txtName), "G9");
     EXPECT_EQ(Text(w->Opening().txtHolePos), "1500");
     EXPECT_EQ(Text(w->Opening().txtHenshin), "200");
-    EXPECT_EQ(Text(w->txtHenshinLabel), "200");
+    EXPECT_EQ(Text(w->Opening().txtHenshinLabel), "200");
     EXPECT_EQ(Text(w->Opening().txtMDL), "") << "computed forces of an opening that was not checked";
     EXPECT_EQ(w->Opening().cboWelkorHole->currentText().toStdString(), "150");
 }
@@ -507,14 +507,14 @@ TEST_F(ShowCurrentItem, RingOfTheNeighbourForThePitch)
         const int32_t next = AddOpening(2000, c.nextDia);
         scripts = {{prev, c.prev}, {next, c.next}};
         Relist();
-        w->cboPMinWelkor->setCurrentIndex(0);
-        w->txtPMin->setText(QStringLiteral("x"));
+        w->Guide().cboPMinWelkor->setCurrentIndex(0);
+        w->Guide().txtPMin->setText(QStringLiteral("x"));
         ShowOpening(shown);
         ASSERT_EQ(w->Editor.Sleeve().SlvID, shown);
-        EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), c.chosen);
+        EXPECT_EQ(w->Guide().cboPMinWelkor->currentText().toStdString(), c.chosen);
         if (*c.chosen == 0) {
-            EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
-            EXPECT_EQ(Text(w->txtPMin), "") << "the pitch is worked out for no ring";
+            EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
+            EXPECT_EQ(Text(w->Guide().txtPMin), "") << "the pitch is worked out for no ring";
         }
         EXPECT_FALSE(w->Editor.CheckLocked());
         EXPECT_FALSE(store().GetModified());
@@ -527,11 +527,11 @@ TEST_F(ShowCurrentItem, SingleOpeningHasNoNeighbourRing)
     ZoneRow("150C", 0);
     script = Eval({{1, 0, "150J"}});
     Relist();
-    w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150C")));
+    w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->findText(QStringLiteral("150C")));
     ShowOpening(OpeningId());
-    EXPECT_EQ(w->cboPMinWelkor->count(), 2) << "the rings a neighbour could have";
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1) << "but there is no neighbour";
-    EXPECT_EQ(Text(w->txtPMin), "");
+    EXPECT_EQ(w->Guide().cboPMinWelkor->count(), 2) << "the rings a neighbour could have";
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1) << "but there is no neighbour";
+    EXPECT_EQ(Text(w->Guide().txtPMin), "");
 }
 
 TEST_F(ShowCurrentItem, StoredRingIsSelected)

@@ -186,8 +186,8 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
         ASSERT_EQ(Text(w->Panel().txt判定), c.judged);
         ASSERT_FALSE(Text(w->Beam().txtToubunDummy).empty());
         if (c.rcWithNeighbour) {
-            w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
-            for (QLineEdit* box : {w->Panel().txt収まり, w->Panel().txtdDrc, w->txtPMin}) ASSERT_FALSE(Text(box).empty());
+            w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->findText(QStringLiteral("150J")));
+            for (QLineEdit* box : {w->Panel().txt収まり, w->Panel().txtdDrc, w->Guide().txtPMin}) ASSERT_FALSE(Text(box).empty());
         }
         ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
         ASSERT_EQ(w->Editor.Sleeve().SlvID, other.SlvIDs[1]);
@@ -198,7 +198,7 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
         } boxes[] = {
             {"txt判定", w->Panel().txt判定},   {"txt収まり", w->Panel().txt収まり},   {"txt仮型式", w->Panel().txt仮型式},
             {"txtdD", w->Panel().txtdD},       {"txtdDrc", w->Panel().txtdDrc},       {"txteMax", w->Panel().txteMax},
-            {"txtPMin", w->txtPMin},   {"txtMDL", w->Opening().txtMDL},         {"txtQDU2", w->Opening().txtQDU2},
+            {"txtPMin", w->Guide().txtPMin},   {"txtMDL", w->Opening().txtMDL},         {"txtQDU2", w->Opening().txtQDU2},
             {"txtMalh", w->Panel().txtMalh},   {"txtQuh", w->Panel().txtQuh},         {"txtJudgeLong", w->Panel().txtJudgeLong},
             {"txtJudgeULT2", w->Panel().txtJudgeULT2}, {"txtToubunDummy", w->Beam().txtToubunDummy},
         };
@@ -207,9 +207,9 @@ TEST_F(ShownIsChecked, AnUncheckedOpeningShowsNoOtherResult)
             EXPECT_EQ(Back(box), 0xC0FFC0);
         EXPECT_EQ(w->Panel().txtLhMin->toPlainText().toStdString(), "");
         EXPECT_EQ(w->Opening().cboWelkorType->count(), 0);
-        EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+        EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
         EXPECT_EQ(ShownMarks(), 0);
-        EXPECT_FALSE(w->cmd再引当[1]->isEnabled());
+        EXPECT_FALSE(w->Panel().cmd再引当->isEnabled());
         EXPECT_EQ(StoredOpening(other.SlvIDs[1]).WelkorName, "") << "nothing of the other opening is stored";
     }
 }
@@ -222,19 +222,19 @@ TEST_F(ShownIsChecked, AnEditOnABeamWithoutALengthChoosesNoNeighbour)
     AddOpening(3000);
     const GirderRecord other = AddBeam("G2", 0, 1500);
     ShowList();
-    ASSERT_GE(w->cboPMinWelkor->count(), 1);
+    ASSERT_GE(w->Guide().cboPMinWelkor->count(), 1);
     ShowRow(w->FindSleeveRow(other.SlvIDs[1]));
     ASSERT_EQ(w->Editor.Sleeve().SlvID, other.SlvIDs[1]);
-    ASSERT_GE(w->cboPMinWelkor->count(), 1);
+    ASSERT_GE(w->Guide().cboPMinWelkor->count(), 1);
     ASSERT_TRUE(UiEvents::MoveFocus(w->Opening().txtHenshin, Qt::TabFocusReason));
     w->Opening().txtHenshin->selectAll();
     QTest::keyClicks(w->Opening().txtHenshin, "250");
     QTest::keyClick(w->Opening().txtHenshin, Qt::Key_Tab);
     ASSERT_EQ(StoredOpening(other.SlvIDs[1]).Henshin, 250);
     EXPECT_EQ(CallsFor(other.SlvIDs[1]), 0);
-    EXPECT_GE(w->cboPMinWelkor->count(), 1);
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
-    EXPECT_EQ(Text(w->txtPMin), "");
+    EXPECT_GE(w->Guide().cboPMinWelkor->count(), 1);
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(Text(w->Guide().txtPMin), "");
     EXPECT_EQ(Text(w->Panel().txt判定), "");
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -328,13 +328,13 @@ TEST_F(ShownIsChecked, ASingleOpeningShowsNoNeighbour)
 {
     AddOpening(3000);
     ShowList();
-    w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
-    ASSERT_FALSE(Text(w->txtPMin).empty());
+    w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->findText(QStringLiteral("150J")));
+    ASSERT_FALSE(Text(w->Guide().txtPMin).empty());
     const GirderRecord single = AddBeam("G2", 6000, 2000);
     ShowList();
     ShowRow(w->FindSleeveRow(single.SlvIDs[1]));
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
-    EXPECT_EQ(Text(w->txtPMin), "");
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(Text(w->Guide().txtPMin), "");
 }
 
 // d/Drc belongs to an opening with a diameter: without one both ratio boxes
@@ -361,15 +361,15 @@ TEST_F(ShownIsChecked, ANewProjectShowsNothingOfTheOldOne)
 {
     AddOpening(3000);
     ShowList();
-    w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText(QStringLiteral("150J")));
+    w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->findText(QStringLiteral("150J")));
     ASSERT_FALSE(Text(w->Beam().txtToubunDummy).empty());
-    ASSERT_FALSE(Text(w->txtPMin).empty());
+    ASSERT_FALSE(Text(w->Guide().txtPMin).empty());
     store().SetModified(false);
     w->tbrMain->Tools("mnuFileNew").Action()->trigger();
     ASSERT_EQ(w->Editor.Girder().Span, 0);
     EXPECT_EQ(Text(w->Beam().txtToubunDummy), "");
-    EXPECT_EQ(Text(w->txtPMin), "");
-    EXPECT_EQ(w->cboPMinWelkor->currentIndex(), -1);
+    EXPECT_EQ(Text(w->Guide().txtPMin), "");
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentIndex(), -1);
     EXPECT_EQ(Text(w->Panel().txt判定), "");
     EXPECT_EQ(ShownMarks(), 0);
 }

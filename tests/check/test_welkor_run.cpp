@@ -370,9 +370,10 @@ TEST_F(WelkorRun, ReselectButtons)
         SelectRowByCode(3);
         ASSERT_EQ(w->Editor.Sleeve().SlvID, OpeningId());
         ASSERT_EQ(grid().TextMatrix(3, 7), "150C");
-        ASSERT_TRUE(w->cmd再引当[index]->isEnabled());
+        QPushButton* button = index == 0 ? w->Beam().cmd再引当 : w->Panel().cmd再引当;
+        ASSERT_TRUE(button->isEnabled());
         calls.clear();
-        w->cmd再引当[index]->click();
+        button->click();
         EXPECT_EQ(StoredOpening(OpeningId()).WelkorName, "150J") << index;
         EXPECT_EQ(StoredOpening(other).WelkorName, "150C") << index;
         EXPECT_EQ(grid().TextMatrix(3, 7), "150J") << index;

@@ -118,7 +118,7 @@ protected:
 
 TEST_F(ZoneView, Captions)
 {
-    EXPECT_EQ(w->fra適用孔径->title().toStdString(), "適用孔径　　検討書に出力する孔径をチェック");
+    EXPECT_EQ(w->Zone().fra適用孔径->title().toStdString(), "適用孔径　　検討書に出力する孔径をチェック");
     EXPECT_EQ(holes().TextMatrix(0, 0), "出力");
     EXPECT_EQ(holes().TextMatrix(0, 1), "適用孔径(φ)");
     EXPECT_EQ(holes().ColWidth(0), 555);
@@ -130,8 +130,8 @@ TEST_F(ZoneView, Captions)
     EXPECT_EQ(w->Zone().lbl判定[0]->text().toStdString(), "幅厚比");
     EXPECT_EQ(w->Zone().lbl判定[1]->text().toStdString(), ":端部");
     // The shared range boxes stand in the zone panel in this study.
-    EXPECT_TRUE(w->fra下図->isAncestorOf(w->Panel().txteMax));
-    EXPECT_TRUE(w->fra下図->isAncestorOf(w->Panel().txtLhMin));
+    EXPECT_TRUE(w->Zone().fra下図->isAncestorOf(w->Panel().txteMax));
+    EXPECT_TRUE(w->Zone().fra下図->isAncestorOf(w->Panel().txtLhMin));
     w->ShowStudyInputs(1);
     EXPECT_TRUE(w->Panel().fra判定->isAncestorOf(w->Panel().txteMax));
     EXPECT_TRUE(w->Panel().fra判定->isAncestorOf(w->Panel().txtLhMin));
@@ -179,13 +179,13 @@ TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
     holes().SetIsSelected(1, true);
     holes().SetIsSelected(3, true);
     w->Zone().cboWelkor->setCurrentIndex(w->Zone().cboWelkor->findText("125C"));
-    w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150J"));
+    w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->findText("150J"));
     w->Session.StudyZone();
     EXPECT_TRUE(holes().IsSelected(1));
     EXPECT_FALSE(holes().IsSelected(2));
     EXPECT_TRUE(holes().IsSelected(3));
     EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "125C");
-    EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "150J");
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentText().toStdString(), "150J");
 
     // 150 is no longer applicable, and 125C no longer installable.
     zone = ZoneTable{};
@@ -199,9 +199,9 @@ TEST_F(ZoneView, ARefillKeepsWhatIsStillThere)
     EXPECT_FALSE(holes().IsSelected(2));
     EXPECT_EQ(Items(w->Zone().cboWelkor), (std::vector<std::string>{"100J", "125J", "125C"}));
     EXPECT_EQ(w->Zone().cboWelkor->currentText().toStdString(), "125C");
-    EXPECT_EQ(Items(w->cboPMinWelkor), (std::vector<std::string>{"100J", "125J"}));
-    EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "100J");
-    EXPECT_EQ(w->txtPMin->text().toStdString(), modMain::GetMinHolePitch("125C", "100J", 1));
+    EXPECT_EQ(Items(w->Guide().cboPMinWelkor), (std::vector<std::string>{"100J", "125J"}));
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentText().toStdString(), "100J");
+    EXPECT_EQ(w->Guide().txtPMin->text().toStdString(), modMain::GetMinHolePitch("125C", "100J", 1));
 }
 
 // The neighbouring ring shown after the zone view is the one the editor
@@ -228,7 +228,7 @@ TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
         Row(150, "150C", 0);
         EditBeam([](GirderRecord& g) { g.Sekkei = 1; });
         w->Session.StudyZone();
-        w->cboPMinWelkor->setCurrentIndex(w->cboPMinWelkor->findText("150C"));
+        w->Guide().cboPMinWelkor->setCurrentIndex(w->Guide().cboPMinWelkor->findText("150C"));
         ASSERT_EQ(w->Editor.Check().NeighbourRing(), "150C");
 
         zone = ZoneTable{};
@@ -236,7 +236,7 @@ TEST_F(ZoneView, TheNeighbourShownIsTheOneTheEditorHolds)
         for (const auto& [mark, code] : c.rows) Row(150, mark, code);
         EditBeam([&](GirderRecord& g) { g.Sekkei = c.sekkei; });
         w->Session.StudyZone();
-        EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), c.shown);
+        EXPECT_EQ(w->Guide().cboPMinWelkor->currentText().toStdString(), c.shown);
         EXPECT_EQ(w->Editor.Check().NeighbourRing(), c.shown);
     }
 }
@@ -280,7 +280,7 @@ TEST_F(ZoneView, TheTypeShownIsJudgedByItsCode)
         EXPECT_EQ(Tip(w->Panel().txtLhMin), "");
         if (c.sekkei == 0) {
             for (int32_t i = 1; i <= w->Editor.Check().Zone().Count(); ++i) EXPECT_EQ(w->Editor.Check().Zone().NGCode[i], 13);
-            EXPECT_EQ(w->cboPMinWelkor->count(), 0);
+            EXPECT_EQ(w->Guide().cboPMinWelkor->count(), 0);
         }
     }
 }
@@ -350,8 +350,8 @@ TEST_F(ZoneView, ABeamEditIsStudiedOnceAndEveryViewFollows)
     EXPECT_EQ(Judgement(), "OK");
     EXPECT_EQ(Text(w->Panel().txteMax), "ERange");
     EXPECT_EQ(LhMin(), "LhOut");
-    EXPECT_EQ(Items(w->cboPMinWelkor), (std::vector<std::string>{"100J", "100C", "125J", "125C", "150J", "150C"}));
-    EXPECT_EQ(w->cboPMinWelkor->currentText().toStdString(), "100J");
+    EXPECT_EQ(Items(w->Guide().cboPMinWelkor), (std::vector<std::string>{"100J", "100C", "125J", "125C", "150J", "150C"}));
+    EXPECT_EQ(w->Guide().cboPMinWelkor->currentText().toStdString(), "100J");
     EXPECT_EQ(Text(w->Beam().txtToubunDummy), "12.3");
 }
 
@@ -400,7 +400,7 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
         EditBeam([&](GirderRecord& g) { g.Kouzou = 1; });
         w->Session.StudyZone();
         ASSERT_EQ(Judgement(), "OK");
-        ASSERT_FALSE(Text(w->txtPMin).empty());
+        ASSERT_FALSE(Text(w->Guide().txtPMin).empty());
         ASSERT_EQ(Text(w->Zone().txt幅厚比1), "FB");
 
         zone = ZoneTable{};
@@ -409,12 +409,12 @@ TEST_F(ZoneView, NoApplicableDiameterEmptiesTheBoxes)
         w->Session.StudyZone();
         EXPECT_EQ(holes().Rows(), 1);
         EXPECT_EQ(w->Zone().cboWelkor->count(), 0);
-        EXPECT_EQ(w->cboPMinWelkor->count(), 0);
+        EXPECT_EQ(w->Guide().cboPMinWelkor->count(), 0);
         EXPECT_EQ(Judgement(), "");
         EXPECT_EQ(Back(w->Zone().txtウェルコル判定), kNeutralBack);
         EXPECT_EQ(Text(w->Panel().txteMax), "");
         EXPECT_EQ(LhMin(), "");
-        EXPECT_EQ(Text(w->txtPMin), "");
+        EXPECT_EQ(Text(w->Guide().txtPMin), "");
         if (kouzou == 2) {
             EXPECT_EQ(Text(w->Zone().txt幅厚比1), "");
             EXPECT_EQ(Text(w->Zone().txt幅厚比2), "");
