@@ -1,13 +1,16 @@
 #pragma once
 // A list numbered from 1 as the original's arrays were: slot 0 exists and
 // holds no item (some procedures use it as a sentinel). Count() is the upper
-// bound, so a record's count and its list can never drift apart.
+// bound, so a record's count and its list can never drift apart. A large
+// list lives in large pages (common/LargeBlocks.h).
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "common/LargeBlocks.h"
 
 template <class T>
 class List1 {
@@ -53,5 +56,5 @@ private:
         if (i < 0) throw std::out_of_range("List1: subscript out of range");
         return static_cast<std::size_t>(i);
     }
-    std::vector<T> v_;
+    std::vector<T, LargeBlockAllocator<T>> v_;
 };

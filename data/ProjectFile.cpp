@@ -7,14 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 
+#include "common/LargeBlocks.h"
 #include "data/clsWELKORData.h"
 
 namespace ProjectFile {
@@ -68,74 +67,18 @@ namespace {
 // The head read first; then parts from kFirstPart on, doubling.
 constexpr std::size_t kHeadPart = std::size_t{1} << 16;
 constexpr std::size_t kFirstPart = std::size_t{4} << 20;
-// Parts from this size are mapped on their own at a boundary of a large
-// page and advised into large pages where the system gives them, their
-// pages put in place by one call: a process's first read otherwise takes a
-// fault for every 4 kB it fills, which costs it more than the reading.
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
+// Parts from LargeBlocks::kFrom on are large blocks (common/LargeBlocks.h)
+// whose pages are put in place by one call for as much as the file fills:
+// a process's first read otherwise takes a fault for every page it fills.
 std::size_t PageRound(std::size_t n)
 {
     static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     return (n + page - 1) / page * page;
 }
 
-// size bytes (a multiple of the page) at a large-page boundary, or null.
-char* MapAligned(std::size_t size)
-{
-    const std::size_t span = size + kLargePage;
-    void* at = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) return nullptr;
-    const auto from = reinterpret_cast<std::uintptr_t>(at);
-    const std::uintptr_t first = (from + kLargePage - 1) & ~(kLargePage - 1);
-    if (first > from) ::munmap(at, first - from);
-    if (from + span > first + size) ::munmap(reinterpret_cast<void*>(first + size), from + span - first - size);
-    return reinterpret_cast<char*>(first);
-}
-
-// The mapping of the last part a read let go, kept for the next read (up
-// to a bound): mapped afresh, every read would pay again for the pages the
-// heap would have kept from the read before.
-class SparePart {
-public:
-    static constexpr std::size_t kKeptAtMost = std::size_t{64} << 20;
-
-    std::optional<std::pair<char*, std::size_t>> Take(std::size_t size)
-    {
-        const std::lock_guard lock(mutex_);
-        if (data_ == nullptr || mapped_ < size) return std::nullopt;
-        return std::pair{std::exchange(data_, nullptr), std::exchange(mapped_, 0)};
-    }
-
-    void Give(char* data, std::size_t mapped)
-    {
-        std::unique_lock lock(mutex_);
-        if (mapped <= kKeptAtMost && mapped > mapped_) {
-            std::swap(data, data_);
-            std::swap(mapped, mapped_);
-        }
-        lock.unlock();
-        if (data != nullptr) ::munmap(data, mapped);
-    }
-
-private:
-    std::mutex mutex_;
-    char* data_ = nullptr;
-    std::size_t mapped_ = 0;
-};
-
-SparePart& Spare()
-{
-    static SparePart* spare = new SparePart;  // the program's life: parts may go as it ends
-    return *spare;
-}
-
 // Advice only: a system without it faults the pages in as they are filled.
 void Prepare([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size, [[maybe_unused]] std::size_t touched)
 {
-#ifdef MADV_HUGEPAGE
-    ::madvise(bytes, size, MADV_HUGEPAGE);
-#endif
 #ifdef MADV_POPULATE_WRITE
     ::madvise(bytes, std::min(size, PageRound(touched)), MADV_POPULATE_WRITE);
 #endif
@@ -197,26 +140,20 @@ std::size_t DecodedReader::Size() const { return std::max(size_, held_); }
 
 DecodedReader::Part::Part(std::size_t size, std::size_t touched)
 {
-    if (size < kLargePage) {
+    if (size < LargeBlocks::kFrom) {
         data_ = new char[size];
         return;
     }
-    const std::size_t mapped = PageRound(size);
-    if (const auto kept = Spare().Take(mapped)) {
-        data_ = kept->first;
-        mapped_ = kept->second;
-    } else {
-        data_ = MapAligned(mapped);
-        if (data_ == nullptr) throw std::bad_alloc();
-        mapped_ = mapped;
-    }
+    const LargeBlocks::Block block = LargeBlocks::Take(size);
+    data_ = static_cast<char*>(block.data);
+    mapped_ = block.mapped;
     Prepare(data_, mapped_, touched);
 }
 
 DecodedReader::Part::~Part()
 {
     if (mapped_ != 0)
-        Spare().Give(data_, mapped_);
+        LargeBlocks::Give({data_, mapped_});
     else
         delete[] data_;
 }

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "clsWELKORData.h"
@@ -25,6 +24,7 @@
 #include "data/BeamKind.h"
 #include "data/DataFileIO.h"
 #include "data/DataFormat.h"
+#include "data/IdIndex.h"
 #include "data/SleeveTypedForces.h"
 #include "data/WELKOR_Data.h"
 #include "data/WELKOR_Para.h"
@@ -50,25 +50,20 @@ constexpr std::size_t kSleeveBytesAtLeast = 128;
 constexpr std::size_t kGirderBytesAtLeast = 2 * kGirderFields;
 constexpr std::size_t kIdBytesAtLeast = 2;
 
-// Room reserved for count records at once, advised into large pages and
-// its pages put in place by one call: a process's first read otherwise
-// takes a fault for every 4 kB of the room, which costs it more than
-// reading the records. Advice only.
+// Room reserved for count records at once (a large list lives in large
+// pages, common/LargeBlocks.h), its pages put in place by one call: a
+// process's first read otherwise takes a fault for every page of the room.
+// Advice only.
 template <class T>
 void ReserveRecords(List1<T>& list, int32_t count)
 {
     list.Reserve(count);
+#ifdef MADV_POPULATE_WRITE
+    // Whole pages only: the partial ones at the ends of a small list are the
+    // heap's, already in place or soon to be.
     static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto from = reinterpret_cast<std::uintptr_t>(list.begin());
     const std::uintptr_t to = from + static_cast<std::size_t>(std::max(count, 0)) * sizeof(T);
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
-    const std::uintptr_t first = (from + kLarge - 1) & ~(kLarge - 1), last = to & ~(kLarge - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-    // Whole pages only: the partial ones at the ends are the heap's, already
-    // in place or soon to be.
     const std::uintptr_t start = (from + page - 1) & ~(page - 1), end = to & ~(page - 1);
     if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 #endif
@@ -447,7 +442,7 @@ class SleeveSection {
 public:
     SleeveSection(Version ver, bool examineSys, ProjectImage& image) : ver_(ver), examine_(examineSys), image_(image)
     {
-        for (int32_t i = image.girders.Count(); i >= 1; --i) girderAt_[image.girders[i].GirID] = i;
+        girderAt_.Rebuild(image.girders);
     }
 
     bool Read(DataFileReader& in)
@@ -462,7 +457,7 @@ public:
             SleeveRecord s;
             ReadSleevePlace(in, ver_, s);
             // A missing beam leaves the one found before (none: an empty record).
-            if (const auto it = girderAt_.find(s.GirID); it != girderAt_.end()) beam_ = it->second;
+            if (const int32_t at = girderAt_.Find(s.GirID); at != 0) beam_ = at;
             if (ver_.From(1200) && !ApplyLaterRules(in, s)) return false;
             s.HolePos = Round(s.HolePos, 1);
             s.Henshin = Round(s.Henshin, 1);
@@ -495,7 +490,7 @@ private:
     Version ver_;
     bool examine_;
     ProjectImage& image_;
-    std::unordered_map<int32_t, int32_t> girderAt_;  // first beam of an identifier
+    IdIndex<GirderRecord> girderAt_{&GirderRecord::GirID};
     int32_t beam_ = 0;
     CatalogueMarks catalogue_;
 };
@@ -596,13 +591,13 @@ void ReadAuxTextSection(DataFileReader& in, Version ver, ProjectImage& image)
 // considers the joint considers it.
 void ApplyJointRule(ProjectImage& image)
 {
-    std::unordered_map<int32_t, int32_t> sleeveAt;  // first opening of an identifier
-    for (int32_t i = image.sleeves.Count(); i >= 1; --i) sleeveAt[image.sleeves[i].SlvID] = i;
+    IdIndex<SleeveRecord> sleeveAt(&SleeveRecord::SlvID);
+    sleeveAt.Rebuild(image.sleeves);
     for (GirderRecord& g : image.girders) {
         if (g.JointUse != 0) continue;
         for (int32_t id : g.SlvIDs) {
-            const auto it = sleeveAt.find(id);
-            if (it != sleeveAt.end() && image.sleeves[it->second].JointC == 1) {
+            const int32_t at = sleeveAt.Find(id);
+            if (at != 0 && image.sleeves[at].JointC == 1) {
                 g.JointUse = 1;
                 break;
             }

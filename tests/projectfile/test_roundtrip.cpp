@@ -2,6 +2,9 @@
 // the file format makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Fixture.h"
 #include "common/NumText.h"
 #include "support/SampleProject.h"
@@ -273,6 +276,61 @@ TEST_F(RoundTrip, IdentifiersGoOnFromTheFile)
     AuxLineRecord a;
     a.FloorID = 1;
     EXPECT_EQ(back.AddAuxLine(a, nullptr), 3);
+}
+
+} // namespace
+
+namespace {
+
+// A project whose beam and opening lists reach the large blocks (600 beams
+// of 4 openings: over 512 kB each) reads back to the same records, every one
+// found by its identifier, and writes the same bytes again; adding after the
+// read goes past the room the read made.
+TEST_F(ProjectFixture, AProjectOfLargeListsReadsBackWhole)
+{
+    clsWELKORData src;
+    src.prpExamineSys(true);
+    FloorRecord floor = SampleProject::Floor("1F");
+    const int32_t floorId = src.AddFloor(floor);
+    for (int b = 0; b < 600; ++b) {
+        SampleProject::BeamOptions options;
+        options.name = "G" + std::to_string(b);
+        GirderRecord g = SampleProject::Beam(floorId, options);
+        g.ZaiRG = g.Zai;  // an empty grade would read back as "490"
+        g.GirID = src.AddGirder(g, nullptr, false);
+        for (double lh : {1200.0, 2400.0, 3600.0, 4800.0}) {
+            SleeveRecord s = SampleProject::Opening(g, 150, lh);
+            src.AddSleeve(s, nullptr);
+        }
+    }
+    const std::string bytes = src.MakeDataBytes(0);
+    ReadOutcome back = ReadBytes(bytes);
+    ASSERT_EQ(back.result, 0);
+    ASSERT_EQ(back.store.GetGirderCount(), 600);
+    ASSERT_EQ(back.store.GetSleeveCount(), 2400);
+    for (int32_t id = 1; id <= 2400; ++id) {
+        SleeveRecord expected, found;
+        ASSERT_EQ(src.GetSleeve(id, expected, 0), 1);
+        ASSERT_EQ(back.store.GetSleeve(id, found, 0), 1) << id;
+        EXPECT_EQ(found, expected) << id;
+    }
+    const std::string again = back.store.MakeDataBytes(0);
+    const auto diff = std::mismatch(again.begin(), again.end(), bytes.begin(), bytes.end());
+    EXPECT_TRUE(diff.first == again.end() && diff.second == bytes.end())
+        << "differs from byte " << (diff.first - again.begin()) << ": "
+        << again.substr(static_cast<std::size_t>(diff.first - again.begin()), 40);
+
+    GirderRecord extra = SampleProject::Beam(floorId);
+    extra.GirID = back.store.AddGirder(extra, nullptr, false);
+    EXPECT_EQ(extra.GirID, 601);
+    for (int k = 0; k < 700; ++k) {
+        SleeveRecord s = SampleProject::Opening(extra, 150, 100.0 + k);
+        back.store.AddSleeve(s, nullptr);
+    }
+    SleeveRecord last;
+    ASSERT_EQ(back.store.GetSleeve(3100, last, 0), 1);
+    EXPECT_EQ(last.GirID, 601);
+    EXPECT_EQ(last.HolePos, 799.0);
 }
 
 } // namespace
