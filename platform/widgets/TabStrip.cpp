@@ -1,14 +1,12 @@
 #include "TabStrip.h"
+#include "QtText.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using QtText::Q;
 
 // Marks a change made by code for the length of a scope.
 struct ByCode {

@@ -1,4 +1,5 @@
 #include "ToolBarHost.h"
+#include "QtText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,10 +19,7 @@
 
 namespace {
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using QtText::Q;
 
 } // namespace
 

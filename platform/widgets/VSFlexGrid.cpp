@@ -2,6 +2,7 @@
 // grid. Painting is in VSFlexGrid_paint.cpp, mouse and keys in
 // VSFlexGrid_input.cpp.
 #include "VSFlexGrid.h"
+#include "GridIndex.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -13,10 +14,7 @@
 
 namespace {
 
-std::size_t U(int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
+using GridIndex::U;
 
 int32_t Count(std::size_t n)
 {
@@ -35,16 +33,6 @@ std::string ToText(const Variant& v)
 }
 
 } // namespace
-
-template <class F>
-void VSFlexGrid::Raise(F&& f) noexcept
-{
-    try {
-        f();
-    } catch (...) {
-        // A handler's failure skips that one event.
-    }
-}
 
 VSFlexGrid::VSFlexGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {

@@ -332,8 +332,15 @@ private:
         bool hidden = false;
     };
 
+    // A handler's failure skips that one event.
     template <class F>
-    void Raise(F&& f) noexcept;
+    void Raise(F&& f) noexcept
+    {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
 
     bool ValidRow(int32_t r) const { return r >= 0 && r < Rows(); }
     bool ValidCol(int32_t c) const { return c >= 0 && c < cols_; }

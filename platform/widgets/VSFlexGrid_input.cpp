@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "VSFlexGrid.h"
+#include "GridIndex.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 
@@ -14,10 +15,7 @@ namespace {
 // Marks the editor while its lost focus ends the edit.
 constexpr const char* kLeaving = "welkorEditorLeaving";
 
-std::size_t U(int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
+using GridIndex::U;
 
 int ButtonOf(Qt::MouseButton b)
 {
@@ -35,16 +33,6 @@ int ButtonsOf(Qt::MouseButtons b)
 }
 
 } // namespace
-
-template <class F>
-void VSFlexGrid::Raise(F&& f) noexcept
-{
-    try {
-        f();
-    } catch (...) {
-        // A handler's failure skips that one event.
-    }
-}
 
 QRect VSFlexGrid::CellRectPx(int32_t r, int32_t c) const
 {

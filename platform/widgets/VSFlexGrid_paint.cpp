@@ -5,15 +5,13 @@
 #include <QStyleOptionButton>
 
 #include "VSFlexGrid.h"
+#include "GridIndex.h"
 #include "VbColor.h"
 #include "common/NumText.h"
 
 namespace {
 
-std::size_t U(int32_t i)
-{
-    return static_cast<std::size_t>(i);
-}
+using GridIndex::U;
 
 Qt::Alignment QtAlign(int32_t align, const std::string& text)
 {

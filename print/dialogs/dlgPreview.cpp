@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr const char* kIniFile = "Welkor3.ini";
+constexpr const char* kPreviewIniFile = "Welkor3.ini";
 constexpr int32_t kPanelHeight = 510;
 // Share of the screen's work area the dialog takes when no placement was
 // kept: a whole page is then shown at a readable size.
 constexpr double kFirstShare = 0.9;
 
-void SetBusy(bool busy)
+void SetPreviewBusy(bool busy)
 {
     if (modMain::HasApp() && modMain::App().services) modMain::App().services->SetBusy(busy);
 }
@@ -35,14 +35,14 @@ void SetBusy(bool busy)
 template <class F>
 void Busy(F&& f)
 {
-    SetBusy(true);
+    SetPreviewBusy(true);
     try {
         f();
     } catch (...) {
-        SetBusy(false);
+        SetPreviewBusy(false);
         throw;
     }
-    SetBusy(false);
+    SetPreviewBusy(false);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ dlgプレビュー::~dlgプレビュー()
 void dlgプレビュー::Form_Load()
 {
     try {
-        zKTForm::RestoreFormPos(*this, kIniFile, "dlgプレビュー", 0, 0, -1, -1);
+        zKTForm::RestoreFormPos(*this, kPreviewIniFile, "dlgプレビュー", 0, 0, -1, -1);
     } catch (...) {
     }
     Form_Resize();
@@ -94,7 +94,7 @@ void dlgプレビュー::Form_Load()
 void dlgプレビュー::Form_Unload(bool& /*cancel*/)
 {
     try {
-        zKTForm::SaveFormPos(*this, kIniFile, "dlgプレビュー");
+        zKTForm::SaveFormPos(*this, kPreviewIniFile, "dlgプレビュー");
     } catch (...) {
     }
 }

@@ -19,6 +19,13 @@
 
 namespace modPrint {
 
+void RangeTextAt(VSPrinter& vs, int32_t x, int32_t y, const std::string& text)
+{
+    vs.CurrentX(x);
+    vs.CurrentY(y);
+    vs.Text(text);
+}
+
 namespace {
 
 // A step that fails is left out; the page and the document go on.

@@ -34,21 +34,14 @@ void Body(VSPrinter& vs)
     vs.TextColor(0);
 }
 
-void At(VSPrinter& vs, int32_t x, int32_t y, const std::string& text)
-{
-    vs.CurrentX(x);
-    vs.CurrentY(y);
-    vs.Text(text);
-}
-
 // A ruled line of the left cells: label and value.
 void LeftLine(VSPrinter& vs, int32_t n, const std::string& label, const std::string& value)
 {
     const int32_t top = LineY(n, true), bottom = LineY(n + 1, true);
     vs.DrawLine(lngBX1, bottom, lngBX3, bottom);
     for (const int32_t x : {lngBX1, lngBX2, lngBX3}) vs.DrawLine(x, top, x, bottom);
-    At(vs, lngBX1 + 150, LineY(n, false), label);
-    if (!value.empty()) At(vs, lngBX2 + 150, LineY(n, false), value);
+    RangeTextAt(vs, lngBX1 + 150, LineY(n, false), label);
+    if (!value.empty()) RangeTextAt(vs, lngBX2 + 150, LineY(n, false), value);
 }
 
 // A ruled cell on the right of line n.
@@ -58,8 +51,8 @@ void RightCell(VSPrinter& vs, int32_t n, int32_t labelX, const std::string& labe
     vs.DrawLine(lngBX3, top, lngBX5, top);
     vs.DrawLine(lngBX3, bottom, lngBX5, bottom);
     for (const int32_t x : {lngBX4, lngBX5}) vs.DrawLine(x, top, x, bottom);
-    At(vs, labelX, LineY(n, false), label);
-    if (!value.empty()) At(vs, lngBX4 + 150, LineY(n, false), value);
+    RangeTextAt(vs, labelX, LineY(n, false), label);
+    if (!value.empty()) RangeTextAt(vs, lngBX4 + 150, LineY(n, false), value);
 }
 
 std::string SpecText(const GirderRecord& g)
@@ -77,7 +70,7 @@ void DepthMark(RangePage& p, int32_t n, int32_t series, const SectionData& secti
     if (p.Store.GetHariseiChk() != 1) return;
     if (!IsBeamDepthOverLimit(p.udtGirder.Kouzou, series, section)) return;
     if (p.Settings.ColorPrint) p.Vs.TextColor(kRed);
-    At(p.Vs, lngBX1 + 2300, LineY(n, false), "はり成NG");
+    RangeTextAt(p.Vs, lngBX1 + 2300, LineY(n, false), "はり成NG");
     p.Vs.TextColor(0);
 }
 
@@ -106,7 +99,7 @@ void CentreWebValue(RangePage& p)
     const bool option = p.Store.GetWebTHRatioChk() == 1;
     const int32_t y = LineY(p.lngWebRow, false);
     if (p.bytWebRank == 3 && option) {
-        At(vs, lngBX2 + 150, y, rank);
+        RangeTextAt(vs, lngBX2 + 150, y, rank);
         vs.FontSize(7);
         vs.Text("　塑性化領域=max(0.1Lo,2D)には設置できません");
         vs.FontSize(10);
@@ -115,11 +108,11 @@ void CentreWebValue(RangePage& p)
     if (p.bytWebRank == 4 && option && p.udtRows.Count() > 0 &&
         !modDummy::ChkResultValid(p.Store, p.udtRows.Result[1], p.udtRows.NGCode[1])) {
         if (p.Settings.ColorPrint) vs.TextColor(kRed);
-        At(vs, lngBX2 + 150, y, rank + "(適用範囲外)");
+        RangeTextAt(vs, lngBX2 + 150, y, rank + "(適用範囲外)");
         vs.TextColor(0);
         return;
     }
-    At(vs, lngBX2 + 150, y, rank);
+    RangeTextAt(vs, lngBX2 + 150, y, rank);
 }
 
 }  // namespace
@@ -131,8 +124,8 @@ void PrintRangeBeamData(RangePage& p)
     Body(vs);
     vs.PenWidth(3);
     vs.DrawLine(lngBX1, LineY(3, true), lngBX3, LineY(3, true));
-    At(vs, lngBX1, LineY(2, false), "梁仕様");
-    At(vs, lngBX1 + 1300, LineY(2, false), SpecText(g));
+    RangeTextAt(vs, lngBX1, LineY(2, false), "梁仕様");
+    RangeTextAt(vs, lngBX1 + 1300, LineY(2, false), SpecText(g));
     p.lngRow = 3;
     LeftLine(vs, p.lngRow, "階名｜通り｜梁符号", p.udtFloor.FloorName + " ｜ " + g.Tori + " ｜ " + g.Name);
     SizeLines(p);
@@ -164,7 +157,7 @@ void PrintRangeWebLine(RangePage& p)
         const bool red = p.bytWebRankEnd == 4 && p.Store.GetWebTHRatioChk() == 1 && p.Settings.ColorPrint;
         RightCell(vs, p.lngEndSizeRow, lngBX3 + 75, "端部ウェブの幅厚比", "");
         if (red) vs.TextColor(kRed);
-        At(vs, lngBX4 + 150, LineY(p.lngEndSizeRow, false), modWelkorCalc::GetRankText(p.bytWebRankEnd));
+        RangeTextAt(vs, lngBX4 + 150, LineY(p.lngEndSizeRow, false), modWelkorCalc::GetRankText(p.bytWebRankEnd));
         vs.TextColor(0);
     }
 }

@@ -63,24 +63,17 @@ constexpr std::array kPlainSymbols{
     Symbol{"B", "h", 9890, 3590}, Symbol{"", "o", 8300, 4850},
 };
 
-void At(VSPrinter& vs, int32_t x, int32_t y, const std::string& text)
-{
-    vs.CurrentX(x);
-    vs.CurrentY(y);
-    vs.Text(text);
-}
-
 // The 6 pt texts of the sketch first, then the 4 pt subscripts.
 template <size_t NL, size_t NS>
 void SketchLabels(VSPrinter& vs, const std::array<Label, NL>& labels, const std::array<Symbol, NS>& symbols)
 {
     vs.FontSize(6);
-    for (const Label& l : labels) At(vs, l.X, l.Y, l.Text);
-    for (const Symbol& s : symbols) At(vs, s.X, s.Y, "L");
+    for (const Label& l : labels) RangeTextAt(vs, l.X, l.Y, l.Text);
+    for (const Symbol& s : symbols) RangeTextAt(vs, s.X, s.Y, "L");
     vs.FontSize(4);
     for (const Symbol& s : symbols) {
-        if (*s.Zone != '\0') At(vs, s.X - 50, s.Y + 40, s.Zone);
-        At(vs, s.X + 70, s.Y + 40, s.After);
+        if (*s.Zone != '\0') RangeTextAt(vs, s.X - 50, s.Y + 40, s.Zone);
+        RangeTextAt(vs, s.X + 70, s.Y + 40, s.After);
     }
 }
 
@@ -93,12 +86,12 @@ void Sketch(RangePage& p)
     if (joint) SketchLabels(vs, kJointLabels, kJointSymbols);
     else SketchLabels(vs, kPlainLabels, kPlainSymbols);
     vs.FontSize(6);
-    At(vs, 5700, 5050, "Ａの領域：梁端部から L 以上の距離にある領域、Ｂの領域：梁端部から L 以上の距離にある領域");
+    RangeTextAt(vs, 5700, 5050, "Ａの領域：梁端部から L 以上の距離にある領域、Ｂの領域：梁端部から L 以上の距離にある領域");
     vs.FontSize(4);
-    At(vs, 6920, 5090, "A");
-    At(vs, 7030, 5090, "h");
-    At(vs, 9620, 5090, "B");
-    At(vs, 9730, 5090, "h");
+    RangeTextAt(vs, 6920, 5090, "A");
+    RangeTextAt(vs, 7030, 5090, "h");
+    RangeTextAt(vs, 9620, 5090, "B");
+    RangeTextAt(vs, 9730, 5090, "h");
     vs.FontSize(10);
 }
 
@@ -109,8 +102,8 @@ void ArrangementPicture(RangePage& p)
     vs.FontSize(10);
     dlg印刷用画像::DrawPicture(vs, src ? "picSRC造別紙" : "picS造別紙", 1000, 11500, 10000, 3300);
     const double factor = src ? p.udtProject.PitchSRC : p.udtProject.Pitch;
-    if (src) At(vs, 6720, 11830, NumText::FromDouble(factor) + "d");
-    else At(vs, 6420, 11850, NumText::FromDouble(factor) + "d");
+    if (src) RangeTextAt(vs, 6720, 11830, NumText::FromDouble(factor) + "d");
+    else RangeTextAt(vs, 6420, 11850, NumText::FromDouble(factor) + "d");
 }
 
 void LoadLines(RangePage& p)
@@ -119,12 +112,12 @@ void LoadLines(RangePage& p)
     const GirderRecord& g = p.udtGirder;
     vs.FontSize(10);
     p.lngRow = 11;
-    At(vs, lngDX1 + 150, LineY(11, false), "等分布荷重(kN/ｍ)");
-    At(vs, lngDX2 + 150, LineY(11, false), PadDecimalColumn(GetRound1Text(g.W1)));
+    RangeTextAt(vs, lngDX1 + 150, LineY(11, false), "等分布荷重(kN/ｍ)");
+    RangeTextAt(vs, lngDX2 + 150, LineY(11, false), PadDecimalColumn(GetRound1Text(g.W1)));
     for (const int32_t x : {lngDX1, lngDX2, lngDX3}) vs.DrawLine(x, LineY(11, true), x, LineY(12, true));
     vs.DrawLine(lngDX1, LineY(12, true), lngDX3 + 1500, LineY(12, true));
     p.lngRow = 12;
-    At(vs, lngDX1 + 150, LineY(12, false), GetLoadDecisionText(g, g.WCode1) + GetLoadDecisionSuffix(g, g.WCode1));
+    RangeTextAt(vs, lngDX1 + 150, LineY(12, false), GetLoadDecisionText(g, g.WCode1) + GetLoadDecisionSuffix(g, g.WCode1));
     for (const int32_t x : {lngDX1, lngDX3 + 1500}) vs.DrawLine(x, LineY(12, true), x, LineY(13, true));
     vs.DrawLine(lngDX1, LineY(13, true), lngDX3 + 1500, LineY(13, true));
 }
@@ -137,7 +130,7 @@ void PrintRangeConditions(RangePage& p)
     vs.FontName(kMincho);
     vs.FontSize(10);
     vs.FontItalic(false);
-    At(vs, lngDX1, LineY(10, false), "設計条件");
+    RangeTextAt(vs, lngDX1, LineY(10, false), "設計条件");
     const double ratio = p.udtGirder.HoleRatio;
     p.strHoleRatio = zQJCADProc::IsEqualTol(ratio, 0.5, 0.001)          ? "≦1/2"
                      : zQJCADProc::IsEqualTol(ratio, 2.0 / 3.0, 0.001) ? "≦2/3"

@@ -25,7 +25,7 @@ struct HeadSymbol {
     int32_t AfterOffset;  // 0: no "h"
 };
 
-constexpr std::array<HeadSymbol, 8> kFourTypes{{
+constexpr std::array<HeadSymbol, 8> kFourTypeHeads{{
     {&RangePage::lngColJLh, "j", 150, "L", 380, 320},
     {&RangePage::lngColJE, "j", 150, "E", 380, 0},
     {&RangePage::lngColCLh, "c", 130, "L", 380, 320},
@@ -35,19 +35,12 @@ constexpr std::array<HeadSymbol, 8> kFourTypes{{
     {&RangePage::lngColMLh, "m", 100, "L", 380, 320},
     {&RangePage::lngColME, "m", 120, "E", 380, 0},
 }};
-constexpr std::array<HeadSymbol, 4> kTwoTypes{{
+constexpr std::array<HeadSymbol, 4> kTwoTypeHeads{{
     {&RangePage::lngColJLh, "A", 650, "L", 880, 820},
     {&RangePage::lngColCLh, "A", 650, "E", 880, 0},
     {&RangePage::lngColSLh, "B", 630, "L", 880, 820},
     {&RangePage::lngColMLh, "B", 620, "E", 880, 0},
 }};
-
-void At(VSPrinter& vs, int32_t x, int32_t y, const std::string& text)
-{
-    vs.CurrentX(x);
-    vs.CurrentY(y);
-    vs.Text(text);
-}
 
 void SetColumns(RangePage& p)
 {
@@ -72,8 +65,8 @@ void Heading(RangePage& p)
     const std::string what = p.udtGirder.Kouzou == 2
                                  ? std::string("各孔径の設置範囲")
                                  : "貫通孔径比 d/D" + p.strHoleRatio + " での各孔径の設置範囲";
-    At(vs, 1100, LineY(16, false) - 200, what);
-    At(vs, 1100, LineY(16, false),
+    RangeTextAt(vs, 1100, LineY(16, false) - 200, what);
+    RangeTextAt(vs, 1100, LineY(16, false),
        "下記検討結果におけるLh の範囲は「孔位置応力＜ウェルコル補強耐力」となる範囲です。"
        "                   単位：mm");
     vs.FontSize(10);
@@ -98,16 +91,16 @@ void TypeNames(RangePage& p)
     const int32_t y = LineY(17, false);
     vs.FontSize(10);
     if (p.bytFamilyPage == 1) {
-        At(vs, p.lngColJE + 500, y, " Ａタイプ");
-        At(vs, p.lngColSE + 500, y, " Ｂタイプ");
-        Symbols(p, kTwoTypes, 380);
+        RangeTextAt(vs, p.lngColJE + 500, y, " Ａタイプ");
+        RangeTextAt(vs, p.lngColSE + 500, y, " Ｂタイプ");
+        Symbols(p, kTwoTypeHeads, 380);
         return;
     }
-    At(vs, p.lngColJLh + 500, y, " Ｊタイプ");
-    At(vs, p.lngColCLh + 500, y, " Ｃタイプ");
-    At(vs, p.lngColSLh + 500, y, " Ｓタイプ");
-    At(vs, p.lngColMLh + 500, y, " Ｍタイプ");
-    Symbols(p, kFourTypes, 80);
+    RangeTextAt(vs, p.lngColJLh + 500, y, " Ｊタイプ");
+    RangeTextAt(vs, p.lngColCLh + 500, y, " Ｃタイプ");
+    RangeTextAt(vs, p.lngColSLh + 500, y, " Ｓタイプ");
+    RangeTextAt(vs, p.lngColMLh + 500, y, " Ｍタイプ");
+    Symbols(p, kFourTypeHeads, 80);
 }
 
 void HeadRules(RangePage& p)
@@ -118,8 +111,8 @@ void HeadRules(RangePage& p)
     vs.DrawLine(p.lngColJLh, LineY(18, false) - 50, p.lngColRight, LineY(18, false) - 50);
     vs.DrawLine(p.lngColLeft, top, p.lngColJLh, LineY(19, false) - 50);
     vs.FontSize(7);
-    At(vs, p.blnJointCol ? p.lngColLeft + 1000 : p.lngColLeft + 250, LineY(17, false) + 25, " ウェルコル");
-    At(vs, p.blnJointCol ? p.lngColLeft + 500 : p.lngColLeft + 20, LineY(18, false) + 50, " 貫通孔径");
+    RangeTextAt(vs, p.blnJointCol ? p.lngColLeft + 1000 : p.lngColLeft + 250, LineY(17, false) + 25, " ウェルコル");
+    RangeTextAt(vs, p.blnJointCol ? p.lngColLeft + 500 : p.lngColLeft + 20, LineY(18, false) + 50, " 貫通孔径");
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ namespace modPrint {
 
 inline constexpr const char* kRangeTitle = "ウェルコルⅡ工法 設置可否範囲表";
 
+// A text with its top left at (x, y): the blocks' common step.
+void RangeTextAt(VSPrinter& vs, int32_t x, int32_t y, const std::string& text);
+
 // The left edge of the beam data block and of every note.
 inline constexpr int32_t lngBX1 = 1100;
 

@@ -70,13 +70,6 @@ struct LineSet {
 
 int32_t Top(int32_t r) { return LineY(r, false) - 50; }
 
-void At(VSPrinter& vs, int32_t x, int32_t y, const std::string& text)
-{
-    vs.CurrentX(x);
-    vs.CurrentY(y);
-    vs.Text(text);
-}
-
 void Band(VSPrinter& vs, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     vs.BrushStyle(0);
@@ -153,8 +146,8 @@ void FirstLine(RangePage& p, const std::array<TypeColumn, N>& types, const PageT
     vs.CurrentY(LineY(r, false));
     Band(vs, LabelColour(p), p.lngColLeft, Top(r), p.lngColJLh, Top(r + 1));
     TypeBands(p, types, r);
-    if (p.blnJointCol) At(vs, p.lngColJoint, LineY(r, false), "　 継手内");
-    else At(vs, p.lngColLeft, LineY(r, false), DiameterText(d));
+    if (p.blnJointCol) RangeTextAt(vs, p.lngColJoint, LineY(r, false), "　 継手内");
+    else RangeTextAt(vs, p.lngColLeft, LineY(r, false), DiameterText(d));
     vs.DrawLine(p.lngColLeft, Top(r), p.lngColRight, Top(r));
     vs.CurrentY(LineY(r, false));
     Cells(p, types, texts, LineSet{p.blnJointCol, false}, d);
@@ -170,8 +163,8 @@ void SecondLine(RangePage& p, const std::array<TypeColumn, N>& types, const Page
     Band(vs, label, p.lngColLeft, Top(r - 1), p.lngColJoint, Top(r + 1));
     Band(vs, label, p.lngColJoint, Top(r), p.lngColJLh, Top(r + 1));
     TypeBands(p, types, r);
-    At(vs, p.lngColLeft, (LineY(r - 1, false) + LineY(r, false)) / 2, DiameterText(d));
-    At(vs, p.lngColJoint, LineY(r, false), "　 継手外");
+    RangeTextAt(vs, p.lngColLeft, (LineY(r - 1, false) + LineY(r, false)) / 2, DiameterText(d));
+    RangeTextAt(vs, p.lngColJoint, LineY(r, false), "　 継手外");
     vs.DrawLine(p.lngColJoint, Top(r), p.lngColRight, Top(r));
     vs.CurrentY(LineY(r, false));
     Cells(p, types, texts, LineSet{false, true}, d);

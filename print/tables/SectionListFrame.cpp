@@ -14,7 +14,6 @@ namespace {
 constexpr double kLeft = 800;
 constexpr double kTableTop = 1440;
 constexpr double kRowHeight = 180;
-constexpr int32_t kRule = 15;
 constexpr double kFontSize = 8;
 constexpr const char* kColumns = "1400|750|750|750|750|750|750|750|750|750|750|750|750";
 
@@ -145,14 +144,14 @@ void SetLabels(PrintRecorder& vs)
 
 void SetRules(PrintRecorder& vs)
 {
-    vs.TableCell(VSPrinter::CellRuleAbove, 1, 0) = kRule;
-    for (const int32_t r : kRulesBelow) vs.TableCell(VSPrinter::CellRuleBelow, r, 0) = kRule;
+    vs.TableCell(VSPrinter::CellRuleAbove, 1, 0) = kSecRule;
+    for (const int32_t r : kRulesBelow) vs.TableCell(VSPrinter::CellRuleBelow, r, 0) = kSecRule;
     // Within a load case only the first row has a rule above it.
     for (int32_t c = 0; c < kSecCases; ++c)
         vs.TableCell(VSPrinter::CellRowRuleAbove, SecCaseItem(c, kSecQ), 0, SecCaseItem(c, kSecJudge), 0) = false;
-    vs.TableCell(VSPrinter::CellRuleLeft, 0, 1) = kRule;
-    vs.TableCell(VSPrinter::CellRuleRight, 0, 1) = kRule;
-    vs.TableCell(VSPrinter::CellRuleRight, 0, kSecLastColumn) = kRule;
+    vs.TableCell(VSPrinter::CellRuleLeft, 0, 1) = kSecRule;
+    vs.TableCell(VSPrinter::CellRuleRight, 0, 1) = kSecRule;
+    vs.TableCell(VSPrinter::CellRuleRight, 0, kSecLastColumn) = kSecRule;
 }
 
 void SetAlignment(PrintRecorder& vs)

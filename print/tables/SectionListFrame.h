@@ -36,6 +36,8 @@ enum SecItem : int32_t {
     kSecOverall,
     kSecOther,
 };
+// The width of the table's ruled lines (twips).
+inline constexpr int32_t kSecRule = 15;
 inline constexpr int32_t kSecItems = 60;
 inline constexpr int32_t kSecBeamRows = 12;  // the beam's items, spanned across its columns
 inline constexpr int32_t kSecFirstColumn = 2;

@@ -13,7 +13,6 @@ namespace modPrint {
 
 namespace {
 
-constexpr int32_t kRule = 15;
 
 // The beam data stands once across the beam's columns on this page, and a
 // heavy rule closes the run.
@@ -22,7 +21,7 @@ void CloseRunCells(PrintRecorder& vs, int32_t runStart, int32_t end)
     for (int32_t item = 1; item <= kSecBeamRows; ++item)
         vs.TableCell(VSPrinter::CellColSpan, SecRow(item), runStart) = end - runStart;
     FitBeamSizes(vs, runStart, end - runStart);
-    vs.TableCell(VSPrinter::CellRuleRight, 0, end - 1) = kRule;
+    vs.TableCell(VSPrinter::CellRuleRight, 0, end - 1) = kSecRule;
 }
 
 // A lone opening fills two columns.
@@ -31,7 +30,7 @@ void WidenLoneCells(PrintRecorder& vs, int32_t column)
     for (int32_t item = 1; item <= kSecItems; ++item)
         vs.TableCell(VSPrinter::CellColSpan, SecRow(item), column - 1) = 2;
     FitBeamSizes(vs, column - 1, 2);
-    vs.TableCell(VSPrinter::CellRuleRight, 0, column) = kRule;
+    vs.TableCell(VSPrinter::CellRuleRight, 0, column) = kSecRule;
 }
 
 }  // namespace

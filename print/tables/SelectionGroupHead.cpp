@@ -15,13 +15,13 @@
 #include "print/kit/modPrint_page.h"
 #include "print/kit/modPrint_state.h"
 #include "print/kit/modPrint_textat.h"
+#include "print/tables/SelectionTableText.h"
 #include "platform/print/VSPrinter.h"
 
 namespace modPrint {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr std::array<double, 17> kWidthsS = {650, 950, 950, 950, 2000, 450, 450, 550, 700,
                                              1200, 0, 1200, 950, 1800, 950, 1300, 600};
 constexpr std::array<double, 17> kWidthsSrc = {650, 950, 950, 950, 2000, 450, 450, 550, 700,

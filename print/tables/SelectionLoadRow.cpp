@@ -23,7 +23,6 @@ namespace modPrint {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr double kRowSize = 8.0;  // the rows' font, in which the table opens
 // The kind column's width: its text is centred, and the table lays out a
 // centred text unbroken up to the cell's full width.

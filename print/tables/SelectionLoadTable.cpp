@@ -24,13 +24,13 @@
 #include "print/kit/modPrint_page.h"
 #include "print/kit/modPrint_state.h"
 #include "print/kit/modPrint_textat.h"
+#include "print/tables/SelectionTableText.h"
 
 namespace modPrint {
 
 namespace {
 
 constexpr int32_t kTableRows = 38;
-constexpr const char* kCrLf = "\r\n";
 
 // A page as planned while the beams are taken, drawn where its body is.
 struct LoadPage {

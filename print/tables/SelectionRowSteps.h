@@ -8,11 +8,10 @@
 #include <string>
 
 #include "SelectionRow.h"
+#include "SelectionTableText.h"
 #include "calc/CalcResult.h"
 
 namespace modPrint::SelRowSteps {
-
-inline constexpr const char* kCrLf = "\r\n";
 
 struct Work {
     const clsWELKORData& Store;
