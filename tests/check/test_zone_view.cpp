@@ -99,13 +99,7 @@ protected:
         VSFlexGrid& g = holes();
         for (QWidget* p = g.parentWidget(); p; p = p->parentWidget())
             if (auto* scroller = qobject_cast<QScrollArea*>(p)) scroller->ensureWidgetVisible(&g);
-        const auto px = [&](int setting, bool x) {
-            const double tw = zQJComProc::SafeCDbl(g.Cell(setting, row, col));
-            return x ? Twips::ToPixelsX(tw, &g) : Twips::ToPixelsY(tw, &g);
-        };
-        const QPoint at(px(VSFlexGrid::flexcpLeft, true) + px(VSFlexGrid::flexcpWidth, true) / 2,
-                        px(VSFlexGrid::flexcpTop, false) + px(VSFlexGrid::flexcpHeight, false) / 2);
-        QTest::mouseClick(g.viewport(), button, modifiers, at);
+        AppFixture::ClickCell(g, row, col, button, modifiers);
     }
     std::string Judgement() const { return w->Zone().txtウェルコル判定->text().toStdString(); }
     std::string LhMin() const { return w->Panel().txtLhMin->toPlainText().toStdString(); }
