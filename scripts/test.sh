@@ -50,33 +50,50 @@ tests() {
 # "error_occurred". The benchmarks over very large projects (10000 and
 # 20000 openings) would take many minutes here and check nothing the smaller
 # sizes do not check: the filter leaves out every benchmark whose name has
-# such an argument ("/10000", "openings:20000").
+# such an argument ("/10000", "openings:20000"). The programs run side by
+# side, as many at a time as tests (each writes in a folder of its own);
+# each one's output is shown whole when it ends.
+bench_once() {
+  local program="$1" name json
+  name="$(basename "$program")"
+  json="$BENCH_OUT/$name.json"
+  # Qt's caches live until exit, as in the Qt-hosted tests: no leak check.
+  if ! ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --benchmark_min_time=0.01 \
+         --benchmark_filter='-[/:](10000|20000)(/|$)' \
+         --benchmark_out="$json" --benchmark_out_format=json > "$BENCH_OUT/$name.log" 2>&1; then
+    echo "benchmark once: $name exited with an error" >> "$BENCH_OUT/$name.log"
+    return 1
+  fi
+  if grep -q '"error_occurred": *true' "$json"; then
+    { echo "benchmark once: $name reported an error:"
+      awk '/"name":/ { name = $0 } /"error_occurred": *true/ { print name } /"error_message":/ { print }' "$json"
+    } >> "$BENCH_OUT/$name.log"
+    return 1
+  fi
+}
+
 benchmarks() {
   BENCH_OUT="$BUILD/bench-once"
   rm -rf "$BENCH_OUT"
   mkdir -p "$BENCH_OUT"
-  bench_failed=()
-  bench_count=0
+  local programs=() pids=() name i
   for program in "$BUILD"/bench/bench_*; do
-    [ -f "$program" ] && [ -x "$program" ] || continue
-    name="$(basename "$program")"
-    json="$BENCH_OUT/$name.json"
-    bench_count=$((bench_count + 1))
-    echo "== benchmark once: $name"
-    # Qt's caches live until exit, as in the Qt-hosted tests: no leak check.
-    if ! ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$program" --benchmark_min_time=0.01 \
-           --benchmark_filter='-[/:](10000|20000)(/|$)' \
-           --benchmark_out="$json" --benchmark_out_format=json; then
-      echo "benchmark once: $name exited with an error"
-      bench_failed+=("$name")
-    elif grep -q '"error_occurred": *true' "$json"; then
-      echo "benchmark once: $name reported an error:"
-      awk '/"name":/ { name = $0 } /"error_occurred": *true/ { print name } /"error_message":/ { print }' "$json"
-      bench_failed+=("$name")
-    fi
+    [ -f "$program" ] && [ -x "$program" ] && programs+=("$program")
   done
-  echo "benchmark once: $bench_count programs, ${#bench_failed[@]} failed${bench_failed[*]:+: ${bench_failed[*]}}"
-  [ "${#bench_failed[@]}" -eq 0 ]
+  for program in "${programs[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$CTEST_PARALLEL_LEVEL" ]; do wait -n || true; done
+    bench_once "$program" &
+    pids+=($!)
+  done
+  local failed=()
+  for i in "${!programs[@]}"; do
+    name="$(basename "${programs[$i]}")"
+    wait "${pids[$i]}" || failed+=("$name")
+    echo "== benchmark once: $name"
+    cat "$BENCH_OUT/$name.log"
+  done
+  echo "benchmark once: ${#programs[@]} programs, ${#failed[@]} failed${failed[*]:+: ${failed[*]}}"
+  [ "${#failed[@]}" -eq 0 ]
 }
 
 for phase in "${PHASES[@]}"; do
