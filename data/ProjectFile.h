@@ -50,9 +50,8 @@ public:
     bool More(Held& held, std::size_t keep) override;
     std::size_t Size() const override;
 
-    // The bytes held now, from offset From() of the file.
+    // The bytes held now.
     std::string_view Bytes() const { return {bytes_.Data(), held_}; }
-    std::size_t From() const { return from_; }
     // A read that failed, and a reading that went on to the bound of a file
     // that goes further.
     bool Failed() const { return failed_; }
