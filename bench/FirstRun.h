@@ -3,9 +3,10 @@
 // benchmark program started again as a child (--first_run NAME ARG ...),
 // which sets up what it needs unmetered and does the work once between
 // Start and Stop; it prints the processor time of its every thread (and of
-// that, the kernel's), the wall clock's and the page faults over that work. Nothing of what the parent warmed (fonts,
-// heaps, threads, pages of memory) is the child's. A child that fails,
-// or prints no figures, reports no figures.
+// that the kernel's, as sampled at the scheduler's tick: a rough share), the
+// wall clock's and the page faults over that work. Nothing of what the
+// parent warmed (fonts, heaps, threads, pages of memory) is the child's. A
+// child that fails, or prints no figures, reports no figures.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
