@@ -2,17 +2,20 @@
 // A benchmark's first run in a fresh process, as a user meets it: the
 // benchmark program started again as a child (--first_run NAME ARG ...),
 // which sets up what it needs unmetered and does the work once between
-// Start and Stop; it prints the processor time of its every thread and the
-// wall clock's over that work. Nothing of what the parent warmed (fonts,
-// heaps, threads, pages of memory) is the child's. A child that fails,
-// or prints no figures, reports no figures.
+// Start and Stop; it prints the processor time of its every thread (and of
+// that the kernel's, as sampled at the scheduler's tick: a rough share), the
+// wall clock's and the page faults over that work. Nothing of what the
+// parent warmed (fonts, heaps, threads, pages of memory) is the child's. A
+// child that fails, or prints no figures, reports no figures.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +33,7 @@ namespace FirstRun {
 
 struct Figures {
     double cpuMs = 0, wallMs = 0;
+    double systemMs = 0, faults = 0;
 };
 
 constexpr std::string_view kFlag = "--first_run";
@@ -40,6 +44,7 @@ class Meter {
 public:
     void Start()
     {
+        usage_ = Usage();
         cpu_ = ProcessCpuMs();
         wall_ = std::chrono::steady_clock::now();
     }
@@ -47,13 +52,30 @@ public:
     {
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
-        const std::string line = std::string(kMark) + NumText::FromDouble(ProcessCpuMs() - cpu_) + " " +
-                                 NumText::FromDouble(wall) + "\n";
+        const double cpu = ProcessCpuMs() - cpu_;
+        const rusage now = Usage();
+        const double system = Ms(now.ru_stime) - Ms(usage_.ru_stime);
+        const auto faults = static_cast<double>((now.ru_minflt + now.ru_majflt) - (usage_.ru_minflt + usage_.ru_majflt));
+        std::string line = std::string(kMark);
+        for (const double figure : {cpu, wall, system, faults}) line += NumText::FromDouble(figure) + " ";
+        line.back() = '\n';
         std::fputs(line.c_str(), stdout);
         std::fflush(stdout);
     }
 
 private:
+    static rusage Usage()
+    {
+        rusage u{};
+        ::getrusage(RUSAGE_SELF, &u);
+        return u;
+    }
+    static double Ms(const timeval& t)
+    {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    }
+
+    rusage usage_{};
     static double ProcessCpuMs()
     {
         timespec t{};
@@ -74,19 +96,26 @@ inline std::optional<std::vector<std::string>> ChildArgs(int argc, char** argv)
 
 namespace detail {
 
-// The figures of the child's output: the last line with the mark.
+// The figures of the child's output: the last line with the mark, four
+// numbers apart by single blanks.
 inline std::optional<Figures> Parse(const std::string& out)
 {
     const std::size_t at = out.rfind(kMark);
     if (at == std::string::npos) return std::nullopt;
-    const std::string_view rest = std::string_view(out).substr(at + kMark.size());
-    const std::size_t space = rest.find(' ');
+    std::string_view rest = std::string_view(out).substr(at + kMark.size());
     const std::size_t end = rest.find('\n');
-    if (space == std::string_view::npos || end == std::string_view::npos || end < space) return std::nullopt;
-    const auto cpu = NumText::Parse(rest.substr(0, space));
-    const auto wall = NumText::Parse(rest.substr(space + 1, end - space - 1));
-    if (!cpu || !wall) return std::nullopt;
-    return Figures{*cpu, *wall};
+    if (end == std::string_view::npos) return std::nullopt;
+    rest = rest.substr(0, end);
+    double figures[4] = {};
+    for (double& figure : figures) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        const auto number = NumText::Parse(rest.substr(0, space));
+        if (!number) return std::nullopt;
+        figure = *number;
+        rest = rest.substr(std::min(space + 1, rest.size()));
+    }
+    if (!rest.empty()) return std::nullopt;
+    return Figures{figures[0], figures[1], figures[2], figures[3]};
 }
 
 } // namespace detail
@@ -128,8 +157,9 @@ inline std::optional<Figures> Run(const std::vector<std::string>& args)
     return detail::Parse(out);
 }
 
-// The child's figures as the benchmark's counters first_cpu_ms and
-// first_wall_ms; a child that failed is the benchmark's error.
+// The child's figures as the benchmark's counters first_cpu_ms,
+// first_wall_ms, first_sys_ms (the kernel's part of the processor time) and
+// first_faults; a child that failed is the benchmark's error.
 inline std::optional<Figures> Report(benchmark::State& st, const std::vector<std::string>& args)
 {
     const std::optional<Figures> first = Run(args);
@@ -139,6 +169,8 @@ inline std::optional<Figures> Report(benchmark::State& st, const std::vector<std
     }
     st.counters["first_cpu_ms"] = first->cpuMs;
     st.counters["first_wall_ms"] = first->wallMs;
+    st.counters["first_sys_ms"] = first->systemMs;
+    st.counters["first_faults"] = first->faults;
     return first;
 }
 

@@ -60,55 +60,66 @@ constexpr auto kQuoteStops = StopsAt('"');
 
 std::size_t DataFileReader::Remaining() const
 {
-    const std::size_t size = source_ != nullptr ? std::max(source_->Size(), data_.size()) : data_.size();
+    const std::size_t size = source_ != nullptr ? std::max(source_->Size(), End()) : End();
     return size - pos_;
 }
 
 bool DataFileReader::Pull(std::size_t i)
 {
-    while (source_ != nullptr && i >= data_.size())
-        if (!source_->More(data_)) break;
-    return i < data_.size();
+    while (source_ != nullptr && i >= End()) {
+        DataFileSource::Held held{data_, base_};
+        const bool more = source_->More(held, keep_);
+        data_ = held.bytes;
+        base_ = held.from;
+        if (!more) break;
+    }
+    return i < End();
 }
 
 std::size_t DataFileReader::Scan(std::size_t start, std::size_t at, const Stops& stops)
 {
     const std::size_t cap = start + DataFile::kLongestLine + 1;
     for (;;) {
-        const std::size_t limit = std::min(data_.size(), cap);
+        const std::size_t limit = std::min(End(), cap);
+        // The source may have moved the bytes: look them up afresh each turn.
         const char* bytes = data_.data();
-        while (at < limit && !stops[static_cast<unsigned char>(bytes[at])]) ++at;
+        std::size_t k = at - base_;
+        const std::size_t end = limit - base_;
+        while (k < end && !stops[static_cast<unsigned char>(bytes[k])]) ++k;
+        at = base_ + k;
         if (at < limit) break;
         if (at == cap) throw DataFileDamaged("line too long");
         if (!Pull(at)) break;
     }
     // A text file holds no NUL: where one stands, bytes were lost or overwritten.
-    if (at < data_.size() && data_[at] == '\0') throw DataFileDamaged("NUL byte in a line");
+    if (at < End() && At(at) == '\0') throw DataFileDamaged("NUL byte in a line");
     return at;
 }
 
 void DataFileReader::SkipLineEnd()
 {
-    if (Holds(pos_) && data_[pos_] == '\r') ++pos_;
-    if (Holds(pos_) && data_[pos_] == '\n') ++pos_;
+    if (Holds(pos_) && At(pos_) == '\r') ++pos_;
+    if (Holds(pos_) && At(pos_) == '\n') ++pos_;
 }
 
 std::string_view DataFileReader::RawLine()
 {
+    keep_ = pos_;
     if (Eof()) throw DataFileEnd();
     ++reads_;
     const std::size_t start = pos_;
     pos_ = Scan(start, start, kLineStops);
     const std::size_t end = pos_;
     SkipLineEnd();
-    return data_.substr(start, end - start);
+    return View(start, end);
 }
 
 std::string_view DataFileReader::RawField()
 {
-    // The blanks before the field take their room in its line.
+    // The blanks before the field take their room in its line, but need not
+    // be kept.
     const std::size_t lead = pos_;
-    while (Holds(pos_) && (data_[pos_] == ' ' || data_[pos_] == '\t')) {
+    for (keep_ = pos_; Holds(pos_) && (At(pos_) == ' ' || At(pos_) == '\t'); keep_ = pos_) {
         if (pos_ - lead >= DataFile::kLongestLine) throw DataFileDamaged("line too long");
         ++pos_;
     }
@@ -116,11 +127,11 @@ std::string_view DataFileReader::RawField()
     ++reads_;
     const std::size_t start = pos_;
     std::size_t first = start, last = start;
-    if (data_[start] == '"') {
+    if (At(start) == '"') {
         const std::size_t close = Scan(lead, start + 1, kQuoteStops);
         // Our files never break a quoted value over lines: an open quote is a
         // damaged line, and reading on would take the following lines as its text.
-        if (close >= data_.size() || data_[close] != '"') throw DataFileDamaged("quoted value not closed");
+        if (close >= End() || At(close) != '"') throw DataFileDamaged("quoted value not closed");
         first = start + 1;
         last = close;
         // Whatever stands between the closing quote and the separator is dropped.
@@ -128,13 +139,13 @@ std::string_view DataFileReader::RawField()
     } else {
         pos_ = Scan(lead, start, kFieldStops);
         last = pos_;
-        while (last > first && (data_[last - 1] == ' ' || data_[last - 1] == '\t')) --last;
+        while (last > first && (At(last - 1) == ' ' || At(last - 1) == '\t')) --last;
     }
-    if (Holds(pos_) && data_[pos_] == ',')
+    if (Holds(pos_) && At(pos_) == ',')
         ++pos_;
     else
         SkipLineEnd();
-    return data_.substr(first, last - first);
+    return View(first, last);
 }
 
 std::string DataFileReader::LineInput() { return Text::FromCp932(RawLine()); }

@@ -32,13 +32,24 @@ public:
 };
 
 // Bytes of a data file handed on a part at a time, as a reader gets to them:
-// what follows the place where the reading stops is never read.
+// what follows the place where the reading stops is never read. The reader
+// says which bytes it still needs, so a source may let go of those before
+// them and never hold a large file whole.
 class DataFileSource {
 public:
+    // The bytes held: the data from offset `from` on.
+    struct Held {
+        std::string_view bytes;
+        std::size_t from = 0;
+        std::size_t End() const { return from + bytes.size(); }
+    };
+
     virtual ~DataFileSource() = default;
-    // Makes held, which views the bytes the reader has (from the first),
-    // view more; false when no more come (the end, a bound, a fault).
-    virtual bool More(std::string_view& held) = 0;
+    // Makes held view bytes past its end; false when no more come (the end,
+    // a bound, a fault). The reader needs no byte before offset keep (from
+    // held.from to held.End()): held views the bytes from keep on at least,
+    // and those before it may be gone.
+    virtual bool More(Held& held, std::size_t keep) = 0;
     // The most bytes the data can hold in all, those held included.
     virtual std::size_t Size() const = 0;
 };
@@ -53,9 +64,8 @@ public:
     explicit DataFileReader(DataFileSource& source) : source_(&source) {}
 
     bool Eof() { return !Holds(pos_); }
+    // The most bytes the rest of the data can hold.
     std::size_t Remaining() const;
-    // The bytes past the current position that are held already.
-    std::size_t Held() const { return data_.size() - pos_; }
 
     // Line Input: the rest of the current line, without its line end.
     std::string LineInput();
@@ -107,8 +117,16 @@ private:
     // A field that is a whole number from lo to hi, never empty.
     bool WholeField(double lo, double hi, double& out);
 
+    // Offsets count from the data's first byte, held or not.
+    std::size_t End() const { return base_ + data_.size(); }
+    char At(std::size_t i) const { return data_[i - base_]; }
+    // The bytes from first to last, held (from keep_ on).
+    std::string_view View(std::size_t first, std::size_t last) const
+    {
+        return data_.substr(first - base_, last - first);
+    }
     // Whether byte i is held, asking the source while it is not.
-    bool Holds(std::size_t i) { return i < data_.size() || Pull(i); }
+    bool Holds(std::size_t i) { return i < End() || Pull(i); }
     bool Pull(std::size_t i);
     // The first stop byte from at on, or the end of the data, in the line or
     // field that starts at start; throws at a NUL and past the longest line.
@@ -116,9 +134,13 @@ private:
     // Steps over the line end at the current position, if one stands there.
     void SkipLineEnd();
 
-    std::string_view data_;
+    std::string_view data_;  // the bytes held, from offset base_
+    std::size_t base_ = 0;
     DataFileSource* source_ = nullptr;
     std::size_t pos_ = 0;
+    // The first byte the line or field being read needs: the source may let
+    // go of those before it.
+    std::size_t keep_ = 0;
     std::size_t reads_ = 0;
 };
 

@@ -1,12 +1,12 @@
 #include "ProjectFile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -54,35 +54,20 @@ Decoded ReadDecoded(const std::string& path, std::string& bytes)
     DecodedReader file(path);
     const Decoded d = file.Start();
     if (d != Decoded::Read) return d;
-    std::string_view held;
-    while (file.More(held)) {
-    }
+    // Every byte is kept here, so the reader need keep none.
+    std::string whole;
+    DataFileSource::Held held;
+    while (file.More(held, held.End())) whole.append(held.bytes.substr(whole.size() - held.from));
     if (file.Failed()) return Decoded::Unreadable;
-    bytes = held;
+    bytes = std::move(whole);
     return Decoded::Read;
 }
 
 namespace {
 
-// The head read first; then parts from kFirstPart on, doubling.
-constexpr std::size_t kHeadPart = std::size_t{1} << 16;
-constexpr std::size_t kFirstPart = std::size_t{4} << 20;
-// Parts from LargeBlocks::kFrom on are large blocks (common/LargeBlocks.h)
-// whose pages are put in place by one call for as much as the file fills:
-// a process's first read otherwise takes a fault for every page it fills.
-std::size_t PageRound(std::size_t n)
-{
-    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return (n + page - 1) / page * page;
-}
-
-// Advice only: a system without it faults the pages in as they are filled.
-void Prepare([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size, [[maybe_unused]] std::size_t touched)
-{
-#ifdef MADV_POPULATE_WRITE
-    ::madvise(bytes, std::min(size, PageRound(touched)), MADV_POPULATE_WRITE);
-#endif
-}
+// The head, read first, and the window the rest is read through: small
+// enough to stay in the processor's cache while it is decoded and read.
+constexpr std::size_t kWindow = std::size_t{1} << 16;
 
 } // namespace
 
@@ -102,7 +87,7 @@ Decoded DecodedReader::Start()
 {
     if (fd_ < 0) return Decoded::Unreadable;
     // One byte past the size sees the end of a small file in this one part.
-    Grow(std::min(std::clamp(size_ + 1, clsWELKORData::kHeadBytes, kHeadPart), bound_));
+    Grow(std::min(std::clamp(size_ + 1, clsWELKORData::kHeadBytes, kWindow), bound_));
     Fill();
     if (failed_) return Decoded::Unreadable;
     if (!clsWELKORData::HasProjectTitle(Bytes())) {
@@ -112,33 +97,33 @@ Decoded DecodedReader::Start()
     return Decoded::Read;
 }
 
-bool DecodedReader::More(std::string_view& held)
+bool DecodedReader::More(Held& held, std::size_t keep)
 {
+    const std::size_t end = from_ + held_;
     // What was read before the reader came, Start's head, first.
-    const std::size_t before = held.size();
-    if (before < held_) {
-        held = Bytes();
+    if (held.End() < end) {
+        held = {Bytes(), from_};
         return true;
     }
     if (fd_ >= 0 && !ended_ && !failed_ && !capped_) {
-        if (room_ < bound_) {
-            std::size_t next = std::max(2 * room_, kFirstPart);
-            // One byte past the size sees the end; a file that would take
-            // one more part is held in one of its own size.
-            if (size_ >= held_ && size_ + 1 <= 2 * next) next = size_ + 1;
-            Grow(std::min(next, bound_));
+        if (end < bound_) {
+            Drop(std::clamp(keep, from_, end));
+            // A line that takes half the window doubles it.
+            std::size_t room = std::max(room_, kWindow);
+            if (held_ > room / 2) room *= 2;
+            Grow(std::min(room, bound_));
             Fill();
         } else {
             capped_ = GoesOn();
         }
     }
-    held = Bytes();
-    return held_ > before;
+    held = {Bytes(), from_};
+    return from_ + held_ > end;
 }
 
-std::size_t DecodedReader::Size() const { return std::max(size_, held_); }
+std::size_t DecodedReader::Size() const { return std::max(size_, from_ + held_); }
 
-DecodedReader::Part::Part(std::size_t size, std::size_t touched)
+DecodedReader::Part::Part(std::size_t size)
 {
     if (size < LargeBlocks::kFrom) {
         data_ = new char[size];
@@ -147,7 +132,6 @@ DecodedReader::Part::Part(std::size_t size, std::size_t touched)
     const LargeBlocks::Block block = LargeBlocks::Take(size);
     data_ = static_cast<char*>(block.data);
     mapped_ = block.mapped;
-    Prepare(data_, mapped_, touched);
 }
 
 DecodedReader::Part::~Part()
@@ -173,11 +157,19 @@ DecodedReader::Part& DecodedReader::Part::operator=(Part&& o) noexcept
     return *this;
 }
 
+void DecodedReader::Drop(std::size_t keep)
+{
+    const std::size_t gone = keep - from_;
+    if (gone == 0) return;
+    std::memmove(bytes_.Data(), bytes_.Data() + gone, held_ - gone);
+    held_ -= gone;
+    from_ = keep;
+}
+
 void DecodedReader::Grow(std::size_t room)
 {
     if (room <= room_) return;
-    // The part is filled up to the file's end as it stood when opened.
-    Part bigger(room, std::max(size_ + 1, held_));
+    Part bigger(room);
     std::copy_n(bytes_.Data(), held_, bigger.Data());
     bytes_ = std::move(bigger);
     room_ = room;
@@ -185,8 +177,9 @@ void DecodedReader::Grow(std::size_t room)
 
 void DecodedReader::Fill()
 {
-    while (!ended_ && !failed_ && held_ < room_) {
-        const ssize_t n = ::read(fd_, bytes_.Data() + held_, room_ - held_);
+    while (!ended_ && !failed_ && held_ < room_ && from_ + held_ < bound_) {
+        const std::size_t want = std::min(room_ - held_, bound_ - from_ - held_);
+        const ssize_t n = ::read(fd_, bytes_.Data() + held_, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) failed_ = true;
         if (n == 0) ended_ = true;

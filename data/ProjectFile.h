@@ -28,16 +28,17 @@ enum class Decoded { Read, Unreadable, NotProject };
 // first bytes, whatever its size; bytes is then empty.
 Decoded ReadDecoded(const std::string& path, std::string& bytes);
 
-// A project file read into memory decoded, a part at a time as its reader
-// gets there (DataFileSource): what follows the place where the reading stops
-// (the closing value, damage) is read no further than the part that holds it.
-// Parts double from a few MB, and end with the file as it stood when opened:
-// a file up to twice the next part is held in one part of its own size.
+// A project file read decoded, a part at a time as its reader gets there
+// (DataFileSource): what follows the place where the reading stops (the
+// closing value, damage) is read no further than the part that holds it.
+// The bytes the reader is done with make room for the next part, so a file
+// of any size is read through a window of 64 KB, larger only while one line
+// needs more: a read takes no more fresh memory than that.
 class DecodedReader : public DataFileSource {
 public:
     static constexpr std::size_t kNoBound = static_cast<std::size_t>(-1);
 
-    // Holds at most bound bytes of the file: a reading that goes further is
+    // Reads at most bound bytes of the file: a reading that goes further is
     // cut there.
     explicit DecodedReader(const std::string& path, std::size_t bound = kNoBound);
     ~DecodedReader() override;
@@ -46,9 +47,10 @@ public:
 
     // Reads the head: NotProject as for ReadDecoded, after its first bytes.
     Decoded Start();
-    bool More(std::string_view& held) override;
+    bool More(Held& held, std::size_t keep) override;
     std::size_t Size() const override;
 
+    // The bytes held now.
     std::string_view Bytes() const { return {bytes_.Data(), held_}; }
     // A read that failed, and a reading that went on to the bound of a file
     // that goes further.
@@ -59,12 +61,12 @@ public:
     std::size_t Room() const { return room_; }
 
 private:
-    // Memory for the bytes held: a large part is mapped on its own, in large
-    // pages where the system gives them, its pages put in place at once.
+    // Memory for the bytes held: a large part is mapped on its own
+    // (common/LargeBlocks.h).
     class Part {
     public:
         Part() = default;
-        Part(std::size_t size, std::size_t touched);
+        explicit Part(std::size_t size);
         ~Part();
         Part(Part&& o) noexcept;
         Part& operator=(Part&& o) noexcept;
@@ -75,16 +77,20 @@ private:
         std::size_t mapped_ = 0;  // 0: from the heap
     };
 
+    // Lets go of the bytes before offset keep.
+    void Drop(std::size_t keep);
+    // Room for at least room bytes, those held kept.
     void Grow(std::size_t room);
-    // Reads until the room is full or the file ends.
+    // Reads until the room is full, the bound is met or the file ends.
     void Fill();
-    // Whether the file goes on past the bytes held.
+    // Whether the file goes on past the bytes read.
     bool GoesOn();
 
     int fd_ = -1;
     std::size_t bound_;
     std::size_t size_ = 0;  // as the file stood when opened
     Part bytes_;
+    std::size_t from_ = 0;  // the file's offset of the first byte held
     std::size_t held_ = 0, room_ = 0, read_ = 0;
     bool ended_ = false, failed_ = false, capped_ = false;
 };

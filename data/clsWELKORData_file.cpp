@@ -1,8 +1,5 @@
 // The project data file: reading every format version from 1000 on and
 // writing the current one (1240).
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -50,23 +47,18 @@ constexpr std::size_t kSleeveBytesAtLeast = 128;
 constexpr std::size_t kGirderBytesAtLeast = 2 * kGirderFields;
 constexpr std::size_t kIdBytesAtLeast = 2;
 
-// Room reserved for count records at once (a large list lives in large
-// pages, common/LargeBlocks.h), its pages put in place by one call: a
-// process's first read otherwise takes a fault for every page of the room.
-// Advice only.
+// Room reserved at once for count records, each of at least bytesAtLeast
+// in the file: never for more than the rest of the file can hold, whatever a
+// damaged count claims, nor of more than kRoomAtMost (past that the list
+// grows as it is read). A large list lives in large pages
+// (common/LargeBlocks.h), whose pages come as they are filled.
+constexpr std::size_t kRoomAtMost = std::size_t{64} << 20;
+
 template <class T>
-void ReserveRecords(List1<T>& list, int32_t count)
+void ReserveRecords(List1<T>& list, int32_t count, const DataFileReader& in, std::size_t bytesAtLeast)
 {
-    list.Reserve(count);
-#ifdef MADV_POPULATE_WRITE
-    // Whole pages only: the partial ones at the ends of a small list are the
-    // heap's, already in place or soon to be.
-    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<std::uintptr_t>(list.begin());
-    const std::uintptr_t to = from + static_cast<std::size_t>(std::max(count, 0)) * sizeof(T);
-    const std::uintptr_t start = (from + page - 1) & ~(page - 1), end = to & ~(page - 1);
-    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-#endif
+    const std::size_t most = std::min(in.Remaining() / bytesAtLeast, kRoomAtMost / sizeof(T));
+    list.Reserve(static_cast<int32_t>(std::min(static_cast<std::size_t>(std::max(count, 0)), most)));
 }
 
 // Files that predate the floor-load field take the parameter file's floor
@@ -85,7 +77,7 @@ void ReadIds(DataFileReader& in, List1<int32_t>& ids)
 {
     const int32_t count = in.Count();
     ids.Clear();
-    ids.Reserve(static_cast<int32_t>(std::min<std::size_t>(count, in.Held() / kIdBytesAtLeast)));
+    ReserveRecords(ids, count, in, kIdBytesAtLeast);
     for (int32_t i = 1; i <= count; ++i) {
         int32_t id = 0;
         in.Input(id);
@@ -449,9 +441,7 @@ public:
     {
         in.Title("スリーブ");
         const int32_t n = in.Count(kSleeveFields);
-        // Room at once for the openings the bytes held can take, never for
-        // what a damaged count claims.
-        ReserveRecords(image_.sleeves, static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kSleeveBytesAtLeast)));
+        ReserveRecords(image_.sleeves, n, in, kSleeveBytesAtLeast);
         in.Input(image_.lastSleeve);
         for (int32_t i = 1; i <= n; ++i) {
             SleeveRecord s;
@@ -575,7 +565,7 @@ void ReadGirderSection(DataFileReader& in, Version ver, ProjectImage& image)
     };
     in.Title("梁");
     const int32_t n = in.Count(kGirderFields);
-    ReserveRecords(image.girders, static_cast<int32_t>(std::min<std::size_t>(n, in.Held() / kGirderBytesAtLeast)));
+    ReserveRecords(image.girders, n, in, kGirderBytesAtLeast);
     in.Input(image.lastGirder);
     for (int32_t i = 1; i <= n; ++i) image.girders.Add(ReadGirder(in, ver, paraFloorLoad));
 }

@@ -166,15 +166,17 @@ bool SameValues(const Records& a, const Records& b)
            SameLists(a.sleeves, b.sleeves, SameSleeve);
 }
 
-// Hands the bytes on a few at a time.
+// Hands the bytes on a few at a time, and only those from where the reader
+// says it needs them.
 class Trickle : public DataFileSource {
 public:
     Trickle(std::string_view bytes, std::size_t part) : bytes_(bytes), part_(part) {}
-    bool More(std::string_view& held) override
+    bool More(Held& held, std::size_t keep) override
     {
-        const std::size_t before = held.size();
-        held = bytes_.substr(0, std::min(bytes_.size(), before + part_));
-        return held.size() > before;
+        const std::size_t end = held.End();
+        const std::size_t next = std::min(bytes_.size(), end + part_);
+        held = {bytes_.substr(keep, next - keep), keep};
+        return next > end;
     }
     std::size_t Size() const override { return bytes_.size(); }
 

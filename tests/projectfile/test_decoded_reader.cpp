@@ -5,14 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/Text.h"
+#include "data/DataFileIO.h"
 #include "data/ProjectFile.h"
 #include "file/TempDir.h"
 
 namespace {
 
 constexpr std::size_t kKiB = 1024, kMiB = 1024 * kKiB;
+constexpr std::size_t kWindow = 64 * kKiB;
 
 // Decoded bytes that open as a project: the title line, then bytes that
 // differ from place to place, so that a part read to the wrong place shows.
@@ -31,13 +34,13 @@ std::string Encoded(std::string bytes)
     return bytes;
 }
 
-// Everything the reader gets to.
+// Everything the reader gets to, its bytes let go of as they come.
 std::string ReadToEnd(ProjectFile::DecodedReader& file)
 {
-    std::string_view held;
-    while (file.More(held)) {
-    }
-    return std::string(held);
+    std::string all;
+    DataFileSource::Held held;
+    while (file.More(held, held.End())) all.append(held.bytes.substr(all.size() - held.from));
+    return all;
 }
 
 // A file of 3 MiB, its head read, then cut or lengthened before the rest is
@@ -94,6 +97,56 @@ TEST(DecodedReaderWhileTheFileChanges, AFileCutBelowTheBoundIsNotCapped)
     EXPECT_EQ(held.size(), 3 * kMiB);
     EXPECT_FALSE(file.Capped()) << "the file ends before the bound";
     EXPECT_LE(file.Room(), kBound);
+}
+
+// A file of short lines with at most one long line, read line by line: the
+// reader lets go of each line read, so short lines keep the window at its
+// 64 KiB however long the file is; a longer line widens it to hold the line
+// whole, by doubling, so to less than four times the line.
+TEST(DecodedReaderWindow, HoldsEachLineWholeAndNoMoreThanTheLineNeeds)
+{
+    struct Case {
+        const char* what;
+        std::size_t longLine;  // 0: none
+    };
+    const Case cases[] = {
+        {"short lines only", 0},
+        {"a line of 40 KiB", 40 * kKiB},
+        {"a line of 100 KiB", 100 * kKiB},
+        {"a line of 3 MiB", 3 * kMiB},
+    };
+    const std::string title = Text::ToCp932("\"ウェルコル情報取り込みシステムデータファイル\"");
+    const TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Lines that differ, so that a line read from the wrong place shows.
+        std::vector<std::string> lines{title};
+        for (int i = 0; i < 60000; ++i) lines.push_back("line " + std::to_string(i));
+        if (c.longLine != 0) lines.insert(lines.begin() + 30000, std::string(c.longLine, 'L'));
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        ASSERT_GT(bytes.size(), 8 * kWindow);
+
+        ProjectFile::DecodedReader file(dir.File("lines.WKR", Encoded(bytes)));
+        ASSERT_EQ(file.Start(), ProjectFile::Decoded::Read);
+        DataFileReader in(file);
+        in.SkipLine();  // the title, in CP932 here
+        std::size_t n = 1, wrong = 0;
+        while (!in.Eof()) {
+            const std::string line = in.LineInput();
+            if (n >= lines.size() || line != lines[n]) ++wrong;
+            ++n;
+        }
+        EXPECT_EQ(n, lines.size());
+        EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(file.BytesRead(), bytes.size());
+        if (c.longLine == 0) {
+            EXPECT_EQ(file.Room(), kWindow);
+        } else {
+            EXPECT_GE(file.Room(), c.longLine);
+            EXPECT_LT(file.Room(), 4 * c.longLine);
+        }
+    }
 }
 
 } // namespace

@@ -243,9 +243,10 @@ private:
     int32_t dbVersion_;
 };
 
-// The reader takes a file in parts (the first 64 KiB, then up to 4 MiB,
-// doubling): a project of a size in each part, or ending on a part's edge,
-// opens as it was saved.
+// The reader takes the first 64 KiB, then reads on through a window of
+// 64 KiB, wider while a line needs it (the padding floors' names are lines
+// of up to 3 MiB): a project ending in the head, on its edge or past it, or
+// with long lines anywhere, opens as it was saved.
 TEST_F(ProjectFileOnDisk, ProjectsOfEverySizeReadBackAsSaved)
 {
     constexpr std::size_t kKiB = 1024, kMiB = 1024 * kKiB;
@@ -254,13 +255,13 @@ TEST_F(ProjectFileOnDisk, ProjectsOfEverySizeReadBackAsSaved)
         std::size_t size;
     };
     const Case cases[] = {
-        {"within the first part", 20 * kKiB},
-        {"ending on the first part's edge", 64 * kKiB},
-        {"one byte past the first part", 64 * kKiB + 1},
-        {"in the second part", 90 * kKiB},
-        {"ending on the second part's edge", 4 * kMiB},
-        {"one byte past the second part", 4 * kMiB + 1},
-        {"in the fourth part", 9 * kMiB},
+        {"within the head", 20 * kKiB},
+        {"ending on the head's edge", 64 * kKiB},
+        {"one byte past the head", 64 * kKiB + 1},
+        {"a window past the head", 90 * kKiB},
+        {"a name of 3 MiB, ending on 4 MiB", 4 * kMiB},
+        {"one byte past 4 MiB", 4 * kMiB + 1},
+        {"names of 3 MiB, 9 MiB in all", 9 * kMiB},
     };
     const std::string target = dir / "sized.WKR";
     for (const Case& c : cases) {
@@ -279,7 +280,30 @@ TEST_F(ProjectFileOnDisk, ProjectsOfEverySizeReadBackAsSaved)
         if (!opened.store) continue;
         EXPECT_EQ(opened.store->GetSleeveCount(), Store().GetSleeveCount());
         EXPECT_TRUE(opened.store->MakeDataBytes(opened.dbVersion) == saved) << "differs from the file";
+        EXPECT_EQ(opened.bytesRead, c.size);
     }
+}
+
+// A project many times the window's size, of short lines only, is read
+// through the window of 64 KiB: the reader holds no more of it at once.
+TEST_F(ProjectFileOnDisk, AProjectOfShortLinesIsReadThroughTheWindow)
+{
+    constexpr std::size_t kWindow = 64 * 1024;
+    modMain::CreateProjectStore();
+    modMain::InitProjectData();
+    SizedProject project(Store(), app.glngDBVersion, 600);
+    const std::string target = dir / "many.WKR";
+    app.gstrProjectFile = target;
+    ASSERT_TRUE(modMain::SaveProjectFile(true));
+    const std::string saved = Decode(ReadAll(target));
+    ASSERT_GT(saved.size(), 4 * kWindow);
+
+    const modMain::OpenedProject opened = modMain::ReadProjectFile(target);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->GetSleeveCount(), Store().GetSleeveCount());
+    EXPECT_TRUE(opened.store->MakeDataBytes(opened.dbVersion) == saved) << "differs from the file";
+    EXPECT_EQ(opened.bytesRead, saved.size());
+    EXPECT_EQ(opened.bytesHeld, kWindow);
 }
 
 TEST_F(ProjectFileOnDisk, FailedOpenLeavesTheOpenProject)

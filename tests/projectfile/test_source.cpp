@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,7 +17,10 @@
 namespace {
 
 // Hands the bytes on part bytes at a time and counts how far it was asked;
-// past them, when told to, the fill byte for ever.
+// past them, when told to, the fill byte for ever. Only the bytes from where
+// the reader says it needs them are handed on: when the reader lets go of
+// some, the rest is copied afresh and the bytes handed before are spoilt, so
+// a reader that looks at bytes it let go of reads nonsense.
 class PartSource : public DataFileSource {
 public:
     PartSource(std::string bytes, std::size_t part, std::optional<char> fill = std::nullopt)
@@ -24,12 +28,24 @@ public:
     {
     }
 
-    bool More(std::string_view& held) override
+    bool More(Held& held, std::size_t keep) override
     {
         const std::size_t before = held_;
+        if (held.from != from_ || held.End() != held_ || keep < from_ || keep > held_)
+            ADD_FAILURE() << "asked to keep from " << keep << " of the bytes " << held.from << " to " << held.End()
+                          << ", having handed " << from_ << " to " << held_;
+        keep = std::clamp(keep, from_, held_);
         if (fill_ && held_ + part_ > bytes_.size()) bytes_.append(held_ + part_ - bytes_.size(), *fill_);
         held_ = std::min(bytes_.size(), held_ + part_);
-        held = std::string_view(bytes_).substr(0, held_);
+        if (keep > from_ || !window_) {
+            if (window_) std::fill(window_->begin(), window_->end(), '\x01');
+            spent_ = std::move(window_);
+            window_ = std::make_unique<std::string>(bytes_, keep, held_ - keep);
+            from_ = keep;
+        } else {
+            window_->append(bytes_, before, held_ - before);
+        }
+        held = {*window_, from_};
         return held_ > before;
     }
     std::size_t Size() const override { return fill_ ? std::size_t{1} << 40 : bytes_.size(); }
@@ -40,7 +56,8 @@ private:
     std::string bytes_;
     std::size_t part_;
     std::optional<char> fill_;
-    std::size_t held_ = 0;
+    std::size_t from_ = 0, held_ = 0;
+    std::unique_ptr<std::string> window_, spent_;  // spent_: the last bytes let go of, spoilt
 };
 
 // What a read answers; the out values start as ReadOutcome's.
