@@ -141,8 +141,10 @@ void PrintRecorder::StartTable()
     if (!Drawing()) return;
     table_ = std::make_unique<TableState>();
     // A report's tables are much alike: room for as many cell settings as
-    // the last one took.
-    table_->cells.reserve(lastTableCells_);
+    // the last one took and some more, as the next is often a little larger
+    // (growing a list of a thousand settings copies it and faults in fresh
+    // memory).
+    table_->cells.reserve(lastTableCells_ + lastTableCells_ / 4);
     table_->font = look_.font;
     table_->color = look_.textColor;
 }
@@ -259,7 +261,9 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
     // the last one is used again, not allocated and faulted in afresh.
     Spare& spare = SpareRoom();
     cells.swap(spare.cells);
-    cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), Cell{});
+    lines.swap(spare.lines);
+    lines.clear();
     std::vector<Newest>& set = spare.set;
     Resolve(t, set);
     for (int32_t r = 1; r <= rows; ++r)
@@ -278,8 +282,8 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
 PrintRecorder::TableLayout::~TableLayout()
 {
     Spare& spare = SpareRoom();
+    if (lines.capacity() > spare.lines.capacity() && lines.capacity() <= kSpareCells) spare.lines.swap(lines);
     if (cells.capacity() <= spare.cells.capacity() || cells.capacity() > kSpareCells) return;
-    cells.clear();
     spare.cells.swap(cells);
 }
 
@@ -386,20 +390,7 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
     const bool centred = cell.align % 3 == 1;
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
-    const auto place = [&](const QString& line, double w, const QRectF& ink) {
-        if (inner <= 0 || w <= room + 0.5) {
-            cell.lines.append(line);
-            cell.widths.append(w);
-            cell.inks.append(ink);
-            return;
-        }
-        for (const QString& part : WrapLine(*cell.font, line, inner)) {
-            const auto [partW, partInk] = cell.font->WidthAndInk(part);
-            cell.lines.append(part);
-            cell.widths.append(partW);
-            cell.inks.append(partInk);
-        }
-    };
+    cell.first = static_cast<uint32_t>(lines.size());
     // A text without a line break is the one line it is, shared with every
     // other cell of the same text, and measured once a font.
     if (text.find_first_of("\r\n") == std::string_view::npos) {
@@ -408,13 +399,36 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
             std::tie(one.width, one.ink) = cell.font->WidthAndInk(one.text);
             one.measuredIn = cell.font->Serial();
         }
-        place(one.text, one.width, one.ink);
+        PlaceLine(cell, one.text, one.width, one.ink, room, inner);
         return;
     }
-    for (const QString& line : SplitCellLines(text)) {
+    for (QString& line : SplitCellLines(text)) {
         const auto [w, ink] = cell.font->WidthAndInk(line);
-        place(line, w, ink);
+        PlaceLine(cell, Own(std::move(line)), w, ink, room, inner);
     }
+}
+
+// The line as it is where it fits its room, else wrapped within the inner
+// width; the line must outlive the layout.
+void PrintRecorder::TableLayout::PlaceLine(Cell& cell, const QString& line, double width, const QRectF& ink,
+                                           double room, double inner)
+{
+    if (inner <= 0 || width <= room + 0.5) {
+        lines.push_back(Line{&line, width, ink});
+        ++cell.count;
+        return;
+    }
+    for (QString& part : WrapLine(*cell.font, line, inner)) {
+        const auto [partW, partInk] = cell.font->WidthAndInk(part);
+        lines.push_back(Line{&Own(std::move(part)), partW, partInk});
+        ++cell.count;
+    }
+}
+
+const QString& PrintRecorder::TableLayout::Own(QString line)
+{
+    own.push_back(std::move(line));
+    return own.back();
 }
 
 // A row's height is the one set for it, else the tallest text among its
@@ -433,7 +447,7 @@ void PrintRecorder::TableLayout::FitRowHeights(const TableState& t)
         for (int32_t c = 1; c <= cols; ++c) {
             const Cell& cell = At(r, c);
             if (cell.covered || cell.rowSpan > 1) continue;
-            fit = std::max(fit, static_cast<double>(std::max<qsizetype>(cell.lines.size(), 1)) * cell.lineHeight);
+            fit = std::max(fit, static_cast<double>(std::max<uint32_t>(cell.count, 1)) * cell.lineHeight);
         }
         heights[static_cast<size_t>(r)] = fit + 2 * kPadY;
     }
@@ -446,8 +460,8 @@ double PrintRecorder::TableLayout::GrownHeight(int32_t r, double h) const
     double grown = h;
     for (int32_t c = 1; c <= cols; ++c) {
         const Cell& cell = At(r, c);
-        if (cell.covered || cell.rowSpan > 1 || cell.lines.size() < 2) continue;
-        const double block = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+        if (cell.covered || cell.rowSpan > 1 || cell.count < 2) continue;
+        const double block = static_cast<double>(cell.count) * cell.lineHeight;
         if (block > h + 0.5) grown = std::max(grown, block + std::max(0.0, h - cell.lineHeight));
     }
     return grown;
@@ -548,18 +562,19 @@ void PrintRecorder::DrawTableCell(const TableState& t, const TableLayout& lay, i
 {
     const TableLayout::Cell& cell = lay.At(r, c);
     if (cell.back) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(*cell.back))});
-    if (cell.lines.isEmpty() || !(rect.width() > 0)) return;
+    if (cell.count == 0 || !(rect.width() > 0)) return;
     const QColor color = VSColor(cell.fore.value_or(t.color));
     const int32_t align = cell.align % 3;
-    const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+    const double blockH = static_cast<double>(cell.count) * cell.lineHeight;
     const double ty = rect.top() + (rect.height() - blockH) / 2.0;
-    for (qsizetype k = 0; k < cell.lines.size(); ++k) {
-        const double w = cell.widths[k];
+    for (uint32_t k = 0; k < cell.count; ++k) {
+        const TableLayout::Line& line = lay.LineOf(cell, k);
+        const double w = line.width;
         const double tx = align == 2   ? rect.right() - kPadX - w
                           : align == 1 ? rect.left() + (rect.width() - w) / 2.0
                                        : rect.left() + kPadX;
         AddText(*cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight), QPointF(0, 0),
-                cell.lines[k], 0, rect, &cell.inks[k]);
+                *line.text, 0, rect, &line.ink);
     }
 }
 
