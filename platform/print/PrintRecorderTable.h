@@ -191,6 +191,11 @@ private:
     void Resolve(const TableState& t, std::vector<Newest>& set) const;
     void LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c);
     PrintFontCache::Made& FontOf(const TableState& t, const Newest& set);
+    // The number the setting of a kind gives: cells side by side mostly
+    // read the same one (a block's, a row's, the table's), turned into a
+    // number once for the run of them.
+    template <class Turn>
+    double Number(int kind, const TableState::Stamped* setting, Turn turn);
     void WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text);
     void PlaceLine(Cell& cell, const QString& line, double width, const QRectF& ink, double room, double inner);
     const QString& Own(QString line);
@@ -207,6 +212,12 @@ private:
         PrintFontCache::Made* made;
     };
     std::vector<Face> faces;
+    struct Turned {
+        bool known = false;
+        const TableState::Stamped* from = nullptr;
+        double number = 0;
+    };
+    std::array<Turned, kKinds> turned{};
     std::vector<Cell> cells;
     std::vector<Line> lines;  // every cell's, each cell's together
     std::deque<QString> own;  // lines no other holds: parts of wrapped or broken texts

@@ -104,6 +104,29 @@ QStringList WrapLine(PrintFontCache::Made& font, const QString& line, double roo
     return out;
 }
 
+// An edge's borders come row by row, each a place or two from where it
+// belongs: put in order by insertion, one pass over them. Borders far out
+// of order (cells spanning many rows) are sorted whole past a few moves
+// each; either way the order is the one a sort gives.
+template <class It>
+void SortBorders(It first, It last)
+{
+    const auto n = static_cast<size_t>(last - first);
+    const size_t allowed = 8 * n + 64;
+    size_t moves = 0;
+    for (It i = first + (n > 0 ? 1 : 0); i < last; ++i) {
+        const auto v = *i;
+        It j = i;
+        for (; j > first && v < *(j - 1); --j) *j = *(j - 1);
+        *j = v;
+        moves += static_cast<size_t>(i - j);
+        if (moves > allowed) {
+            std::sort(first, last);
+            return;
+        }
+    }
+}
+
 std::string TextOf(const Variant& v)
 {
     switch (v.GetKind()) {
@@ -339,17 +362,31 @@ void PrintRecorder::TableLayout::Resolve(const TableState& t, std::vector<Newest
         if (s.row >= 1 && s.row <= rows && s.col >= 1 && s.col <= cols) take(at(s.row, s.col), s.setting);
 }
 
+template <class Turn>
+double PrintRecorder::TableLayout::Number(int kind, const TableState::Stamped* setting, Turn turn)
+{
+    Turned& t = turned[static_cast<size_t>(kind)];
+    if (!t.known || t.from != setting) {
+        t.number = turn(TableState::ValueOf(setting));
+        t.from = setting;
+        t.known = true;
+    }
+    return t.number;
+}
+
 // The cell's span (it covers the cells it spans), font, colours, alignment
 // and lines of text.
 void PrintRecorder::TableLayout::LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c)
 {
     Cell& cell = At(r, c);
-    cell.colSpan = std::clamp(static_cast<int32_t>(TableState::NumOf(set[kColSpan])), 1, cols - c + 1);
-    cell.rowSpan = std::clamp(static_cast<int32_t>(TableState::NumOf(set[kRowSpan])), 1, rows - r + 1);
+    const auto number = [](const Variant& v) { return zQJComProc::SafeCDbl(v); };
+    const auto whole = [](const Variant& v) { return static_cast<double>(zQJComProc::SafeCLng(v)); };
+    cell.colSpan = std::clamp(static_cast<int32_t>(Number(kColSpan, set[kColSpan], number)), 1, cols - c + 1);
+    cell.rowSpan = std::clamp(static_cast<int32_t>(Number(kRowSpan, set[kRowSpan], number)), 1, rows - r + 1);
     for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
         for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
             if (rr != r || cc != c) At(rr, cc).covered = true;
-    cell.align = zQJComProc::SafeCLng(TableState::ValueOf(set[kAlign]));
+    cell.align = static_cast<int32_t>(Number(kAlign, set[kAlign], whole));
     if (set[kBack] && !set[kBack]->value.IsEmpty()) cell.back = zQJComProc::SafeCLng(set[kBack]->value);
     if (set[kFore] && !set[kFore]->value.IsEmpty()) cell.fore = zQJComProc::SafeCLng(set[kFore]->value);
     cell.font = &FontOf(t, set);
@@ -366,10 +403,11 @@ void PrintRecorder::TableLayout::LayOutCell(const TableState& t, const Newest& s
 // The table's font in the cell's size and weight, where set.
 PrintFontCache::Made& PrintRecorder::TableLayout::FontOf(const TableState& t, const Newest& set)
 {
-    const double given = TableState::NumOf(set[kFontSize]);
+    const double given = Number(kFontSize, set[kFontSize], [](const Variant& v) { return zQJComProc::SafeCDbl(v); });
     const double size = given > 0 && std::isfinite(given) ? given : t.font.Size;
-    const Variant& boldSet = TableState::ValueOf(set[kFontBold]);
-    const int bold = boldSet.IsEmpty() ? -1 : zQJComProc::SafeCBool(boldSet) ? 1 : 0;
+    const int bold = static_cast<int>(Number(kFontBold, set[kFontBold], [](const Variant& v) {
+        return v.IsEmpty() ? -1.0 : zQJComProc::SafeCBool(v) ? 1.0 : 0.0;
+    }));
     for (const Face& face : faces)
         if (face.size == size && face.bold == bold) return *face.made;
     PrintFont f = t.font;
@@ -543,8 +581,8 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
         for (const auto& e : thin) lines[at[static_cast<size_t>(e.first)]++] = e.second;
     }
     for (size_t k = 0; k + 1 < starts.size(); ++k)
-        std::sort(lines.begin() + static_cast<std::ptrdiff_t>(starts[k]),
-                  lines.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+        SortBorders(lines.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                    lines.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     QPen thinPen(Qt::black, kThinRule);
     thinPen.setCapStyle(Qt::SquareCap);
