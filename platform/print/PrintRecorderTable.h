@@ -175,6 +175,11 @@ struct PrintRecorder::TableLayout {
     double X(int32_t c) const { return xs[static_cast<size_t>(c)]; }
     // Whether a thin rule separates row r (1 to rows) from the row above.
     bool RuleAbove(int32_t r) const { return ruleAbove[static_cast<size_t>(r)] != 0; }
+    // The cell borders of rows first..last as thin rules, each once, in
+    // order; ys[r - first] the top of row r, ys.back() the bottom of last.
+    // Valid until the thread lays out the next table's.
+    using Border = std::array<double, 4>;  // x1, y1, x2, y2
+    const std::vector<Border>& ThinBorders(int32_t first, int32_t last, const std::vector<double>& ys) const;
 
 private:
     // The settings a cell reads, each the newest of its kind that covers it.
@@ -187,6 +192,7 @@ private:
         std::vector<Line> lines;
     };
     static Spare& SpareRoom();
+    void GatherBorders(int32_t first, int32_t last, const std::vector<double>& ys, std::vector<Border>& out) const;
     static int KindOf(int32_t setting);
     void Resolve(const TableState& t, std::vector<Newest>& set) const;
     void LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c);

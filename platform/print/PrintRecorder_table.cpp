@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -537,22 +538,6 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     for (int32_t r = first; r <= last; ++r)
         ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + lay.Height(r);
     const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
-    // Cell borders, each drawn once, in order. A border starts on a column's
-    // edge: gathered edge by edge and sorted within an edge, they come out
-    // as one sort of them all would give them, at a fraction of its cost.
-    // Edges closer than a thousandth of a twip share a group.
-    std::vector<int32_t> group(static_cast<size_t>(lay.cols) + 1, 0);
-    for (int32_t k = 1; k <= lay.cols; ++k)
-        group[static_cast<size_t>(k)] = lay.X(k) - lay.X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
-    // The borders' room is the thread's, taken for the call and given back:
-    // a page's table has some thousand borders, gathered afresh each page.
-    using Border = std::pair<int32_t, std::array<double, 4>>;
-    thread_local std::vector<Border> spareThin;
-    thread_local std::vector<std::array<double, 4>> spareLines;
-    std::vector<Border> thin;
-    thin.swap(spareThin);
-    thin.clear();
-    thin.reserve(4 * static_cast<size_t>(last - first + 1) * static_cast<size_t>(lay.cols));
     for (int32_t r = first; r <= last; ++r) {
         for (int32_t c = 1; c <= lay.cols; ++c) {
             const TableLayout::Cell& cell = lay.At(r, c);
@@ -560,12 +545,97 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
             const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
             const QRectF rect(QPointF(lay.X(c - 1), yTop(r)), QPointF(lay.X(c + cell.colSpan - 1), yTop(r2 + 1)));
             DrawTableCell(t, lay, r, c, rect);
-            if (look_.tableBorder == 0) continue;
-            const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
+        }
+    }
+    if (look_.tableBorder != 0) {
+        QPen thinPen(Qt::black, kThinRule);
+        thinPen.setCapStyle(Qt::SquareCap);
+        for (const auto& l : lay.ThinBorders(first, last, ys))
+            AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+    }
+    DrawTableRules(t, lay, first, last, ys);
+    return ys.back();
+}
+
+namespace {
+
+// The borders a table's rows were last gathered for on this thread, with
+// what they depend on: the rows, the column edges, the rows' tops, the
+// cells' spans and the thin rules between rows.
+struct KeptBorders {
+    int32_t first = 0, last = 0;
+    std::vector<double> xs, ys;
+    std::vector<int32_t> spans;
+    std::vector<char> ruleAbove;
+    std::vector<std::array<double, 4>> lines;
+};
+
+// Bit for bit, so that a -0 is not taken for a 0.
+bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+} // namespace
+
+// A report draws table after table of one frame on a thread, and most of
+// its pages have the same cells spanned: their borders are the last ones.
+const std::vector<PrintRecorder::TableLayout::Border>& PrintRecorder::TableLayout::ThinBorders(
+    int32_t first, int32_t last, const std::vector<double>& ys) const
+{
+    thread_local KeptBorders kept;
+    thread_local std::vector<int32_t> spans;
+    // A rare huge table's borders are not kept for the thread's life.
+    if (kept.lines.capacity() > 4 * kSpareCells) kept = KeptBorders{};
+    spans.clear();
+    for (int32_t r = first; r <= last; ++r) {
+        for (int32_t c = 1; c <= cols; ++c) {
+            const Cell& cell = At(r, c);
+            spans.push_back(cell.covered ? -1 : std::min(r + cell.rowSpan - 1, last) - r);
+            spans.push_back(cell.covered ? -1 : cell.colSpan);
+        }
+    }
+    const auto rulesFrom = ruleAbove.begin() + first;
+    const auto rulesTo = ruleAbove.begin() + std::min(last + 1, rows) + 1;
+    const bool same = kept.first == first && kept.last == last && SameNumbers(kept.xs, xs) && SameNumbers(kept.ys, ys) &&
+                      kept.spans == spans && std::equal(rulesFrom, rulesTo, kept.ruleAbove.begin(), kept.ruleAbove.end());
+    if (same) return kept.lines;
+    GatherBorders(first, last, ys, kept.lines);
+    kept.first = first;
+    kept.last = last;
+    kept.xs = xs;
+    kept.ys = ys;
+    kept.spans.swap(spans);
+    kept.ruleAbove.assign(rulesFrom, rulesTo);
+    return kept.lines;
+}
+
+// Cell borders, each drawn once, in order. A border starts on a column's
+// edge: gathered edge by edge and sorted within an edge, they come out as
+// one sort of them all would give them, at a fraction of its cost. Edges
+// closer than a thousandth of a twip share a group.
+void PrintRecorder::TableLayout::GatherBorders(int32_t first, int32_t last, const std::vector<double>& ys,
+                                               std::vector<Border>& out) const
+{
+    const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
+    std::vector<int32_t> group(static_cast<size_t>(cols) + 1, 0);
+    for (int32_t k = 1; k <= cols; ++k)
+        group[static_cast<size_t>(k)] = X(k) - X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
+    // The borders' room is the thread's: a page's table has some thousand
+    // borders, gathered afresh each page.
+    thread_local std::vector<std::pair<int32_t, Border>> thin;
+    thin.clear();
+    thin.reserve(4 * static_cast<size_t>(last - first + 1) * static_cast<size_t>(cols));
+    for (int32_t r = first; r <= last; ++r) {
+        for (int32_t c = 1; c <= cols; ++c) {
+            const Cell& cell = At(r, c);
+            if (cell.covered) continue;
+            const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
+            const double l = X(c - 1), rt = X(c + cell.colSpan - 1), tp = yTop(r), b = yTop(r2 + 1);
             const int32_t gl = group[static_cast<size_t>(c) - 1];
             const int32_t gr = group[static_cast<size_t>(c + cell.colSpan) - 1];
-            if (r == first || lay.RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
-            if (r2 == last || lay.RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
+            if (r == first || RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
+            if (r2 == last || RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
             thin.push_back({gl, {l, tp, l, b}});
             thin.push_back({gr, {rt, tp, rt, b}});
         }
@@ -573,26 +643,16 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     std::vector<size_t> starts(group.size() + 1, 0);
     for (const auto& e : thin) ++starts[static_cast<size_t>(e.first) + 1];
     for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    std::vector<std::array<double, 4>> lines;
-    lines.swap(spareLines);
-    lines.resize(thin.size());
+    out.resize(thin.size());
     {
         std::vector<size_t> at(starts.begin(), starts.end() - 1);
-        for (const auto& e : thin) lines[at[static_cast<size_t>(e.first)]++] = e.second;
+        for (const auto& e : thin) out[at[static_cast<size_t>(e.first)]++] = e.second;
     }
     for (size_t k = 0; k + 1 < starts.size(); ++k)
-        SortBorders(lines.begin() + static_cast<std::ptrdiff_t>(starts[k]),
-                    lines.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    QPen thinPen(Qt::black, kThinRule);
-    thinPen.setCapStyle(Qt::SquareCap);
-    for (const auto& l : lines) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
-    if (thin.capacity() <= 4 * kSpareCells) {
-        spareThin.swap(thin);
-        spareLines.swap(lines);
-    }
-    DrawTableRules(t, lay, first, last, ys);
-    return ys.back();
+        SortBorders(out.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                    out.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (thin.capacity() > 4 * kSpareCells) std::vector<std::pair<int32_t, Border>>().swap(thin);
 }
 
 // The cell's background and its lines of text, centred as a block.
