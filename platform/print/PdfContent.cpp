@@ -447,7 +447,8 @@ private:
     // before where both are written exactly, else by the text matrix.
     void LineAt(double x, double y)
     {
-        if (line_ && Printable(x) && Printable(y) && Printable(x - line_->x()) && Printable(line_->y() - y)) {
+        const bool exact = Printable(x) && Printable(y);
+        if (line_ && exact && Printable(x - line_->x()) && Printable(line_->y() - y)) {
             Real(s_, x - line_->x());
             Real(s_, line_->y() - y);
             s_ += "Td "sv;
@@ -457,7 +458,7 @@ private:
             Real(s_, y);
             s_ += "Tm "sv;
         }
-        if (Printable(x) && Printable(y)) line_ = QPointF(x, y);
+        if (exact) line_ = QPointF(x, y);
         else line_.reset();
     }
 

@@ -2,9 +2,9 @@
 // The open table of a PrintRecorder (private to the engine's sources).
 #include <QFont>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -133,18 +133,24 @@ struct PrintRecorder::TableState {
 // colours, the height of every row and the edges of the columns. Each
 // cell's settings are found once, for every cell together.
 struct PrintRecorder::TableLayout {
+    // A line of a cell's text, with its width and the box of its ink (a
+    // cell's text is drawn in the cell's clip). The string is the
+    // recorder's one of the text (PrintTexts) or one the layout keeps: a
+    // cell holds no string of its own, so laying out and letting go of a
+    // page's cells never touches the counts of strings other threads share.
+    struct Line {
+        const QString* text = nullptr;
+        double width = 0;
+        QRectF ink;
+    };
     struct Cell {
         bool covered = false;  // inside the span of an earlier cell
         int32_t rowSpan = 1, colSpan = 1;
         int32_t align = 0;  // as set: 6 left, 7 centred, 8 right
         std::optional<int32_t> back, fore;  // colours where set
-        // Most cells hold one line: kept in place, with its width and the
-        // box of its ink (a cell's text is drawn in the cell's clip).
-        QVarLengthArray<QString, 1> lines;
-        QVarLengthArray<double, 1> widths;
-        QVarLengthArray<QRectF, 1> inks;
         PrintFontCache::Made* font = nullptr;
         double lineHeight = 0;
+        uint32_t first = 0, count = 0;  // its lines among the layout's
     };
 
     // Columns start at left; an empty table has no rows or no columns.
@@ -163,11 +169,17 @@ struct PrintRecorder::TableLayout {
     {
         return cells[static_cast<size_t>(r - 1) * static_cast<size_t>(cols) + static_cast<size_t>(c - 1)];
     }
+    const Line& LineOf(const Cell& cell, uint32_t k) const { return lines[cell.first + k]; }
     double Height(int32_t r) const { return heights[static_cast<size_t>(r)]; }
     // The right edge of column c; X(0) is the table's left edge.
     double X(int32_t c) const { return xs[static_cast<size_t>(c)]; }
     // Whether a thin rule separates row r (1 to rows) from the row above.
     bool RuleAbove(int32_t r) const { return ruleAbove[static_cast<size_t>(r)] != 0; }
+    // The cell borders of rows first..last as thin rules, each once, in
+    // order; ys[r - first] the top of row r, ys.back() the bottom of last.
+    // Valid until the thread lays out the next table's.
+    using Border = std::array<double, 4>;  // x1, y1, x2, y2
+    const std::vector<Border>& ThinBorders(int32_t first, int32_t last, const std::vector<double>& ys) const;
 
 private:
     // The settings a cell reads, each the newest of its kind that covers it.
@@ -177,13 +189,22 @@ private:
     struct Spare {
         std::vector<Cell> cells;
         std::vector<Newest> set;
+        std::vector<Line> lines;
     };
     static Spare& SpareRoom();
+    void GatherBorders(int32_t first, int32_t last, const std::vector<double>& ys, std::vector<Border>& out) const;
     static int KindOf(int32_t setting);
     void Resolve(const TableState& t, std::vector<Newest>& set) const;
     void LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c);
     PrintFontCache::Made& FontOf(const TableState& t, const Newest& set);
+    // The number the setting of a kind gives: cells side by side mostly
+    // read the same one (a block's, a row's, the table's), turned into a
+    // number once for the run of them.
+    template <class Turn>
+    double Number(int kind, const TableState::Stamped* setting, Turn turn);
     void WrapCellLines(const TableState& t, int32_t r, int32_t c, std::string_view text);
+    void PlaceLine(Cell& cell, const QString& line, double width, const QRectF& ink, double room, double inner);
+    const QString& Own(QString line);
     void FitRowHeights(const TableState& t);
     double GrownHeight(int32_t r, double h) const;
 
@@ -197,7 +218,15 @@ private:
         PrintFontCache::Made* made;
     };
     std::vector<Face> faces;
+    struct Turned {
+        bool known = false;
+        const TableState::Stamped* from = nullptr;
+        double number = 0;
+    };
+    std::array<Turned, kKinds> turned{};
     std::vector<Cell> cells;
+    std::vector<Line> lines;  // every cell's, each cell's together
+    std::deque<QString> own;  // lines no other holds: parts of wrapped or broken texts
     std::vector<double> heights;  // by row; [0] unused
     std::vector<char> ruleAbove;  // by row; [0] unused
     std::vector<double> xs;

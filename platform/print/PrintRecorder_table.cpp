@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -104,6 +105,29 @@ QStringList WrapLine(PrintFontCache::Made& font, const QString& line, double roo
     return out;
 }
 
+// An edge's borders come row by row, each a place or two from where it
+// belongs: put in order by insertion, one pass over them. Borders far out
+// of order (cells spanning many rows) are sorted whole past a few moves
+// each; either way the order is the one a sort gives.
+template <class It>
+void SortBorders(It first, It last)
+{
+    const auto n = static_cast<size_t>(last - first);
+    const size_t allowed = 8 * n + 64;
+    size_t moves = 0;
+    for (It i = first + (n > 0 ? 1 : 0); i < last; ++i) {
+        const auto v = *i;
+        It j = i;
+        for (; j > first && v < *(j - 1); --j) *j = *(j - 1);
+        *j = v;
+        moves += static_cast<size_t>(i - j);
+        if (moves > allowed) {
+            std::sort(first, last);
+            return;
+        }
+    }
+}
+
 std::string TextOf(const Variant& v)
 {
     switch (v.GetKind()) {
@@ -141,8 +165,10 @@ void PrintRecorder::StartTable()
     if (!Drawing()) return;
     table_ = std::make_unique<TableState>();
     // A report's tables are much alike: room for as many cell settings as
-    // the last one took.
-    table_->cells.reserve(lastTableCells_);
+    // the last one took and some more, as the next is often a little larger
+    // (growing a list of a thousand settings copies it and faults in fresh
+    // memory).
+    table_->cells.reserve(lastTableCells_ + lastTableCells_ / 4);
     table_->font = look_.font;
     table_->color = look_.textColor;
 }
@@ -259,7 +285,9 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
     // the last one is used again, not allocated and faulted in afresh.
     Spare& spare = SpareRoom();
     cells.swap(spare.cells);
-    cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), Cell{});
+    lines.swap(spare.lines);
+    lines.clear();
     std::vector<Newest>& set = spare.set;
     Resolve(t, set);
     for (int32_t r = 1; r <= rows; ++r)
@@ -278,8 +306,8 @@ PrintRecorder::TableLayout::TableLayout(const TableState& t, double left, PrintF
 PrintRecorder::TableLayout::~TableLayout()
 {
     Spare& spare = SpareRoom();
+    if (lines.capacity() > spare.lines.capacity() && lines.capacity() <= kSpareCells) spare.lines.swap(lines);
     if (cells.capacity() <= spare.cells.capacity() || cells.capacity() > kSpareCells) return;
-    cells.clear();
     spare.cells.swap(cells);
 }
 
@@ -335,17 +363,31 @@ void PrintRecorder::TableLayout::Resolve(const TableState& t, std::vector<Newest
         if (s.row >= 1 && s.row <= rows && s.col >= 1 && s.col <= cols) take(at(s.row, s.col), s.setting);
 }
 
+template <class Turn>
+double PrintRecorder::TableLayout::Number(int kind, const TableState::Stamped* setting, Turn turn)
+{
+    Turned& t = turned[static_cast<size_t>(kind)];
+    if (!t.known || t.from != setting) {
+        t.number = turn(TableState::ValueOf(setting));
+        t.from = setting;
+        t.known = true;
+    }
+    return t.number;
+}
+
 // The cell's span (it covers the cells it spans), font, colours, alignment
 // and lines of text.
 void PrintRecorder::TableLayout::LayOutCell(const TableState& t, const Newest& set, int32_t r, int32_t c)
 {
     Cell& cell = At(r, c);
-    cell.colSpan = std::clamp(static_cast<int32_t>(TableState::NumOf(set[kColSpan])), 1, cols - c + 1);
-    cell.rowSpan = std::clamp(static_cast<int32_t>(TableState::NumOf(set[kRowSpan])), 1, rows - r + 1);
+    const auto number = [](const Variant& v) { return zQJComProc::SafeCDbl(v); };
+    const auto whole = [](const Variant& v) { return static_cast<double>(zQJComProc::SafeCLng(v)); };
+    cell.colSpan = std::clamp(static_cast<int32_t>(Number(kColSpan, set[kColSpan], number)), 1, cols - c + 1);
+    cell.rowSpan = std::clamp(static_cast<int32_t>(Number(kRowSpan, set[kRowSpan], number)), 1, rows - r + 1);
     for (int32_t rr = r; rr < r + cell.rowSpan; ++rr)
         for (int32_t cc = c; cc < c + cell.colSpan; ++cc)
             if (rr != r || cc != c) At(rr, cc).covered = true;
-    cell.align = zQJComProc::SafeCLng(TableState::ValueOf(set[kAlign]));
+    cell.align = static_cast<int32_t>(Number(kAlign, set[kAlign], whole));
     if (set[kBack] && !set[kBack]->value.IsEmpty()) cell.back = zQJComProc::SafeCLng(set[kBack]->value);
     if (set[kFore] && !set[kFore]->value.IsEmpty()) cell.fore = zQJComProc::SafeCLng(set[kFore]->value);
     cell.font = &FontOf(t, set);
@@ -362,10 +404,11 @@ void PrintRecorder::TableLayout::LayOutCell(const TableState& t, const Newest& s
 // The table's font in the cell's size and weight, where set.
 PrintFontCache::Made& PrintRecorder::TableLayout::FontOf(const TableState& t, const Newest& set)
 {
-    const double given = TableState::NumOf(set[kFontSize]);
+    const double given = Number(kFontSize, set[kFontSize], [](const Variant& v) { return zQJComProc::SafeCDbl(v); });
     const double size = given > 0 && std::isfinite(given) ? given : t.font.Size;
-    const Variant& boldSet = TableState::ValueOf(set[kFontBold]);
-    const int bold = boldSet.IsEmpty() ? -1 : zQJComProc::SafeCBool(boldSet) ? 1 : 0;
+    const int bold = static_cast<int>(Number(kFontBold, set[kFontBold], [](const Variant& v) {
+        return v.IsEmpty() ? -1.0 : zQJComProc::SafeCBool(v) ? 1.0 : 0.0;
+    }));
     for (const Face& face : faces)
         if (face.size == size && face.bold == bold) return *face.made;
     PrintFont f = t.font;
@@ -386,20 +429,7 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
     const bool centred = cell.align % 3 == 1;
     const double room = width - (centred ? 0.0 : kPadX);
     const double inner = width - 2 * kPadX;
-    const auto place = [&](const QString& line, double w, const QRectF& ink) {
-        if (inner <= 0 || w <= room + 0.5) {
-            cell.lines.append(line);
-            cell.widths.append(w);
-            cell.inks.append(ink);
-            return;
-        }
-        for (const QString& part : WrapLine(*cell.font, line, inner)) {
-            const auto [partW, partInk] = cell.font->WidthAndInk(part);
-            cell.lines.append(part);
-            cell.widths.append(partW);
-            cell.inks.append(partInk);
-        }
-    };
+    cell.first = static_cast<uint32_t>(lines.size());
     // A text without a line break is the one line it is, shared with every
     // other cell of the same text, and measured once a font.
     if (text.find_first_of("\r\n") == std::string_view::npos) {
@@ -408,13 +438,36 @@ void PrintRecorder::TableLayout::WrapCellLines(const TableState& t, int32_t r, i
             std::tie(one.width, one.ink) = cell.font->WidthAndInk(one.text);
             one.measuredIn = cell.font->Serial();
         }
-        place(one.text, one.width, one.ink);
+        PlaceLine(cell, one.text, one.width, one.ink, room, inner);
         return;
     }
-    for (const QString& line : SplitCellLines(text)) {
+    for (QString& line : SplitCellLines(text)) {
         const auto [w, ink] = cell.font->WidthAndInk(line);
-        place(line, w, ink);
+        PlaceLine(cell, Own(std::move(line)), w, ink, room, inner);
     }
+}
+
+// The line as it is where it fits its room, else wrapped within the inner
+// width; the line must outlive the layout.
+void PrintRecorder::TableLayout::PlaceLine(Cell& cell, const QString& line, double width, const QRectF& ink,
+                                           double room, double inner)
+{
+    if (inner <= 0 || width <= room + 0.5) {
+        lines.push_back(Line{&line, width, ink});
+        ++cell.count;
+        return;
+    }
+    for (QString& part : WrapLine(*cell.font, line, inner)) {
+        const auto [partW, partInk] = cell.font->WidthAndInk(part);
+        lines.push_back(Line{&Own(std::move(part)), partW, partInk});
+        ++cell.count;
+    }
+}
+
+const QString& PrintRecorder::TableLayout::Own(QString line)
+{
+    own.push_back(std::move(line));
+    return own.back();
 }
 
 // A row's height is the one set for it, else the tallest text among its
@@ -433,7 +486,7 @@ void PrintRecorder::TableLayout::FitRowHeights(const TableState& t)
         for (int32_t c = 1; c <= cols; ++c) {
             const Cell& cell = At(r, c);
             if (cell.covered || cell.rowSpan > 1) continue;
-            fit = std::max(fit, static_cast<double>(std::max<qsizetype>(cell.lines.size(), 1)) * cell.lineHeight);
+            fit = std::max(fit, static_cast<double>(std::max<uint32_t>(cell.count, 1)) * cell.lineHeight);
         }
         heights[static_cast<size_t>(r)] = fit + 2 * kPadY;
     }
@@ -446,8 +499,8 @@ double PrintRecorder::TableLayout::GrownHeight(int32_t r, double h) const
     double grown = h;
     for (int32_t c = 1; c <= cols; ++c) {
         const Cell& cell = At(r, c);
-        if (cell.covered || cell.rowSpan > 1 || cell.lines.size() < 2) continue;
-        const double block = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+        if (cell.covered || cell.rowSpan > 1 || cell.count < 2) continue;
+        const double block = static_cast<double>(cell.count) * cell.lineHeight;
         if (block > h + 0.5) grown = std::max(grown, block + std::max(0.0, h - cell.lineHeight));
     }
     return grown;
@@ -485,22 +538,6 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     for (int32_t r = first; r <= last; ++r)
         ys[static_cast<size_t>(r - first) + 1] = ys[static_cast<size_t>(r - first)] + lay.Height(r);
     const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
-    // Cell borders, each drawn once, in order. A border starts on a column's
-    // edge: gathered edge by edge and sorted within an edge, they come out
-    // as one sort of them all would give them, at a fraction of its cost.
-    // Edges closer than a thousandth of a twip share a group.
-    std::vector<int32_t> group(static_cast<size_t>(lay.cols) + 1, 0);
-    for (int32_t k = 1; k <= lay.cols; ++k)
-        group[static_cast<size_t>(k)] = lay.X(k) - lay.X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
-    // The borders' room is the thread's, taken for the call and given back:
-    // a page's table has some thousand borders, gathered afresh each page.
-    using Border = std::pair<int32_t, std::array<double, 4>>;
-    thread_local std::vector<Border> spareThin;
-    thread_local std::vector<std::array<double, 4>> spareLines;
-    std::vector<Border> thin;
-    thin.swap(spareThin);
-    thin.clear();
-    thin.reserve(4 * static_cast<size_t>(last - first + 1) * static_cast<size_t>(lay.cols));
     for (int32_t r = first; r <= last; ++r) {
         for (int32_t c = 1; c <= lay.cols; ++c) {
             const TableLayout::Cell& cell = lay.At(r, c);
@@ -508,12 +545,97 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
             const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
             const QRectF rect(QPointF(lay.X(c - 1), yTop(r)), QPointF(lay.X(c + cell.colSpan - 1), yTop(r2 + 1)));
             DrawTableCell(t, lay, r, c, rect);
-            if (look_.tableBorder == 0) continue;
-            const double l = rect.left(), rt = rect.right(), tp = rect.top(), b = rect.bottom();
+        }
+    }
+    if (look_.tableBorder != 0) {
+        QPen thinPen(Qt::black, kThinRule);
+        thinPen.setCapStyle(Qt::SquareCap);
+        for (const auto& l : lay.ThinBorders(first, last, ys))
+            AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
+    }
+    DrawTableRules(t, lay, first, last, ys);
+    return ys.back();
+}
+
+namespace {
+
+// The borders a table's rows were last gathered for on this thread, with
+// what they depend on: the rows, the column edges, the rows' tops, the
+// cells' spans and the thin rules between rows.
+struct KeptBorders {
+    int32_t first = 0, last = 0;
+    std::vector<double> xs, ys;
+    std::vector<int32_t> spans;
+    std::vector<char> ruleAbove;
+    std::vector<std::array<double, 4>> lines;
+};
+
+// Bit for bit, so that a -0 is not taken for a 0.
+bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+} // namespace
+
+// A report draws table after table of one frame on a thread, and most of
+// its pages have the same cells spanned: their borders are the last ones.
+const std::vector<PrintRecorder::TableLayout::Border>& PrintRecorder::TableLayout::ThinBorders(
+    int32_t first, int32_t last, const std::vector<double>& ys) const
+{
+    thread_local KeptBorders kept;
+    thread_local std::vector<int32_t> spans;
+    // A rare huge table's borders are not kept for the thread's life.
+    if (kept.lines.capacity() > 4 * kSpareCells) kept = KeptBorders{};
+    spans.clear();
+    for (int32_t r = first; r <= last; ++r) {
+        for (int32_t c = 1; c <= cols; ++c) {
+            const Cell& cell = At(r, c);
+            spans.push_back(cell.covered ? -1 : std::min(r + cell.rowSpan - 1, last) - r);
+            spans.push_back(cell.covered ? -1 : cell.colSpan);
+        }
+    }
+    const auto rulesFrom = ruleAbove.begin() + first;
+    const auto rulesTo = ruleAbove.begin() + std::min(last + 1, rows) + 1;
+    const bool same = kept.first == first && kept.last == last && SameNumbers(kept.xs, xs) && SameNumbers(kept.ys, ys) &&
+                      kept.spans == spans && std::equal(rulesFrom, rulesTo, kept.ruleAbove.begin(), kept.ruleAbove.end());
+    if (same) return kept.lines;
+    GatherBorders(first, last, ys, kept.lines);
+    kept.first = first;
+    kept.last = last;
+    kept.xs = xs;
+    kept.ys = ys;
+    kept.spans.swap(spans);
+    kept.ruleAbove.assign(rulesFrom, rulesTo);
+    return kept.lines;
+}
+
+// Cell borders, each drawn once, in order. A border starts on a column's
+// edge: gathered edge by edge and sorted within an edge, they come out as
+// one sort of them all would give them, at a fraction of its cost. Edges
+// closer than a thousandth of a twip share a group.
+void PrintRecorder::TableLayout::GatherBorders(int32_t first, int32_t last, const std::vector<double>& ys,
+                                               std::vector<Border>& out) const
+{
+    const auto yTop = [&](int32_t r) { return ys[static_cast<size_t>(r - first)]; };
+    std::vector<int32_t> group(static_cast<size_t>(cols) + 1, 0);
+    for (int32_t k = 1; k <= cols; ++k)
+        group[static_cast<size_t>(k)] = X(k) - X(k - 1) < 1e-3 ? group[static_cast<size_t>(k) - 1] : k;
+    // The borders' room is the thread's: a page's table has some thousand
+    // borders, gathered afresh each page.
+    thread_local std::vector<std::pair<int32_t, Border>> thin;
+    thin.clear();
+    thin.reserve(4 * static_cast<size_t>(last - first + 1) * static_cast<size_t>(cols));
+    for (int32_t r = first; r <= last; ++r) {
+        for (int32_t c = 1; c <= cols; ++c) {
+            const Cell& cell = At(r, c);
+            if (cell.covered) continue;
+            const int32_t r2 = std::min(r + cell.rowSpan - 1, last);
+            const double l = X(c - 1), rt = X(c + cell.colSpan - 1), tp = yTop(r), b = yTop(r2 + 1);
             const int32_t gl = group[static_cast<size_t>(c) - 1];
             const int32_t gr = group[static_cast<size_t>(c + cell.colSpan) - 1];
-            if (r == first || lay.RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
-            if (r2 == last || lay.RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
+            if (r == first || RuleAbove(r)) thin.push_back({gl, {l, tp, rt, tp}});
+            if (r2 == last || RuleAbove(r2 + 1)) thin.push_back({gl, {l, b, rt, b}});
             thin.push_back({gl, {l, tp, l, b}});
             thin.push_back({gr, {rt, tp, rt, b}});
         }
@@ -521,26 +643,16 @@ double PrintRecorder::DrawTableRows(const TableState& t, const TableLayout& lay,
     std::vector<size_t> starts(group.size() + 1, 0);
     for (const auto& e : thin) ++starts[static_cast<size_t>(e.first) + 1];
     for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    std::vector<std::array<double, 4>> lines;
-    lines.swap(spareLines);
-    lines.resize(thin.size());
+    out.resize(thin.size());
     {
         std::vector<size_t> at(starts.begin(), starts.end() - 1);
-        for (const auto& e : thin) lines[at[static_cast<size_t>(e.first)]++] = e.second;
+        for (const auto& e : thin) out[at[static_cast<size_t>(e.first)]++] = e.second;
     }
     for (size_t k = 0; k + 1 < starts.size(); ++k)
-        std::sort(lines.begin() + static_cast<std::ptrdiff_t>(starts[k]),
-                  lines.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    QPen thinPen(Qt::black, kThinRule);
-    thinPen.setCapStyle(Qt::SquareCap);
-    for (const auto& l : lines) AddOp(PrintOps::Line{QLineF(l[0], l[1], l[2], l[3]), thinPen});
-    if (thin.capacity() <= 4 * kSpareCells) {
-        spareThin.swap(thin);
-        spareLines.swap(lines);
-    }
-    DrawTableRules(t, lay, first, last, ys);
-    return ys.back();
+        SortBorders(out.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                    out.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (thin.capacity() > 4 * kSpareCells) std::vector<std::pair<int32_t, Border>>().swap(thin);
 }
 
 // The cell's background and its lines of text, centred as a block.
@@ -548,18 +660,19 @@ void PrintRecorder::DrawTableCell(const TableState& t, const TableLayout& lay, i
 {
     const TableLayout::Cell& cell = lay.At(r, c);
     if (cell.back) AddOp(PrintOps::Rect{rect, QPen(Qt::NoPen), QBrush(VSColor(*cell.back))});
-    if (cell.lines.isEmpty() || !(rect.width() > 0)) return;
+    if (cell.count == 0 || !(rect.width() > 0)) return;
     const QColor color = VSColor(cell.fore.value_or(t.color));
     const int32_t align = cell.align % 3;
-    const double blockH = static_cast<double>(cell.lines.size()) * cell.lineHeight;
+    const double blockH = static_cast<double>(cell.count) * cell.lineHeight;
     const double ty = rect.top() + (rect.height() - blockH) / 2.0;
-    for (qsizetype k = 0; k < cell.lines.size(); ++k) {
-        const double w = cell.widths[k];
+    for (uint32_t k = 0; k < cell.count; ++k) {
+        const TableLayout::Line& line = lay.LineOf(cell, k);
+        const double w = line.width;
         const double tx = align == 2   ? rect.right() - kPadX - w
                           : align == 1 ? rect.left() + (rect.width() - w) / 2.0
                                        : rect.left() + kPadX;
         AddText(*cell.font, color, QPointF(tx, ty + static_cast<double>(k) * cell.lineHeight), QPointF(0, 0),
-                cell.lines[k], 0, rect, &cell.inks[k]);
+                *line.text, 0, rect, &line.ink);
     }
 }
 

@@ -55,11 +55,23 @@ std::string DecisionText(const GirderRecord& g)
     }
 }
 
-void BeamCells(SecColumn& c, const clsWELKORData& store, const GirderRecord& g, const FloorRecord& floor, int32_t slvId)
+// The opening's label among its beam's and the beam's ordinal on its floor.
+struct SecLabel {
+    std::string Text;
+    int32_t GirOrdinal = 0;
+};
+
+SecLabel LabelOf(const clsWELKORData& store, const GirderRecord& g, int32_t slvId)
 {
-    int32_t slvOrdinal = 0, girOrdinal = 0;
-    store.GetSleeveLabel(g, slvId, slvOrdinal, girOrdinal);
-    Put(c, kSecFloorNo, floor.FloorName + "-" + NumText::FromDouble(static_cast<double>(girOrdinal)));
+    int32_t slvOrdinal = 0;
+    SecLabel label;
+    label.Text = store.GetSleeveLabel(g, slvId, slvOrdinal, label.GirOrdinal);
+    return label;
+}
+
+void BeamCells(SecColumn& c, const GirderRecord& g, const FloorRecord& floor, const SecLabel& label)
+{
+    Put(c, kSecFloorNo, floor.FloorName + "-" + NumText::FromDouble(static_cast<double>(label.GirOrdinal)));
     Put(c, kSecTori, g.Tori);
     Put(c, kSecKind, KindText(g));
     Put(c, kSecMark, g.Name);
@@ -86,11 +98,10 @@ std::string RingText(const GirderRecord& g, const SecSelection& sel)
     return "";
 }
 
-void OpeningCells(SecColumn& c, const clsWELKORData& store, const GirderRecord& g, const SecSelection& sel)
+void OpeningCells(SecColumn& c, const GirderRecord& g, const SecSelection& sel, const SecLabel& label)
 {
     const SleeveRecord& s = sel.Opening;
-    int32_t slvOrdinal = 0, girOrdinal = 0;
-    Put(c, kSecLhNo, store.GetSleeveLabel(g, s.SlvID, slvOrdinal, girOrdinal));
+    Put(c, kSecLhNo, label.Text);
     Put(c, kSecLh, modMain::FormatNum3(s.HolePos));
     Put(c, kSecDia, modMain::FormatNum3(s.Dia));
     Put(c, kSecE, modMain::FormatNum3(s.Henshin));
@@ -153,9 +164,10 @@ void JudgementCells(SecColumn& c, const SecJudgement& j, bool colour)
 void FormSecColumn(const clsWELKORData& store, const GirderRecord& girder, const FloorRecord& floor,
                    const SleeveRecord& sleeve, bool colour, const HoleEngine& engine, SecColumn& column)
 {
-    BeamCells(column, store, girder, floor, sleeve.SlvID);
+    const SecLabel label = LabelOf(store, girder, sleeve.SlvID);
+    BeamCells(column, girder, floor, label);
     const SecSelection sel = SelectSecCandidate(store, girder, sleeve, engine);
-    OpeningCells(column, store, girder, sel);
+    OpeningCells(column, girder, sel, label);
     for (int32_t k = 0; k < kSecCases; ++k) CaseCells(column, girder, sel, k, colour);
     JudgementCells(column, JudgeSecColumn(store, girder, sel, engine), colour);
     Put(column, kSecOther, girder.Kouzou == 2 ? "※3" : "-");

@@ -29,6 +29,10 @@ struct SecSelection {
     int32_t Count = 0;             // candidates listed
     int32_t Chosen = 0;            // s: 0 none
     std::string Arrangement;       // A1
+    // Whether the arrangement was asked for, and its code: the judgement
+    // asks the same of the same opening and takes this answer instead.
+    bool Arranged = false;
+    uint8_t ArrangementCode = 0;
     // long-term, short-term 1 and 2, ultimate 1 and 2
     std::array<bool, kSecCases> Checks{};
 

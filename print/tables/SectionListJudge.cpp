@@ -30,10 +30,11 @@ void JudgeStoredCode(SecJudgement& j, const clsWELKORData& store, const GirderRe
             j.Judge = "NG";
             j.Reason = "幅厚比";
         }
+        // The arrangement of an opening is asked for once.
         std::string text;
-        if (engine.Arrangement(store, girder, sel.Opening, text) != 0) {
+        if (sel.Arranged ? sel.ArrangementCode != 0 : engine.Arrangement(store, girder, sel.Opening, text) != 0) {
             j.Judge = "NG";
-            j.Reason = text;
+            j.Reason = sel.Arranged ? sel.Arrangement : text;
         }
     } else if (code == 7 || code == 8 || code == 14) {
         if (s && !Valid(store, sel)) j.Judge = "NG";

@@ -2,6 +2,7 @@
 // composed side by side, joined in turn.
 #include "SectionListPages.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "SectionListColumn.h"
@@ -13,6 +14,8 @@ namespace modPrint {
 
 namespace {
 
+// Twelve columns and the steps closing their beams' runs.
+constexpr size_t kPlannedSteps = 24;
 
 // The beam data stands once across the beam's columns on this page, and a
 // heavy rule closes the run.
@@ -55,6 +58,7 @@ SecPages::SecPages(VSPrinter& vs, bool src, const FloorRecord& project, const Pr
     : vs_(vs), src_(src), project_(project), settings_(settings)
 {
     if (threads != 1) bodies_ = std::make_unique<PrintBodies>();
+    planned_.reserve(kPlannedSteps);
 }
 
 SecPages::~SecPages() = default;
@@ -73,6 +77,9 @@ void SecPages::Finish()
 void SecPages::Close(bool last)
 {
     auto page = std::make_shared<const SecPage>(std::exchange(planned_, {}));
+    // A page plans a dozen columns and their runs: room for them at once,
+    // as growing the list moves every column's texts.
+    planned_.reserve(kPlannedSteps);
     Entry& entry = queue_.emplace_back(Entry{page, last, false});
     if (!expected_ || !bodies_) {
         while (!queue_.empty()) CompleteFirst();

@@ -87,7 +87,10 @@ SecSelection SelectSecCandidate(const clsWELKORData& store, const GirderRecord& 
     Choose(sel, girder);
     if (sel.HasCandidate()) WELKOR_Data::SetCurveStrengths(sel.Result());
     const bool noneChosen = sel.Opening.WelkorKind == 0 && girder.Sekkei == 1 && sel.Ev.Index < 1;
-    if (sel.HasCandidate() || noneChosen) engine.Arrangement(store, girder, sel.Opening, sel.Arrangement);
+    if (sel.HasCandidate() || noneChosen) {
+        sel.ArrangementCode = engine.Arrangement(store, girder, sel.Opening, sel.Arrangement);
+        sel.Arranged = true;
+    }
     Check(sel, girder);
     return sel;
 }

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <thread>
+#include <vector>
 
 #include "PrintTestSupport.h"
 #include "common/zQJComProc.h"
@@ -586,4 +588,98 @@ TEST_F(PrintTable, ExplicitLinesTallerThanTheRowGrowIt)
     ASSERT_NE(Find(texts, "三行目"), nullptr);
     EXPECT_EQ(Find(texts, "一行目")->y, 1440 + 50);
     EXPECT_EQ(Find(texts, "三行目")->y, 1440 + 50 + 400);
+}
+
+// Cells of one row with one line, lines of their own and a wrapped text
+// each draw their own lines in their own cell (left-aligned: 40 in from
+// the cell's left), centred as a block in the row, which fits two lines:
+// 2 × 200 + 2 × 30 = 460. "ＡＢＣＤＥＦ" is 1,200 wide in a cell of 1,000
+// (960 of room): it goes on over lines of at most 920, four characters.
+TEST_F(PrintTable, EachCellOfARowDrawsItsOwnLines)
+{
+    Start("1000|1000|1000|1000", 1);
+    vs.TableCell(VSPrinter::CellText, 1, 1) = "一";
+    vs.TableCell(VSPrinter::CellText, 1, 2) = "上\r\n下";
+    vs.TableCell(VSPrinter::CellText, 1, 3) = "ＡＢＣＤＥＦ";
+    vs.TableCell(VSPrinter::CellText, 1, 4) = "一";
+    vs.EndTable();
+    struct Expected {
+        const char* text;
+        double x, y;
+    };
+    const std::vector<Expected> expected{
+        {"一", 840, 1440 + 130}, {"上", 1840, 1440 + 30}, {"下", 1840, 1440 + 230},
+        {"ＡＢＣＤ", 2840, 1440 + 30}, {"ＥＦ", 2840, 1440 + 230}, {"一", 3840, 1440 + 130},
+    };
+    const auto texts = Texts(vs, 1);
+    ASSERT_EQ(texts.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(texts[i].text, expected[i].text) << i;
+        EXPECT_EQ(texts[i].x, expected[i].x) << expected[i].text;
+        EXPECT_EQ(texts[i].y, expected[i].y) << expected[i].text;
+    }
+    EXPECT_EQ(vs.CurrentY(), 1440 + 460);
+}
+
+// Page after page a thread draws tables of one frame, and it gives the
+// borders of the last table again when nothing they depend on changed:
+// each table below changes one thing from the first, a 2 × 2 grid of
+// 1,000-wide columns and 200-high rows at (800, 1440), and must show its
+// own borders, never the table's before it.
+TEST_F(PrintTable, EachTableOfAFrameDrawsItsOwnBorders)
+{
+    using Lines = std::vector<std::array<double, 4>>;
+    // Every cell's four sides, one line each: rows at y0, y0 + 200,
+    // y0 + 400, columns from x 800.
+    const auto grid = [](double y0, double w2) {
+        const double x[] = {800, 1800, 1800 + w2}, y[] = {y0, y0 + 200, y0 + 400};
+        Lines out;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c) out.push_back({x[c], y[r], x[c + 1], y[r]});
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 2; ++r) out.push_back({x[c], y[r], x[c], y[r + 1]});
+        return out;
+    };
+    const auto without = [](Lines lines, const Lines& gone) {
+        for (const auto& g : gone) lines.erase(std::remove(lines.begin(), lines.end(), g), lines.end());
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        double y0, w2;
+        bool spanned, ruleAbove2;
+        Lines expected;
+    };
+    const Lines plain = grid(1440, 1000);
+    // Row 1 spanned: its inner side goes, its top and bottom run whole.
+    Lines spanned = without(plain, {{800, 1440, 1800, 1440}, {1800, 1440, 2800, 1440}, {1800, 1440, 1800, 1640}});
+    spanned.push_back({800, 1440, 2800, 1440});
+    spanned.push_back({800, 1640, 2800, 1640});
+    const std::vector<Case> cases{
+        {"the first", 1440, 1000, false, true, plain},
+        {"the same again", 1440, 1000, false, true, plain},
+        {"row 1 spanned", 1440, 1000, true, true, spanned},
+        {"the first once more", 1440, 1000, false, true, plain},
+        {"lower on the page", 2000, 1000, false, true, grid(2000, 1000)},
+        {"no rule above row 2", 1440, 1000, false, false, without(plain, {{800, 1640, 1800, 1640}, {1800, 1640, 2800, 1640}})},
+        {"a wider column 2", 1440, 1500, false, true, grid(1440, 1500)},
+    };
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        if (k > 0) vs.NewPage();
+        vs.CurrentY(c.y0);
+        Start(c.w2 == 1000 ? "1000|1000" : "1000|1500", 2);
+        vs.TableCell(VSPrinter::CellRowHeight, 1, 0, 2, 0) = 200;
+        vs.TableCell(VSPrinter::CellText, 1, 1) = "一";
+        if (c.spanned) vs.TableCell(VSPrinter::CellColSpan, 1, 1) = 2;
+        if (!c.ruleAbove2) vs.TableCell(VSPrinter::CellRowRuleAbove, 2, 0) = false;
+        vs.EndTable();
+        Lines drawn;
+        for (const auto* l : OpsOf<PrintOps::Line>(vs, static_cast<int>(k) + 1))
+            drawn.push_back({l->line.x1(), l->line.y1(), l->line.x2(), l->line.y2()});
+        Lines expected = c.expected;
+        std::sort(drawn.begin(), drawn.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(drawn, expected) << c.name;
+    }
 }
