@@ -1,6 +1,7 @@
 #include "PdfFonts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <set>
 
@@ -9,9 +10,21 @@
 #include "PdfObject.h"
 #include "PdfSyntax.h"
 
-PdfFontSet::PdfFontSet(std::function<int()> newObject) : newObject_(std::move(newObject)) {}
+namespace {
 
-PdfFontSet::~PdfFontSet() = default;
+std::atomic<int>& LiveFontSets()
+{
+    static std::atomic<int> live{0};
+    return live;
+}
+
+} // namespace
+
+PdfFontSet::PdfFontSet(std::function<int()> newObject) : newObject_(std::move(newObject)) { ++LiveFontSets(); }
+
+PdfFontSet::~PdfFontSet() { --LiveFontSets(); }
+
+bool PdfFontSet::Writing() { return LiveFontSets().load(std::memory_order_relaxed) > 0; }
 
 int PdfFontSet::Object(const PdfFace* face)
 {

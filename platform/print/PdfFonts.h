@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <QTextLine>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,14 @@ public:
     static int FontId(const QFont& font);
     // The text laid out in the font, kept for the program (PdfFonts_shape).
     static std::shared_ptr<const PdfShaped> Shape(int fontId, const QFont& font, const QString& text);
+    // Whether a PDF is being written anywhere in the program (a font set
+    // lives): the layout a page's measures come from is then worth keeping
+    // for the PDF as well.
+    static bool Writing();
+    // The text from a line Qt laid out of it, alone, in that font on this
+    // thread (the one a page measured its ink on): kept for the program as
+    // Shape would keep it, so the PDF does not lay the text out again.
+    static void KeepLaidOut(int fontId, const QFont& font, const QString& text, const QTextLine& line);
 
     // The codes these texts show, into the document's fonts: each page's
     // texts once, after the page is built, given by what holds them. A

@@ -321,13 +321,9 @@ QString ReadBack(const PdfShaped& shaped)
     return back;
 }
 
-std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text)
+// The text from its one line laid out in local, a font of this thread.
+std::shared_ptr<const PdfShaped> LaidOut(int fontId, const QFont& local, const QString& text, const QTextLine& line)
 {
-    const QFont& local = ThreadFont(font, fontId);
-    QTextLayout layout(text, local);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
     auto shaped = std::make_shared<PdfShaped>();
     if (!line.isValid()) return shaped;
     bool paired = true;
@@ -339,6 +335,37 @@ std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QStrin
         for (PdfRun& run : shaped->runs) run.actual.clear();
         shaped->actual = text;
     }
+    return shaped;
+}
+
+std::shared_ptr<const PdfShaped> Lay(int fontId, const QFont& font, const QString& text)
+{
+    const QFont& local = ThreadFont(font, fontId);
+    QTextLayout layout(text, local);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return LaidOut(fontId, local, text, line);
+}
+
+// The shard of the text's entry: picked by a few characters; the table
+// hashes the whole text.
+Texts::Shard& ShardOf(int fontId, const QString& text)
+{
+    const qsizetype n = text.size();
+    const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
+                        (n == 0 ? 0u : size_t(text[0].unicode()) * 3 + size_t(text[n - 1].unicode()) + size_t(text[n / 2].unicode()));
+    return Laid().shards[pick % Texts::kShards];
+}
+
+// Keeps the text's layout unless one is kept already; the one kept.
+std::shared_ptr<const PdfShaped> KeepShaped(Texts::Shard& shard, const std::pair<int, QString>& key,
+                                            std::shared_ptr<const PdfShaped> shaped)
+{
+    std::unique_lock lock(shard.mutex);
+    if (const auto it = shard.texts.constFind(key); it != shard.texts.constEnd()) return it.value();
+    if (shard.texts.size() >= kCacheLimit / qsizetype(Texts::kShards)) shard.texts.clear();
+    shard.texts.insert(key, shaped);
     return shaped;
 }
 
@@ -365,19 +392,22 @@ int PdfFontSet::FontId(const QFont& font)
 std::shared_ptr<const PdfShaped> PdfFontSet::Shape(int fontId, const QFont& font, const QString& text)
 {
     const std::pair<int, QString> key(fontId, text);
-    // The shard is picked by a few characters; the table hashes the whole text.
-    const qsizetype n = text.size();
-    const size_t pick = size_t(fontId) * 7 + size_t(n) * 31 +
-                        (n == 0 ? 0u : size_t(text[0].unicode()) * 3 + size_t(text[n - 1].unicode()) + size_t(text[n / 2].unicode()));
-    Texts::Shard& shard = Laid().shards[pick % Texts::kShards];
+    Texts::Shard& shard = ShardOf(fontId, text);
     {
         std::shared_lock lock(shard.mutex);
         const auto it = shard.texts.constFind(key);
         if (it != shard.texts.constEnd()) return it.value();
     }
-    std::shared_ptr<const PdfShaped> shaped = Lay(fontId, font, text);
-    std::unique_lock lock(shard.mutex);
-    if (shard.texts.size() >= kCacheLimit / qsizetype(Texts::kShards)) shard.texts.clear();
-    shard.texts.insert(key, shaped);
-    return shaped;
+    return KeepShaped(shard, key, Lay(fontId, font, text));
+}
+
+void PdfFontSet::KeepLaidOut(int fontId, const QFont& font, const QString& text, const QTextLine& line)
+{
+    const std::pair<int, QString> key(fontId, text);
+    Texts::Shard& shard = ShardOf(fontId, text);
+    {
+        std::shared_lock lock(shard.mutex);
+        if (shard.texts.contains(key)) return;
+    }
+    KeepShaped(shard, key, LaidOut(fontId, font, text, line));
 }

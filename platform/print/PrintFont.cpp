@@ -13,6 +13,8 @@
 #include <shared_mutex>
 #include <utility>
 
+#include "PdfFonts.h"
+
 namespace PrintFontMap {
 
 namespace {
@@ -218,13 +220,16 @@ namespace {
 
 // The union of the glyphs' own boxes as the line is shaped for drawing,
 // about the start of its baseline. A font's ascent and descent would be
-// looser than the glyphs of a line often are.
-QRectF GlyphInk(const QFont& font, const QString& line)
+// looser than the glyphs of a line often are. While a PDF is being written
+// the same layout is kept for it (pdfFontId, where not 0): the PDF then
+// does not lay the text out again.
+QRectF GlyphInk(const QFont& font, const QString& line, int pdfFontId)
 {
     QTextLayout layout(line, font);
     layout.beginLayout();
     const QTextLine text = layout.createLine();
     layout.endLayout();
+    if (pdfFontId != 0) PdfFontSet::KeepLaidOut(pdfFontId, font, line, text);
     if (!text.isValid()) return QFontMetricsF(font).boundingRect(line);
     QRectF ink;
     for (const QGlyphRun& run : layout.glyphRuns()) {
@@ -250,9 +255,15 @@ QRectF PrintFontCache::Made::Ink(const QString& line)
     return Kept(&Measured::ink, &Measures::Both::ink, inks_, line, [this](const QString& l) { return InkOf(l); });
 }
 
+int PrintFontCache::Made::PdfFontId() const
+{
+    if (pdfFontId_ == 0) pdfFontId_ = PdfFontSet::FontId(font_);
+    return pdfFontId_;
+}
+
 QRectF PrintFontCache::Made::InkOf(const QString& line) const
 {
-    QRectF ink = GlyphInk(font_, line);
+    QRectF ink = GlyphInk(font_, line, PdfFontSet::Writing() ? PdfFontId() : 0);
     // A face made bold by thickening or slanted by shearing (the IPA
     // fonts have neither) reaches further by a part of the em: an eighth
     // and a quarter are far more than any engine adds.

@@ -94,11 +94,14 @@ public:
         T Kept(std::optional<T> Measured::*slot, ProgramSlot programSlot, QHash<QString, T>& mine, const QString& line,
                Measure measure);
         QRectF InkOf(const QString& line) const;
+        // The PDF's number of the font, asked for once.
+        int PdfFontId() const;
 
         QFont font_;
         double lineHeight_;
         double ascent_;
         uint64_t serial_;
+        mutable int pdfFontId_ = 0;
         Measures& program_;
         QHash<QString, double> widths_;
         QHash<QString, QRectF> inks_;

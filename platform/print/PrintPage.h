@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "PrintStepRoom.h"
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -65,6 +67,8 @@ struct Picture {
 };
 
 using Op = std::variant<Text, Line, Rect, Ellipse, Polygon, Picture>;
+// A page's steps in the order they are drawn.
+using Steps = std::vector<Op, PrintStepAllocator<Op>>;
 
 } // namespace PrintOps
 
@@ -73,7 +77,7 @@ struct PrintPage {
     static constexpr double A4Long = 16838;   // 297 mm
 
     bool Landscape = false;
-    std::vector<PrintOps::Op> Ops;
+    PrintOps::Steps Ops;
 
     double Width() const { return Landscape ? A4Long : A4Short; }
     double Height() const { return Landscape ? A4Short : A4Long; }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +42,24 @@ bool Finite(double v) { return std::isfinite(v); }
 PdfInfo InfoOf(const std::string& name, const std::string& program)
 {
     return PdfInfo{QString::fromStdString(name), {}, QString::fromStdString(program)};
+}
+
+// Steps of the page or body closed last anywhere in the program: where a
+// recorder has closed none yet (a new document's, a new thread's), its
+// first list starts with that room instead of being copied over as it fills.
+std::atomic<size_t>& LastOpsAnywhere()
+{
+    static std::atomic<size_t> last{0};
+    return last;
+}
+
+// Room for steps in a whole power of two: the lists of a report's pages,
+// a few steps apart, then have one size and serve each other's pages.
+size_t StepRoomOf(size_t steps)
+{
+    size_t room = 256;
+    while (room < steps) room *= 2;
+    return room;
 }
 
 } // namespace
@@ -105,6 +124,17 @@ void PrintRecorder::BreakPage()
     OpenPage();
 }
 
+size_t PrintRecorder::ExpectedOps() const
+{
+    return lastOps_ > 0 ? lastOps_ : LastOpsAnywhere().load(std::memory_order_relaxed);
+}
+
+void PrintRecorder::KeepLastOps(size_t steps)
+{
+    lastOps_ = steps;
+    LastOpsAnywhere().store(steps, std::memory_order_relaxed);
+}
+
 void PrintRecorder::OpenPage()
 {
     PrintPage page;
@@ -112,7 +142,7 @@ void PrintRecorder::OpenPage()
     // Pages of a report are much alike: room for as many steps as the last
     // one took, so the steps are not copied over as the page fills (a text
     // step cannot be moved without copying).
-    page.Ops = PrintSteps::Take(lastOps_);
+    page.Ops = PrintSteps::Take(StepRoomOf(ExpectedOps()));
     pages_.push_back(std::move(page));
     look_.x = LeftLimit();
     look_.y = TopLimit();
@@ -124,7 +154,7 @@ void PrintRecorder::ClosePage()
     if (table_) EndTable();
     DrawHeaderFooter(header_.Three, true);
     DrawHeaderFooter(footer_.Three, false);
-    lastOps_ = Page().Ops.size();
+    KeepLastOps(Page().Ops.size());
     if (stream_) {
         // Only the page's orientation stays behind.
         PrintPage done;
@@ -417,7 +447,8 @@ void PrintRecorder::BeginBody(const Look& look, bool landscape)
     // Room for the header and footer too, drawn as the document closes the
     // page, and for a body somewhat longer than the last: the steps are not
     // copied over then (the copy would double the page's room as well).
-    page.Ops = PrintSteps::Take(lastOps_ + lastOps_ / 8 + kRoomToClose);
+    const size_t expected = ExpectedOps();
+    page.Ops = PrintSteps::Take(StepRoomOf(expected + expected / 8 + kRoomToClose));
     pages_.push_back(std::move(page));
 }
 
@@ -426,7 +457,7 @@ std::optional<PrintRecorder::Body> PrintRecorder::TakeBody()
     const bool whole = Drawing() && pages_.size() == 1 && !table_;
     std::optional<Body> body;
     if (whole) {
-        lastOps_ = Page().Ops.size();
+        KeepLastOps(Page().Ops.size());
         body = Body{std::move(Page().Ops), look_};
     }
     table_.reset();
@@ -439,7 +470,7 @@ void PrintRecorder::JoinBody(Body body)
 {
     look_ = std::move(body.After);
     if (!Drawing()) return;
-    std::vector<PrintOps::Op>& ops = Page().Ops;
+    PrintOps::Steps& ops = Page().Ops;
     if (ops.empty()) {
         PrintSteps::Give(std::move(ops));
         ops = std::move(body.Ops);

@@ -276,7 +276,7 @@ public:
     // streamed and no page break hook runs.
     void BeginBody(const Look& look, bool landscape);
     struct Body {
-        std::vector<PrintOps::Op> Ops;
+        PrintOps::Steps Ops;
         Look After;  // the look the body leaves
     };
     // The body drawn since BeginBody, when it stayed on its one page and
@@ -301,6 +301,9 @@ private:
     bool Drawing() const { return open_ && !pages_.empty(); }
     PrintPage& Page() { return pages_.back(); }
     void OpenPage();
+    // The steps a page or body about to be recorded is expected to take.
+    size_t ExpectedOps() const;
+    void KeepLastOps(size_t steps);
     void ClosePage();
     void BreakPage();
     void AddOp(PrintOps::Op op);

@@ -11,7 +11,7 @@
 
 namespace PrintSteps {
 
-using Steps = std::vector<PrintOps::Op>;
+using Steps = PrintOps::Steps;
 
 // An empty list with room for at least this many steps: a list given back
 // where there is one.
