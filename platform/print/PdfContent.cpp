@@ -18,8 +18,6 @@ namespace PdfContent {
 
 namespace {
 
-using namespace std::string_view_literals;
-
 using PdfSyntax::Real;
 
 // Qt places glyphs in 1/64 units, cut towards zero.
@@ -30,6 +28,7 @@ double Fixed(double v)
 
 void Matrix(std::string& s, const QTransform& m)
 {
+    using std::string_view_literals::operator""sv;
     // The shift of every table row: its four fixed numbers written as such.
     if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1) {
         s += "1 0 0 1 "sv;
@@ -57,6 +56,7 @@ void Rgb(std::string& s, const QColor& c)
 // The outline as Qt's engine writes a path: closed where it ends on its start.
 void Path(std::string& s, const QPainterPath& path)
 {
+    using std::string_view_literals::operator""sv;
     const int n = path.elementCount();
     if (n == 0) return;
     int start = -1;
@@ -109,6 +109,7 @@ const QPen& Fit(const QPen& pen, std::optional<QPen>& thinnest)
 
 std::string PenState(const QPen& pen)
 {
+    using std::string_view_literals::operator""sv;
     std::string s;
     Rgb(s, pen.color());
     s += "RG\n"sv;
@@ -158,6 +159,7 @@ public:
 
     void Begin(double heightPoints)
     {
+        using std::string_view_literals::operator""sv;
         s_ += "/GSa gs\n"sv;
         Matrix(s_, QTransform(72.0 / 1440.0, 0, 0, -72.0 / 1440.0, 0, heightPoints));
     }
@@ -227,6 +229,7 @@ public:
     }
     void operator()(const PrintOps::Rect& r)
     {
+        using std::string_view_literals::operator""sv;
         std::optional<QPen> thinnest;
         const QPen& pen = Fit(r.pen, thinnest);
         const bool stroked = pen.style() != Qt::NoPen;
@@ -260,6 +263,7 @@ public:
     }
     void operator()(const PrintOps::Picture& p)
     {
+        using std::string_view_literals::operator""sv;
         if (p.image.isNull()) return;
         Base();
         const int index = static_cast<int>(page_.images.size());
@@ -293,24 +297,28 @@ private:
     // one ends it.
     void BeginText()
     {
+        using std::string_view_literals::operator""sv;
         if (inText_) return;
         s_ += "BT\n"sv;
         inText_ = true;
     }
     void EndText()
     {
+        using std::string_view_literals::operator""sv;
         if (inText_) s_ += "ET\n"sv;
         inText_ = false;
         line_.reset();
     }
     void Push()
     {
+        using std::string_view_literals::operator""sv;
         EndText();
         s_ += "q\n"sv;
         saved_.push_back(state_);
     }
     void Pop()
     {
+        using std::string_view_literals::operator""sv;
         EndText();
         s_ += "Q\n"sv;
         state_ = saved_.back();
@@ -318,6 +326,7 @@ private:
     }
     void ClipPath(const QRectF& rect)
     {
+        using std::string_view_literals::operator""sv;
         QPainterPath path;
         path.addRect(rect);
         Path(s_, path);
@@ -340,6 +349,7 @@ private:
     // Rules of one solid pen that continue one another are stroked as one.
     void Rules()
     {
+        using std::string_view_literals::operator""sv;
         if (rules_.empty()) return;
         // Only where nothing shows through: a rule over a rule would not.
         const bool join = rules_.size() > 1 && rulePen_.style() == Qt::SolidLine && rulePen_.color().alpha() == 255;
@@ -364,6 +374,7 @@ private:
     }
     void Fill(const QColor& c)
     {
+        using std::string_view_literals::operator""sv;
         if (state_.fillColor && *state_.fillColor == c) return;
         // Every row sets its colour again inside its own state: the colour
         // last formatted is not formatted again.
@@ -447,6 +458,7 @@ private:
     // before where both are written exactly, else by the text matrix.
     void LineAt(double x, double y)
     {
+        using std::string_view_literals::operator""sv;
         if (line_ && Printable(x) && Printable(y) && Printable(x - line_->x()) && Printable(line_->y() - y)) {
             Real(s_, x - line_->x());
             Real(s_, line_->y() - y);
@@ -463,6 +475,7 @@ private:
 
     void Glyphs(const PrintOps::Text& t, const PdfShaped& shaped, double cx = 0)
     {
+        using std::string_view_literals::operator""sv;
         Fill(t.color);
         BeginText();
         const double px = cx + Fixed(t.offset.x());
@@ -476,6 +489,7 @@ private:
 
     void Font(const PdfRun& run)
     {
+        using std::string_view_literals::operator""sv;
         if (state_.font == run.face && state_.size == run.size) return;
         s_ += "/F"sv;
         PdfSyntax::Int(s_, Named(run.face));
@@ -497,6 +511,7 @@ private:
 
     void Show(const PdfRun& run, size_t from, size_t to)
     {
+        using std::string_view_literals::operator""sv;
         s_ += '<';
         s_.append(run.hex, 4 * from, 4 * (to - from));
         s_ += "> Tj\n"sv;
@@ -504,6 +519,7 @@ private:
 
     void Spanned(const QString& actual)
     {
+        using std::string_view_literals::operator""sv;
         s_ += "/Span "sv;
         Pdf::Dict().Set("ActualText", Pdf::Text{actual}).Write(s_);
         s_ += " BDC\n"sv;
@@ -513,6 +529,7 @@ private:
     // their span; the others together.
     void Steady(const PdfRun& run)
     {
+        using std::string_view_literals::operator""sv;
         size_t from = 0;
         for (size_t i = 0; i < run.glyphs.size(); ++i) {
             const QString* actual = ActualOf(run, i, true);
@@ -528,6 +545,7 @@ private:
 
     void Placed(const PdfRun& run, double px, double py, double lastX, bool marked)
     {
+        using std::string_view_literals::operator""sv;
         double lastY = 0;
         for (size_t i = 0; i < run.glyphs.size(); ++i) {
             double x = px + run.x[i];
@@ -557,6 +575,7 @@ private:
     // of its own (and a reader keeps only the innermost).
     void Run(const PdfRun& run, double px, double py, bool inSpan)
     {
+        using std::string_view_literals::operator""sv;
         Font(run);
         if (run.steady) {
             LineAt(px + run.x[0], py);
