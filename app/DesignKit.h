@@ -27,6 +27,17 @@ W* Named(W* w, const char* name)
     return w;
 }
 
+inline constexpr int kPageSpacing = 4;   // px between the frames of a page
+inline constexpr int kNumberWidth = 50;  // pixels: "99999.9"
+
+// A caption in a page's grid.
+inline QLabel* TextLabel(QWidget* parent, const char* text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(Q(text), parent);
+    l->setAlignment(align);
+    return l;
+}
+
 inline QComboBox* Combo(QWidget* parent, const char* name, bool editable)
 {
     auto* c = Named(new QComboBox(parent), name);

@@ -13,14 +13,12 @@
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
 
-using namespace DialogKit;
-
 namespace {
 
 // Wide enough for the heading in the interface font (its spaces are
 // half-width there).
-constexpr int32_t kClientWidth = 6840;  // twips
-constexpr int32_t kClientHeight = 4080;
+constexpr int32_t kBuildHClientWidth = 6840;  // twips
+constexpr int32_t kBuildHClientHeight = 4080;
 constexpr double kDepthLimitSRC = 1200;  // mm
 constexpr double kDepthLimitS = 2400;
 
@@ -76,11 +74,12 @@ QPixmap SectionPicture(QSize size)
 
 dlgビルドH::dlgビルドH(QWidget* owner) : FormBase("dlgビルドH"), owner_(owner)
 {
+    using DialogKit::OnClicked, DialogKit::SetClientSize;
     SetBorderStyle(3);
     SetCaption("ビルドHの寸法入力");
     SetKeyPreview(true);
     Design();
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kBuildHClientWidth, kBuildHClientHeight);
     OnClicked(cmdOK, this, &dlgビルドH::cmdOK_Click);
     OnClicked(cmdCancel, this, &dlgビルドH::cmdCancel_Click);
 }
@@ -89,6 +88,7 @@ dlgビルドH::~dlgビルドH() = default;
 
 void dlgビルドH::Design()
 {
+    using DialogKit::Label, DialogKit::Button, DialogKit::TextBox;
     Label(this, "lblMessage", "ビルドHの各寸法を入力して下さい。", 240, 180, 5880);
     Label(this, "lblHeading",
           "D(はり成)　 ×     B(はり幅)     ×   tw(ウェブ厚)   ×  tf(フランジ厚)", 240, 600, 6480);

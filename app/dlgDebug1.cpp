@@ -26,8 +26,8 @@ namespace {
 constexpr int32_t kInnerWidth = 11000;
 constexpr int32_t kInnerHeight = 8000;
 constexpr int32_t kMargin = 60;
-constexpr int32_t kButtonWidth = 1500;
-constexpr int32_t kButtonHeight = 420;
+constexpr int32_t kDebugButtonWidth = 1500;
+constexpr int32_t kDebugButtonHeight = 420;
 // The preview's fixed corner, right of the case choice.
 constexpr int32_t kPreviewLeft = 1995;
 constexpr int32_t kPreviewTop = 60;
@@ -101,14 +101,14 @@ void dlgDebug1::resizeEvent(QResizeEvent* e)
 void dlgDebug1::Form_Resize()
 {
     const double w = ScaleWidth(), h = ScaleHeight();
-    const double left = w - kButtonWidth - kMargin;
-    const double top = h - kButtonHeight - kMargin;
-    const double left2 = left - kButtonWidth - kMargin;
+    const double left = w - kDebugButtonWidth - kMargin;
+    const double top = h - kDebugButtonHeight - kMargin;
+    const double left2 = left - kDebugButtonWidth - kMargin;
     const double previewWidth = w - kPreviewLeft;
     const double previewHeight = top - kPreviewTop - kMargin;
     if (left2 < 0 || top < 0 || previewWidth < 0 || previewHeight < 0) return;
-    TwipsGeometry::Place(cmdTest, left, top, kButtonWidth, kButtonHeight);
-    TwipsGeometry::Place(cmdTest2, left2, top, kButtonWidth, kButtonHeight);
+    TwipsGeometry::Place(cmdTest, left, top, kDebugButtonWidth, kDebugButtonHeight);
+    TwipsGeometry::Place(cmdTest2, left2, top, kDebugButtonWidth, kDebugButtonHeight);
     TwipsGeometry::Place(VSPrinter1, kPreviewLeft, kPreviewTop, previewWidth, previewHeight);
 }
 

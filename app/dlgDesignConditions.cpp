@@ -1,6 +1,7 @@
 #include "dlgDesignConditions.h"
 
 #include "DialogKit.h"
+#include "app/SettingsFile.h"
 #include "common/NumText.h"
 #include "common/zQJCADProc.h"
 #include "common/zQJComProc.h"
@@ -14,14 +15,11 @@
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/KeyCodes.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr const char* kIniFile = "Welkor3.ini";
-constexpr const char* kSection = "dlg設計条件";
-constexpr int32_t kClientWidth = 4680;  // twips
-constexpr int32_t kClientHeight = 3555;
+constexpr const char* kConditionsSection = "dlg設計条件";
+constexpr int32_t kConditionsClientWidth = 4680;  // twips
+constexpr int32_t kConditionsClientHeight = 3555;
 constexpr int32_t kButtonTop = 2880;
 constexpr int32_t kServiceHeight = 5175;  // outer height of the service layout
 constexpr int32_t kServiceButtonTop = 4000;
@@ -34,13 +32,15 @@ uint8_t Ticked(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 } // namespace
 
-dlg設計条件::dlg設計条件(QWidget* owner, DesignConditionsHost host) : FormBase(kSection), owner_(owner), host_(std::move(host))
+dlg設計条件::dlg設計条件(QWidget* owner, DesignConditionsHost host)
+    : FormBase(kConditionsSection), owner_(owner), host_(std::move(host))
 {
+    using DialogKit::OnClicked, DialogKit::SetClientSize;
     SetBorderStyle(3);
     SetCaption("設計条件");
     SetKeyPreview(true);
     Design();
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kConditionsClientWidth, kConditionsClientHeight);
 
     const auto onClick = [this](QWidget* w, void (dlg設計条件::*handler)()) {
         connect(UiEvents::ControlEvents::For(w), &UiEvents::ControlEvents::Click, this,
@@ -57,6 +57,7 @@ dlg設計条件::~dlg設計条件() = default;
 
 void dlg設計条件::Design()
 {
+    using DialogKit::Label, DialogKit::Button, DialogKit::TextBox, DialogKit::DropDown, DialogKit::Check;
     Label(this, "lblPitch", "連続孔ピッチ P≧", 120, 300, 1560);
     cboPitch = DropDown(this, "cboPitch", 1680, 240, 840);
     Label(this, "lblPitchS", "S造", 2580, 300, 600);
@@ -88,12 +89,13 @@ void dlg設計条件::Design()
 
 void dlg設計条件::SetNormalLayout()
 {
+    using DialogKit::MoveTo, DialogKit::SetClientSize;
     for (QWidget* w : {static_cast<QWidget*>(chkウェブ幅厚比考慮), static_cast<QWidget*>(chkはり成を考慮),
                        static_cast<QWidget*>(chk塑性化領域), static_cast<QWidget*>(cmdWelkorRun)})
         w->hide();
     MoveTo(cmdOK, 1560, kButtonTop);
     MoveTo(cmdCancel, 3120, kButtonTop);
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kConditionsClientWidth, kConditionsClientHeight);
 }
 
 int32_t dlg設計条件::pmtd_CallMain()
@@ -106,7 +108,7 @@ int32_t dlg設計条件::pmtd_CallMain()
 void dlg設計条件::Form_Load()
 {
     SetNormalLayout();
-    zKTForm::RestoreFormPos(*this, kIniFile, kSection, 0, 0, -1, -1);
+    zKTForm::RestoreFormPos(*this, SettingsFile::kName, kConditionsSection, 0, 0, -1, -1);
     FillLists();
     modMain::Project().GetFloor(1, Project, 1);
     ShowConditions();
@@ -117,6 +119,7 @@ void dlg設計条件::Form_Load()
 
 void dlg設計条件::FillLists()
 {
+    using DialogKit::Q;
     const auto fill = [](QComboBox* list, std::initializer_list<const char*> items) {
         list->clear();
         for (const char* item : items) list->addItem(Q(item));
@@ -202,6 +205,7 @@ void dlg設計条件::Form_KeyDown(int& keyCode, int shift)
 
 void dlg設計条件::ShowServiceLayout()
 {
+    using DialogKit::MoveTo;
     for (QWidget* w : {static_cast<QWidget*>(chkウェブ幅厚比考慮), static_cast<QWidget*>(chkはり成を考慮),
                        static_cast<QWidget*>(chk塑性化領域), static_cast<QWidget*>(cmdWelkorRun)})
         w->show();
@@ -234,6 +238,7 @@ bool dlg設計条件::TakePitches()
 
 void dlg設計条件::TakeOptions()
 {
+    using DialogKit::Q;
     Project.FutanMenseki = chk負担面積->isChecked() ? 0 : 1;
     Project.WebRatioChk = Ticked(chkウェブ幅厚比考慮);
     Project.HariseiChk = Ticked(chkはり成を考慮);
@@ -262,7 +267,7 @@ void dlg設計条件::cmdWelkorRun_Click()
 void dlg設計条件::Form_Unload(bool&)
 {
     try {
-        zKTForm::SaveFormPos(*this, kIniFile, kSection);
+        zKTForm::SaveFormPos(*this, SettingsFile::kName, kConditionsSection);
     } catch (...) {
         // The placement is not kept this time.
     }

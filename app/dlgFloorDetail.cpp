@@ -5,17 +5,17 @@
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCRInput.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr int32_t kClientWidth = 4320;  // twips
-constexpr int32_t kClientHeight = 1380;
+constexpr int32_t kFloorClientWidth = 4320;  // twips
+constexpr int32_t kFloorClientHeight = 1380;
 
 } // namespace
 
 dlg階詳細設定::dlg階詳細設定(QWidget* owner) : FormBase("dlg階詳細設定"), owner_(owner)
 {
+    using DialogKit::Label, DialogKit::Button, DialogKit::TextBox, DialogKit::OnClicked,
+          DialogKit::SetClientSize;
     SetBorderStyle(3);
     SetCaption("階詳細設定");
     SetKeyPreview(true);
@@ -24,7 +24,7 @@ dlg階詳細設定::dlg階詳細設定(QWidget* owner) : FormBase("dlg階詳細�
     cmdOK = Button(this, "cmdOK", "&OK", 1320, 780, 1335);
     cmdCancel = Button(this, "cmdCancel", "キャンセル", 2805, 780, 1335);
     SetCancelButton(cmdCancel);
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kFloorClientWidth, kFloorClientHeight);
     OnClicked(cmdOK, this, &dlg階詳細設定::cmdOK_Click);
     OnClicked(cmdCancel, this, &dlg階詳細設定::cmdCancel_Click);
 }

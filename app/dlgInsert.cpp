@@ -13,8 +13,6 @@
 #include "data/modMain.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-using namespace DialogKit;
-
 namespace {
 
 constexpr int32_t kWidth = 8700;  // outer twips, as designed
@@ -45,6 +43,7 @@ dlg挿入::dlg挿入(EditSession& session, QWidget* owner)
 
 dlg挿入::dlg挿入(Insert insert, QWidget* owner) : FormBase("dlg挿入"), insert_(std::move(insert)), owner_(owner)
 {
+    using DialogKit::OnClicked;
     SetBorderStyle(2);
     SetCaption("ファイルの挿入");
     if (owner_ != nullptr) setWindowIcon(owner_->window()->windowIcon());
@@ -67,6 +66,7 @@ dlg挿入::~dlg挿入() = default;
 
 void dlg挿入::Design()
 {
+    using DialogKit::Q, DialogKit::Place, DialogKit::Named, DialogKit::Button;
     fraList = Named(new QGroupBox(Q("挿入するファイルの内容"), this), "fraList");
     Place(fraList, 120, 120, kWidth - 4300, kHeight - 750);
     grdList = Named(new VSFlexGrid(fraList), "grdList");
@@ -180,6 +180,8 @@ void dlg挿入::resizeEvent(QResizeEvent* e)
 // Each placement on its own; one that cannot be made is skipped.
 void dlg挿入::Form_Resize()
 {
+    using DialogKit::Place, DialogKit::MoveTo, DialogKit::LeftOf, DialogKit::TopOf, DialogKit::WidthOf,
+          DialogKit::HeightOf;
     const double w = Width(), h = Height();
     Place(fraList, 120, 120, w - 4300, h - 750);
     const double listW = WidthOf(fraList), listH = HeightOf(fraList);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int32_t kClientWidth = 7410;  // twips
-constexpr int32_t kClientHeight = 1545;
-constexpr int32_t kButtonWidth = 1455;
-constexpr int32_t kButtonHeight = 405;
+constexpr int32_t kMesClientWidth = 7410;  // twips
+constexpr int32_t kMesClientHeight = 1545;
+constexpr int32_t kMesButtonWidth = 1455;
+constexpr int32_t kMesButtonHeight = 405;
 constexpr int kPicture = 32;  // pixels
 
 QPixmap Blank()
@@ -83,14 +83,14 @@ dlgMes::dlgMes(QWidget* owner)
     for (QLabel* image : {Image1, Image2}) image->setGeometry(x(300), y(240), kPicture, kPicture);
     Image2->hide();
     lblText->setText(QStringLiteral("このファイルは古いバージョンのため、本バージョンでは読み込めません。"));
-    lblText->setGeometry(x(960), y(300), x(kClientWidth - 960 - 120), y(300));
-    cmdOK->setGeometry(x(4080), y(840), x(kButtonWidth), y(kButtonHeight));
+    lblText->setGeometry(x(960), y(300), x(kMesClientWidth - 960 - 120), y(300));
+    cmdOK->setGeometry(x(4080), y(840), x(kMesButtonWidth), y(kMesButtonHeight));
     cmdOK->hide();
-    cmdCancel->setGeometry(x(5640), y(840), x(kButtonWidth), y(kButtonHeight));
+    cmdCancel->setGeometry(x(5640), y(840), x(kMesButtonWidth), y(kMesButtonHeight));
     for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
 
-    SetWidth(kClientWidth + static_cast<int32_t>(FrameWidth()));
-    SetHeight(kClientHeight + FrameHeight());
+    SetWidth(kMesClientWidth + static_cast<int32_t>(FrameWidth()));
+    SetHeight(kMesClientHeight + FrameHeight());
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard::Run([&] { cmdCancel_Click(); }); });

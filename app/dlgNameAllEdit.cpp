@@ -15,23 +15,22 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr int32_t kClientWidth = 7200;  // twips
-constexpr int32_t kClientHeight = 5400;
+constexpr int32_t kNameEditClientWidth = 7200;  // twips
+constexpr int32_t kNameEditClientHeight = 5400;
 constexpr double kMaxStart = 100000;
 
 } // namespace
 
 dlgNameAllEdit::dlgNameAllEdit() : FormBase("dlgNameAllEdit")
 {
+    using DialogKit::OnClicked, DialogKit::SetClientSize;
     SetBorderStyle(3);
     SetCaption("梁符号の一括変更");
     SetKeyPreview(true);
     Design();
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kNameEditClientWidth, kNameEditClientHeight);
     OnClicked(cmdCheck, this, &dlgNameAllEdit::cmdCheck_Click);
     OnClicked(cmdSelectAll, this, &dlgNameAllEdit::cmdSelectAll_Click);
     OnClicked(cmdCancelAll, this, &dlgNameAllEdit::cmdCancelAll_Click);
@@ -43,6 +42,8 @@ dlgNameAllEdit::~dlgNameAllEdit() = default;
 
 void dlgNameAllEdit::Design()
 {
+    using DialogKit::Place, DialogKit::Named, DialogKit::Label, DialogKit::Button, DialogKit::TextBox,
+          DialogKit::Check;
     vsFlexGrid1 = Named(new VSFlexGrid(this), "vsFlexGrid1");
     Place(vsFlexGrid1, 120, 120, 3960, 4680);
     vsFlexGrid1->SetSelectionMode(VSFlexGrid::flexSelectionListBox);

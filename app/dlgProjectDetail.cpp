@@ -8,12 +8,10 @@
 #include "controls/cls_vemEditBox.h"
 #include "controls/zQJCtlProc.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr int32_t kClientWidth = 5400;  // twips
-constexpr int32_t kClientHeight = 2400;
+constexpr int32_t kProjectClientWidth = 5400;  // twips
+constexpr int32_t kProjectClientHeight = 2400;
 
 // The record keeps line breaks as CR LF; the box shows them as LF.
 QString ToBox(const std::string& text)
@@ -39,10 +37,11 @@ std::unique_ptr<cls_vemEditBox> AnyText()
 
 dlg物件詳細設定::dlg物件詳細設定(QWidget* owner) : FormBase("dlg物件詳細設定"), owner_(owner)
 {
+    using DialogKit::OnClicked, DialogKit::SetClientSize;
     SetBorderStyle(3);
     SetCaption("詳細情報の設定");
     Design();
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kProjectClientWidth, kProjectClientHeight);
     OnClicked(cmdOK, this, &dlg物件詳細設定::cmdOK_Click);
     OnClicked(cmdCancel, this, &dlg物件詳細設定::cmdCancel_Click);
     OnClicked(cmdToday, this, &dlg物件詳細設定::cmdToday_Click);
@@ -52,6 +51,7 @@ dlg物件詳細設定::~dlg物件詳細設定() = default;
 
 void dlg物件詳細設定::Design()
 {
+    using DialogKit::Place, DialogKit::Named, DialogKit::Label, DialogKit::Button, DialogKit::TextBox;
     Label(this, "lblBukken", "物件名", 120, 180, 900);
     txtBukken = Named(new QPlainTextEdit(this), "txtBukken");
     txtBukken->setTabChangesFocus(true);

@@ -43,14 +43,12 @@ namespace {
 constexpr int32_t kInputTabsWidth = 6240;  // the narrowest the layout keeps
 constexpr int32_t kGuideWidth = 6105;
 constexpr int32_t kGuideHeight = 2820;
-constexpr int kPageSpacing = 4;  // px between the frames of a page
 
 } // namespace
 
-using namespace DesignKit;
-
 void frmMain::DesignWindow()
 {
+    using DesignKit::Named, DesignKit::kPageSpacing;
     SetCaption("無題 - ウェルコルⅡ工法検討システム4");
     setWindowIcon(Pictures::AppIcon());
     SetKeyPreview(true);
@@ -104,6 +102,7 @@ void frmMain::DesignWindow()
 
 QWidget* frmMain::DesignBeamPage()
 {
+    using DesignKit::Q, DesignKit::Named, DesignKit::Scroller, DesignKit::kPageSpacing;
     auto* page = new QWidget;
     // The member data over the page buttons; the zone frames beside it, or
     // under it where the window leaves the pages no room (Form_Resize).
@@ -135,6 +134,7 @@ QWidget* frmMain::DesignBeamPage()
 
 QWidget* frmMain::DesignGuideFigure(QWidget* parent)
 {
+    using DesignKit::Named;
     auto* figure = Named(new QFrame(parent), "picガイド図");
     figure->setFrameShape(QFrame::StyledPanel);
     figure->setAutoFillBackground(true);

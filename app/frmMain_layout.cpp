@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "frmMain.h"
+#include "app/SettingsFile.h"
 #include "app/check/ZonePanel.h"
 #include "common/zQJComProc.h"
 #include "controls/zKTForm.h"
@@ -43,8 +44,6 @@ constexpr Stem kStems[] = {
     {"MDL", 26, "True"},     {"QDL", 27, "True"},     {"MDS", 28, "True"},     {"QDS", 29, "True"},
     {"MDU", 30, "True"},     {"QDU", 31, "True"},     {"Syukyoku", 32, "True"},
 };
-
-constexpr const char* kIniFile = "Welkor3.ini";
 
 // The zone frames beside the member data, or under it: the page's second
 // column or the first column's third row.
@@ -105,7 +104,7 @@ void frmMain::Form_Resize()
 
 void frmMain::LoadGirListLayout()
 {
-    zKTForm::RestoreFormPos(*this, kIniFile, "", 0, 0, -1, -1);
+    zKTForm::RestoreFormPos(*this, SettingsFile::kName, "", 0, 0, -1, -1);
     zQJIni& ini = modMain::App().gobjIni;
     VSFlexGrid& g = *grdGirList;
     for (const Stem& s : kStems) {
@@ -118,7 +117,7 @@ void frmMain::LoadGirListLayout()
 
 void frmMain::SaveGirListLayout()
 {
-    zKTForm::SaveFormPos(*this, kIniFile, "");
+    zKTForm::SaveFormPos(*this, SettingsFile::kName, "");
     zQJIni& ini = modMain::App().gobjIni;
     for (const Stem& s : kStems) ini.Write_Value(std::string(s.stem) + "Width", grdGirList->ColWidth(s.col));
 }

@@ -15,14 +15,13 @@
 #include "check/TextLines.h"
 #include "check/WholeNumberBox.h"
 
-using namespace DesignKit;
-
 namespace {
 
 // A result box: the check writes it, the user only reads it, so Tab
 // passes it by, as Enter does.
 QLineEdit* ResultBox(QWidget* parent, const char* name, int width)
 {
+    using DesignKit::Named;
     auto* e = Named(new QLineEdit(parent), name);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
@@ -30,14 +29,6 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, int width)
     return e;
 }
 
-QLabel* TextLabel(QWidget* parent, const char* text)
-{
-    auto* l = new QLabel(Q(text), parent);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-constexpr int kNumberWidth = 50;  // pixels: "99999.9"
 constexpr int kJudgeWidth = 34;   // "OK", "NG"
 
 } // namespace
@@ -64,6 +55,7 @@ QLineEdit* CheckPanel::DesignJudgeBox(int row, QWidget* content)
 
 QLineEdit* CheckPanel::DesignCapacityBox(int index, QWidget* content)
 {
+    using DesignKit::kNumberWidth;
     QLineEdit** capacities[] = {&txtMalh, &txtMalhf, &txtQalh, &txtMash, &txtMashf,
                                 &txtQash, &txtMuh,   &txtMuhf, &txtQuh};
     static const char* const kNames[] = {"txtMalh", "txtMalhf", "txtQalh", "txtMash", "txtMashf",
@@ -76,6 +68,7 @@ QLineEdit* CheckPanel::DesignCapacityBox(int index, QWidget* content)
 // The judgement of the opening, the ratios and the admissible ranges.
 QWidget* CheckPanel::DesignJudgeFrame(QWidget* content)
 {
+    using DesignKit::Named, DesignKit::Button, DesignKit::Group, DesignKit::TextLabel;
     QGridLayout* g = nullptr;
     fra判定 = Group(content, "fra判定", "判定", g);
     g->setVerticalSpacing(1);

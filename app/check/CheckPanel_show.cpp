@@ -9,12 +9,9 @@
 #include "PanelTones.h"
 #include "check/OpeningCheck.h"
 #include "check/PanelColor.h"
+#include "platform/widgets/QtText.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
+using QtText::Q;
 
 void CheckPanel::ShowTone(QWidget* box, OpeningCheck::Tone tone)
 {

@@ -23,11 +23,10 @@
 #include "platform/ui/Twips.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-using namespace DesignKit;
-
 ZonePanel::ZonePanel(EditSession& session, const WindowCommands& commands, QGroupBox* diameters, QGroupBox* lower)
     : fra適用孔径(diameters), fra下図(lower), session_(session), editor_(session.Editor()), commands_(commands)
 {
+    using DesignKit::Named;
     grdHole = Named(new VSFlexGrid(diameters), "grdHole");
     grdHole->SetCols(2);
     grdHole->SetRows(1);
@@ -54,6 +53,7 @@ void ZonePanel::JudgeColor(QWidget* box, uint8_t state) const
 
 void ZonePanel::Design()
 {
+    using DesignKit::Q, DesignKit::Named, DesignKit::Combo, DesignKit::Button, DesignKit::Group;
     VSFlexGrid& g = *grdHole;
     g.SetEditable(VSFlexGrid::flexEDKbdMouse);
     g.SetSelectionMode(VSFlexGrid::flexSelectionListBox);

@@ -16,13 +16,10 @@
 #include "data/HoleExclude.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "platform/widgets/QtText.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
+using QtText::Q;
 
 std::string ZonePanel::SelectedDiameters() const
 {

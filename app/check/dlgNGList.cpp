@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/DialogKit.h"
+#include "app/SettingsFile.h"
 #include "calc/HoleEngine.h"
 #include "check/NGRemedy.h"
 #include "check/OpeningCheck.h"
@@ -22,17 +23,13 @@
 #include "data/modMain_catalogue.h"
 #include "platform/widgets/VSFlexGrid.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr const char* kIniFile = "Welkor3.ini";
-constexpr const char* kSection = "dlgNGリスト";
-constexpr int32_t kClientWidth = 7500;  // twips
-constexpr int32_t kClientHeight = 4500;
+constexpr int32_t kNGListClientWidth = 7500;  // twips
+constexpr int32_t kNGListClientHeight = 4500;
 constexpr int32_t kCols = 10;
 constexpr int32_t kRowCol = 9;  // the main-list row of the opening, hidden
-constexpr int32_t kRed = 0xFF, kWhite = 0xFFFFFF, kBlue = 0xFF0000;
+constexpr int32_t kCellRed = 0xFF, kCellWhite = 0xFFFFFF, kCellBlue = 0xFF0000;
 
 struct Column {
     const char* header;
@@ -55,21 +52,22 @@ constexpr std::array<Column, kCols> kColumns{{{"", "WidthNo1", 345},
 zQJIni& OwnSection()
 {
     zQJIni& ini = modMain::App().gobjIni;
-    ini.prpFileName(kIniFile);
-    ini.prpSecName(kSection);
+    ini.prpFileName(SettingsFile::kName);
+    ini.prpSecName(SettingsFile::kNGListSection);
     return ini;
 }
 
 } // namespace
 
 dlgNGリスト::dlgNGリスト(QWidget* owner, const ProjectEditor& editor, NGListHost host)
-    : FormBase(kSection, owner), grdGirList(nullptr), lblInfo(nullptr), cmdClose(nullptr), owner_(owner),
-      editor_(editor), host_(std::move(host))
+    : FormBase(SettingsFile::kNGListSection, owner), grdGirList(nullptr), lblInfo(nullptr), cmdClose(nullptr),
+      owner_(owner), editor_(editor), host_(std::move(host))
 {
+    using DialogKit::OnClicked, DialogKit::SetClientSize;
     SetBorderStyle(2);
     SetCaption("NGリスト");
     Design();
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kNGListClientWidth, kNGListClientHeight);
     OnClicked(cmdClose, this, &dlgNGリスト::cmdClose_Click);
     connect(grdGirList, &VSFlexGrid::BeforeRowColChange, this,
             [this](int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool& cancel) {
@@ -81,6 +79,7 @@ dlgNGリスト::~dlgNGリスト() = default;
 
 void dlgNGリスト::Design()
 {
+    using DialogKit::Place, DialogKit::Named, DialogKit::Label, DialogKit::Button;
     grdGirList = Named(new VSFlexGrid(this), "grdGirList");
     Place(grdGirList, 60, 60, 7380, 3600);
     grdGirList->SetFixedRows(1);
@@ -107,8 +106,9 @@ void dlgNGリスト::pmtd_CallMain()
 
 void dlgNGリスト::Form_Load()
 {
+    using DialogKit::Q;
     try {
-        zKTForm::RestoreFormPos(*this, kIniFile, kSection, 0, 0, -1, -1);
+        zKTForm::RestoreFormPos(*this, SettingsFile::kName, SettingsFile::kNGListSection, 0, 0, -1, -1);
     } catch (...) {
         // The design placement stays.
     }
@@ -188,7 +188,7 @@ void dlgNGリスト::ListRow(const OpeningCheck::FailedRow& row)
     VSFlexGrid& g = *grdGirList;
     g.SetTextMatrix(r, 0, row.beamNo);
     g.SetTextMatrix(r, 1, row.openingNo);
-    g.SetCell(VSFlexGrid::flexcpForeColor, r, 1, kBlue);
+    g.SetCell(VSFlexGrid::flexcpForeColor, r, 1, kCellBlue);
     g.SetCell(VSFlexGrid::flexcpFontSize, r, 1, 8.0);
     g.SetTextMatrix(r, 2, row.beamMark);
     g.SetTextMatrix(r, 3, row.gridLine);
@@ -204,8 +204,8 @@ int32_t dlgNGリスト::AddRow(const std::string& judgement, const std::string& 
     g.SetRows(g.Rows() + 1);
     const int32_t r = g.Rows() - 1;
     g.SetTextMatrix(r, 7, judgement);
-    g.SetCell(VSFlexGrid::flexcpForeColor, r, 7, kWhite);
-    g.SetCell(VSFlexGrid::flexcpBackColor, r, 7, kRed);
+    g.SetCell(VSFlexGrid::flexcpForeColor, r, 7, kCellWhite);
+    g.SetCell(VSFlexGrid::flexcpBackColor, r, 7, kCellRed);
     g.SetTextMatrix(r, 8, remedy);
     g.SetTextMatrix(r, kRowCol, std::to_string(mainRow));
     listedIds_.resize(static_cast<std::size_t>(g.Rows()), 0);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/DialogKit.h"
+#include "app/SettingsFile.h"
 #include "common/zQJComProc.h"
 #include "common/zQJIni.h"
 #include "controls/zKTForm.h"
@@ -11,12 +12,8 @@
 #include "platform/widgets/VSFlexGrid.h"
 #include "platform/zQJGetSys.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr const char* kIniFile = "Welkor3.ini";
-constexpr const char* kSection = "dlgNGリスト";
 constexpr const char* kWidthKeys[] = {"WidthNo1",    "WidthNo2",    "Width梁符号", "Width通り",
                                       "Width型式",   "Width孔位置", "Width高さ",   "Width判定"};
 
@@ -26,6 +23,7 @@ constexpr const char* kWidthKeys[] = {"WidthNo1",    "WidthNo2",    "Width梁符
 // negative leaves its control as it was.
 void dlgNGリスト::Form_Resize()
 {
+    using DialogKit::Place, DialogKit::MoveTo, DialogKit::TopOf, DialogKit::WidthOf, DialogKit::HeightOf;
     float bx = 0, by = 0;
     try {
         Sys().GetFormBorderWidth(BorderStyle(), bx, by);
@@ -46,10 +44,10 @@ void dlgNGリスト::resizeEvent(QResizeEvent* event)
 void dlgNGリスト::Form_Unload(bool&)
 {
     try {
-        zKTForm::SaveFormPos(*this, kIniFile, kSection);
+        zKTForm::SaveFormPos(*this, SettingsFile::kName, SettingsFile::kNGListSection);
         zQJIni& ini = modMain::App().gobjIni;
-        ini.prpFileName(kIniFile);
-        ini.prpSecName(kSection);
+        ini.prpFileName(SettingsFile::kName);
+        ini.prpSecName(SettingsFile::kNGListSection);
         for (int32_t c = 0; c < 8; ++c) ini.Write_Value(kWidthKeys[c], grdGirList->ColWidth(c));
     } catch (...) {
         // Placement and widths are not kept this time.

@@ -9,12 +9,10 @@
 #include "app/DialogKit.h"
 #include "check/MQChartBox.h"
 
-using namespace DialogKit;
-
 namespace {
 
-constexpr int32_t kClientWidth = 9405;  // twips
-constexpr int32_t kClientHeight = 7815;
+constexpr int32_t kGraphClientWidth = 9405;  // twips
+constexpr int32_t kGraphClientHeight = 7815;
 constexpr int32_t kPictureWidth = 9135;
 constexpr int32_t kPictureHeight = 6855;
 
@@ -33,13 +31,14 @@ void FillWithWindowColour(ChartLabel* label)
 frmGraph::frmGraph(QWidget* owner, std::function<Extent()> smallChart)
     : FormBase("frmGraph", owner), Picture1(nullptr), cmdOK(nullptr), small_(std::move(smallChart))
 {
+    using DialogKit::OnClicked, DialogKit::SetClientSize;
     SetBorderStyle(1);
     // A fixed single border, but without the minimise box it brings.
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     SetCaption("有孔部のＭ－Ｑ関係図の拡大図");
     Design();
-    SetClientSize(*this, kClientWidth, kClientHeight);
+    SetClientSize(*this, kGraphClientWidth, kGraphClientHeight);
     OnClicked(cmdOK, this, &frmGraph::cmdOK_Click);
 }
 
@@ -47,6 +46,7 @@ frmGraph::~frmGraph() = default;
 
 void frmGraph::Design()
 {
+    using DialogKit::Named, DialogKit::Button;
     Picture1 = Named(new MQChartBox(this, kPictureWidth, kPictureHeight), "Picture1");
     Picture1->Move(120, 120);
     cmdOK = Button(this, "cmdOK", "&OK", 4080, 7200, 1455, 495);

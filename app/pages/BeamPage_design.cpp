@@ -24,12 +24,11 @@
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Twips.h"
 
-using namespace DesignKit;
-
 namespace {
 
 QLabel* Label(QWidget* parent, const char* name, const char* text)
 {
+    using DesignKit::Q;
     auto* l = new QLabel(Q(text), parent);
     if (name) l->setObjectName(Q(name));
     return l;
@@ -61,6 +60,7 @@ QWidget* Stacked(QWidget* parent, QWidget* input, QWidget* standIn,
 // A grey box standing in for an input: hidden and disabled until shown.
 QLineEdit* StandInBox(QWidget* parent, const char* name)
 {
+    using DesignKit::Box;
     QLineEdit* box = Box(parent, name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
@@ -76,14 +76,13 @@ void SizeBox(QComboBox* size) { size->setMinimumContentsLength(15); }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QVBoxLayout*& v)
 {
+    using DesignKit::Q, DesignKit::Named;
     auto* box = Named(new QGroupBox(Q(caption), parent), name);
     v = new QVBoxLayout(box);
     v->setContentsMargins(6, 4, 6, 4);
     v->setSpacing(3);
     return box;
 }
-
-constexpr int kPageSpacing = 4;  // px between the frames of a page
 
 } // namespace
 
@@ -96,6 +95,7 @@ BeamPage::~BeamPage()
 
 QWidget* BeamPage::Design()
 {
+    using DesignKit::Button, DesignKit::kPageSpacing;
     content_ = new QWidget;
     auto* grid = new QGridLayout(content_);
     grid->setContentsMargins(kPageSpacing, kPageSpacing, kPageSpacing, kPageSpacing);
@@ -114,6 +114,9 @@ QWidget* BeamPage::Design()
 
 QWidget* BeamPage::DesignBeamFrames(QWidget* content)
 {
+    using DesignKit::Q, DesignKit::Combo, DesignKit::kGirTypes, DesignKit::kStructures, DesignKit::kSeries,
+          DesignKit::kGrades, DesignKit::kPins, DesignKit::WideAs, DesignKit::Box, DesignKit::Check,
+          DesignKit::Button;
     QVBoxLayout* v = nullptr;
     fra梁 = Frame(content, "fra梁", "", v);
     static const char* const kCaptions[] = {"種別", "構造", "梁符号", "通り", "サイズ", "材質", "長さ Lo"};
@@ -162,6 +165,7 @@ QWidget* BeamPage::DesignBeamFrames(QWidget* content)
 
 QWidget* BeamPage::DesignLoadFrame(QWidget* content)
 {
+    using DesignKit::Q, DesignKit::Named, DesignKit::Box, DesignKit::Check, DesignKit::WrappingCheck;
     QVBoxLayout* v = nullptr;
     fra自動計算 = Frame(content, "fra自動計算", "等分布荷重（長期荷重）　　下記のうち最も小さい荷重を採用", v);
     chktxtYukaKajyu = Check(content, "chktxtYukaKajyu", "床荷重");
@@ -227,6 +231,8 @@ QWidget* BeamPage::DesignLoadFrame(QWidget* content)
 
 QWidget* BeamPage::DesignEndFrame(QWidget* content)
 {
+    using DesignKit::Q, DesignKit::Combo, DesignKit::kSeries, DesignKit::kGrades, DesignKit::WideAs,
+          DesignKit::Box, DesignKit::Check, DesignKit::Button;
     QVBoxLayout* v = nullptr;
     fra梁端部 = Frame(content, "fra梁端部", "", v);
     chk端部 = Check(content, "chk端部", "端部");
@@ -295,6 +301,7 @@ QWidget* BeamPage::DesignEndFrame(QWidget* content)
 // beam shown: "Lo =", "高さE =", "Lh =", "Lt =" each with its mirror box.
 void BeamPage::DesignGuideDimensions(QWidget* figure, QLineEdit*& henshinLabel, QLineEdit*& holePosLabel)
 {
+    using DesignKit::Q, DesignKit::Named;
     guideImage_ = new QLabel(figure);
     guideImage_->setObjectName(Q("picガイド図_絵"));
     guideImage_->setGeometry(0, 0, figure->width(), figure->height());

@@ -8,21 +8,21 @@
 #include <QLineEdit>
 
 #include "BeamPage.h"
+#include "PageNumbers.h"
 #include "app/EditSession.h"
 #include "app/FlagScope.h"
 #include "check/ProjectEditor.h"
 #include "common/NumText.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "platform/widgets/QtText.h"
 #include "texts/modPrint_numbers.h"
 
+using QtText::Q;
+using PageNumbers::Num3;
+using PageNumbers::Num3OrEmpty;
+
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::string Num3(double v) { return modMain::FormatNum3(v); }
-// Empty for a value that is not positive: "not entered yet".
-std::string Num3OrEmpty(double v) { return v > 0 ? modMain::FormatNum3(v) : std::string(); }
 
 // Codes first..last show as entries 0.. of the list.
 void SetIndex(QComboBox* combo, int32_t value, int32_t first, int32_t last)

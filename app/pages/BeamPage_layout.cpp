@@ -20,8 +20,6 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
 void SetVisible(std::initializer_list<QWidget*> widgets, bool visible)
 {
     for (QWidget* w : widgets) w->setVisible(visible);
@@ -62,7 +60,7 @@ void BeamPage::SetupKouzouInputs()
         chosen[k] = lists[k]->currentIndex();
         if (src && chosen[k] == 2) chosen[k] = 0;
         lists[k]->clear();
-        for (std::size_t i = 0; i < wanted; ++i) lists[k]->addItem(Q(kGrades[i]));
+        for (std::size_t i = 0; i < wanted; ++i) lists[k]->addItem(QString::fromUtf8(kGrades[i]));
         lists[k]->setCurrentIndex(-1);
     }
     // Choosing again runs the grade handlers, which store the grades.

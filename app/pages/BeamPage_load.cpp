@@ -20,10 +20,12 @@
 #include "common/zQJComProc.h"
 #include "data/BeamKind.h"
 #include "data/modMain.h"
+#include "platform/widgets/QtText.h"
+
+using QtText::Q;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 double Value(const std::string& text) { return zQJComProc::SafeCDbl(Variant(text)); }
 double Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 

@@ -20,10 +20,11 @@
 #include "controls/zQJCtlProc.h"
 #include "data/BeamKind.h"
 #include "data/modMain.h"
+#include "platform/widgets/QtText.h"
+
+using QtText::Q;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int32_t SeriesOf(const QComboBox* list)
 {

@@ -20,8 +20,6 @@
 #include "data/modWelkor.h"
 #include "platform/ui/ControlEvents.h"
 
-using namespace DesignKit;
-
 namespace {
 
 QString S(const std::string& s) { return QString::fromStdString(s); }
@@ -32,6 +30,7 @@ GuideView::GuideView(EditSession& session) : session_(session), editor_(session.
 
 void GuideView::Design(QWidget* figure)
 {
+    using DesignKit::Q, DesignKit::Named, DesignKit::Combo;
     cboPMinWelkor = Combo(figure, "cboPMinWelkor", false);
     auto* caption = new QLabel(Q("隣り合うウェルコル"), figure);
     caption->move(8, 8);

@@ -21,21 +21,6 @@
 #include "controls/cls_vemEditBox.h"
 #include "platform/ui/ControlEvents.h"
 
-using namespace DesignKit;
-
-namespace {
-
-QLabel* TextLabel(QWidget* parent, const char* text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(Q(text), parent);
-    l->setAlignment(align);
-    return l;
-}
-
-constexpr int kNumberWidth = 50;  // pixels: "99999.9"
-
-} // namespace
-
 OpeningPage::OpeningPage(EditSession& session, const WindowCommands& commands)
     : session_(session), editor_(session.Editor()), commands_(commands)
 {
@@ -55,6 +40,8 @@ std::vector<QLineEdit*> OpeningPage::ForceBoxes() const
 
 QWidget* OpeningPage::Design(CheckPanel& panel)
 {
+    using DesignKit::Q, DesignKit::Named, DesignKit::Combo, DesignKit::Box, DesignKit::Check, DesignKit::Button,
+          DesignKit::Row, DesignKit::CheckRow, DesignKit::Group, DesignKit::Scroller, DesignKit::TextLabel;
     auto* page = new QWidget;
     auto* content = new QWidget;
     auto* v = new QVBoxLayout(content);
@@ -119,6 +106,7 @@ QWidget* OpeningPage::Design(CheckPanel& panel)
 // and its five checks, one row per load case, headed by the chart's markers.
 QWidget* OpeningPage::DesignForceFrame(QWidget* content, CheckPanel& panel)
 {
+    using DesignKit::Box, DesignKit::Group, DesignKit::TextLabel, DesignKit::kNumberWidth;
     QGridLayout* g = nullptr;
     fra設計応力 = Group(content, "fra設計応力", "孔位置における設計応力", g);
     g->setColumnStretch(1, 0);
@@ -168,6 +156,7 @@ QWidget* OpeningPage::DesignForceFrame(QWidget* content, CheckPanel& panel)
 // foot; the eccentricity they give stands beside the pitch box.
 void OpeningPage::DesignMirrors(QWidget* figure, const QRect& pitch)
 {
+    using DesignKit::Named;
     lbl偏心量 = Named(new QLabel(figure), "lbl偏心量");
     lbl偏心量->move(pitch.x() + pitch.width() + 12, pitch.y() + 3);
     lbl偏心量->resize(figure->width() - lbl偏心量->x() - 4, lbl偏心量->sizeHint().height());

@@ -1,6 +1,7 @@
 // The opening page filled from the editor's opening, the editor's answers
 // shown on it, and its validated boxes.
 #include "OpeningPage.h"
+#include "PageNumbers.h"
 #include "app/EditSession.h"
 
 #include <QCheckBox>
@@ -18,14 +19,15 @@
 #include "common/NumText.h"
 #include "data/modMain.h"
 #include "data/modMain_catalogue.h"
+#include "platform/widgets/QtText.h"
+
+using QtText::Q;
+using PageNumbers::Num3;
+using PageNumbers::Num3OrEmpty;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string Num3(double v) { return modMain::FormatNum3(v); }
-// Empty for a value that is not positive: "not entered yet".
-std::string Num3OrEmpty(double v) { return v > 0 ? modMain::FormatNum3(v) : std::string(); }
-void SetCheck(QCheckBox* check, uint8_t value)
+void SetCheckIfAny(QCheckBox* check, uint8_t value)
 {
     if (check) check->setChecked(value == 1);
 }
@@ -39,10 +41,10 @@ void OpeningPage::Fill()
     txtHenshin->setText(Q(Num3(s.Henshin)));
     ShowEccentricity();
     ShowJointConsidered();
-    SetCheck(chkFigView, s.FigView);
+    SetCheckIfAny(chkFigView, s.FigView);
     cboWelkorHole->setCurrentIndex(-1);
     cboWelkorHole->setCurrentIndex(cboWelkorHole->findText(Q(Num3(s.Dia)), Qt::MatchExactly));
-    SetCheck(chkSekkei2, editor_.Girder().Sekkei);
+    SetCheckIfAny(chkSekkei2, editor_.Girder().Sekkei);
     FillForceBoxes();
     ShowMirrors();
 }

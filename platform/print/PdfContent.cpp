@@ -18,7 +18,7 @@ namespace PdfContent {
 
 namespace {
 
-using namespace std::string_view_literals;
+using std::string_view_literals::operator""sv;
 
 using PdfSyntax::Real;
 
