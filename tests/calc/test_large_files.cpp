@@ -30,8 +30,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr long long kSize = 200LL * 1024 * 1024;
 
 // The most memory the process has held so far, in kB.
@@ -87,6 +85,7 @@ protected:
 // of its own, whose peak memory starts where this process stands.
 TEST_F(LargeFiles, ADamagedFileIsRefusedWithoutBeingReadWhole)
 {
+    using namespace std::chrono_literals;
     for (const char byte : {'\0', '\xFF'}) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
         const std::string path = Filled(dir, "large.WKR", byte);

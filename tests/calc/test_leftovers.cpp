@@ -32,7 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // Services whose first pumping of events, which a save does between its
 // steps, runs a step of the test's: the save is caught half-way.
@@ -113,6 +112,7 @@ std::set<std::string> Without(std::set<std::string> all, const std::set<std::str
 
 TEST_F(Leftovers, ThoseOfEndedProgramsGoThoseOfRunningOnesStay)
 {
+    using namespace std::chrono_literals;
     // A program killed half-way through its save: what it left.
     const auto killedHalfWay = [&] {
         const std::set<std::string> before = WorkFiles();
@@ -167,6 +167,7 @@ TEST_F(Leftovers, ThoseOfEndedProgramsGoThoseOfRunningOnesStay)
 // a person gave, the working files of former versions.
 TEST_F(Leftovers, OnlyTheProgramsOwnLeftoversGo)
 {
+    using namespace std::chrono_literals;
     const pid_t killed = ChildProcess::Start([&] {
         services.atPump = [] { ::raise(SIGKILL); };
         return SaveAs("killed");
@@ -280,6 +281,7 @@ pid_t StartInOwnPidNamespace(const std::function<int()>& body)
 // own project to its own file and reads it back, 300 times.
 TEST_F(Leftovers, ProgramsWithTheSameProcessIdNeverTakeEachOthersProject)
 {
+    using namespace std::chrono_literals;
     constexpr int kRounds = 300;
     const auto rounds = [&](const std::string& name) {
         int failed = 0, wrong = 0;

@@ -3,6 +3,8 @@
 // helpers that write small keyed catalogue databases into it.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,3 +102,13 @@ inline std::string RolledSql(const std::string& innerRows, const std::string& ou
 }
 
 } // namespace fixture
+
+// What the loaders' tests and the start-up read's tests both expect: a row
+// of ring families, the loaders' failure texts, and the rolled-section
+// tables "DATA_new.mdb" also holds, one row each.
+using Family = std::array<uint8_t, 13>;
+inline constexpr const char* kWkrFailure = "データベース(DataWKR.mdb)の読み込みに失敗しました。";
+inline constexpr const char* kNewFailure = "データベース(DATA_new.mdb)の読み込みに失敗しました。";
+inline constexpr const char* kNewMissing = "新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。";
+inline const std::string kRolled =
+    fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", "(1, '400*200*9*19', 400, 200, 9, 19, 13)");

@@ -7,13 +7,6 @@
 
 namespace {
 
-using Family = std::array<uint8_t, 13>;
-const char* kWkrFailure = "データベース(DataWKR.mdb)の読み込みに失敗しました。";
-const char* kNewFailure = "データベース(DATA_new.mdb)の読み込みに失敗しました。";
-const char* kNewMissing = "新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。";
-const std::string kRolled =
-    fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", "(1, '400*200*9*19', 400, 200, 9, 19, 13)");
-
 // The State before each read: nothing a read may change.
 class CatalogueRead : public CatalogueTest {
 protected:

@@ -2,15 +2,8 @@
 
 namespace {
 
-using Family = std::array<uint8_t, 13>;
 const Family kDefaults{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
-const char* kWkrFailure = "データベース(DataWKR.mdb)の読み込みに失敗しました。";
 const char* kOldFailure = "データベース(DATA.mdb)の読み込みに失敗しました。";
-const char* kNewFailure = "データベース(DATA_new.mdb)の読み込みに失敗しました。";
-const char* kNewMissing = "新ウェルコル用のデータベース（DATA_new.mdb）が見つかりません。";
-// The rolled-section tables "DATA_new.mdb" also holds, one row each.
-const std::string kRolled =
-    fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)", "(1, '400*200*9*19', 400, 200, 9, 19, 13)");
 
 class UseTypeTable : public CatalogueTest {};
 class RingCatalog : public CatalogueTest {};

@@ -7,7 +7,7 @@ class Sections : public CatalogueTest {};
 
 // A beam whose end member equals its centre, its sections filled with
 // marks that show what resolving leaves.
-GirderRecord Beam(int32_t series, const std::string& size, const std::string& grade)
+GirderRecord MarkedBeam(int32_t series, const std::string& size, const std::string& grade)
 {
     SampleProject::BeamOptions options;
     options.series = series;
@@ -40,7 +40,7 @@ TEST_F(Sections, BuiltUpSizesAreSplitAtStars)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        GirderRecord g = Beam(3, c.size, "400");
+        GirderRecord g = MarkedBeam(3, c.size, "400");
         EXPECT_TRUE(modMain::ResolveGirderSection(g));
         for (const SectionData* s : {&g.Sec, &g.SecLF}) {
             EXPECT_EQ(s->D, c.d);
@@ -60,7 +60,7 @@ TEST_F(Sections, RolledSizesComeFromTheDatabase)
 {
     Db("DATA_new.mdb", fixture::RolledSql("(1, '400*200*8*13', 400, 200, 8, 13, 13)",
                                           "(1, '400*200*9*19', 400, 200, 9, 19, 13)"));
-    GirderRecord g = Beam(1, "400*200*8*13", "490");
+    GirderRecord g = MarkedBeam(1, "400*200*8*13", "490");
     g.SeriesLF = 2;
     g.SizeLF = "400*200*9*19";
     g.ZaiLF = "520";
@@ -73,7 +73,7 @@ TEST_F(Sections, RolledSizesComeFromTheDatabase)
     EXPECT_EQ(g.SecLF.BuiltUp, 0);
     EXPECT_EQ(g.SecLF.WebMat, 7);
 
-    GirderRecord unknown = Beam(1, "999*1*1*1", "xx");
+    GirderRecord unknown = MarkedBeam(1, "999*1*1*1", "xx");
     EXPECT_FALSE(modMain::ResolveGirderSection(unknown));
     EXPECT_EQ(unknown.Sec.D, 1);
     EXPECT_EQ(unknown.Sec.R, 5);
@@ -83,7 +83,7 @@ TEST_F(Sections, RolledSizesComeFromTheDatabase)
 
 TEST_F(Sections, OtherSeriesOnlySetShapeAndGrade)
 {
-    GirderRecord g = Beam(0, "400*200*8*13", "400");
+    GirderRecord g = MarkedBeam(0, "400*200*8*13", "400");
     g.SeriesRG = 3;
     g.SizeRG = "500*200*10*16";
     EXPECT_FALSE(modMain::ResolveGirderSection(g));  // no section was given

@@ -34,7 +34,7 @@ namespace {
 constexpr int32_t kSN400 = 5, kSN490 = 6;  // the grades' numbers in the material table
 constexpr uint8_t kStrengthNG = 2, kTooLarge = 4, kTypedNG = 13;
 
-struct Cand {
+struct ScriptCand {
     uint8_t kind = 1;
     uint8_t code = 0;
 };
@@ -42,7 +42,7 @@ struct Cand {
 // Candidate k's capacities: Ma 100 k + Lh / 100 (kN·m), Maf 0.6 Ma, Qa 50,
 // n 1; every candidate brings the same forces, load and Lp, so a beam's
 // write-back is the same whichever of them it shows.
-CalcResult Result(int k, double lh)
+CalcResult ScriptResult(int k, double lh)
 {
     CalcResult r;
     r.Malh = r.Mash = r.Muh = 100.0 * k + lh / 100.0;
@@ -59,22 +59,23 @@ CalcResult Result(int k, double lh)
     return r;
 }
 
-modDummy::HoleEvaluation Eval(const SleeveRecord& s, const std::vector<Cand>& cands, uint8_t codeWithout = 0)
+modDummy::HoleEvaluation ScriptEval(const SleeveRecord& s, const std::vector<ScriptCand>& cands,
+                                    uint8_t codeWithout = 0)
 {
     modDummy::HoleEvaluation e;
     e.HoleDia = s.Dia;
     e.OutsideFlag = true;
     int k = 0;
-    for (const Cand& c : cands) {
+    for (const ScriptCand& c : cands) {
         ++k;
         const std::string mark = NumText::FromDouble(s.Dia) + std::string(1, " JCSMAB"[c.kind]);
         e.Types.Add(c.kind);
         e.Codes.Add(c.code);
         e.Codes2.Add(0);
         e.Marks.Add(mark);
-        e.Results.Add(Result(k, s.HolePos));
-        e.ResultsOut.Add(Result(k, s.HolePos));
-        e.ResultsIn.Add(Result(k, s.HolePos));
+        e.Results.Add(ScriptResult(k, s.HolePos));
+        e.ResultsOut.Add(ScriptResult(k, s.HolePos));
+        e.ResultsIn.Add(ScriptResult(k, s.HolePos));
         e.ERangesOut.Add("");
         e.ERangesIn.Add("");
         e.CodesOut.Add(c.code);
@@ -125,15 +126,15 @@ protected:
     // 200A is offered. The beam-end probe of the load finds no ring.
     modDummy::HoleEvaluation Script(const GirderRecord& g, const SleeveRecord& s) const
     {
-        if (s.Dia == 100 && s.HolePos == 0) return Eval(s, {});
-        if (s.Dia == 300) return Eval(s, {}, kTooLarge);
+        if (s.Dia == 100 && s.HolePos == 0) return ScriptEval(s, {});
+        if (s.Dia == 300) return ScriptEval(s, {}, kTooLarge);
         if (s.Dia == 150) {
             const uint8_t j = g.Sec.FlangeMat == kSN490 ? 0 : kStrengthNG;
-            return Eval(s, {{1, j}, {2, 0}, {3, 0}});
+            return ScriptEval(s, {{1, j}, {2, 0}, {3, 0}});
         }
-        if (s.HolePos == 1200) return Eval(s, {{5, 0}});
+        if (s.HolePos == 1200) return ScriptEval(s, {{5, 0}});
         const bool power = RingFamily::PowerForm(s.WelkorKind);
-        return Eval(s, {{1, power ? uint8_t{0} : kTypedNG}, {5, 0}});
+        return ScriptEval(s, {{1, power ? uint8_t{0} : kTypedNG}, {5, 0}});
     }
 
     clsWELKORData& store() { return *program.app.gobjWelkorData; }
@@ -210,7 +211,7 @@ protected:
     int32_t a1 = 0, a2 = 0, p = 0, t = 0, l1 = 0, o = 0, l2 = 0;
 };
 
-struct Ring {
+struct StoredRing {
     const char* name;
     int32_t slvId;
     std::string mark;
@@ -238,7 +239,7 @@ TEST_F(FloorReselectRecords, StoresTheRingsWorkedOutByHand)
     ma.push_back(program.engine.gdblCurveStrength[0]);
     modified.push_back(store().GetModified());
 
-    const std::vector<Ring> expected = {
+    const std::vector<StoredRing> expected = {
         // SN400: 150J fails, the first acceptable is 150C.
         {"a1 (G1, SN400)", a1, "150C", 2, 150, 0},
         // Same size in SN490: 150J passes and replaces the user's 150C.
@@ -252,7 +253,7 @@ TEST_F(FloorReselectRecords, StoresTheRingsWorkedOutByHand)
         {"o (G4, too large)", o, "", 0, 0, kTooLarge},
         {"l2 (G4)", l2, "150C", 2, 150, 0},
     };
-    for (const Ring& e : expected) {
+    for (const StoredRing& e : expected) {
         const SleeveRecord s = Opening(e.slvId);
         EXPECT_EQ(s.WelkorName, e.mark) << e.name;
         EXPECT_EQ(s.WelkorKind, e.kind) << e.name;

@@ -16,7 +16,16 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::CheckRing;
+using modWelkorCalc::CheckRingOutput;
+using modWelkorCalc::DropReversedRanges;
+using modWelkorCalc::MakeCheckRingArgs;
+using modWelkorCalc::MakeRingCheckInput;
+using modWelkorCalc::MirrorRangeText;
+using modWelkorCalc::SettleCode;
+using modWelkorCalc::State;
+using modWelkorCalc::TakeLhCode;
+using modWelkorCalc::kSearchStepCap;
 
 SectionData Section(double D, double B, double tw, double tf, double r, int32_t grade, int16_t builtUp = 0)
 {

@@ -8,7 +8,23 @@
 
 namespace {
 
-using namespace zQJCADProc;
+using zQJCADProc::ChkPointOnLine;
+using zQJCADProc::GetCrossPoint;
+using zQJCADProc::GetLineAngle;
+using zQJCADProc::GetMidPoint;
+using zQJCADProc::GetPointDistance;
+using zQJCADProc::GetPointLineDistance;
+using zQJCADProc::GetPointSide;
+using zQJCADProc::IsEqualTol;
+using zQJCADProc::NormAngle180;
+using zQJCADProc::NormAngle360;
+using zQJCADProc::OffsetLine;
+using zQJCADProc::OffsetLineToSide;
+using zQJCADProc::RotateLine;
+using zQJCADProc::RotateLineOrigin;
+using zQJCADProc::RotatePoint;
+using zQJCADProc::RotateVector;
+using zQJCADProc::RoundDbl;
 
 TEST(CadProc, IsEqualTol)
 {

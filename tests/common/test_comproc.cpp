@@ -7,7 +7,17 @@
 
 namespace {
 
-using namespace zQJComProc;
+using zQJComProc::GetNumSortKey;
+using zQJComProc::RemoveLngList;
+using zQJComProc::RoundCur;
+using zQJComProc::SafeCBool;
+using zQJComProc::SafeCByte;
+using zQJComProc::SafeCDbl;
+using zQJComProc::SafeCLng;
+using zQJComProc::SortUniqueDbl;
+using zQJComProc::SortUniqueLng;
+using zQJComProc::SplitDecimal;
+using zQJComProc::SwapObject;
 
 TEST(ComProc, SafeConversions)
 {

@@ -5,7 +5,8 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::CalcDesignStress;
+using modWelkorCalc::State;
 
 class DesignForces : public EngineTest {
 protected:

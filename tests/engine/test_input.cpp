@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::MakeRingCheckInput;
 
 SectionData Section(double D, int32_t grade)
 {

@@ -10,7 +10,11 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::CheckInteractions;
+using modWelkorCalc::ChkInteraction;
+using modWelkorCalc::ChkInteractionEx;
+using modWelkorCalc::GetInteractionCurve;
+using modWelkorCalc::State;
 
 // Ma 100, Mf 60, Qa 50. Linear at Q 25: Mallow = 60 + (1 − 0.5)·40 = 80.
 // Power form, n 2: Mallow = 60 + 40·(1 − 0.25)^(1/2) = 94.641016.

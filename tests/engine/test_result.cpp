@@ -9,7 +9,12 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::AddTraceLine;
+using modWelkorCalc::AppendTraceLines;
+using modWelkorCalc::CalcStrengths;
+using modWelkorCalc::FillResult;
+using modWelkorCalc::RoundResult;
+using modWelkorCalc::State;
 
 TEST(RoundResult, DisplayedFieldsOnly)
 {

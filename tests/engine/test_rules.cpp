@@ -8,7 +8,14 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::ChkApplicability;
+using modWelkorCalc::GetCheckMethod;
+using modWelkorCalc::GetNGText;
+using modWelkorCalc::GetRankText;
+using modWelkorCalc::GetSteelF;
+using modWelkorCalc::GetWebRank;
+using modWelkorCalc::SetSteelStrengths;
+using modWelkorCalc::State;
 
 // A steel girder that passes every rule: H 400×200×8×13, r 16, ring d 200,
 // d3 320 (method 1: bs − bsf = 10 ≥ tw 8), hole centre on the axis, far from

@@ -7,7 +7,25 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::CalcMase;
+using modWelkorCalc::CalcMashf;
+using modWelkorCalc::CalcMuhf2;
+using modWelkorCalc::CalcStrengths;
+using modWelkorCalc::CeilUp;
+using modWelkorCalc::GetCheckMethod;
+using modWelkorCalc::GetCoefA;
+using modWelkorCalc::GetCoefB;
+using modWelkorCalc::IntDown;
+using modWelkorCalc::MaxOf2;
+using modWelkorCalc::MaxOf3;
+using modWelkorCalc::MaxOf4;
+using modWelkorCalc::MaxOf8;
+using modWelkorCalc::MinOf2;
+using modWelkorCalc::MinOf3;
+using modWelkorCalc::MinOf4;
+using modWelkorCalc::RoundDown;
+using modWelkorCalc::RoundOff;
+using modWelkorCalc::State;
 
 class Strength : public EngineTest {};
 

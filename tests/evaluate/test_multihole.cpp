@@ -10,7 +10,9 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::CheckHoleArrangement;
+using modWelkorCalc::ChkMultiHole;
+using modWelkorCalc::HoleArrangementEntry;
 using Entries = List1<HoleArrangementEntry>;
 
 TEST(ChkMultiHole, FurtherOpeningsInThePlasticZone)

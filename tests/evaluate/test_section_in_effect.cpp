@@ -14,7 +14,7 @@ namespace {
 
 // The centre H-400×200×8×13 with an RC depth of 800; the end member
 // 500×200×10×16 with 900; span 6000, Lt 800.
-GirderRecord Beam(uint8_t kind, uint8_t joint, uint8_t member, uint8_t pin = 0)
+GirderRecord BeamWithEndMember(uint8_t kind, uint8_t joint, uint8_t member, uint8_t pin = 0)
 {
     GirderRecord g;
     g.GirType = kind;
@@ -48,7 +48,7 @@ SleeveRecord Opening(double lh, double e)
 
 enum Kind : uint8_t { kGirder = 0, kSmall = 1, kCantilever = 2 };
 
-struct Case {
+struct SectionCase {
     const char* name;
     uint8_t kind, joint, member, pin;
     double lh, e;
@@ -59,7 +59,7 @@ struct Case {
 
 // Depth 500 and RC 900 where the end member governs, else 400 and 800;
 // e = |D/2 − E|.
-const Case kCases[] = {
+const SectionCase kSectionCases[] = {
     {"大梁, joint and member, inside", kGirder, 1, 1, 0, 500, 200, true, true, true, 500, 900, 50},
     {"大梁, joint and member, outside", kGirder, 1, 1, 0, 3000, 200, true, true, false, 400, 800, 0},
     {"大梁, inside at the far end", kGirder, 1, 1, 0, 5500, 230, true, true, true, 500, 900, 20},
@@ -85,9 +85,9 @@ const Case kCases[] = {
 
 TEST(SectionInEffect, TableOfCases)
 {
-    for (const Case& c : kCases) {
+    for (const SectionCase& c : kSectionCases) {
         SCOPED_TRACE(c.name);
-        const GirderRecord g = Beam(c.kind, c.joint, c.member, c.pin);
+        const GirderRecord g = BeamWithEndMember(c.kind, c.joint, c.member, c.pin);
         const SectionInEffect at = SectionAt(g, Opening(c.lh, c.e));
         EXPECT_EQ(at.ends.joint, c.joint_);
         EXPECT_EQ(at.ends.Lt, c.joint_ ? 800.0 : 0.0);
@@ -107,7 +107,7 @@ TEST(SectionInEffect, TableOfCases)
 // the centre section at the opening, and so does the rule.
 TEST(SectionInEffect, EndMemberWithoutDepthFallsBackToTheCentre)
 {
-    GirderRecord g = Beam(kGirder, 1, 1);
+    GirderRecord g = BeamWithEndMember(kGirder, 1, 1);
     g.SecLF = SectionData{};
     const SectionInEffect at = SectionAt(g, Opening(500, 230));
     EXPECT_TRUE(at.ends.endMember);
@@ -131,7 +131,7 @@ TEST(SectionInEffect, JointConsideredNeedsTheJointAndItsOption)
     };
     for (const JointCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "JointLF " << int(c.joint) << " JointUse " << int(c.use) << " Lt " << c.lt);
-        GirderRecord g = Beam(kGirder, c.joint, 1);
+        GirderRecord g = BeamWithEndMember(kGirder, c.joint, 1);
         g.JointUse = c.use;
         g.JointDisLF = c.lt;
         const SectionInEffect at = SectionAt(g, Opening(500, 200));

@@ -10,9 +10,16 @@
 
 namespace {
 
-using namespace modWelkorCalc;
+using modWelkorCalc::CheckRingArgs;
+using modWelkorCalc::ChooseCandidate;
+using modWelkorCalc::EvaluateRings;
+using modWelkorCalc::MakeCheckRingArgs;
+using modWelkorCalc::MakeRingCheckInput;
+using modWelkorCalc::RingCandidates;
+using modWelkorCalc::RingEvaluation;
+using modWelkorCalc::SelectRing;
 
-List1<uint8_t> Bytes(std::initializer_list<uint8_t> v) { return List1<uint8_t>(v); }
+List1<uint8_t> ByteList(std::initializer_list<uint8_t> v) { return List1<uint8_t>(v); }
 
 TEST(ChooseCandidate, OverallCodeAndReportedIndex)
 {
@@ -105,7 +112,7 @@ TEST_F(RingTest, CandidatesNotApplicableComeLastAndByTypeFirst)
     ASSERT_EQ(SelectRing(true, in, d, c, rank, code, index), 3);
     EXPECT_EQ(d, 150);
     EXPECT_EQ(c.marks, (List1<std::string>{"150C", "150S", "150J"}));
-    EXPECT_EQ(c.codes, Bytes({0, 0, 4}));
+    EXPECT_EQ(c.codes, ByteList({0, 0, 4}));
     EXPECT_EQ(c.eTexts, (List1<std::string>{"75", "79", "71"}));
     EXPECT_EQ(c.eRanges, (List1<std::string>{"125～275", "121～279", "129～271"}));
     EXPECT_EQ(c.lh0s, (List1<double>{175, 175, 175}));
@@ -117,7 +124,7 @@ TEST_F(RingTest, CandidatesNotApplicableComeLastAndByTypeFirst)
     RingCandidates byType;
     ASSERT_EQ(modDummy::SelectRingByType(store(), in, d, byType, rank, code, index), 3);
     EXPECT_EQ(byType.marks, (List1<std::string>{"150J", "150C", "150S"}));
-    EXPECT_EQ(byType.codes, Bytes({4, 0, 0}));
+    EXPECT_EQ(byType.codes, ByteList({4, 0, 0}));
     EXPECT_EQ(index, 2);
 }
 
@@ -133,7 +140,7 @@ TEST_F(RingTest, ByTypeTakesOneRingPerTypeButEverySpecialRing)
     ASSERT_EQ(modDummy::SelectRingByType(store(), in, d, c, rank, code, index), 4);
     // the second ring of type 2 leaves an empty position at the end
     EXPECT_EQ(c.marks, (List1<std::string>{"150C", "X1", "X2", ""}));
-    EXPECT_EQ(c.types, Bytes({2, 7, 7, 0}));
+    EXPECT_EQ(c.types, ByteList({2, 7, 7, 0}));
 }
 
 TEST_F(RingTest, PositionRulesOfAnActualOpening)

@@ -7,7 +7,15 @@
 
 namespace {
 
-using namespace zQJFlex7Text;
+using zQJFlex7Text::ColorToHexText;
+using zQJFlex7Text::FormatDate;
+using zQJFlex7Text::GeneralDate;
+using zQJFlex7Text::ParseDate;
+using zQJFlex7Text::ParseHexColor;
+using zQJFlex7Text::SafeCDbl;
+using zQJFlex7Text::SafeCLng;
+using zQJFlex7Text::SafeCStr;
+using zQJFlex7Text::WheelTarget;
 
 TEST(FlexText, ColorToHexText)
 {

@@ -7,7 +7,16 @@
 
 namespace {
 
-using namespace zQJGetSysMath;
+using zQJGetSysMath::BitsPerPixelCode;
+using zQJGetSysMath::CoordPixels;
+using zQJGetSysMath::KbFloor;
+using zQJGetSysMath::KbRound;
+using zQJGetSysMath::LocationText;
+using zQJGetSysMath::ParseMemInfo;
+using zQJGetSysMath::ScrollBarInUse;
+using zQJGetSysMath::TaskBarAutoHide;
+using zQJGetSysMath::TaskBarFromWorkArea;
+using zQJGetSysMath::TranslateColor;
 
 // 96 dpi (15 twips per pixel), caption 18, sizing frame 4, menu 19, thin
 // border 1, 3D edge 2, dialog frame 3, small caption 15 pixels.

@@ -397,6 +397,11 @@ const std::vector<Cut> kCuts = {
             {"next beam", kBeam2Name, "G2", "G2"}}},
 };
 
+// The table's shorthands end with it: no other unit of the program sees them.
+#undef FLOOR
+#undef BEAM
+#undef OPENING
+
 using Cutoffs = ProjectFixture;
 
 TEST_F(Cutoffs, EachVersionReadsItsNewFieldsAndTheVersionBeforeGivesDefaults)

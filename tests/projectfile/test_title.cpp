@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kHead = clsWELKORData::kHeadBytes;
+constexpr std::size_t kTitleHead = clsWELKORData::kHeadBytes;
 
 std::string Cp932(const std::string& utf8) { return Text::ToCp932(utf8); }
 
@@ -29,13 +29,13 @@ TEST(ProjectTitle, TheFirstLineDecides)
         {"the program's own", Cp932("\"ウェルコル情報取り込みシステムデータファイル\"\r\n\"1240\"\r\n"), true},
         {"the word among others, a bare LF", Cp932("旧ウェルコル形式\n1000\n"), true},
         {"data that ends with its title", Cp932("\"ウェルコル\""), true},
-        {"the longest title", TitleOf(kHead - 1) + "\r\n", true},
+        {"the longest title", TitleOf(kTitleHead - 1) + "\r\n", true},
         {"empty", "", false},
         {"another system's", Cp932("\"別のシステム\"\r\n\"1240\"\r\n"), false},
         {"the word on the second line", Cp932("\"データ\"\r\n\"ウェルコル\"\r\n"), false},
-        {"a title one byte too long", TitleOf(kHead) + "\r\n", false},
-        {"no line end in the head", TitleOf(kHead + 5000), false},
-        {"the word after the head", std::string(kHead + 100, 'x') + Cp932("ウェルコル\r\n"), false},
+        {"a title one byte too long", TitleOf(kTitleHead) + "\r\n", false},
+        {"no line end in the head", TitleOf(kTitleHead + 5000), false},
+        {"the word after the head", std::string(kTitleHead + 100, 'x') + Cp932("ウェルコル\r\n"), false},
         {"a NUL in the title", Cp932("\"ウェルコル") + std::string(1, '\0') + "\"\r\n", false},
         {"a quote not closed", Cp932("\"ウェルコル\r\n"), false},
         {"all 0xFF", std::string(4096, '\xFF'), false},
@@ -43,7 +43,7 @@ TEST(ProjectTitle, TheFirstLineDecides)
     for (const Case& c : cases) {
         EXPECT_EQ(clsWELKORData::HasProjectTitle(c.data), c.project) << c.what;
         // The head alone gives the same answer.
-        EXPECT_EQ(clsWELKORData::HasProjectTitle(std::string_view(c.data).substr(0, kHead)), c.project) << c.what;
+        EXPECT_EQ(clsWELKORData::HasProjectTitle(std::string_view(c.data).substr(0, kTitleHead)), c.project) << c.what;
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(TitleOfAProject, ALongerTitleIsRefusedWhereverItIsRead)
         std::size_t titleBytes;
         int32_t result;
     };
-    for (const Case c : {Case{kHead - 1, 0}, Case{kHead, -1}, Case{3 * kHead, -1}}) {
+    for (const Case c : {Case{kTitleHead - 1, 0}, Case{kTitleHead, -1}, Case{3 * kTitleHead, -1}}) {
         SCOPED_TRACE(c.titleBytes);
         const std::string data = WithTitle(TitleOf(c.titleBytes));
         EXPECT_EQ(ReadBytes(data).result, c.result);
