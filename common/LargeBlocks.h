@@ -7,8 +7,8 @@
 // bound, for the next that fit them: mapped afresh, each use would pay for
 // the pages again where the heap would have kept them.
 #include <cstddef>
-#include <memory>
-#include <new>
+
+#include "common/RoomAllocator.h"
 
 namespace LargeBlocks {
 
@@ -38,36 +38,13 @@ void ReleaseKeptForTesting();
 
 } // namespace LargeBlocks
 
-// The allocator of List1: blocks of LargeBlocks::kFrom and more from
-// LargeBlocks, the rest from the heap. Stateless: any two are equal.
-template <class T>
-struct LargeBlockAllocator {
-    using value_type = T;
-
-    LargeBlockAllocator() noexcept = default;
-    template <class U>
-    LargeBlockAllocator(const LargeBlockAllocator<U>&) noexcept
-    {
-    }
-
-    T* allocate(std::size_t n)
-    {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        if (n * sizeof(T) < LargeBlocks::kFrom) return std::allocator<T>{}.allocate(n);
-        return static_cast<T*>(LargeBlocks::Take(n * sizeof(T)).data);
-    }
-
-    void deallocate(T* p, std::size_t n) noexcept
-    {
-        if (n * sizeof(T) < LargeBlocks::kFrom)
-            std::allocator<T>{}.deallocate(p, n);
-        else
-            LargeBlocks::Give({p, LargeBlocks::MappedSize(n * sizeof(T))});
-    }
-
-    template <class U>
-    bool operator==(const LargeBlockAllocator<U>&) const noexcept
-    {
-        return true;
-    }
+// The room of List1's lists: blocks of kFrom bytes and more from
+// LargeBlocks, the rest from the heap.
+struct LargeBlockRoom {
+    static constexpr std::size_t kFrom = LargeBlocks::kFrom;
+    static void* Take(std::size_t bytes) { return LargeBlocks::Take(bytes).data; }
+    static void Give(void* at, std::size_t bytes) noexcept { LargeBlocks::Give({at, LargeBlocks::MappedSize(bytes)}); }
 };
+
+template <class T>
+using LargeBlockAllocator = RoomAllocator<T, LargeBlockRoom>;

@@ -6,8 +6,8 @@
 // blocks of large pages (common/LargeBlocks), a fault for every 2 MB, and a
 // list let go keeps its room for the next list of its size.
 #include <cstddef>
-#include <memory>
-#include <new>
+
+#include "common/RoomAllocator.h"
 
 namespace PrintStepRoom {
 
@@ -27,34 +27,12 @@ std::size_t KeptForTesting();
 
 } // namespace PrintStepRoom
 
-// The allocator of step lists: PrintStepRoom from kFrom bytes, the heap
-// below. Stateless: any two are equal.
-template <class T>
-struct PrintStepAllocator {
-    using value_type = T;
-
-    PrintStepAllocator() noexcept = default;
-    template <class U>
-    PrintStepAllocator(const PrintStepAllocator<U>&) noexcept
-    {
-    }
-
-    T* allocate(std::size_t n)
-    {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        if (n * sizeof(T) < PrintStepRoom::kFrom) return std::allocator<T>{}.allocate(n);
-        return static_cast<T*>(PrintStepRoom::Take(n * sizeof(T)));
-    }
-
-    void deallocate(T* p, std::size_t n) noexcept
-    {
-        if (n * sizeof(T) < PrintStepRoom::kFrom) std::allocator<T>{}.deallocate(p, n);
-        else PrintStepRoom::Give(p, n * sizeof(T));
-    }
-
-    template <class U>
-    bool operator==(const PrintStepAllocator<U>&) const noexcept
-    {
-        return true;
-    }
+// The room of step lists: PrintStepRoom from kFrom bytes, the heap below.
+struct PrintStepRoomOf {
+    static constexpr std::size_t kFrom = PrintStepRoom::kFrom;
+    static void* Take(std::size_t bytes) { return PrintStepRoom::Take(bytes); }
+    static void Give(void* at, std::size_t bytes) noexcept { PrintStepRoom::Give(at, bytes); }
 };
+
+template <class T>
+using PrintStepAllocator = RoomAllocator<T, PrintStepRoomOf>;
